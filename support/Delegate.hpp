@@ -1,0 +1,44 @@
+#pragma once
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "support/Equality.hpp"
+#include "support/Exceptions.hpp"
+
+namespace Support {
+
+// A callback with identity: a copyable handle to one shared callable. Copies compare equal; two
+// delegates made separately never do. Code that removes a callback keeps the Delegate it added.
+template <class Sig>
+class Delegate;
+
+template <class R, class... Args>
+class Delegate<R(Args...)> {
+ public:
+  Delegate() = default;
+  Delegate(std::nullptr_t) {}  // NOLINT: the null delegate
+  template <class F>
+    requires(!std::same_as<std::decay_t<F>, Delegate> && !std::same_as<std::decay_t<F>, std::nullptr_t> &&
+             std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
+  Delegate(F&& f)  // NOLINT: a callable converts implicitly, as a method group does
+      : fn_(std::make_shared<const std::function<R(Args...)>>(std::forward<F>(f))) {}
+
+  R operator()(Args... args) const {
+    if (!fn_) throw NullReferenceException();
+    return (*fn_)(std::forward<Args>(args)...);
+  }
+  explicit operator bool() const { return static_cast<bool>(fn_); }
+
+  bool Equals(const Delegate& other) const { return fn_ == other.fn_; }
+  friend bool operator==(const Delegate& a, const Delegate& b) { return a.Equals(b); }
+  int32_t GetHashCode() const { return IdentityHash(fn_.get()); }
+
+ private:
+  std::shared_ptr<const std::function<R(Args...)>> fn_;
+};
+
+}  // namespace Support
