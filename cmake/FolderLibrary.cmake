@@ -15,6 +15,7 @@ function(folder_library)
   add_library(${LIB_NAME} STATIC ${sources} ${headers})
   target_include_directories(${LIB_NAME} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${LIB_NAME} PUBLIC ${LIB_DEPS})
+  set_property(GLOBAL APPEND PROPERTY PLAYHOUSE_LIBRARIES ${LIB_NAME})
 
   set(test_dir "${CMAKE_SOURCE_DIR}/tests/${rel}")
   file(GLOB tests CONFIGURE_DEPENDS "${test_dir}/*.cpp")

@@ -7,6 +7,7 @@ packages=(
   libfmt-dev nlohmann-json3-dev libutfcpp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libbox2d-dev libcurl4-openssl-dev libstb-dev libcpp-httplib-dev
+  libsigc++-3.0-dev libboost-dev
 )
 
 missing=()
