@@ -1,0 +1,94 @@
+#include "engine/context/Context.hpp"
+
+#include "engine/console/Console.hpp"
+#include "support/Exceptions.hpp"
+
+namespace Engine {
+namespace {
+
+std::atomic<uint64_t> nextGeneration{1};  // 0 is what an unresolved PerEngine holds
+std::atomic<uint32_t> nextSlot{0};
+
+}  // namespace
+
+std::atomic<Context*> Context::current_{nullptr};
+int Context::ending_ = 0;
+
+Context::Context()
+    : generation_(nextGeneration.fetch_add(1)),
+      mainThreadId_(std::this_thread::get_id()),
+      queue_(std::make_shared<MainThreadQueue>()) {}
+
+Context::~Context() { End(); }
+
+Context& Context::Default() {
+  // Never destroyed: its state lives until the process exits, and static destructors may still use it.
+  static Context* context = new Context;
+  return *context;
+}
+
+std::unique_ptr<Context> Context::Begin() {
+  std::unique_ptr<Context> context(new Context);
+  context->previous_ = current_.load(std::memory_order_acquire);
+  current_.store(context.get(), std::memory_order_release);
+  return context;
+}
+
+void Context::End() {
+  if (ended_) return;
+  if (this == &Default()) throw Support::InvalidOperationException("The default engine context never ends.");
+  ended_ = true;
+  RunEndedHooks();  // still current, so hooks see this context's state
+  queue_->Close();
+  if (current_.load(std::memory_order_acquire) == this) {
+    current_.store(previous_, std::memory_order_release);
+  } else {  // a later context is still current: unlink this one from the chain below it
+    for (Context* c = current_.load(std::memory_order_acquire); c; c = c->previous_)
+      if (c->previous_ == this) {
+        c->previous_ = previous_;
+        break;
+      }
+  }
+  ++ending_;
+  DestroySlots();
+  --ending_;
+}
+
+void Context::OnContextEnded(std::function<void()> fn) {
+  if (fn) Current().endedHooks_.push_back(std::move(fn));
+}
+
+void Context::RunEndedHooks() {
+  // By index: a hook may register further hooks, which run in this same pass.
+  for (size_t i = 0; i < endedHooks_.size(); ++i) {
+    std::function<void()> hook = std::move(endedHooks_[i]);
+    try {
+      hook();
+    } catch (...) {
+      Console::Exception(Support::ExceptionRef::Current());
+    }
+  }
+  endedHooks_.clear();
+}
+
+void Context::DestroySlots() {
+  std::vector<Slot> slots;
+  std::vector<uint32_t> order;
+  slots.swap(slots_);
+  order.swap(creationOrder_);
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    Slot& slot = slots[*it];
+    slot.destroy(slot.object);
+  }
+}
+
+uint32_t Context::AllocateSlot() { return nextSlot.fetch_add(1); }
+
+void Context::StoreSlot(uint32_t slot, SlotObject object) {
+  if (slot >= slots_.size()) slots_.resize(slot + 1);
+  creationOrder_.push_back(slot);
+  void (*destroy)(void*) = object.get_deleter();
+  slots_[slot] = {object.release(), destroy};
+}
+
+}  // namespace Engine
