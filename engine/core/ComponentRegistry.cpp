@@ -1,0 +1,33 @@
+#include "engine/core/ComponentRegistry.hpp"
+
+#include "engine/core/Errors.hpp"
+#include "engine/core/World.hpp"
+
+namespace Engine {
+
+ComponentRegistry& ComponentRegistry::current() { return World::current().registry(); }
+
+void ComponentRegistry::Register(const ComponentType& type, std::string_view name, int32_t executionOrder) {
+  auto [it, inserted] = byName_.emplace(std::string(name), &type);
+  if (!inserted && it->second != &type)
+    throw ArgumentError("The component type name \"" + std::string(name) + "\" is already registered for " +
+                            it->second->type().fullName + ".",
+                        "name");
+  orders_[&type] = executionOrder;
+}
+
+const ComponentType* ComponentRegistry::Find(std::string_view name) const {
+  auto it = byName_.find(std::string(name));
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+int32_t ComponentRegistry::ExecutionOrder(const ComponentType& type) const {
+  auto it = orders_.find(&type);
+  return it == orders_.end() ? 0 : it->second;
+}
+
+void ComponentRegistry::SetExecutionOrder(const ComponentType& type, int32_t executionOrder) {
+  orders_[&type] = executionOrder;
+}
+
+}  // namespace Engine

@@ -1,0 +1,79 @@
+#pragma once
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/MessageTable.hpp"
+#include "support/Type.hpp"
+
+namespace Engine {
+
+// The per-frame hooks a type declares, as bits.
+enum class HookFlags : uint32_t { None = 0, FixedUpdate = 1, Update = 2, LateUpdate = 4, OnGUI = 8 };
+constexpr bool Has(uint32_t hooks, HookFlags hook) { return (hooks & static_cast<uint32_t>(hook)) != 0; }
+
+// What the engine knows of one component type, built once per type from the type itself: its names,
+// a factory (none for abstract types), a test for "is this type or derives from it", the per-frame
+// hooks it overrides and its message table. Execution orders and lookup by name live in the registry.
+class ComponentType {
+ public:
+  template <class T>
+    requires std::derived_from<T, Component>
+  static const ComponentType& Of() {
+    static const ComponentType type(Make<T>());
+    return type;
+  }
+
+  const Support::Type& type() const { return type_; }
+  const std::string& name() const { return type_.name; }
+  bool isBehaviour() const { return isBehaviour_; }
+  uint32_t frameHooks() const { return frameHooks_; }
+  bool canCreate() const { return factory_ != nullptr; }
+  std::unique_ptr<Component> Create() const { return factory_(); }
+  // The component is of this type or derives from it.
+  bool Matches(const Component& component) const { return matches_(component); }
+  const MessageTable& messages() const { return messages_; }
+
+ private:
+  ComponentType() = default;
+
+  template <class T>
+  static ComponentType Make() {
+    static_assert(Support::HasDeclaredTypeName<T>,
+                  "a component type declares static constexpr std::string_view typeName (and typeNamespace)");
+    ComponentType t;
+    t.type_ = Support::TypeOf<T>();
+    t.isBehaviour_ = std::derived_from<T, Behaviour>;
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+      t.factory_ = [] { return std::unique_ptr<Component>(new T()); };
+    t.matches_ = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    if constexpr (std::derived_from<T, Behaviour>) t.frameHooks_ = DeclaredFrameHooks<T>();
+    if constexpr (requires(MessageTable& table) { T::RegisterMessages(table); }) T::RegisterMessages(t.messages_);
+    return t;
+  }
+
+  // An override changes the class in the member pointer's type; the defaults belong to Behaviour.
+  template <class T>
+  static constexpr uint32_t DeclaredFrameHooks() {
+    using Hook = void (Behaviour::*)();
+    uint32_t hooks = 0;
+    if (!std::is_same_v<decltype(&T::FixedUpdate), Hook>) hooks |= static_cast<uint32_t>(HookFlags::FixedUpdate);
+    if (!std::is_same_v<decltype(&T::Update), Hook>) hooks |= static_cast<uint32_t>(HookFlags::Update);
+    if (!std::is_same_v<decltype(&T::LateUpdate), Hook>) hooks |= static_cast<uint32_t>(HookFlags::LateUpdate);
+    if (!std::is_same_v<decltype(&T::OnGUI), Hook>) hooks |= static_cast<uint32_t>(HookFlags::OnGUI);
+    return hooks;
+  }
+
+  Support::Type type_;
+  bool isBehaviour_ = false;
+  uint32_t frameHooks_ = 0;
+  std::unique_ptr<Component> (*factory_)() = nullptr;
+  bool (*matches_)(const Component&) = nullptr;
+  MessageTable messages_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,375 @@
+#include "engine/core/Lifecycle.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/console/Console.hpp"
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/Clocks.hpp"
+#include "engine/core/ComponentRegistry.hpp"
+#include "engine/core/ComponentType.hpp"
+#include "engine/core/Contain.hpp"
+#include "engine/core/DelayedCalls.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/RoutineScheduler.hpp"
+#include "engine/core/SceneData.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/core/World.hpp"
+
+namespace Engine {
+
+namespace {
+
+std::vector<GameObject*> PreOrder(GameObject& root) {
+  std::vector<GameObject*> objects;
+  root.WalkPreOrder([&](const GameObject& g) {
+    objects.push_back(const_cast<GameObject*>(&g));
+    return true;
+  });
+  return objects;
+}
+
+std::vector<Behaviour*> BehavioursOf(const GameObject& object) {
+  std::vector<Behaviour*> behaviours;
+  for (Component* c : object.GetComponents<Component>())
+    if (c->alive() && c->componentType().isBehaviour()) behaviours.push_back(static_cast<Behaviour*>(c));
+  return behaviours;
+}
+
+bool IsTransform(const Object& object) { return dynamic_cast<const Transform*>(&object) != nullptr; }
+
+void RefuseTransformDestroy(const Object& transform) {
+  Console::Error("The Transform of \"" + transform.name() +
+                     "\" cannot be destroyed on its own; destroy its GameObject instead.",
+                 transform.ToString());
+}
+
+}  // namespace
+
+GameObject* Lifecycle::CreateObject(std::string name, GameObject* parent, SceneData& scene) {
+  std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
+  GameObject* object = owned.get();
+  if (parent) {
+    object->parent_ = parent;
+    object->scene_ = parent->scene_;
+    object->activeInHierarchy_ = parent->activeInHierarchy_;
+    parent->children_.push_back(std::move(owned));
+  } else {
+    object->scene_ = &scene;
+    scene.roots.push_back(std::move(owned));
+  }
+  object->transform_ = static_cast<Transform*>(AddComponent(*object, ComponentType::Of<Transform>()));
+  return object;
+}
+
+Component* Lifecycle::AddComponent(GameObject& object, const ComponentType& type) {
+  if (!object.alive()) throw MissingReferenceError::Destroyed("GameObject");
+  if (!type.canCreate()) {
+    Console::Error("AddComponent: the type \"" + type.name() + "\" cannot be created (it is abstract).",
+                   object.ToString());
+    return nullptr;
+  }
+  if (object.transform_ && &type == &ComponentType::Of<Transform>()) {
+    Console::Error("AddComponent: a GameObject has exactly one Transform.", object.ToString());
+    return nullptr;
+  }
+  std::unique_ptr<Component> owned = type.Create();
+  Component* component = owned.get();
+  component->gameObject_ = &object;
+  component->type_ = &type;
+  component->executionOrder_ = world_.registry().ExecutionOrder(type);
+  object.components_.push_back(std::move(owned));
+  Attach(*component);
+  return component;
+}
+
+void Lifecycle::Attach(Component& component) {
+  if (!component.componentType().isBehaviour()) return;
+  auto& behaviour = static_cast<Behaviour&>(component);
+  all_.Add(&behaviour);
+  Sync(behaviour, true);
+}
+
+void Lifecycle::SetActive(GameObject& object, bool value) {
+  if (object.activeSelf_ == value) return;
+  object.activeSelf_ = value;
+  bool before = object.activeInHierarchy_;
+  UpdateActiveInHierarchy(object, !object.parent_ || object.parent_->activeInHierarchy_);
+  if (before != object.activeInHierarchy_) Cascade(object);
+}
+
+void Lifecycle::SetEnabled(Behaviour& behaviour, bool value) {
+  if (behaviour.enabled_ == value) return;
+  behaviour.enabled_ = value;
+  Sync(behaviour, false);
+}
+
+bool Lifecycle::Reparent(GameObject& object, GameObject* parent, SceneData* scene) {
+  if (object.destroying_ || (parent && parent->destroying_)) return false;
+  SceneData* target = parent ? parent->scene_ : (scene ? scene : object.scene_);
+  if (parent == object.parent_ && target == object.scene_) return false;
+  std::unique_ptr<GameObject> owned = Detach(object);
+  object.parent_ = parent;
+  if (parent)
+    parent->children_.push_back(std::move(owned));
+  else
+    target->roots.push_back(std::move(owned));
+  for (GameObject* g : PreOrder(object)) g->scene_ = target;
+
+  bool before = object.activeInHierarchy_;
+  UpdateActiveInHierarchy(object, !parent || parent->activeInHierarchy_);
+  if (before != object.activeInHierarchy_) Cascade(object);
+  for (GameObject* g : PreOrder(object))
+    for (Behaviour* b : BehavioursOf(*g))
+      if (b->alive() && b->enableSent_ && !b->destroying_) Contain(b, [b] { b->OnTransformParentChanged(); });
+  return true;
+}
+
+void Lifecycle::MoveToScene(GameObject& root, SceneData& scene) {
+  if (root.parent_ || root.scene_ == &scene || root.destroying_) return;
+  scene.roots.push_back(Detach(root));
+  for (GameObject* g : PreOrder(root)) g->scene_ = &scene;
+}
+
+void Lifecycle::Cascade(GameObject& root) {
+  for (GameObject* object : PreOrder(root)) {
+    if (!object->alive()) continue;
+    for (Behaviour* behaviour : BehavioursOf(*object)) {
+      if (!behaviour->alive()) continue;
+      Sync(*behaviour, true);
+      // Deactivation stops the routines hosted there for good; disabling alone does not.
+      if (!object->activeInHierarchy_) world_.routines().StopAll(*behaviour);
+    }
+  }
+}
+
+void Lifecycle::Sync(Behaviour& b, bool wake) {
+  if (!b.alive() || b.destroying_) return;
+  const GameObject& object = *b.gameObject();
+  if (!object.activeInHierarchy_) {
+    if (b.enableSent_) SendDisable(b);
+    return;
+  }
+  if (!b.awoken_) {
+    if (!wake) return;
+    b.awoken_ = true;
+    startCandidates_.push_back(&b);
+    Contain(&b, [&b] { b.Awake(); });
+    if (!b.alive() || b.destroying_) return;
+  }
+  bool wanted = b.enabled_ && object.activeInHierarchy_;
+  if (wanted && !b.enableSent_)
+    SendEnable(b);
+  else if (!wanted && b.enableSent_)
+    SendDisable(b);
+}
+
+void Lifecycle::SendEnable(Behaviour& b) {
+  b.enableSent_ = true;
+  ForEachFrameList(b, [&b](ReceiverList& list) { list.Add(&b); });
+  Contain(&b, [&b] { b.OnEnable(); });
+}
+
+void Lifecycle::SendDisable(Behaviour& b) {
+  b.enableSent_ = false;
+  ForEachFrameList(b, [&b](ReceiverList& list) { list.Remove(&b); });
+  Contain(&b, [&b] { b.OnDisable(); });
+}
+
+void Lifecycle::ForEachFrameList(const Behaviour& b, const std::function<void(ReceiverList&)>& fn) {
+  uint32_t hooks = b.componentType().frameHooks();
+  if (Has(hooks, HookFlags::FixedUpdate)) fn(fixedUpdate_);
+  if (Has(hooks, HookFlags::Update)) fn(update_);
+  if (Has(hooks, HookFlags::LateUpdate)) fn(lateUpdate_);
+  if (Has(hooks, HookFlags::OnGUI)) fn(onGui_);
+}
+
+void Lifecycle::StartPass() {
+  if (startCandidates_.empty()) return;
+  // Behaviours woken during the pass wait for the next one.
+  std::vector<Behaviour*> batch = std::move(startCandidates_);
+  startCandidates_.clear();
+  std::sort(batch.begin(), batch.end(), ReceiverOrder);
+  std::vector<Behaviour*> waiting;
+  for (Behaviour* b : batch) {
+    if (!b->alive() || b->started_) continue;
+    if (!b->enableSent_ || b->isPendingDestroy()) {
+      waiting.push_back(b);
+      continue;
+    }
+    b->started_ = true;
+    Contain(b, [b] { b->Start(); });
+  }
+  for (Behaviour* b : waiting)
+    if (b->alive()) startCandidates_.push_back(b);
+}
+
+void Lifecycle::RunPass(ReceiverList& list, void (Behaviour::*hook)()) {
+  for (Behaviour* b : list.Snapshot())
+    if (b->alive() && b->started_ && b->enableSent_ && !b->isPendingDestroy()) Contain(b, [b, hook] { (b->*hook)(); });
+}
+
+void Lifecycle::FixedUpdatePass() { RunPass(fixedUpdate_, &Behaviour::FixedUpdate); }
+void Lifecycle::UpdatePass() { RunPass(update_, &Behaviour::Update); }
+void Lifecycle::LateUpdatePass() { RunPass(lateUpdate_, &Behaviour::LateUpdate); }
+void Lifecycle::OnGuiPass() { RunPass(onGui_, &Behaviour::OnGUI); }
+
+void Lifecycle::Notify(const std::function<void(Behaviour&)>& fn) {
+  for (Behaviour* b : all_.Snapshot())
+    if (b->alive() && b->enableSent_ && !b->isPendingDestroy()) Contain(b, [&fn, b] { fn(*b); });
+}
+
+void Lifecycle::Destroy(Object& object, float delay) {
+  if (!object.alive() || object.destroying_) return;
+  if (IsTransform(object)) {
+    RefuseTransformDestroy(object);
+    return;
+  }
+  if (!world_.application().isPlaying()) {
+    DestroyNow(object);
+    return;
+  }
+  if (delay > 0) {
+    delayedDestroys_.push_back({Handle<Object>(&object), world_.clocks().scaledNs() + Clocks::ToNanoseconds(delay)});
+    return;
+  }
+  if (object.pendingDestroy_) return;
+  object.pendingDestroy_ = true;
+  destroyQueue_.push_back(Handle<Object>(&object));
+}
+
+void Lifecycle::DestroyImmediate(Object& object) {
+  if (!object.alive() || object.destroying_) return;
+  if (IsTransform(object)) {
+    RefuseTransformDestroy(object);
+    return;
+  }
+  DestroyNow(object);
+}
+
+void Lifecycle::MarkDueDelayedDestroys() {
+  std::vector<Object*> due;
+  std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
+    if (!d.object.alive()) return true;
+    if (d.dueNs > world_.clocks().scaledNs()) return false;
+    due.push_back(d.object.get());
+    return true;
+  });
+  for (Object* object : due) Destroy(*object, 0.0f);
+}
+
+void Lifecycle::Sweep() {
+  for (int32_t round = 0; !destroyQueue_.empty(); ++round) {
+    if (round == kMaxSweepRounds) {
+      Console::Error("Destroy sweep: hooks kept destroying objects for " + std::to_string(kMaxSweepRounds) +
+                     " rounds; " + std::to_string(destroyQueue_.size()) +
+                     " destroys are left for the next frame's sweep.");
+      return;
+    }
+    // Hooks that destroy more objects extend the sweep by another round.
+    std::vector<Handle<Object>> batch = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (const Handle<Object>& handle : batch)
+      if (Object* object = handle.get()) DestroyNow(*object);
+  }
+}
+
+void Lifecycle::ReleaseDestroyed() { destroyed_.clear(); }
+
+void Lifecycle::DestroyAll(const std::vector<SceneData*>& scenes) {
+  for (SceneData* scene : scenes) {
+    std::vector<GameObject*> roots;
+    for (const auto& root : scene->roots) roots.push_back(root.get());
+    for (GameObject* root : roots) {
+      if (!root->alive() || root->pendingDestroy_) continue;
+      root->pendingDestroy_ = true;
+      destroyQueue_.push_back(Handle<Object>(root));
+    }
+  }
+  Sweep();
+}
+
+void Lifecycle::EndAllWithoutHooks(const std::vector<SceneData*>& scenes) {
+  for (SceneData* scene : scenes)
+    for (const auto& root : scene->roots)
+      for (GameObject* object : PreOrder(*root)) {
+        for (const auto& component : object->components_) End(*component);
+        End(*object);
+      }
+  destroyQueue_.clear();
+  delayedDestroys_.clear();
+}
+
+void Lifecycle::DestroyNow(Object& object) {
+  if (auto* g = dynamic_cast<GameObject*>(&object))
+    DestroyObject(*g);
+  else if (auto* c = dynamic_cast<Component*>(&object))
+    DestroyComponent(*c);
+  else
+    End(object);  // an asset: its owner keeps the memory
+}
+
+void Lifecycle::DestroyObject(GameObject& root) {
+  std::vector<GameObject*> objects = PreOrder(root);
+  for (GameObject* object : objects) {
+    object->destroying_ = true;
+    for (const auto& component : object->components_) component->destroying_ = true;
+  }
+  for (GameObject* object : objects)
+    for (Behaviour* b : BehavioursOf(*object))
+      if (b->enableSent_) SendDisable(*b);
+  for (GameObject* object : objects)
+    for (Behaviour* b : BehavioursOf(*object))
+      if (b->awoken_) Contain(b, [b] { b->OnDestroy(); });
+  // The subtree as the hooks left it: children they added end with it.
+  for (GameObject* object : PreOrder(root)) {
+    for (const auto& component : object->components_) End(*component);
+    End(*object);
+  }
+  destroyed_.push_back(Detach(root));
+}
+
+void Lifecycle::DestroyComponent(Component& component) {
+  component.destroying_ = true;
+  if (component.componentType().isBehaviour()) {
+    auto& b = static_cast<Behaviour&>(component);
+    if (b.enableSent_) SendDisable(b);
+    if (b.awoken_) Contain(&b, [&b] { b.OnDestroy(); });
+  }
+  End(component);
+  auto& list = component.gameObject()->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+  if (it == list.end()) return;
+  destroyed_.push_back(std::move(*it));
+  list.erase(it);
+}
+
+void Lifecycle::End(Object& object) {
+  if (!object.life_->alive) return;
+  object.life_->alive = false;
+  auto* component = dynamic_cast<Component*>(&object);
+  if (component && component->componentType().isBehaviour()) Forget(static_cast<Behaviour&>(*component));
+}
+
+void Lifecycle::Forget(Behaviour& b) {
+  all_.Remove(&b);
+  ForEachFrameList(b, [&b](ReceiverList& list) { list.Remove(&b); });
+  std::erase(startCandidates_, &b);
+  world_.routines().StopAll(b);
+  world_.delayedCalls().Cancel(b);
+}
+
+std::unique_ptr<GameObject> Lifecycle::Detach(GameObject& object) {
+  auto& siblings = object.parent_ ? object.parent_->children_ : object.scene_->roots;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& g) { return g.get() == &object; });
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  siblings.erase(it);
+  return owned;
+}
+
+void Lifecycle::UpdateActiveInHierarchy(GameObject& object, bool parentActive) {
+  object.activeInHierarchy_ = object.activeSelf_ && parentActive;
+  for (const auto& child : object.children_) UpdateActiveInHierarchy(*child, object.activeInHierarchy_);
+}
+
+}  // namespace Engine

@@ -1,0 +1,149 @@
+#include "engine/core/RoutineScheduler.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/Clocks.hpp"
+#include "engine/core/Contain.hpp"
+#include "engine/core/YieldValue.hpp"
+
+namespace Engine {
+
+bool RoutineHandle::isRunning() const { return record_ && !record_->ended; }
+
+RoutineHandle RoutineScheduler::Start(Behaviour& host, std::shared_ptr<IEnumerator> routine,
+                                      std::string_view methodName) {
+  auto record = std::make_shared<RoutineRecord>();
+  record->host = &host;
+  record->methodName = std::string(methodName);
+  record->stack.push_back(std::move(routine));
+  records_.push_back(record);
+  ++host.routineCount_;
+  Advance(*record);
+  return RoutineHandle(record);
+}
+
+void RoutineScheduler::Stop(const RoutineHandle& routine, const Behaviour& host) {
+  const auto& record = routine.record();
+  if (record && !record->ended && record->host == &host) End(*record);
+}
+
+void RoutineScheduler::StopNamed(const Behaviour& host, std::string_view methodName) {
+  if (host.routineCount_ == 0) return;
+  auto snapshot = records_;
+  for (const auto& record : snapshot)
+    if (!record->ended && record->host == &host && record->methodName == methodName) End(*record);
+}
+
+void RoutineScheduler::StopAll(const Behaviour& host) {
+  if (host.routineCount_ == 0) return;
+  auto snapshot = records_;
+  for (const auto& record : snapshot)
+    if (!record->ended && record->host == &host) End(*record);
+}
+
+void RoutineScheduler::Clear() {
+  auto records = std::move(records_);
+  records_.clear();
+  for (const auto& record : records) {
+    record->ended = true;
+    record->stack.clear();
+  }
+}
+
+void RoutineScheduler::RunRoutinePhase() {
+  Run([this](const RoutineRecord& r) {
+    return r.wait != RoutineWait::FixedStep && r.wait != RoutineWait::EndOfFrame && Due(r);
+  });
+}
+
+void RoutineScheduler::RunFixedStepPoint() {
+  Run([](const RoutineRecord& r) { return r.wait == RoutineWait::FixedStep; });
+}
+
+void RoutineScheduler::RunEndOfFramePoint() {
+  Run([](const RoutineRecord& r) { return r.wait == RoutineWait::EndOfFrame; });
+}
+
+template <class Ready>
+void RoutineScheduler::Run(Ready ready) {
+  // Routines started or re-armed during the pass wait for its next occurrence.
+  auto snapshot = records_;
+  for (const auto& record : snapshot) {
+    if (record->ended || !ready(*record) || record->host->isPendingDestroy()) continue;
+    Advance(*record);
+  }
+  Purge();
+}
+
+void RoutineScheduler::Advance(RoutineRecord& record) {
+  while (!record.ended && !record.stack.empty()) {
+    // The copy keeps the running enumerator alive if the routine is stopped inside its own step.
+    std::shared_ptr<IEnumerator> top = record.stack.back();
+    bool more = false;
+    try {
+      more = top->MoveNext();
+    } catch (...) {
+      // The failing enumerator ends; a parent waiting on it resumes as if it had ended.
+      detail::LogCurrentException(record.host);
+      if (!record.ended) record.stack.pop_back();
+      continue;
+    }
+    if (record.ended) return;
+    if (!more) {
+      record.stack.pop_back();
+      continue;
+    }
+    YieldValue value = top->Current();
+    if (auto nested = value.enumerator()) {
+      record.stack.push_back(std::move(nested));
+      continue;
+    }
+    Wait(record, value);
+    return;
+  }
+  if (!record.ended) End(record);
+}
+
+void RoutineScheduler::Wait(RoutineRecord& record, const YieldValue& value) {
+  record.waitFrame = clocks_.frameCount();
+  if (const auto* wait = value.As<WaitForSeconds>()) {
+    record.wait = RoutineWait::ScaledTime;
+    record.dueNs = clocks_.scaledNs() + Clocks::ToNanoseconds(wait->seconds);
+  } else if (const auto* realtime = value.As<WaitForSecondsRealtime>()) {
+    record.wait = RoutineWait::RealTime;
+    record.dueNs = clocks_.realNs() + Clocks::ToNanoseconds(realtime->seconds);
+  } else if (value.As<WaitForFixedUpdate>()) {
+    record.wait = RoutineWait::FixedStep;
+  } else if (value.As<WaitForEndOfFrame>()) {
+    record.wait = RoutineWait::EndOfFrame;
+  } else {
+    record.wait = RoutineWait::NextFrame;  // nothing, and any value of no known kind
+  }
+}
+
+bool RoutineScheduler::Due(const RoutineRecord& record) const {
+  if (clocks_.frameCount() <= record.waitFrame) return false;
+  switch (record.wait) {
+    case RoutineWait::ScaledTime:
+      return clocks_.scaledNs() >= record.dueNs;
+    case RoutineWait::RealTime:
+      return clocks_.realNs() >= record.dueNs;
+    default:
+      return true;
+  }
+}
+
+void RoutineScheduler::End(RoutineRecord& record) {
+  record.ended = true;
+  --record.host->routineCount_;
+  // Destroys the coroutine frames now, before the host's memory can go.
+  auto stack = std::move(record.stack);
+  record.stack.clear();
+}
+
+void RoutineScheduler::Purge() {
+  std::erase_if(records_, [](const std::shared_ptr<RoutineRecord>& r) { return r->ended; });
+}
+
+}  // namespace Engine

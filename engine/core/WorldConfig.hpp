@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/RuntimePlatform.hpp"
+#include "engine/core/SystemLanguage.hpp"
+
+namespace Engine {
+
+// What a World is made with. Modules that come later (content, input, ports, threads) add their parts.
+struct WorldConfig {
+  // Seeds the World's random generator; without it the generator keeps its fixed default state.
+  std::optional<int32_t> seed;
+  int32_t screenWidth = 1280;
+  int32_t screenHeight = 720;
+  std::string persistentDataPath;
+  // The empty scene new objects go to until a scene is loaded.
+  std::string sceneName = "Untitled";
+  // At each frame begin, wait for the worker jobs of the previous frame (off in the live runner).
+  bool deterministic = true;
+  RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+  SystemLanguage systemLanguage = SystemLanguage::English;
+  std::string version = "1.0";
+};
+
+}  // namespace Engine

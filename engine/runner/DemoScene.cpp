@@ -1,0 +1,42 @@
+#include "engine/runner/DemoScene.hpp"
+
+#include <string>
+
+#include "engine/console/Console.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/core/Transform.hpp"
+
+namespace Engine {
+
+void Spinner::Update() { transform()->Rotate(0, 0, degreesPerSecond * Time::deltaTime()); }
+
+void Blinker::Start() {
+  StartRoutine(Blink());
+  InvokeRepeating("Report", 1.0f, 1.0f);
+}
+
+void Blinker::Report() {
+  Console::Log("Demo: " + std::to_string(blinks) + " blinks by frame " + std::to_string(Time::frameCount()),
+               ToString());
+}
+
+Routine Blinker::Blink() {
+  while (true) {
+    co_yield WaitForSeconds(0.5f);
+    if (transform()->childCount() == 0) continue;
+    GameObject* lamp = transform()->GetChild(0)->gameObject();
+    lamp->SetActive(!lamp->activeSelf());
+    ++blinks;
+  }
+}
+
+GameObject* BuildDemoScene() {
+  Time::set_targetFrameRate(50);
+  GameObject* post = GameObject::Create("Lamp Post");
+  post->AddComponent<Spinner>();
+  GameObject::Create("Lamp", post->transform());
+  post->AddComponent<Blinker>();
+  return post;
+}
+
+}  // namespace Engine

@@ -1,0 +1,66 @@
+#include "engine/testing/WorldTest.hpp"
+
+#include <algorithm>
+
+#include "engine/console/Console.hpp"
+
+namespace Engine::Testing {
+
+WorldConfig WorldTest::MakeConfig() {
+  WorldConfig config;
+  config.seed = 12345;
+  config.screenWidth = 1280;
+  config.screenHeight = 720;
+  return config;
+}
+
+void WorldTest::SetUp() {
+  capture_ = std::make_shared<CaptureSink>();
+  previousSinks_ = Console::sinks();
+  Console::SetSinks({capture_});
+  world_ = World::Create(MakeConfig());
+  RegisterComponents(world_->registry());
+}
+
+void WorldTest::TearDown() {
+  world_.reset();
+  Console::SetSinks(previousSinks_);
+  CheckConsole();
+}
+
+void WorldTest::CheckConsole() {
+  std::vector<bool> seen(expectedErrors_.size(), false);
+  for (const ConsoleEntry& entry : capture_->entries()) {
+    if (entry.level != ConsoleLevel::Error && entry.level != ConsoleLevel::Exception) continue;
+    std::string text = entry.ToString();
+    bool expected = false;
+    for (size_t i = 0; i < expectedErrors_.size(); ++i)
+      if (text.find(expectedErrors_[i]) != std::string::npos) seen[i] = expected = true;
+    if (!expected) ADD_FAILURE() << "Unexpected console entry: " << text;
+  }
+  for (size_t i = 0; i < expectedErrors_.size(); ++i)
+    if (!seen[i]) ADD_FAILURE() << "Expected a console error containing \"" << expectedErrors_[i] << "\"";
+}
+
+void WorldTest::StepFrames(int32_t frames, float dt) {
+  for (int32_t i = 0; i < frames; ++i) world_->Step(dt);
+}
+
+void WorldTest::StepSeconds(float seconds, float dt) {
+  int64_t total = Clocks::ToNanoseconds(seconds);
+  int64_t step = Clocks::ToNanoseconds(dt);
+  if (step <= 0) return;
+  StepFrames(static_cast<int32_t>((total + step - 1) / step), dt);
+}
+
+bool WorldTest::StepUntil(const std::function<bool()>& predicate, int32_t maxFrames, std::string_view description) {
+  for (int32_t i = 0; i < maxFrames; ++i) {
+    if (predicate()) return true;
+    world_->Step(kDt);
+  }
+  if (predicate()) return true;
+  ADD_FAILURE() << "StepUntil: " << description << " did not happen within " << maxFrames << " frames";
+  return false;
+}
+
+}  // namespace Engine::Testing

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/console/CaptureSink.hpp"
+#include "engine/console/IConsoleSink.hpp"
+#include "engine/core/World.hpp"
+
+namespace Engine::Testing {
+
+// A fresh World per test: seed 12345, screen 1280 × 720, steps of 0.02 s. The console is captured:
+// an error or exception entry fails the test unless the test declared it with ExpectConsoleError.
+class WorldTest : public ::testing::Test {
+ protected:
+  static constexpr float kDt = 0.02f;
+
+  void SetUp() override;
+  void TearDown() override;
+  virtual WorldConfig MakeConfig();
+  virtual void RegisterComponents(ComponentRegistry& /*registry*/) {}
+
+  World& world() { return *world_; }
+  CaptureSink& console() { return *capture_; }
+  // An error or exception entry whose text contains the fragment is expected, and must appear.
+  void ExpectConsoleError(std::string fragment) { expectedErrors_.push_back(std::move(fragment)); }
+
+  void Step(float dt = kDt) { world_->Step(dt); }
+  void StepFrames(int32_t frames, float dt = kDt);
+  // Enough frames of dt to cover the seconds.
+  void StepSeconds(float seconds, float dt = kDt);
+  // Steps until the predicate holds, at most maxFrames; fails the test with the description otherwise.
+  bool StepUntil(const std::function<bool()>& predicate, int32_t maxFrames, std::string_view description);
+  void AdvanceRealTime(float seconds) { world_->AdvanceRealTime(seconds); }
+  void EnterBackground() { world_->EnterBackground(); }
+  void ReturnToForeground() { world_->ReturnToForeground(); }
+
+ private:
+  void CheckConsole();
+
+  std::shared_ptr<CaptureSink> capture_;
+  std::vector<std::shared_ptr<IConsoleSink>> previousSinks_;
+  std::vector<std::string> expectedErrors_;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace Engine::Testing
