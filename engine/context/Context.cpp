@@ -1,7 +1,9 @@
 #include "engine/context/Context.hpp"
 
 #include "engine/console/Console.hpp"
+#include "engine/context/MainThread.hpp"
 #include "support/Exceptions.hpp"
+#include "support/MainThread.hpp"
 
 namespace Engine {
 namespace {
@@ -17,7 +19,9 @@ int Context::ending_ = 0;
 Context::Context()
     : generation_(nextGeneration.fetch_add(1)),
       mainThreadId_(std::this_thread::get_id()),
-      queue_(std::make_shared<MainThreadQueue>()) {}
+      queue_(std::make_shared<MainThreadQueue>()) {
+  Support::SetMainThreadCheck(&IsMainThread);
+}
 
 Context::~Context() { End(); }
 

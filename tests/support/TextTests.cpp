@@ -152,3 +152,17 @@ TEST(SeqTest, EachTraversalRunsTheWorkAgain) {
 }
 
 }  // namespace
+
+#include "support/MainThread.hpp"
+
+namespace {
+
+TEST(MainThreadTest, ChecksThroughTheInstalledHook) {
+  EXPECT_TRUE(Support::IsOnMainThread());  // nothing installed: every thread passes
+  Support::SetMainThreadCheck([] { return false; });
+  EXPECT_FALSE(Support::IsOnMainThread());
+  EXPECT_DEATH(Support::MainThreadViolation("here.cpp", 3), "here.cpp:3: main-thread state touched");
+  Support::SetMainThreadCheck(nullptr);
+}
+
+}  // namespace
