@@ -1,0 +1,312 @@
+#pragma once
+#include <concepts>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "External/Services/Utils/Runtime/Functional/Option.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/AndThenSubscription.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/EmptyObservable.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/IRxObservable2.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscription.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/Subscription.hpp"
+#include "External/Services/Utils/Runtime/Functional/Unit.hpp"
+#include "support/Delegate.hpp"
+#include "support/Exceptions.hpp"
+#include "support/ExceptionRef.hpp"
+#include "support/Finally.hpp"
+
+namespace Fablet::core::reactive {
+
+template <class A = void>
+class Observable;
+
+// The static class `Observable`: the process-wide error hook of all streams and the factories that
+// turn callback registrations into streams.
+template <>
+struct Observable<void> {
+  using OnError = Support::Delegate<void(const std::string&)>;
+  // The callback an event source is registered with: the same object is registered and unregistered.
+  template <class A>
+  using Push = Support::Delegate<void(const A&)>;
+
+  // Called with the lost-handle report when set; nothing in the system sets it.
+  static OnError& onError();
+
+  // The shared stream that never emits.
+  template <class A>
+  static const std::shared_ptr<EmptyObservable<A>>& Empty() {
+    return EmptyObservable<A>::Instance;
+  }
+
+  // A stream registered with the event source while it has subscribers: registerCallback(push) at the
+  // first subscriber, unregisterCallback(push) with the same push once the last one has gone.
+  template <class A, class Register, class Unregister>
+    requires std::invocable<Register&, const Push<A>&> && std::invocable<Unregister&, const Push<A>&>
+  static std::shared_ptr<Observable<A>> FromEvent(Register registerCallback, Unregister unregisterCallback) {
+    return std::make_shared<Observable<A>>(SubscribeToSource<A>(
+        [registerCallback = std::move(registerCallback), unregisterCallback = std::move(unregisterCallback)](
+            const std::function<void(const A&)>& onEvent) mutable -> std::shared_ptr<ISubscription> {
+          Push<A> push = onEvent;
+          registerCallback(push);
+          return std::make_shared<Subscription>([unregisterCallback, push]() mutable { unregisterCallback(push); });
+        }));
+  }
+
+  // As FromEvent, where the registration returns a token of type B that the unregistration takes.
+  template <class A, class B, class Register, class Unregister>
+    requires std::invocable<Register&, const Push<A>&> && std::invocable<Unregister&, const B&>
+  static std::shared_ptr<Observable<A>> FromEvent2(Register registerCallback, Unregister unregisterCallback) {
+    return std::make_shared<Observable<A>>(SubscribeToSource<A>(
+        [registerCallback = std::move(registerCallback), unregisterCallback = std::move(unregisterCallback)](
+            const std::function<void(const A&)>& onEvent) mutable -> std::shared_ptr<ISubscription> {
+          B token = registerCallback(Push<A>(onEvent));
+          return std::make_shared<Subscription>(
+              [unregisterCallback, token = std::move(token)]() mutable { unregisterCallback(token); });
+        }));
+  }
+
+  // FromEvent for registrations of plain callables: each push callback gets one plain callable that
+  // pushes the unit value, kept until it is unregistered.
+  static std::shared_ptr<Observable<Quillon::Services::Functional::Unit>> FromEventUnit(
+      std::function<void(const Support::Delegate<void()>&)> registerCallback,
+      std::function<void(const Support::Delegate<void()>&)> unregisterCallback);
+};
+
+namespace detail {
+// "Exception on event, unsubscribing! {0}\n\n" under the context key "message".
+void ReportEventFailure(const Support::ExceptionRef& failure);
+}  // namespace detail
+
+// The event stream: delivers each submitted value to its subscribers in subscription order.
+//
+// Re-entrancy: a subscriber may subscribe, unsubscribe and submit on the stream that is delivering to
+// it. A new subscriber starts with the next delivery, an unsubscribed one gets nothing more at once,
+// and a value submitted during a delivery is queued; the outermost Submit drains the queue first in,
+// first out, one full delivery per value, in a loop. The list is tidied only after a delivery.
+// A subscriber that throws is logged and unsubscribed; the others still get the value.
+//
+// A stream with an upstream (SubscribeToSource) attaches to it at its first subscriber and detaches
+// when its subscriber count falls back to 0. While attached, the upstream holds this stream through
+// the push callback it was given, which is what keeps a derived stream alive that only its
+// subscribers' trackers know. A stream with an upstream must be owned by a std::shared_ptr.
+template <class A>
+class Observable : public virtual IRxObservable2<A>, public std::enable_shared_from_this<Observable<A>> {
+ public:
+  static constexpr std::string_view typeNamespace = "Fablet.core.reactive", typeName = "Observable";
+  using typeArguments = std::tuple<A>;
+
+  Observable() = default;
+  explicit Observable(SubscribeToSource<A> subscribeFn)
+      : _hasSourceProps(true), _sourcePropsSubscribeFn(std::move(subscribeFn)) {
+    if (!_sourcePropsSubscribeFn) throw Support::ArgumentNullException("subscribeFn");
+  }
+  Observable(const Observable&) = delete;
+  Observable& operator=(const Observable&) = delete;
+
+  static const std::shared_ptr<EmptyObservable<A>>& empty() { return EmptyObservable<A>::Instance; }
+
+  // Delivers a to the subscribers, or queues it while this stream is busy delivering (its clean-ups
+  // included), so that queued values arrive in the order they were submitted. A failure of an
+  // overriding delivery propagates after the queue was drained.
+  void Submit(const A& a) {
+    if (_iterating || _draining) {
+      _pendingSubmits.push_back(a);
+      return;
+    }
+    // Only a subscriber can drop the last outside reference to this stream while it delivers.
+    auto self = _subscriptions.empty() ? nullptr : this->weak_from_this().lock();
+    _draining = true;
+    Support::Finally done([this] {
+      _draining = false;
+      _pendingSubmits.clear();
+    });
+    std::exception_ptr failure;
+    RunPass(a, failure);
+    for (size_t i = 0; i < _pendingSubmits.size(); ++i) {
+      A next = std::move(_pendingSubmits[i]);
+      RunPass(next, failure);
+    }
+    if (failure) std::rethrow_exception(failure);
+  }
+
+  // Records, less those added during the running delivery, less those unsubscribed and not yet removed.
+  int32_t subscriberCount() const override {
+    return static_cast<int32_t>(_subscriptions.size()) - _pendingSubscriptionActivations - _pendingRemovals;
+  }
+  // Every record, also those waiting for activation or removal.
+  int32_t subscriptionsCount() const { return static_cast<int32_t>(_subscriptions.size()); }
+
+  Quillon::Services::Functional::Option<SubscribeToSource<A>> maybeSubscribeToSource() const override {
+    if (!_hasSourceProps) return Quillon::Services::Functional::None::_;
+    return Quillon::Services::Functional::Option<SubscribeToSource<A>>::Some(_sourcePropsSubscribeFn);
+  }
+
+  // The handle given out (SubscriptionExts::AndThen of the record's handle) ends the record and then
+  // removes itself from tracker. The first subscriber attaches the stream to its upstream after it is
+  // registered, so an upstream that emits at once reaches it.
+  void Subscribe_UseExtensionMethodInstead(const std::shared_ptr<ITracker>& tracker,
+                                           std::function<void(const A&)> onEvent,
+                                           std::shared_ptr<ISubscription>& subscription) override {
+    Support::NotNull(tracker);
+    auto self = this->weak_from_this().lock();
+    const bool running = _iterating;
+    std::shared_ptr<Subscription> handle;
+    _subscriptions.push_back(CreateRecord(std::move(onEvent), !running, handle));
+    subscription = AndThenSubscription::UntrackingFrom(std::move(handle), tracker);
+    tracker->Track(subscription);
+    if (running) ++_pendingSubscriptionActivations;
+    if (_hasSourceProps) sourceProps_trySubscribe();
+  }
+
+ protected:
+  // One delivery pass over the live list (re-read at every step, so records appended during the pass
+  // are visited, inactive). Returns whether a lost handle was met.
+  virtual bool SubmitWhenNotIterating(const A& a) {
+    bool broken = false;
+    for (size_t i = 0; i < _subscriptions.size(); ++i) {
+      // Records leave the list only after the pass, so the record outlives this step.
+      Record* record = _subscriptions[i].get();
+      if (!record->active) continue;
+      bool isBroken;
+      if (record->IsSubscribed(isBroken)) Deliver(*record, a);
+      broken |= isBroken;
+    }
+    return broken;
+  }
+
+ private:
+  struct Record final : ObservableSubscription {
+    Record(std::function<void(const A&)> onEvent, bool active)
+        : ObservableSubscription(active), onEvent(std::move(onEvent)) {}
+    std::function<void(const A&)> onEvent;
+  };
+
+  // Lives in the handle's unsubscribe action and so dies with the handle, telling the record. The
+  // action is moved, never copied, so exactly one link is armed.
+  struct HandleLink {
+    std::weak_ptr<Record> record;
+    explicit HandleLink(std::weak_ptr<Record> record) : record(std::move(record)) {}
+    HandleLink(HandleLink&&) = default;
+    HandleLink(const HandleLink&) = default;
+    ~HandleLink() {
+      if (auto alive = record.lock()) alive->HandleReclaimed();
+    }
+  };
+
+  // The record, and its handle in subscription: a Subscription that unsubscribes the record. The
+  // record outlives its stream only inside a call of that stream, so the handle may name the stream
+  // directly as long as it reaches the record.
+  std::shared_ptr<Record> CreateRecord(std::function<void(const A&)> onEvent, bool active,
+                                       std::shared_ptr<Subscription>& subscription) {
+    auto record = std::make_shared<Record>(std::move(onEvent), active);
+    subscription = std::make_shared<Subscription>([stream = this, link = HandleLink(record)] {
+      if (auto record = link.record.lock()) stream->Unsubscribe(*record);
+    });
+    return record;
+  }
+
+  void Deliver(Record& record, const A& a) {
+    try {
+      record.onEvent(a);
+    } catch (const std::exception&) {
+      detail::ReportEventFailure(Support::ExceptionRef::Current());
+      Unsubscribe(record);
+    } catch (...) {
+      detail::ReportEventFailure(Support::ExceptionRef::Make<Support::Exception>("Unknown exception"));
+      Unsubscribe(record);
+    }
+  }
+
+  void RunPass(const A& a, std::exception_ptr& failure) {
+    _iterating = true;
+    bool broken = false;
+    try {
+      broken = SubmitWhenNotIterating(a);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+    _iterating = false;
+    try {
+      AfterIteration(broken);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+
+  // Ending a record twice (the stream ended it for a throwing subscriber, then its handle is ended)
+  // changes nothing.
+  void Unsubscribe(ObservableSubscription& record) {
+    if (record.haveUnsubscribed()) return;
+    auto self = this->weak_from_this().lock();
+    record.Unsubscribe();
+    ++_pendingRemovals;
+    if (!_iterating) AfterIteration(false);
+  }
+
+  void AfterIteration(bool brokenSubsDetected) {
+    if (_pendingSubscriptionActivations != 0) {
+      for (const auto& record : _subscriptions) record->active = true;
+      _pendingSubscriptionActivations = 0;
+    }
+    if (!brokenSubsDetected && _pendingRemovals == 0) return;
+    // Removed records die, and lost handles are reported, only once the list is consistent again: both
+    // may run code that comes back to this stream.
+    int32_t lost = 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < _subscriptions.size(); ++i) {
+      bool isBroken;
+      if (_subscriptions[i]->IsSubscribedQuietly(isBroken)) {
+        if (kept != i) _subscriptions[kept] = std::move(_subscriptions[i]);
+        ++kept;
+      } else {
+        lost += isBroken ? 1 : 0;
+        _removed.push_back(std::move(_subscriptions[i]));
+      }
+    }
+    _subscriptions.resize(kept);
+    _pendingRemovals = 0;
+    for (int32_t i = 0; i < lost; ++i) ObservableSubscription::ReportLostHandle();
+    if (_hasSourceProps && subscriberCount() == 0) sourceProps_tryUnsubscribe();
+    // One at a time out of the list, so that a clean-up reached from a dying record finds it consistent.
+    while (!_removed.empty()) {
+      auto dying = std::move(_removed.back());
+      _removed.pop_back();
+    }
+  }
+
+  bool sourceProps_trySubscribe() {
+    if (_sourcePropsSubscription) return false;
+    std::function<void(const A&)> push = [self = this->shared_from_this()](const A& a) { self->Submit(a); };
+    _sourcePropsSubscription = _sourcePropsSubscribeFn(push);
+    // The subscriber may have left while the upstream emitted at once; then nothing must stay attached.
+    if (!_iterating && subscriberCount() == 0) sourceProps_tryUnsubscribe();
+    return true;
+  }
+
+  bool sourceProps_tryUnsubscribe() {
+    if (!_sourcePropsSubscription) return false;
+    auto subscription = std::move(_sourcePropsSubscription);
+    _sourcePropsSubscription = nullptr;
+    return subscription->Unsubscribe();
+  }
+
+  std::vector<std::shared_ptr<Record>> _subscriptions;
+  std::vector<std::shared_ptr<Record>> _removed;  // records on their way out of a clean-up
+  std::vector<A> _pendingSubmits;
+  bool _iterating = false;  // a delivery pass runs
+  bool _draining = false;   // a Submit runs: its passes, their clean-ups and the queue
+  int32_t _pendingSubscriptionActivations = 0;
+  int32_t _pendingRemovals = 0;
+  bool _hasSourceProps = false;
+  SubscribeToSource<A> _sourcePropsSubscribeFn;
+  std::shared_ptr<ISubscription> _sourcePropsSubscription;
+};
+
+}  // namespace Fablet::core::reactive

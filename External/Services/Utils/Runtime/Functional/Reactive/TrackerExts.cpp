@@ -1,0 +1,14 @@
+#include "External/Services/Utils/Runtime/Functional/Reactive/TrackerExts.hpp"
+
+#include <utility>
+
+#include "External/Services/Utils/Runtime/Functional/Reactive/Subscription.hpp"
+#include "support/Exceptions.hpp"
+
+namespace Fablet::core::reactive::TrackerExts {
+
+void Track(const std::shared_ptr<ITracker>& tracker, std::function<void()> a) {
+  Support::NotNull(tracker)->Track(std::make_shared<Subscription>(std::move(a)));
+}
+
+}  // namespace Fablet::core::reactive::TrackerExts

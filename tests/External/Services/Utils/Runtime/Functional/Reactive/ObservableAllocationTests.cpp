@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/Subject2.hpp"
+#include "engine/context/ScopedContext.hpp"
+
+// Counts the heap allocations of this test program, so that a test can show a path makes none.
+namespace {
+thread_local long allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using Fablet::core::reactive::DisposableTracker;
+using Fablet::core::reactive::Subject2;
+namespace Ops = Fablet::core::reactive::ObservableSubscribeOps;
+
+long AllocationsDuring(const std::function<void()>& work) {
+  long before = allocations;
+  work();
+  return allocations - before;
+}
+
+TEST(ObservableAllocationTest, SubmittingWithoutSubscribersAllocatesNothing) {
+  Engine::ScopedContext context;
+  auto subject = std::make_shared<Subject2<int>>();
+  EXPECT_EQ(AllocationsDuring([&] { subject->Push(1); }), 0);
+}
+
+TEST(ObservableAllocationTest, ADeliveryAllocatesNothingAndAQueueReusesItsRoom) {
+  Engine::ScopedContext context;
+  auto subject = std::make_shared<Subject2<int>>();
+  auto tracker = DisposableTracker::New();
+  int sum = 0;
+  for (int i = 0; i < 10; ++i) Ops::Subscribe(subject, tracker, [&](const int& v) { sum += v; });
+  Ops::Subscribe(subject, tracker, [&](const int& v) {
+    if (v == 2) subject->Push(3);
+  });
+  std::function<void()> plain = [&] {
+    for (int i = 0; i < 100; ++i) subject->Push(1);
+  };
+  EXPECT_EQ(AllocationsDuring(plain), 0);
+  subject->Push(2);  // the first queued value makes the queue's room
+  EXPECT_EQ(AllocationsDuring([&] { subject->Push(2); }), 0);
+  EXPECT_EQ(sum, 1000 + 2 * (20 + 30));
+  tracker->Dispose();
+}
+
+}  // namespace
