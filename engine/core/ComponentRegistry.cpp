@@ -14,11 +14,17 @@ void ComponentRegistry::Register(const ComponentType& type, std::string_view nam
                             it->second->type().fullName + ".",
                         "name");
   orders_[&type] = executionOrder;
+  names_.emplace(&type, std::string(name));
 }
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) const {
   auto it = byName_.find(std::string(name));
   return it == byName_.end() ? nullptr : it->second;
+}
+
+const std::string& ComponentRegistry::NameOf(const ComponentType& type) const {
+  auto it = names_.find(&type);
+  return it == names_.end() ? type.name() : it->second;
 }
 
 int32_t ComponentRegistry::ExecutionOrder(const ComponentType& type) const {

@@ -24,6 +24,9 @@ class ComponentRegistry {
   void Register(const ComponentType& type, std::string_view name, int32_t executionOrder = 0);
 
   const ComponentType* Find(std::string_view name) const;
+  // The name the type was first registered under (what scene files store); the type's own name when
+  // it is not registered.
+  const std::string& NameOf(const ComponentType& type) const;
   int32_t ExecutionOrder(const ComponentType& type) const;
   // A project-settings override; applies to components created afterwards.
   void SetExecutionOrder(const ComponentType& type, int32_t executionOrder);
@@ -31,6 +34,7 @@ class ComponentRegistry {
  private:
   std::unordered_map<std::string, const ComponentType*> byName_;
   std::unordered_map<const ComponentType*, int32_t> orders_;
+  std::unordered_map<const ComponentType*, std::string> names_;
 };
 
 }  // namespace Engine

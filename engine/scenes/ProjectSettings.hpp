@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class FieldVisitor;
+
+// The project's settings, from "project.json" in the content:
+//   {"scenes": ["Boot", "Levels/Intro"], "layers": ["Default", "", ...], "tags": ["Player"],
+//    "fixedDeltaTime": 0.02, "executionOrder": [{"type": "GameManager", "order": -100}]}
+// Scenes are paths under Scenes/ without ".scene.json"; a scene's build index is its place in that
+// list and its name the path's last segment. Layer names are listed by layer number (0 to 31).
+// Reading is lenient: missing settings keep their defaults, wrong kinds are warned about.
+struct ProjectSettings {
+  struct ExecutionOrder {
+    std::string type;
+    int32_t order = 0;
+    void VisitFields(FieldVisitor& v);
+  };
+
+  std::vector<std::string> scenes;
+  std::vector<std::string> layers{"Default"};
+  std::vector<std::string> tags;
+  float fixedDeltaTime = 0.02f;
+  std::vector<ExecutionOrder> executionOrder;
+
+  void VisitFields(FieldVisitor& v);
+
+  // The current World's settings.
+  static ProjectSettings& current();
+  // Reads "project.json" from the current content (defaults when there is none) and applies it to
+  // the current World: the fixed step and the execution-order overrides. Malformed text is a console
+  // error and leaves the defaults.
+  static void Reload();
+  static ProjectSettings Parse(std::string_view json, std::string_view source);
+  void Apply() const;
+
+  // -1 when the scene is not in the build list; matched by path or by name.
+  int32_t BuildIndexOf(std::string_view scene) const;
+  // The scene's name: the last segment of its path.
+  static std::string_view SceneName(std::string_view path);
+  // -1 for an unnamed layer.
+  int32_t NameToLayer(std::string_view name) const;
+  // Empty for an unnamed or out-of-range layer.
+  std::string LayerToName(int32_t layer) const;
+};
+
+}  // namespace Engine
