@@ -8,9 +8,15 @@
 namespace Fablet::core::data {
 
 CallerData::CallerData(const std::source_location& location)
-    : memberName_(CallerMemberName(location.function_name())),
-      filePath_(std::string_view(location.file_name())),
-      lineNumber_(static_cast<int32_t>(location.line())) {}
+    : filePath_(std::string_view(location.file_name())),
+      lineNumber_(static_cast<int32_t>(location.line())),
+      functionName_(location.function_name()) {}
+
+void CallerData::ResolveMemberName() const {
+  if (!functionName_) return;
+  memberName_ = CallerMemberName(functionName_);
+  functionName_ = nullptr;
+}
 
 std::string_view CallerData::fileName() const {
   if (!filePath_) return "[null]";

@@ -30,7 +30,10 @@ class CallerData {
 
   static CallerData CreateAtThisLine(CallerData caller = std::source_location::current()) { return caller; }
 
-  const Text& memberName() const { return memberName_; }
+  const Text& memberName() const {
+    ResolveMemberName();
+    return memberName_;
+  }
   // Repository-relative, "./External/...": the build maps the source root to ".".
   const Text& filePath() const { return filePath_; }
   int32_t lineNumber() const { return lineNumber_; }
@@ -47,15 +50,21 @@ class CallerData {
 
   template <class Self, class V>
   static void VisitFields(Self& self, V& v) {
+    self.ResolveMemberName();
     v("memberName", self.memberName_);
     v("filePath", self.filePath_);
     v("lineNumber", self.lineNumber_);
   }
 
  private:
-  Text memberName_;
+  // Reading the member name out of a function signature costs more than the rest of a subscription,
+  // and it is read only for diagnostics, so a location keeps the signature and reads it on demand.
+  void ResolveMemberName() const;
+
+  mutable Text memberName_;
   Text filePath_;
   int32_t lineNumber_ = 0;
+  mutable const char* functionName_ = nullptr;
 };
 
 }  // namespace Fablet::core::data

@@ -1,0 +1,117 @@
+#pragma once
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <source_location>
+#include <type_traits>
+#include <utility>
+
+#include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureListeners.hpp"
+#include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureSub.hpp"
+#include "External/Services/Utils/Runtime/Functional/FpLibFuture/IHeapFuture.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/Subscription.hpp"
+
+namespace Fablet::core::concurrent {
+
+// A heap future: the value once completed, and the callbacks waiting for it. Pending until SetObj,
+// completed for ever after; the listener array is dropped at completion, before the first callback
+// runs, so a callback registered from inside another runs at once, nested, and removing a callback
+// during completion changes nothing. Always held by shared_ptr.
+template <class A>
+class IHeapFutureImplBase : public IHeapFuture<A>, public std::enable_shared_from_this<IHeapFutureImplBase<A>> {
+ public:
+  Quillon::Services::Functional::Option<A> value() const final {
+    using Option = Quillon::Services::Functional::Option<A>;
+    return isCompleted() ? Option::Some(obj) : Option::None;
+  }
+  bool isCompleted() const final { return listeners.isCompleted(); }
+  std::shared_ptr<reactive::ISubscription> OnComplete(
+      std::function<void(const A&)> action, data::CallerData caller = std::source_location::current()) final {
+    return Listen(std::move(action), caller);
+  }
+
+  // Added: OnComplete for any callable, stored as it is rather than in a std::function.
+  template <std::invocable<const A&> F>
+  std::shared_ptr<reactive::ISubscription> Listen(F&& action, data::CallerData caller) {
+    if (isCompleted()) {
+      std::invoke(action, obj);
+      return reactive::Subscription::Empty;
+    }
+    uint64_t id = Store(std::forward<F>(action), caller);
+    return std::make_shared<ListenerSubscription>(this->weak_from_this(), id);
+  }
+
+  // Added: registers a callback that is never withdrawn, so no handle is made. Runs it at once when
+  // the future has completed.
+  template <std::invocable<const A&> F>
+  void AddListener(F&& callback, data::CallerData caller) {
+    if (isCompleted())
+      std::invoke(callback, obj);
+    else
+      Store(std::forward<F>(callback), caller);
+  }
+
+  // Added, for diagnostics: the waiting callbacks and the length of the array that holds them.
+  uint32_t listenersCount() const { return listeners.listenersCount(); }
+  uint32_t listenersCapacity() const { return listeners.capacity(); }
+
+ protected:
+  IHeapFutureImplBase() = default;
+
+  // Completes a pending future: stores the value, then runs each callback once in slot order. A
+  // callback that throws stops the rest, which are dropped; the future stays completed.
+  void SetObj(A a) {
+    auto self = this->weak_from_this().lock();  // a callback may drop the last outside reference
+    SetObjHeld(std::move(a));
+  }
+  // SetObj for a caller that itself owns this future while it runs, as a listener does.
+  void SetObjHeld(A a) {
+    obj = std::move(a);
+    listeners.Complete(&obj);
+  }
+
+ private:
+  // Fills a new record in place; one whose callback cannot be stored is taken out again.
+  template <class F>
+  uint64_t Store(F&& callback, data::CallerData caller) {
+    uint64_t id;
+    FutureSub& record = listeners.Add(id);
+    try {
+      record.template Set<A>(std::forward<F>(callback), caller);
+    } catch (...) {
+      listeners.Remove(id);
+      throw;
+    }
+    return id;
+  }
+
+  // The handle of a callback registered while pending. Unsubscribing withdraws the callback while the
+  // future is pending and only ends the handle once it has completed; it is true the first time, as
+  // for every subscription. The future is referred to weakly: a callback that keeps its own handle
+  // must not keep its future alive through it.
+  class ListenerSubscription final : public reactive::ISubscription {
+   public:
+    ListenerSubscription(std::weak_ptr<IHeapFutureImplBase> future, uint64_t id) : future(std::move(future)), id(id) {}
+
+    bool isSubscribed() const override { return subscribed; }
+    bool Unsubscribe() override {
+      if (!subscribed) return false;
+      subscribed = false;
+      if (auto pending = future.lock()) pending->listeners.Remove(id);
+      future.reset();
+      return true;
+    }
+    void Dispose() override { Unsubscribe(); }
+
+   private:
+    std::weak_ptr<IHeapFutureImplBase> future;
+    uint64_t id;
+    bool subscribed = true;
+  };
+
+  A obj{};
+  detail::FutureListeners listeners;
+};
+
+}  // namespace Fablet::core::concurrent
