@@ -19,6 +19,10 @@ bool Component::isPendingDestroy() const { return Object::isPendingDestroy() || 
 
 const Support::Type& Component::GetType() const { return type_->type(); }
 
+void Component::CancelDestroyToken() {
+  if (cancelDestroyCancellation_) cancelDestroyCancellation_(destroyCancellation_.get());
+}
+
 Component* Component::GetComponent(const ComponentType& type) const { return gameObject_->GetComponent(type); }
 
 void Component::SendMessage(std::string_view methodName, std::any value, SendMessageOptions options) const {

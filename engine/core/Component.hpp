@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 
 namespace Engine {
 
+class CancellationToken;
 class ComponentType;
 class FieldVisitor;
 class GameObject;
@@ -32,6 +34,10 @@ class Component : public Object {
   // Lists the stored fields in declaration order under their stored names (engine/data/FieldVisitor.hpp);
   // scene loading, SceneWriter and Instantiate go through it. An override lists its base's fields first.
   virtual void VisitFields(FieldVisitor& /*v*/) {}
+
+  // Cancelled right after OnDestroy; already cancelled once the component is destroyed. Defined in
+  // engine_async (engine/async/CancellationToken.hpp), which callers link.
+  CancellationToken destroyCancellationToken();
 
   const ComponentType& componentType() const { return *type_; }
   const Support::Type& GetType() const override;
@@ -66,9 +72,16 @@ class Component : public Object {
   friend class GameObject;
   friend class Lifecycle;
 
+  // Lifecycle: cancels the destroy token, if one was made.
+  void CancelDestroyToken();
+
   GameObject* gameObject_ = nullptr;
   const ComponentType* type_ = nullptr;
   int32_t executionOrder_ = 0;
+  // The source behind destroyCancellationToken(), made by engine_async on first use and held
+  // type-erased so that the core does not depend on it.
+  std::shared_ptr<void> destroyCancellation_;
+  void (*cancelDestroyCancellation_)(void*) = nullptr;
 };
 
 }  // namespace Engine

@@ -321,6 +321,7 @@ void Lifecycle::DestroyObject(GameObject& root) {
   for (GameObject* object : objects)
     for (Behaviour* b : BehavioursOf(*object))
       if (b->awoken_) Contain(b, [b] { b->OnDestroy(); });
+  CancelDestroyTokens(PreOrder(root));
   // The subtree as the hooks left it: children they added end with it.
   for (GameObject* object : PreOrder(root)) {
     for (const auto& component : object->components_) End(*component);
@@ -336,12 +337,21 @@ void Lifecycle::DestroyComponent(Component& component) {
     if (b.enableSent_) SendDisable(b);
     if (b.awoken_) Contain(&b, [&b] { b.OnDestroy(); });
   }
+  component.CancelDestroyToken();
   End(component);
   auto& list = component.gameObject()->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
   if (it == list.end()) return;
   destroyed_.push_back(std::move(*it));
   list.erase(it);
+}
+
+void Lifecycle::CancelDestroyTokens(const std::vector<GameObject*>& objects) {
+  // A snapshot: the tokens' callbacks may add components.
+  std::vector<Component*> components;
+  for (GameObject* object : objects)
+    for (const auto& component : object->components_) components.push_back(component.get());
+  for (Component* component : components) component->CancelDestroyToken();
 }
 
 void Lifecycle::End(Object& object) {

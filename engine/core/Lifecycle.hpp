@@ -71,6 +71,8 @@ class Lifecycle {
   void DestroyNow(Object& object);
   void DestroyObject(GameObject& object);
   void DestroyComponent(Component& component);
+  // Right after the OnDestroy hooks of a destroyed subtree, before liveness flips.
+  static void CancelDestroyTokens(const std::vector<GameObject*>& objects);
   void End(Object& object);
   void Forget(Behaviour& behaviour);
   std::unique_ptr<GameObject> Detach(GameObject& object);

@@ -29,6 +29,23 @@ World& World::current() {
 
 void World::OnWorldDestroyed(std::function<void()> fn) { Context::OnContextEnded(std::move(fn)); }
 
+void World::RegisterBeforeFirstSceneLoad(std::function<void()> fn) {
+  World& world = current();
+  if (world.beforeFirstSceneLoadRan_)
+    Contain(nullptr, fn);
+  else
+    world.beforeFirstSceneLoad_.push_back(std::move(fn));
+}
+
+void World::RunBeforeFirstSceneLoad() {
+  if (beforeFirstSceneLoadRan_) return;
+  beforeFirstSceneLoadRan_ = true;
+  // A hook may register another, which then runs at once.
+  std::vector<std::function<void()>> hooks = std::move(beforeFirstSceneLoad_);
+  beforeFirstSceneLoad_.clear();
+  for (const auto& hook : hooks) Contain(nullptr, hook);
+}
+
 World::World(WorldConfig config)
     : config_(std::move(config)),
       context_(Context::Begin()),

@@ -33,6 +33,9 @@ class World {
   static World* currentOrNull() { return current_; }
   // Registers fn to run when the current World goes away (the reset hooks of the system's statics).
   static void OnWorldDestroyed(std::function<void()> fn);
+  // Registers fn with the current World, to run once before its boot scene loads (the program runner
+  // calls RunBeforeFirstSceneLoad). A hook registered after that runs at once.
+  static void RegisterBeforeFirstSceneLoad(std::function<void()> fn);
 
   World(const World&) = delete;
   World& operator=(const World&) = delete;
@@ -60,6 +63,10 @@ class World {
   // Engine modules hook their per-frame work in here; returns an id for RemoveFramePoint.
   int32_t AddFramePoint(FramePoint point, std::function<void()> fn);
   void RemoveFramePoint(int32_t id);
+
+  // Runs the before-first-load hooks once, in registration order; an exception leaving one is logged
+  // and the others still run.
+  void RunBeforeFirstSceneLoad();
 
   int32_t screenWidth() const { return screenWidth_; }
   int32_t screenHeight() const { return screenHeight_; }
@@ -115,6 +122,8 @@ class World {
   };
   std::array<std::vector<FrameCallback>, kFramePointCount> framePoints_;
   int32_t lastFramePointId_ = 0;
+  std::vector<std::function<void()>> beforeFirstSceneLoad_;
+  bool beforeFirstSceneLoadRan_ = false;
   int32_t lastInstanceId_ = 0;
   int32_t lastSceneHandle_ = 0;
   int32_t screenWidth_;

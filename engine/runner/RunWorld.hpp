@@ -1,15 +1,22 @@
 #pragma once
+#include <functional>
+
 #include "engine/runner/RunnerOptions.hpp"
 
 namespace Engine {
 
-// Runs a World as a program: builds the first scene, then steps frames paced in real time to
-// targetFrameRate (60 when unset), with dt from the real clock or the fixed dt. The World does not step
-// while paused. SIGINT requests a quit. Returns 0 when the World quit cleanly, 1 when it failed.
+// Runs the content as a program. Finds the content folder and makes the data folder (RunnerFolders),
+// creates the World with them, starts the trace when asked, runs the setup (the demo components'
+// registration when there is none), reads the project settings, runs the before-first-load hooks and
+// loads the first scene of the build list. Then steps frames, paced in real time to targetFrameRate
+// (60 when unset), with dt from the real clock or the fixed dt. The World does not step while paused;
+// SIGINT requests a quit. Returns 0 when the World quit cleanly, 1 when the run failed: a missing
+// content folder, settings without scenes, a boot scene that does not load, a throwing setup, an
+// unwritable trace. The reason is on the console.
 int RunWorld(const RunnerOptions& options);
 
 // The program's main: parses the arguments (2 and a usage line on standard error when they are bad)
-// and runs the demo scene, or the given setup.
+// and runs the content, with the given setup.
 int RunMain(int argc, const char* const* argv, std::function<void(World&)> setup = {});
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/console/Console.hpp"
 #include "engine/context/PerEngine.hpp"
 #include "engine/core/ComponentRegistry.hpp"
+#include "engine/core/LayerMask.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/data/JsonFieldReader.hpp"
 #include "engine/scenes/Content.hpp"
@@ -54,6 +55,7 @@ void ProjectSettings::Reload() {
 
 void ProjectSettings::Apply() const {
   Time::set_fixedDeltaTime(fixedDeltaTime);
+  LayerMask::SetLayerNames(layers);
   ComponentRegistry& registry = ComponentRegistry::current();
   for (const ExecutionOrder& entry : executionOrder) {
     if (const ComponentType* type = registry.Find(entry.type))

@@ -32,8 +32,8 @@ struct ProjectSettings {
   // The current World's settings.
   static ProjectSettings& current();
   // Reads "project.json" from the current content (defaults when there is none) and applies it to
-  // the current World: the fixed step and the execution-order overrides. Malformed text is a console
-  // error and leaves the defaults.
+  // the current World: the fixed step, the layer names (LayerMask) and the execution-order
+  // overrides. Malformed text is a console error and leaves the defaults.
   static void Reload();
   static ProjectSettings Parse(std::string_view json, std::string_view source);
   void Apply() const;
@@ -42,7 +42,7 @@ struct ProjectSettings {
   int32_t BuildIndexOf(std::string_view scene) const;
   // The scene's name: the last segment of its path.
   static std::string_view SceneName(std::string_view path);
-  // -1 for an unnamed layer.
+  // The names as listed, without the built-in ones LayerMask adds; -1 for an unnamed layer.
   int32_t NameToLayer(std::string_view name) const;
   // Empty for an unnamed or out-of-range layer.
   std::string LayerToName(int32_t layer) const;

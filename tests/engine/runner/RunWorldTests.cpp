@@ -2,90 +2,165 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "engine/console/CaptureSink.hpp"
-#include "engine/console/Console.hpp"
 #include "engine/core/Application.hpp"
-#include "engine/core/GameObject.hpp"
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
-#include "engine/runner/DemoScene.hpp"
-#include "engine/testing/LifecycleRecorder.hpp"
-#include "engine/testing/WorldTest.hpp"
+#include "tests/engine/runner/RunnerSamples.hpp"
 
 namespace Engine {
 namespace {
 
-TEST(RunnerOptions, ParsesTheCommandLine) {
-  const char* good[] = {"playhouse", "--frames", "5", "--fixed-dt", "0.02", "--seed", "-7"};
-  RunnerOptions options;
-  std::string error;
-  ASSERT_TRUE(RunnerOptions::Parse(7, good, options, error)) << error;
-  EXPECT_EQ(options.frames, 5);
-  EXPECT_EQ(options.fixedDt, 0.02f);
-  EXPECT_EQ(options.seed, -7);
+using Lines = std::vector<std::string>;
+using RunnerSamples::CapturedConsole;
+using RunnerSamples::FastRun;
+using RunnerSamples::OneObjectScene;
+using RunnerSamples::TempFolder;
 
-  struct Bad {
-    std::vector<const char*> argv;
-    const char* reason;
-  };
-  const Bad bad[] = {
-      {{"p", "--frames"}, "needs a value"},       {{"p", "--frames", "0"}, "bad value"},
-      {{"p", "--frames", "x"}, "bad value"},      {{"p", "--fixed-dt", "-1"}, "bad value"},
-      {{"p", "--window"}, "unknown option"},
-  };
-  for (const Bad& b : bad) {
-    RunnerOptions rejected;
-    EXPECT_FALSE(RunnerOptions::Parse(static_cast<int>(b.argv.size()), b.argv.data(), rejected, error));
-    EXPECT_NE(error.find(b.reason), std::string::npos) << error;
-  }
+Lines& Events() {
+  static Lines events;
+  return events;
 }
 
-TEST(RunWorld, RunsTheFramesAndQuitsCleanly) {
-  RunnerOptions options;
-  options.frames = 3;
-  options.fixedDt = 0.02f;
-  options.seed = 1;
+// Notes its creation hooks, with the frame and the scene it wakes in.
+class Probe : public Behaviour {
+ public:
+  static constexpr std::string_view typeNamespace = "Tests", typeName = "Probe";
+  void Awake() override {
+    Events().push_back("Awake in frame " + std::to_string(Time::frameCount()) + " in " +
+                       SceneManager::GetActiveScene().name() + ", data in " + Application::persistentDataPath());
+  }
+};
+
+class RunWorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Events().clear();
+    temp_.Write("content/project.json", R"({"scenes": ["Boot", "Other"]})");
+    temp_.Write("content/Scenes/Boot.scene.json", OneObjectScene("Probe", {"Probe"}));
+  }
+  RunnerOptions Run(int32_t frames) const {
+    RunnerOptions options = FastRun(temp_ / "content", temp_ / "data", frames);
+    options.setup = [](World& world) { world.registry().Register<Probe>("Probe"); };
+    return options;
+  }
+  // The console's error and exception lines.
+  Lines Errors() const {
+    Lines errors;
+    for (const ConsoleEntry& entry : console_->entries())
+      if (entry.level == ConsoleLevel::Error || entry.level == ConsoleLevel::Exception)
+        errors.push_back(entry.ToString());
+    return errors;
+  }
+
+  TempFolder temp_;
+  CapturedConsole console_;
+};
+
+TEST_F(RunWorldTest, BootsTheFirstSceneOfTheBuildListAfterTheHooksAndQuitsCleanly) {
+  RunnerOptions options = Run(3);
   int32_t frames = 0;
   bool quitNoticed = false;
   options.setup = [&](World& world) {
-    Time::set_targetFrameRate(1000);
+    world.registry().Register<Probe>("Probe");
+    World::RegisterBeforeFirstSceneLoad([] {
+      Events().push_back("hook in frame " + std::to_string(Time::frameCount()) + ", " +
+                         std::to_string(SceneManager::sceneCount()) + " scene " + SceneManager::GetSceneAt(0).name());
+    });
     world.AddFramePoint(FramePoint::FrameEnd, [&] { frames = Time::frameCount(); });
     world.AddFramePoint(FramePoint::Quit, [&] { quitNoticed = true; });
   };
   EXPECT_EQ(RunWorld(options), 0);
   EXPECT_EQ(frames, 3);
   EXPECT_TRUE(quitNoticed);
+  EXPECT_EQ(Events(),
+            (Lines{"hook in frame 0, 1 scene Untitled",
+                   "Awake in frame 1 in Boot, data in " + std::filesystem::canonical(temp_ / "data").string()}));
+  EXPECT_TRUE(
+      console_->Contains(ConsoleLevel::Log, "Content from " + std::filesystem::canonical(temp_ / "content").string()));
+  EXPECT_TRUE(Errors().empty());
 }
 
-TEST(RunWorld, AFailingSetupFailsTheRun) {
-  auto capture = std::make_shared<CaptureSink>();
-  auto previous = Console::sinks();
-  Console::SetSinks({capture});
-  RunnerOptions options;
-  options.frames = 1;
-  options.setup = [](World&) { throw std::runtime_error("no scene"); };
+TEST_F(RunWorldTest, ContentThatCannotBootFailsTheRunWithTheReason) {
+  struct Case {
+    const char* what;
+    const char* projectJson;  // null: none
+    const char* bootScene;    // null: none
+    Lines errors;
+  };
+  const Case cases[] = {
+      {"no settings", nullptr, nullptr, {"has no project.json"}},
+      {"no scenes", R"({"scenes": []})", nullptr, {"list no scene to start with"}},
+      {"broken settings",
+       "{",
+       nullptr,
+       {"project.json: the project settings are not a JSON object", "list no scene to start with"}},
+      {"missing scene",
+       R"({"scenes": ["Boot"]})",
+       nullptr,
+       {"Scenes/Boot.scene.json is missing", "The first scene did not load"}},
+      {"broken scene",
+       R"({"scenes": ["Boot"]})",
+       R"({"format": 1, "objects": [)",
+       {"Scenes/Boot.scene.json",
+        "The first scene did not load: The scene \"Boot\" cannot be loaded: "
+        "Scenes/Boot.scene.json is broken."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder temp;
+    if (c.projectJson) temp.Write("content/project.json", c.projectJson);
+    if (c.bootScene) temp.Write("content/Scenes/Boot.scene.json", c.bootScene);
+    if (!c.projectJson) temp.Write("content/readme.txt", "");
+    console_->Clear();
+    EXPECT_EQ(RunWorld(FastRun(temp / "content", temp / "data", 50)), 1);
+    Lines errors = Errors();
+    ASSERT_EQ(errors.size(), c.errors.size()) << ::testing::PrintToString(errors);
+    for (size_t i = 0; i < errors.size(); ++i) EXPECT_NE(errors[i].find(c.errors[i]), std::string::npos) << errors[i];
+  }
+}
+
+TEST_F(RunWorldTest, AMissingContentFolderFailsBeforeAnyWorldExists) {
+  RunnerOptions options = Run(1);
+  options.content = temp_ / "nowhere";
+  bool setUp = false;
+  options.setup = [&](World&) { setUp = true; };
   EXPECT_EQ(RunWorld(options), 1);
-  Console::SetSinks(previous);
-  EXPECT_TRUE(capture->Contains(ConsoleLevel::Exception, "no scene"));
+  EXPECT_FALSE(setUp);
+  EXPECT_EQ(Errors(), (Lines{"[Error] RunWorld: The content folder " + (temp_ / "nowhere") + " does not exist."}));
 }
 
-using DemoSceneTests = Testing::WorldTest;
+TEST_F(RunWorldTest, AFailingSetupOrAnUnwritableTraceFailsTheRun) {
+  RunnerOptions options = Run(1);
+  options.setup = [](World&) { throw std::runtime_error("no components"); };
+  EXPECT_EQ(RunWorld(options), 1);
+  EXPECT_TRUE(console_->Contains(ConsoleLevel::Exception, "no components"));
 
-TEST_F(DemoSceneTests, TheLampBlinksAndThePostTurns) {
-  GameObject* post = BuildDemoScene();
-  GameObject* lamp = post->transform()->GetChild(0)->gameObject();
-  StepFrames(50);  // the first frame starts the routine, so blinks land at 0.52 s and 1.02 s
-  EXPECT_EQ(post->GetComponent<Blinker>()->blinks, 1);
-  EXPECT_FALSE(lamp->activeSelf());
-  Step();
-  EXPECT_EQ(post->GetComponent<Blinker>()->blinks, 2);
-  EXPECT_TRUE(lamp->activeSelf());
-  EXPECT_NEAR(post->transform()->eulerAngles().z, 51 * 0.02f * 90.0f, 0.01f);
-  EXPECT_TRUE(console().Contains(ConsoleLevel::Log, "Demo: 2 blinks by frame 51"));
+  options = Run(1);
+  options.trace = temp_ / "missing/folder/run.trace";
+  EXPECT_EQ(RunWorld(options), 1);
+  EXPECT_TRUE(console_->Contains(ConsoleLevel::Error, "The trace file " + options.trace + " cannot be written."));
+  EXPECT_TRUE(Events().empty()) << "nothing booted";
+}
+
+TEST_F(RunWorldTest, RunMainRejectsBadArgumentsWithAUsageLine) {
+  const char* bad[] = {"playhouse", "--frames", "none"};
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunMain(3, bad), 2);
+  std::string usage = testing::internal::GetCapturedStderr();
+  EXPECT_NE(usage.find("bad value for --frames: none"), std::string::npos) << usage;
+  EXPECT_NE(usage.find("usage: playhouse [--frames N]"), std::string::npos) << usage;
+
+  std::string content = temp_ / "content", data = temp_ / "data";
+  const char* good[] = {"playhouse", "--content", content.c_str(), "--data", data.c_str(),
+                        "--frames",  "2",         "--fixed-dt",    "0.02"};
+  EXPECT_EQ(RunMain(9, good, [](World& world) { world.registry().Register<Probe>("Probe"); }), 0);
+  EXPECT_EQ(Events().size(), 1u);
 }
 
 }  // namespace

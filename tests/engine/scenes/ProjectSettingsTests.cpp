@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/LayerMask.hpp"
 #include "engine/core/Time.hpp"
 #include "tests/engine/scenes/SceneSamples.hpp"
 
@@ -39,6 +40,17 @@ TEST_F(ProjectSettingsTest, BadSettingsKeepTheDefaults) {
   Content::current().AddFile("project.json", "[");
   ProjectSettings::Reload();
   EXPECT_TRUE(ProjectSettings::current().scenes.empty());
+}
+
+TEST_F(ProjectSettingsTest, TheLayerNamesGoToLayerMask) {
+  WriteFile("project.json", R"({"layers": ["Default", "", "Glass", "", "", "", "", "", "Ground"]})");
+  EXPECT_EQ(8, LayerMask::NameToLayer("Ground"));
+  EXPECT_EQ("Glass", LayerMask::LayerToName(2));
+  EXPECT_EQ("TransparentFX", LayerMask::LayerToName(1));
+  Content::current().AddFile("project.json", "{}");
+  ProjectSettings::Reload();
+  EXPECT_EQ(-1, LayerMask::NameToLayer("Ground"));
+  EXPECT_EQ("Ignore Raycast", LayerMask::LayerToName(2));
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
-#include "engine/runner/DemoScene.hpp"
+#include "engine/runner/Blinker.hpp"
 
 #include <string>
 
 #include "engine/console/Console.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 
 namespace Engine {
-
-void Spinner::Update() { transform()->Rotate(0, 0, degreesPerSecond * Time::deltaTime()); }
 
 void Blinker::Start() {
   StartRoutine(Blink());
@@ -28,15 +27,6 @@ Routine Blinker::Blink() {
     lamp->SetActive(!lamp->activeSelf());
     ++blinks;
   }
-}
-
-GameObject* BuildDemoScene() {
-  Time::set_targetFrameRate(50);
-  GameObject* post = GameObject::Create("Lamp Post");
-  post->AddComponent<Spinner>();
-  GameObject::Create("Lamp", post->transform());
-  post->AddComponent<Blinker>();
-  return post;
 }
 
 }  // namespace Engine

@@ -1,0 +1,11 @@
+#include "engine/async/RunOnPool.hpp"
+
+#include "engine/async/TaskRuntime.hpp"
+
+namespace Engine::detail {
+
+void PostPoolJob(std::function<void()> work, std::function<void()> completion) {
+  TaskRuntime::Current().RunOnPool(std::move(work), std::move(completion));
+}
+
+}  // namespace Engine::detail

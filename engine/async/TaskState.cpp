@@ -1,0 +1,93 @@
+#include "engine/async/TaskState.hpp"
+
+#include "engine/async/AsyncErrors.hpp"
+#include "engine/async/Resumption.hpp"
+#include "engine/async/TaskRuntime.hpp"
+#include "engine/context/Context.hpp"
+#include "engine/core/Contain.hpp"
+#include "support/MainThread.hpp"
+
+namespace Engine::detail {
+namespace {
+
+void Run(const std::coroutine_handle<>& awaiter, const std::function<void()>& callback) {
+  if (awaiter)
+    ResumeChain(awaiter);  // a task body: its own exceptions stay in its task
+  else
+    Contain(nullptr, callback);
+}
+
+}  // namespace
+
+TaskStateBase::TaskStateBase() : link_(TaskRuntime::Current().link()) { SUPPORT_ASSERT_MAIN_THREAD(); }
+
+TaskStateBase::~TaskStateBase() {
+  if (status_ != TaskStatus::Faulted || observed_) return;
+  try {
+    ReportUnobserved();
+  } catch (...) {  // a destructor never throws
+  }
+}
+
+void TaskStateBase::AddAwaiter(std::coroutine_handle<> awaiter) { continuations_.push_back({awaiter, {}}); }
+
+void TaskStateBase::OnCompleted(std::function<void()> fn) {
+  if (completed())
+    Contain(nullptr, fn);
+  else
+    continuations_.push_back({{}, std::move(fn)});
+}
+
+void TaskStateBase::Forget() {
+  forgotten_ = true;
+  if (status_ == TaskStatus::Faulted && !observed_) ReportUnobserved();
+}
+
+void TaskStateBase::ThrowIfNotSucceeded() {
+  if (status_ == TaskStatus::Pending) throw Support::InvalidOperationException("The task has not completed yet.");
+  observed_ = true;
+  if (status_ != TaskStatus::Succeeded) error_.Throw();
+}
+
+bool TaskStateBase::TryComplete(TaskStatus status, Support::ExceptionRef error) {
+  if (completed()) return false;
+  ResumeChain(Finish(status, std::move(error)));
+  return true;
+}
+
+bool TaskStateBase::TryCompleteWithException(Support::ExceptionRef error) {
+  TaskStatus status = StatusFor(error);
+  return TryComplete(status, std::move(error));
+}
+
+std::coroutine_handle<> TaskStateBase::Finish(TaskStatus status, Support::ExceptionRef error) {
+  status_ = status;
+  if (status == TaskStatus::Canceled && !error) error = Support::ExceptionRef::Make<OperationCanceledError>();
+  error_ = std::move(error);
+  if (status_ == TaskStatus::Faulted && forgotten_ && !observed_) ReportUnobserved();
+  std::vector<Continuation> waiting = std::move(continuations_);
+  continuations_.clear();
+  if (!Resumable()) return {};
+  // A continuation may drop the last reference to this state: from here on only locals are used.
+  for (size_t i = 0; i + 1 < waiting.size(); ++i) Run(waiting[i].awaiter, waiting[i].callback);
+  if (waiting.empty()) return {};
+  if (waiting.back().awaiter) return waiting.back().awaiter;
+  Contain(nullptr, waiting.back().callback);
+  return {};
+}
+
+TaskStatus TaskStateBase::StatusFor(const Support::ExceptionRef& error) {
+  return error.As<Support::OperationCanceledException>() ? TaskStatus::Canceled : TaskStatus::Faulted;
+}
+
+void TaskStateBase::ReportUnobserved() {
+  observed_ = true;
+  // While an engine context ends, the state a handler would touch is going away.
+  if (Context::isEnding()) return;
+  TaskRuntime* runtime = link_->runtime;
+  if (runtime && !runtime->tearingDown()) runtime->ReportUnobserved(error_);
+}
+
+bool TaskStateBase::Resumable() const { return link_->runtime && !link_->runtime->tearingDown(); }
+
+}  // namespace Engine::detail

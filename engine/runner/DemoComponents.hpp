@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Engine {
+
+class ComponentRegistry;
+
+// Registers the component types of the demo content (content/): Spinner, Blinker, LifecycleTracer,
+// Spark and Director.
+void RegisterDemoComponents(ComponentRegistry& registry);
+
+}  // namespace Engine

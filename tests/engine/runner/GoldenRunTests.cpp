@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/runner/RunWorld.hpp"
+#include "engine/runner/RunnerFolders.hpp"
+#include "tests/engine/runner/RunnerSamples.hpp"
+
+// The golden run: the demo content for 500 frames of 0.02 s with seed 12345, traced (engine/runner/Trace),
+// must give the trace checked in beside this file. GOLDEN_UPDATE=1 rewrites that file instead.
+namespace Engine {
+namespace {
+
+using Lines = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+constexpr int32_t kFrames = 500;
+
+struct DemoRun {
+  int exitCode;
+  Lines trace;
+  Lines problems;  // console warnings, errors and exceptions
+};
+
+DemoRun RunDemo(const std::string& content) {
+  RunnerSamples::TempFolder temp;
+  RunnerOptions options = RunnerSamples::FastRun(content, temp / "data", kFrames);
+  options.trace = temp / "demo.trace";
+  RunnerSamples::CapturedConsole console;
+  DemoRun run{RunWorld(options), RunnerSamples::ReadLines(options.trace), {}};
+  for (const ConsoleEntry& entry : console->entries())
+    if (entry.level != ConsoleLevel::Log) run.problems.push_back(entry.ToString());
+  return run;
+}
+
+// Empty when the traces are equal, else where they first differ.
+std::string FirstDifference(const Lines& expected, const Lines& actual) {
+  auto [left, right] = std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
+  if (left == expected.end() && right == actual.end()) return {};
+  size_t line = static_cast<size_t>(left - expected.begin()) + 1;
+  return "first difference at line " + std::to_string(line) +
+         ":\n  expected: " + (left == expected.end() ? "(end of trace)" : *left) +
+         "\n  actual:   " + (right == actual.end() ? "(end of trace)" : *right);
+}
+
+void Write(const fs::path& file, const Lines& lines) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  for (const std::string& line : lines) out << line << '\n';
+}
+
+TEST(GoldenRun, TheDemoRunGivesTheGoldenTraceEveryTime) {
+  std::string error;
+  auto content = RunnerFolders::FindContent("", error);
+  ASSERT_TRUE(content) << error;
+  fs::path golden = fs::path(*content).parent_path() / "tests" / "engine" / "runner" / "GoldenRun.trace";
+
+  DemoRun first = RunDemo(*content);
+  ASSERT_EQ(first.exitCode, 0);
+  EXPECT_TRUE(first.problems.empty()) << ::testing::PrintToString(first.problems);
+  ASSERT_FALSE(first.trace.empty());
+  EXPECT_EQ(first.trace.back().substr(0, 4), std::to_string(kFrames) + " ") << "the run lasts the frames asked for";
+
+  DemoRun second = RunDemo(*content);
+  EXPECT_EQ(second.exitCode, 0);
+  std::string rerun = FirstDifference(first.trace, second.trace);
+  EXPECT_TRUE(rerun.empty()) << "a second run in the same process differs; " << rerun;
+
+  const char* update = std::getenv("GOLDEN_UPDATE");
+  if (update && std::string(update) == "1") {
+    Write(golden, first.trace);
+    std::cout << "rewrote " << golden.string() << " (" << first.trace.size() << " lines)\n";
+    return;
+  }
+  ASSERT_TRUE(fs::is_regular_file(golden)) << golden.string() << " is missing; run with GOLDEN_UPDATE=1 to write it";
+  std::string difference = FirstDifference(RunnerSamples::ReadLines(golden.string()), first.trace);
+  EXPECT_TRUE(difference.empty()) << "the demo run differs from " << golden.string() << "; " << difference
+                                  << "\n(GOLDEN_UPDATE=1 rewrites the file once the change is intended)";
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,53 @@
+#include "engine/runner/RunnerOptions.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+TEST(RunnerOptions, ParsesTheCommandLine) {
+  const char* good[] = {"playhouse", "--frames", "5",      "--fixed-dt", "0.02",    "--seed", "-7",
+                        "--content", "/c/d",     "--data", "my data",    "--trace", "t.trace"};
+  RunnerOptions options;
+  std::string error;
+  ASSERT_TRUE(RunnerOptions::Parse(13, good, options, error)) << error;
+  EXPECT_EQ(options.frames, 5);
+  EXPECT_EQ(options.fixedDt, 0.02f);
+  EXPECT_EQ(options.seed, -7);
+  EXPECT_EQ(options.content, "/c/d");
+  EXPECT_EQ(options.data, "my data");
+  EXPECT_EQ(options.trace, "t.trace");
+  EXPECT_TRUE(options.paced);
+
+  RunnerOptions none;
+  const char* bare[] = {"playhouse"};
+  ASSERT_TRUE(RunnerOptions::Parse(1, bare, none, error));
+  EXPECT_FALSE(none.frames || none.fixedDt || none.seed);
+  EXPECT_TRUE(none.content.empty() && none.data.empty() && none.trace.empty());
+
+  struct Bad {
+    std::vector<const char*> argv;
+    const char* reason;
+  };
+  const Bad bad[] = {
+      {{"p", "--frames"}, "needs a value"},
+      {{"p", "--frames", "0"}, "bad value"},
+      {{"p", "--frames", "x"}, "bad value"},
+      {{"p", "--fixed-dt", "-1"}, "bad value"},
+      {{"p", "--window"}, "unknown option"},
+      {{"p", "--content"}, "--content needs a value"},
+      {{"p", "--trace", ""}, "bad value for --trace"},
+      {{"p", "--data", ""}, "bad value for --data"},
+  };
+  for (const Bad& b : bad) {
+    RunnerOptions rejected;
+    EXPECT_FALSE(RunnerOptions::Parse(static_cast<int>(b.argv.size()), b.argv.data(), rejected, error));
+    EXPECT_NE(error.find(b.reason), std::string::npos) << error;
+  }
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,92 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/console/CaptureSink.hpp"
+#include "engine/console/Console.hpp"
+#include "engine/runner/RunnerOptions.hpp"
+
+// Helpers for tests of whole runs: temporary folders, the console of a run, unpaced options.
+namespace Engine::RunnerSamples {
+
+// A fresh folder under the temporary folder, removed with everything in it at the end of the scope.
+class TempFolder {
+ public:
+  TempFolder() : path_(std::filesystem::temp_directory_path() / ("enginee-" + std::to_string(std::random_device{}()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::string operator/(std::string_view relative) const { return (path_ / relative).string(); }
+  // Writes a file below the folder, making its folders.
+  void Write(std::string_view relative, std::string_view bytes) const {
+    std::filesystem::path file = path_ / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The console's entries while it lives; the earlier sinks come back afterwards.
+class CapturedConsole {
+ public:
+  CapturedConsole() : previous_(Console::sinks()) { Console::SetSinks({sink_}); }
+  ~CapturedConsole() { Console::SetSinks(previous_); }
+  CapturedConsole(const CapturedConsole&) = delete;
+  CapturedConsole& operator=(const CapturedConsole&) = delete;
+
+  CaptureSink& operator*() const { return *sink_; }
+  CaptureSink* operator->() const { return sink_.get(); }
+
+ private:
+  std::shared_ptr<CaptureSink> sink_ = std::make_shared<CaptureSink>();
+  std::vector<std::shared_ptr<IConsoleSink>> previous_;
+};
+
+// A run of `frames` frames of 0.02 s with seed 12345, unpaced, on the content, with its data in `data`.
+inline RunnerOptions FastRun(std::string content, std::string data, int32_t frames) {
+  RunnerOptions options;
+  options.frames = frames;
+  options.fixedDt = 0.02f;
+  options.seed = 12345;
+  options.paced = false;
+  options.content = std::move(content);
+  options.data = std::move(data);
+  return options;
+}
+
+inline std::vector<std::string> ReadLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A scene file of one active object with the components, named by their registered types.
+inline std::string OneObjectScene(std::string_view objectName, const std::vector<std::string>& types) {
+  std::string components;
+  int32_t id = 3;
+  for (const std::string& type : types) {
+    if (!components.empty()) components += ", ";
+    components +=
+        R"({"id": )" + std::to_string(id++) + R"(, "type": ")" + type + R"(", "enabled": true, "fields": {}})";
+  }
+  return R"({"format": 1, "objects": [{"id": 1, "name": ")" + std::string(objectName) +
+         R"(", "active": true, "transform": {"id": 2}, "components": [)" + components + R"(], "children": []}]})";
+}
+
+}  // namespace Engine::RunnerSamples
