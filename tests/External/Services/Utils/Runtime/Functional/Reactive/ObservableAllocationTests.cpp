@@ -8,6 +8,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subject2.hpp"
 #include "engine/context/ScopedContext.hpp"
+#include "tests/External/Services/Utils/Runtime/Functional/Reactive/HeapAllocations.hpp"
 
 // Counts the heap allocations of this test program, so that a test can show a path makes none.
 namespace {
@@ -19,6 +20,8 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
+long ReactiveTesting::HeapAllocations() { return allocations; }
+
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 

@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+#include <type_traits>
+
+#include "support/Equality.hpp"
+#include "support/Exceptions.hpp"
+
+// The static class `RxBase`.
+namespace Fablet::core::reactive::RxBase {
+
+// The one way reactive values store a value: newValue replaces oldValue only when the comparer calls
+// them different, so an equal but distinct object never replaces the stored one. True on a change.
+template <class T>
+bool CompareAndSet(const std::shared_ptr<const Support::IEqualityComparer<std::type_identity_t<T>>>& comparer,
+                   T& oldValue, const std::type_identity_t<T>& newValue) {
+  if (Support::NotNull(comparer)->Equals(oldValue, newValue)) return false;
+  oldValue = newValue;
+  return true;
+}
+
+}  // namespace Fablet::core::reactive::RxBase

@@ -1,0 +1,76 @@
+// The paths that run per change allocate nothing: a write to a settable value with subscribers, a
+// pull through a chain of maps, and a push through the same chain.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/RxValOps.Mapping.hpp"
+#include "engine/context/ScopedContext.hpp"
+#include "tests/External/Services/Utils/Runtime/Functional/Reactive/HeapAllocations.hpp"
+
+namespace {
+
+using Fablet::core::reactive::DisposableTracker;
+using Fablet::core::reactive::IRxVal;
+using Fablet::core::reactive::RxRef;
+namespace Ops = Fablet::core::reactive::ObservableSubscribeOps;
+namespace RxValOps = Fablet::core::reactive::RxValOps;
+
+long AllocationsDuring(const std::function<void()>& work) {
+  long before = ReactiveTesting::HeapAllocations();
+  work();
+  return ReactiveTesting::HeapAllocations() - before;
+}
+
+std::shared_ptr<IRxVal<int>> ChainOfMaps(std::shared_ptr<IRxVal<int>> chain) {
+  for (int i = 0; i < 10; ++i) chain = RxValOps::Map(chain, [](const int& v) { return v + 1; });
+  return chain;
+}
+
+TEST(RxValAllocationTest, AWriteToAValueWithSubscribersAllocatesNothing) {
+  Engine::ScopedContext context;
+  auto ref = RxRef<>::A(0);
+  auto tracker = DisposableTracker::New();
+  int64_t sum = 0;
+  for (int i = 0; i < 10; ++i) Ops::Subscribe(ref, tracker, [&sum](const int& v) { sum += v; });
+  EXPECT_EQ(AllocationsDuring([&] {
+              for (int i = 1; i <= 100; ++i) ref->set_value(i);
+              ref->set_value(100);  // equal
+            }),
+            0);
+  EXPECT_EQ(sum, 10 * 5050);
+  tracker->Dispose();
+}
+
+TEST(RxValAllocationTest, PullingAndPushingThroughAChainOfMapsAllocatesNothing) {
+  Engine::ScopedContext context;
+  auto ref = RxRef<>::A(0);
+  auto top = ChainOfMaps(ref);
+  int64_t pulled = 0;
+  EXPECT_EQ(AllocationsDuring([&] {
+              for (int i = 1; i <= 100; ++i) {
+                ref->set_value(i);
+                pulled += top->value();
+              }
+            }),
+            0);
+  EXPECT_EQ(pulled, 5050 + 100 * 10);
+
+  auto tracker = DisposableTracker::New();
+  int64_t pushed = 0;
+  Ops::Subscribe(top, tracker, [&pushed](const int& v) { pushed += v; });
+  pushed = 0;
+  EXPECT_EQ(AllocationsDuring([&] {
+              for (int i = 101; i <= 200; ++i) ref->set_value(i);
+            }),
+            0);
+  EXPECT_EQ(pushed, 15050 + 100 * 10);
+  tracker->Dispose();
+}
+
+}  // namespace
