@@ -22,8 +22,13 @@
 #include "External/Services/Utils/Runtime/Functional/Unit.hpp"
 #include "support/ArrayTypeName.hpp"
 #include "support/Seq.hpp"
+#include "support/TimeSpan.hpp"
 
 namespace Fablet::core::concurrent {
+
+// The timing layer's interfaces, which the timed futures take.
+class ITimeContext;
+class IRoutine;
 
 namespace detail {
 // A sequence of futures of one payload type.
@@ -193,6 +198,24 @@ struct Future<void> {
       return std::make_shared<std::vector<L>>(lefts.ToVector());
     });
   }
+
+  // The timed futures, defined with the timing layer in Async/Future.Timed.hpp (library async), which
+  // their callers include.
+  template <class F>
+    requires std::invocable<F&>
+  static Future<std::decay_t<std::invoke_result_t<F&>>> Delay(Support::TimeSpan duration, F createValue,
+                                                               const std::shared_ptr<ITimeContext>& tc);
+  template <class T>
+    requires(!std::invocable<T&>)
+  static Future<T> Delay(Support::TimeSpan duration, T value, const std::shared_ptr<ITimeContext>& tc);
+  template <class T, class F>
+    requires std::invocable<F&>
+  static Future<Quillon::Services::Functional::Either<std::decay_t<std::invoke_result_t<F&>>, T>> Timeout(
+      const Future<T>& future, Support::TimeSpan timeout, F onTimeout, const std::shared_ptr<ITimeContext>& tc);
+  template <class T>
+  static Future<Quillon::Services::Functional::Either<Support::TimeSpan, T>> Timeout(
+      const Future<T>& future, Support::TimeSpan timeout, const std::shared_ptr<ITimeContext>& tc);
+  static Future<bool> FromRoutine(const std::shared_ptr<IRoutine>& routine);
 };
 
 }  // namespace Fablet::core::concurrent
