@@ -54,6 +54,17 @@ class Seq {
   }
   static Seq Of(std::vector<T> items) { return Over(std::make_shared<const std::vector<T>>(std::move(items))); }
 
+  // A live view of part(element) over a range's iterators; the range must outlive the sequence.
+  template <class Range, class F>
+  static Seq Project(const Range* range, F part) {
+    return Seq([range, part] { return ProjectCursor(range, part); });
+  }
+  // The same over a shared range, which the sequence keeps alive.
+  template <class Range, class F>
+  static Seq Project(std::shared_ptr<const Range> range, F part) {
+    return Seq([range = std::move(range), part] { return ProjectCursor(range, part); });
+  }
+
   iterator begin() const { return iterator(start_()); }
   std::default_sentinel_t end() const { return {}; }
 
@@ -64,6 +75,14 @@ class Seq {
   }
 
  private:
+  template <class RangePtr, class F>
+  static Cursor ProjectCursor(RangePtr range, F part) {
+    return Cursor([range, part, it = range->begin()]() mutable -> std::optional<T> {
+      if (it == range->end()) return std::nullopt;
+      return std::optional<T>(part(*it++));
+    });
+  }
+
   Start start_;
 };
 

@@ -148,13 +148,7 @@ class DoubleDictionaryWithValue {
 
   template <class T, class F>
   Support::Seq<T> View(F part) const {
-    using Cursor = typename Support::Seq<T>::Cursor;
-    return Support::Seq<T>([this, part] {
-      return Cursor([this, part, it = begin()]() mutable -> std::optional<T> {
-        if (it == end()) return std::nullopt;
-        return part(*it++);
-      });
-    });
+    return Support::Seq<T>::Project(this, part);
   }
 
   Comparer1 comp1_;

@@ -199,13 +199,7 @@ class SerializableDictionaryBase : public SerializableDictionaryBase<> {
   }
   template <class T, class F>
   Support::Seq<T> OverLookup(F part) const {
-    using Cursor = typename Support::Seq<T>::Cursor;
-    return Support::Seq<T>([lookup = CurrentLookup(), part] {
-      return Cursor([lookup, part, it = lookup->begin()]() mutable -> std::optional<T> {
-        if (it == lookup->end()) return std::nullopt;
-        return part(*it++);
-      });
-    });
+    return Support::Seq<T>::Project(CurrentLookup(), part);
   }
 
   std::vector<Pair> _pairs;

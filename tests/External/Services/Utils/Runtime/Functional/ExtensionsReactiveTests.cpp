@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/External/Services/Utils/Runtime/Functional/FpLibFuture/PendingFuture.hpp"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,12 +27,7 @@ using Fablet::core::reactive::RxVersion;
 using Quillon::Services::Functional::Option;
 using Quillon::Services::Functional::Unit;
 
-template <class A>
-std::pair<Future<A>, std::shared_ptr<Promise<A>>> Pending() {
-  std::shared_ptr<Promise<A>> promise;
-  Future<A> future = Future<>::Async(promise);
-  return {future, promise};
-}
+using FutureTesting::Pending;
 
 class ExtensionsReactiveTest : public ::testing::Test {
  protected:

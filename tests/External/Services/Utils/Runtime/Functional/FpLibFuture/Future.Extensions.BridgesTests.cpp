@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/External/Services/Utils/Runtime/Functional/FpLibFuture/PendingFuture.hpp"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -23,12 +25,7 @@ namespace FutureExts = Fablet::core::concurrent::FutureExts;
 namespace ObservableSubscribeOps = Fablet::core::reactive::ObservableSubscribeOps;
 using Quillon::Services::Functional::Option;
 
-template <class A>
-std::pair<Future<A>, std::shared_ptr<Promise<A>>> Pending() {
-  std::shared_ptr<Promise<A>> promise;
-  Future<A> future = Future<>::Async(promise);
-  return {future, promise};
-}
+using FutureTesting::Pending;
 
 template <class Rx, class A>
 std::shared_ptr<Fablet::core::reactive::ISubscription> Record(const std::shared_ptr<Rx>& rx,
