@@ -1,0 +1,3 @@
+#include "External/Services/Utils/Runtime/OnApplicationPauseForwarder.hpp"
+
+void OnApplicationPauseForwarder::OnApplicationPause(bool paused) { _onApplicationPauseChanged->Push(paused); }

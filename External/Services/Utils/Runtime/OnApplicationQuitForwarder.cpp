@@ -1,0 +1,3 @@
+#include "External/Services/Utils/Runtime/OnApplicationQuitForwarder.hpp"
+
+void OnApplicationQuitForwarder::OnApplicationQuit() { onApplicationQuit.Invoke(); }
