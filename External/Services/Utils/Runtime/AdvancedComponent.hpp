@@ -7,7 +7,7 @@
 // A scene component that offers the component runners of Misc as members on itself.
 class AdvancedComponent : public Engine::Behaviour {
  public:
-  static constexpr std::string_view typeName = "AdvancedComponent";
+  static constexpr std::string_view typeNamespace = "", typeName = "AdvancedComponent";
 
   // The components of kind T on this object (Misc::Run).
   template <class T>

@@ -10,7 +10,7 @@
 // when it loses it.
 class OnApplicationFocusForwarder final : public Engine::Behaviour {
  public:
-  static constexpr std::string_view typeName = "OnApplicationFocusForwarder";
+  static constexpr std::string_view typeNamespace = "", typeName = "OnApplicationFocusForwarder";
 
   // Subscribers get every change in subscription order on the main thread; one that throws stops that
   // delivery to the later ones.

@@ -10,7 +10,7 @@
 // when it resumes.
 class OnApplicationPauseForwarder final : public Engine::Behaviour {
  public:
-  static constexpr std::string_view typeName = "OnApplicationPauseForwarder";
+  static constexpr std::string_view typeNamespace = "", typeName = "OnApplicationPauseForwarder";
 
   // Subscribers get every change in subscription order on the main thread; one that throws stops that
   // delivery to the later ones.

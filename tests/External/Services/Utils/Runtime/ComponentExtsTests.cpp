@@ -5,6 +5,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/TrackerExts.hpp"
 #include "engine/core/Application.hpp"
+#include "engine/core/Behaviour.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/testing/WorldTest.hpp"
@@ -12,6 +13,10 @@
 namespace {
 
 using ComponentExtsTest = Engine::Testing::WorldTest;
+
+struct Probe final : Engine::Behaviour {
+  static constexpr std::string_view typeName = "Probe";
+};
 
 TEST_F(ComponentExtsTest, DestroySafeDefersWhilePlayingAndIgnoresMissingObjects) {
   Engine::Handle<Engine::GameObject> box = Engine::GameObject::Create("Box");
@@ -43,6 +48,15 @@ TEST_F(ComponentExtsTest, TrackedObjectIsDestroyedWithItsTracker) {
   Step();
   EXPECT_FALSE(box.alive());
   EXPECT_EQ(tracker->trackedCount(), 0);
+}
+
+TEST_F(ComponentExtsTest, TryGetComponentOptFindsAComponentOnTheSameObject) {
+  Engine::GameObject* box = Engine::GameObject::Create("Box");
+  Engine::Handle<Engine::Component> transform(box->transform());
+  EXPECT_FALSE(ComponentExts::TryGetComponentOpt<Probe>(transform).isSome());
+  Probe* probe = box->AddComponent<Probe>();
+  EXPECT_EQ(ComponentExts::TryGetComponentOpt<Probe>(transform).unsafeGet(), probe);
+  EXPECT_FALSE(ComponentExts::TryGetComponentOpt<Probe>(Engine::GameObject::Create("Other")->transform()).isSome());
 }
 
 }  // namespace
