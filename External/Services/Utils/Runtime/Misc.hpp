@@ -23,6 +23,7 @@
 // the caller. Components handed out are raw pointers, valid within the caller's call chain.
 namespace Misc {
 
+// Addition: a short name for the runner callback of kind T.
 template <class T>
 using RunnerOf = typename ComponentRunnerDelegate<T>::Run;
 

@@ -32,13 +32,13 @@ TEST(LazyInitializerTest, AThrowingFirstReadReachesThatReaderAndLaterReadsGiveTh
 }
 
 TEST(LazyInitializerTest, AReadFromInsideTheFunctionGetsTheDefault) {
-  auto lazy = std::make_shared<std::unique_ptr<LazyInitializer<int32_t>>>();
+  std::unique_ptr<LazyInitializer<int32_t>> lazy;
   int32_t inner = -1;
-  *lazy = std::make_unique<LazyInitializer<int32_t>>([&] {
-    inner = (*lazy)->value();
+  lazy = std::make_unique<LazyInitializer<int32_t>>([&] {
+    inner = lazy->value();
     return 5;
   });
-  EXPECT_EQ((*lazy)->value(), 5);
+  EXPECT_EQ(lazy->value(), 5);
   EXPECT_EQ(inner, 0);
 }
 
