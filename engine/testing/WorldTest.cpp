@@ -30,6 +30,12 @@ void WorldTest::SetUp() {
   RegisterComponents(world_->registry());
 }
 
+void WorldTest::Relaunch() {
+  world_.reset();
+  world_ = World::Create(MakeConfig());
+  RegisterComponents(world_->registry());
+}
+
 void WorldTest::TearDown() {
   world_.reset();
   std::error_code ignored;

@@ -28,6 +28,9 @@ class WorldTest : public ::testing::Test {
   virtual void RegisterComponents(ComponentRegistry& /*registry*/) {}
 
   World& world() { return *world_; }
+  // Drops the World without a quit (unsaved preference writes are lost, as in a crash) and creates a
+  // new one from MakeConfig() on the same data folder, as the next launch of the program.
+  void Relaunch();
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
   CaptureSink& console() { return *capture_; }
   // An error or exception entry whose text contains the fragment is expected, and must appear.
