@@ -156,8 +156,9 @@ PreferenceMap Load(const std::filesystem::path& file) {
   std::filesystem::path aside = file;
   aside += ".corrupt";
   std::filesystem::rename(file, aside, ec);
-  Console::Error("Preferences: " + file.string() + " is corrupt (" + error + "); kept aside as " + aside.string() +
-                     (ec ? " failed: " + ec.message() : std::string()) + "; starting empty.",
+  std::string keptAside = ec ? "could not be kept aside as " + aside.string() + " (" + ec.message() + ")"
+                             : "kept aside as " + aside.string();
+  Console::Error("Preferences: " + file.string() + " is corrupt (" + error + "); " + keptAside + "; starting empty.",
                  "Preferences");
   return {};
 }
