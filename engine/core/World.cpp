@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneData.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/preferences/PreferencesFile.hpp"
+#include "engine/preferences/PreferencesStore.hpp"
 #include "engine/random/Random.hpp"
 #include "support/Exceptions.hpp"
 #include "support/Finally.hpp"
@@ -61,6 +63,10 @@ World::World(WorldConfig config)
   application_.version = config_.version;
   application_.persistentDataPath = config_.persistentDataPath;
   registry_.Register<Transform>("Transform");
+  if (!config_.inMemoryPreferences && !config_.persistentDataPath.empty())
+    PreferencesStore::current().OpenFile(std::filesystem::path(config_.persistentDataPath) / PreferencesFile::fileName);
+  // Registered first, so the preferences are saved before any port shuts down.
+  AddFramePoint(FramePoint::Quit, [] { PreferencesStore::current().Save(); });
   activeScene_ = &CreateScene(config_.sceneName);
 }
 

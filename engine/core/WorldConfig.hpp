@@ -15,6 +15,9 @@ struct WorldConfig {
   int32_t screenWidth = 1280;
   int32_t screenHeight = 720;
   std::string persistentDataPath;
+  // The in-memory preferences fake instead of the file in persistentDataPath (also used when there is
+  // no persistent data folder).
+  bool inMemoryPreferences = false;
   // The empty scene new objects go to until a scene is loaded.
   std::string sceneName = "Untitled";
   // At each frame begin, wait for the worker jobs of the previous frame (off in the live runner).

@@ -1,6 +1,9 @@
 #include "engine/testing/WorldTest.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <string>
 
 #include "engine/console/Console.hpp"
 
@@ -11,6 +14,7 @@ WorldConfig WorldTest::MakeConfig() {
   config.seed = 12345;
   config.screenWidth = 1280;
   config.screenHeight = 720;
+  config.persistentDataPath = dataFolder_.string();
   return config;
 }
 
@@ -18,12 +22,24 @@ void WorldTest::SetUp() {
   capture_ = std::make_shared<CaptureSink>();
   previousSinks_ = Console::sinks();
   Console::SetSinks({capture_});
+  static int32_t folderCount = 0;
+  dataFolder_ = std::filesystem::temp_directory_path() /
+                ("playhouse-test-" + std::to_string(::getpid()) + "-" + std::to_string(++folderCount));
+  std::filesystem::create_directories(dataFolder_);
+  world_ = World::Create(MakeConfig());
+  RegisterComponents(world_->registry());
+}
+
+void WorldTest::Relaunch() {
+  world_.reset();
   world_ = World::Create(MakeConfig());
   RegisterComponents(world_->registry());
 }
 
 void WorldTest::TearDown() {
   world_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(dataFolder_, ignored);
   Console::SetSinks(previousSinks_);
   CheckConsole();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,7 +15,8 @@
 
 namespace Engine::Testing {
 
-// A fresh World per test: seed 12345, screen 1280 × 720, steps of 0.02 s. The console is captured:
+// A fresh World per test: seed 12345, screen 1280 × 720, steps of 0.02 s, and a fresh temporary
+// persistent data folder, removed after the test. The console is captured:
 // an error or exception entry fails the test unless the test declared it with ExpectConsoleError.
 class WorldTest : public ::testing::Test {
  protected:
@@ -26,6 +28,10 @@ class WorldTest : public ::testing::Test {
   virtual void RegisterComponents(ComponentRegistry& /*registry*/) {}
 
   World& world() { return *world_; }
+  // Drops the World without a quit (unsaved preference writes are lost, as in a crash) and creates a
+  // new one from MakeConfig() on the same data folder, as the next launch of the program.
+  void Relaunch();
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
   CaptureSink& console() { return *capture_; }
   // An error or exception entry whose text contains the fragment is expected, and must appear.
   void ExpectConsoleError(std::string fragment) { expectedErrors_.push_back(std::move(fragment)); }
@@ -46,6 +52,7 @@ class WorldTest : public ::testing::Test {
   std::shared_ptr<CaptureSink> capture_;
   std::vector<std::shared_ptr<IConsoleSink>> previousSinks_;
   std::vector<std::string> expectedErrors_;
+  std::filesystem::path dataFolder_;
   std::unique_ptr<World> world_;
 };
 
