@@ -1,0 +1,15 @@
+#include "engine/render/Texture.hpp"
+
+#include "engine/core/Errors.hpp"
+
+namespace Engine {
+
+Texture::Texture(int32_t width, int32_t height) { SetSize(width, height); }
+
+void Texture::SetSize(int32_t width, int32_t height) {
+  if (width < 0 || height < 0) throw ArgumentError("A texture's width and height cannot be negative.", "width");
+  width_ = width;
+  height_ = height;
+}
+
+}  // namespace Engine
