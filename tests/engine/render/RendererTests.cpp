@@ -33,10 +33,11 @@ TEST_F(RendererTest, AnInstanceChangesOnlyItsRendererAndASharedChangeReachesEver
   EXPECT_EQ(Color::green, b->sharedMaterial()->color());
   EXPECT_EQ(Color::green, shared->color());
 
+  Handle<Material> ownHandle = own, sharedHandle = shared;
   Object::DestroyImmediate(a->gameObject());
   Step();
-  EXPECT_FALSE(Handle<Material>(own).alive());
-  EXPECT_TRUE(Handle<Material>(shared).alive());
+  EXPECT_FALSE(ownHandle.alive());
+  EXPECT_TRUE(sharedHandle.alive());
 }
 
 TEST_F(RendererTest, APropertyBlockOverridesOneRendererWithADefaultForAMissingId) {
