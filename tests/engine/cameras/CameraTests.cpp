@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/cameras/RectTransformUtility.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/testing/WorldTest.hpp"
@@ -91,6 +92,52 @@ TEST_F(CameraTest, RenderFillsTheTargetWithTheBackgroundColour) {
   camera->Render();
   EXPECT_TRUE(target->IsCreated());
   EXPECT_EQ(Color32(0, 255, 0, 255), target->GetPixel32(7, 3));
+}
+
+TEST_F(CameraTest, PerspectiveConversionsScaleWithDistance) {
+  GameObject* object = GameObject::Create("Camera");
+  object->transform()->set_position({0, 0, -10});
+  auto* camera = object->AddComponent<Camera>();
+  camera->set_fieldOfView(90);
+  // At distance 10 a 90 degree view sees 10 units up and 10 x 16/9 across.
+  ExpectNear({1280, 720, 10}, camera->WorldToScreenPoint({10 * 16.0f / 9, 10, 0}), "far corner");
+  ExpectNear({1280, 720, 20}, camera->WorldToScreenPoint({20 * 16.0f / 9, 20, 10}), "twice as far");
+  ExpectNear({10 * 16.0f / 9, 10, 0}, camera->ScreenToWorldPoint({1280, 720, 10}), "back");
+  Ray ray = camera->ScreenPointToRay({640, 720, 0});
+  ExpectNear({0, 0.3f, -9.7f}, ray.origin(), "origin on the near plane");
+  ExpectNear(Vector3(0, 1, 1).normalized(), ray.direction(), "away from the camera");
+}
+
+TEST_F(CameraTest, ARotatedCameraConvertsInItsOwnFrame) {
+  Camera* camera = MakeCamera("Camera", 5, {0, 0, 0});
+  camera->transform()->set_eulerAngles({0, 90, 0});  // looking along +x
+  ExpectNear({640, 360, 4}, camera->WorldToScreenPoint({4, 0, 0}), "ahead");
+  ExpectNear({640, 720, 4}, camera->WorldToScreenPoint({4, 5, 0}), "above");
+  ExpectNear({1, 0, 0}, camera->ViewportPointToRay({0.5f, 0.5f, 0}).direction(), "forward");
+  ExpectNear({4, 5, 0}, camera->worldToCameraMatrix().inverse().MultiplyPoint3x4(
+                            camera->worldToCameraMatrix().MultiplyPoint3x4({4, 5, 0})), "matrix round trip");
+  ExpectNear({0, 0, -4}, camera->worldToCameraMatrix().MultiplyPoint3x4({4, 0, 0}), "camera space looks along -z");
+}
+
+TEST_F(CameraTest, PixelsComeFromTheTargetTextureOrTheScreen) {
+  Camera* camera = MakeCamera("Camera", 5);
+  camera->set_rect(Rect(0.25f, 0, 0.5f, 0.5f));
+  EXPECT_EQ(Rect(320, 0, 640, 360), camera->pixelRect());
+  camera->set_targetTexture(RenderTexture::New(100, 50));
+  EXPECT_EQ(Rect(25, 0, 50, 25), camera->pixelRect());
+  camera->set_pixelRect(Rect(0, 0, 100, 25));
+  EXPECT_EQ(Rect(0, 0, 1, 0.5f), camera->rect());
+  EXPECT_FLOAT_EQ(4, camera->aspect());
+  camera->set_aspect(1);
+  EXPECT_FLOAT_EQ(1, camera->aspect());
+  camera->ResetAspect();
+  EXPECT_FLOAT_EQ(4, camera->aspect());
+}
+
+TEST_F(CameraTest, RectTransformUtilityPlacesWorldPointsOnTheScreen) {
+  Camera* camera = MakeCamera("Camera", 5);
+  EXPECT_EQ(Vector2(640, 360), RectTransformUtility::WorldToScreenPoint(camera, {0, 0, 0}));
+  EXPECT_EQ(Vector2(12, 34), RectTransformUtility::WorldToScreenPoint(nullptr, {12, 34, 5}));
 }
 
 }  // namespace

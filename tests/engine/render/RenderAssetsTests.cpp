@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/render/LineRenderer.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/RenderModule.hpp"
 #include "engine/render/Sprite.hpp"
@@ -10,6 +11,7 @@
 #include "engine/scenes/Content.hpp"
 #include "engine/scenes/Instantiate.hpp"
 #include "engine/scenes/Resources.hpp"
+#include "engine/scenes/SceneWriter.hpp"
 #include "engine/testing/SceneBuilder.hpp"
 #include "engine/testing/WorldTest.hpp"
 
@@ -131,12 +133,28 @@ TEST_F(RenderAssetsTest, InstantiateKeepsAssetReferencesAndCopiesSettings) {
   EXPECT_EQ("Sprites/Default", clone->shaderName());
 }
 
-TEST_F(RenderAssetsTest, SceneDataNamesRenderComponentsAndAssets) {
+TEST_F(RenderAssetsTest, TemplatesStoreRenderComponentsWithTheirAssets) {
   AddFile("Resources/Sprites/Hat.sprite.json", R"({"rect": {"width": 100, "height": 100}})");
-  GameObject* hat = GameObject::Create("Hat");
-  auto* renderer = static_cast<SpriteRenderer*>(hat->AddComponent("SpriteRenderer"));
+  AddFile("Resources/Materials/Wood.mat.json", R"({"shader": "Sprites/Default"})");
+  AddFile("Resources/Props/Hat.template.json", R"({"format": 1, "objects": [
+    {"id": 1, "name": "Hat", "components": [
+      {"id": 2, "type": "SpriteRenderer", "fields": {"m_Sprite": {"asset": "Sprites/Hat"},
+        "m_Materials": [{"asset": "Materials/Wood"}], "m_Color": {"r": 1, "g": 0, "b": 0, "a": 1},
+        "m_SortingOrder": 4, "m_MaskInteraction": 1}},
+      {"id": 3, "type": "LineRenderer", "fields": {"m_Positions": [{"x": 1, "y": 2, "z": 3}]}}]}]})");
+  auto* hat = Resources::Load<GameObject>("Props/Hat");
+  ASSERT_NE(nullptr, hat);
+  auto* renderer = hat->GetComponent<SpriteRenderer>();
   ASSERT_NE(nullptr, renderer);
-  EXPECT_EQ(nullptr, renderer->sprite());
+  EXPECT_EQ(Resources::Load<Sprite>("Sprites/Hat"), renderer->sprite());
+  EXPECT_EQ(Resources::Load<Material>("Materials/Wood"), renderer->sharedMaterial());
+  EXPECT_EQ(Color::red, renderer->color());
+  EXPECT_EQ(4, renderer->sortingOrder());
+  EXPECT_EQ(SpriteMaskInteraction::VisibleInsideMask, renderer->maskInteraction());
+  EXPECT_EQ((std::vector<Vector3>{{1, 2, 3}}), hat->GetComponent<LineRenderer>()->GetPositions());
+
+  std::string written = SceneWriter::WriteTemplate(*hat, false);
+  EXPECT_NE(std::string::npos, written.find(R"("m_Sprite":{"asset":"Sprites/Hat"})")) << written;
 }
 
 }  // namespace
