@@ -72,6 +72,9 @@ Assets LoadTexture(const AssetFile& file) {
   manifest.VisitFields(reader);
   if (manifest.width < 0 || manifest.height < 0)
     return Fail(file, Support::Format("the size {0} x {1} is negative", manifest.width, manifest.height));
+  if (manifest.width > Texture::kMaxSize || manifest.height > Texture::kMaxSize)
+    return Fail(file, Support::Format("the size {0} x {1} exceeds {2} x {2}", manifest.width, manifest.height,
+                                      Texture::kMaxSize));
   auto texture = std::make_shared<Texture2D>(manifest.width, manifest.height, manifest.format, manifest.mipChain);
   texture->set_name(file.name);
   texture->set_filterMode(manifest.filterMode);
@@ -96,18 +99,19 @@ struct SpriteManifest {
   }
 };
 
-// The picture beside the manifest, as a texture covering the sprite's rect; its pixels are decoded
-// by the image module. Null when there is none.
-std::shared_ptr<Texture2D> CompanionTexture(const AssetFile& file, const Rect& rect) {
+// Whether a picture lies beside the manifest ("Hat.sprite.json" and "Hat.png").
+bool HasPicture(const AssetFile& file) {
   std::string base = file.contentPath.substr(0, file.contentPath.size() - std::string_view(".sprite.json").size());
-  for (const char* extension : {".png", ".jpg"})
-    if (Content::current().Exists(base + extension)) {
-      auto texture = std::make_shared<Texture2D>(static_cast<int32_t>(std::ceil(rect.xMax())),
-                                                 static_cast<int32_t>(std::ceil(rect.yMax())));
-      texture->set_name(file.name);
-      return texture;
-    }
-  return nullptr;
+  return Content::current().Exists(base + ".png") || Content::current().Exists(base + ".jpg");
+}
+
+// The picture beside the manifest, as a texture covering the sprite's rect; its pixels are decoded
+// by the image module.
+std::shared_ptr<Texture2D> PictureTexture(const AssetFile& file, const Rect& rect) {
+  auto texture = std::make_shared<Texture2D>(static_cast<int32_t>(std::ceil(rect.xMax())),
+                                             static_cast<int32_t>(std::ceil(rect.yMax())));
+  texture->set_name(file.name);
+  return texture;
 }
 
 Assets LoadSprite(const AssetFile& file) {
@@ -117,7 +121,8 @@ Assets LoadSprite(const AssetFile& file) {
   JsonFieldReader reader(*document, file.contentPath);
   manifest.VisitFields(reader);
   const Rect& rect = manifest.rect;
-  if (rect.width() < 0 || rect.height() < 0) return Fail(file, "the rect " + rect.ToString() + " has a negative size");
+  if (!(rect.width() >= 0 && rect.height() >= 0))
+    return Fail(file, "the rect " + rect.ToString() + " has a negative size");
   if (!(manifest.pixelsPerUnit > 0))
     return Fail(file, Support::Format("pixels per unit must be positive, not {0}", manifest.pixelsPerUnit));
   Texture2D* texture = nullptr;
@@ -125,11 +130,14 @@ Assets LoadSprite(const AssetFile& file) {
   if (!manifest.texture.empty()) {
     texture = Resources::Load<Texture2D>(manifest.texture);
     if (!texture) return Fail(file, "the texture '" + manifest.texture + "' does not exist");
-    if (rect.x() < 0 || rect.y() < 0 || rect.xMax() > static_cast<float>(texture->width()) ||
-        rect.yMax() > static_cast<float>(texture->height()))
+    if (!Sprite::Inside(rect, texture->width(), texture->height()))
       return Fail(file, Support::Format("the rect {0} lies outside the {1} x {2} texture '{3}'", rect.ToString(),
                                         texture->width(), texture->height(), manifest.texture));
-  } else if ((companion = CompanionTexture(file, rect))) {
+  } else if (HasPicture(file)) {
+    if (!Sprite::Inside(rect, Texture::kMaxSize, Texture::kMaxSize))
+      return Fail(file, Support::Format("the rect {0} lies outside the largest picture ({1} x {1})", rect.ToString(),
+                                        Texture::kMaxSize));
+    companion = PictureTexture(file, rect);
     texture = companion.get();
   }
   auto sprite = std::make_shared<Sprite>(texture, rect, manifest.pivot, manifest.pixelsPerUnit, manifest.border);

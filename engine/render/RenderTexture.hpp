@@ -15,7 +15,7 @@ class RenderTexture final : public Texture {
  public:
   static constexpr std::string_view typeNamespace = "Engine", typeName = "RenderTexture";
 
-  // Throws ArgumentError for a negative size.
+  // Throws ArgumentError for a negative size or one above kMaxSize.
   RenderTexture(int32_t width, int32_t height, int32_t depth = 24,
                 RenderTextureFormat format = RenderTextureFormat::Default);
   // The same, owned by the World's assets (freed when the World goes away).
@@ -27,7 +27,7 @@ class RenderTexture final : public Texture {
   static RenderTexture* active();
   static void set_active(RenderTexture* texture);
 
-  // Throws ArgumentError for a negative size.
+  // Throws ArgumentError for a negative size or one above kMaxSize.
   void set_width(int32_t width) { SetSize(width, height()); }
   void set_height(int32_t height) { SetSize(width(), height); }
   // Depth buffer bits: 0, 16, 24 or 32.

@@ -14,9 +14,8 @@ namespace {
 // Empty when the sprite can be made.
 std::string Problem(const Texture2D* texture, Rect rect, float pixelsPerUnit) {
   if (!(pixelsPerUnit > 0)) return Support::Format("pixels per unit must be positive, not {0}", pixelsPerUnit);
-  if (rect.width() < 0 || rect.height() < 0) return "the rect " + rect.ToString() + " has a negative size";
-  if (texture && (rect.x() < 0 || rect.y() < 0 || rect.xMax() > static_cast<float>(texture->width()) ||
-                  rect.yMax() > static_cast<float>(texture->height())))
+  if (!(rect.width() >= 0 && rect.height() >= 0)) return "the rect " + rect.ToString() + " has a negative size";
+  if (texture && !Sprite::Inside(rect, texture->width(), texture->height()))
     return Support::Format("the rect {0} lies outside the {1} x {2} texture '{3}'", rect.ToString(), texture->width(),
                            texture->height(), texture->name());
   return {};
@@ -31,7 +30,7 @@ Sprite::Sprite(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit
       pixelsPerUnit_(pixelsPerUnit),
       border_(border) {
   if (!(pixelsPerUnit > 0)) throw ArgumentError("A sprite's pixels per unit must be positive.", "pixelsPerUnit");
-  if (rect.width() < 0 || rect.height() < 0) throw ArgumentError("A sprite's rect cannot have a negative size.", "rect");
+  if (!(rect.width() >= 0 && rect.height() >= 0)) throw ArgumentError("A sprite's rect cannot have a negative size.", "rect");
 }
 
 Sprite* Sprite::Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit, Vector4 border) {
@@ -42,6 +41,11 @@ Sprite* Sprite::Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixel
   auto sprite = std::make_shared<Sprite>(texture, rect, pivot, pixelsPerUnit, border);
   AssetStore::current().Adopt(sprite);
   return sprite.get();
+}
+
+bool Sprite::Inside(const Rect& rect, int32_t width, int32_t height) {
+  return rect.x() >= 0 && rect.y() >= 0 && rect.xMax() <= static_cast<float>(width) &&
+         rect.yMax() <= static_cast<float>(height);
 }
 
 Bounds Sprite::bounds() const {

@@ -39,6 +39,9 @@ class Sprite final : public Object {
   // In the sprite's local space (world units, pivot at the origin), flat in z.
   Bounds bounds() const;
 
+  // Whether the rect lies within a texture of this size (false for a rect with NaN values).
+  static bool Inside(const Rect& rect, int32_t width, int32_t height);
+
   const Support::Type& GetType() const override;
 
  private:

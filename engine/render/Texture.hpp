@@ -13,6 +13,8 @@ namespace Engine {
 class Texture : public Object {
  public:
   static constexpr std::string_view typeNamespace = "Engine", typeName = "Texture";
+  // The largest width or height a texture may have.
+  static constexpr int32_t kMaxSize = 8192;
 
   int32_t width() const { return width_; }
   int32_t height() const { return height_; }
@@ -26,7 +28,7 @@ class Texture : public Object {
   void set_mipMapBias(float bias) { mipMapBias_ = bias; }
 
  protected:
-  // Throws ArgumentError for a negative size.
+  // Throws ArgumentError for a negative size or one above kMaxSize.
   Texture(int32_t width, int32_t height);
   void SetSize(int32_t width, int32_t height);
 

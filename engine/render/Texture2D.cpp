@@ -125,7 +125,7 @@ void Texture2D::ReadPixels(Rect source, int32_t destX, int32_t destY, bool /*rec
 }
 
 bool Texture2D::Reinitialize(int32_t width, int32_t height, TextureFormat format, bool hasMipMap) {
-  if (width < 0 || height < 0) return false;
+  if (width < 0 || height < 0 || width > kMaxSize || height > kMaxSize) return false;
   SetSize(width, height);
   format_ = format;
   mipmapCount_ = MipCount(width, height, hasMipMap);

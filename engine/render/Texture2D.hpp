@@ -19,7 +19,7 @@ class Texture2D final : public Texture {
  public:
   static constexpr std::string_view typeNamespace = "Engine", typeName = "Texture2D";
 
-  // Throws ArgumentError for a negative size.
+  // Throws ArgumentError for a negative size or one above kMaxSize.
   Texture2D(int32_t width, int32_t height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
   // The same, owned by the World's assets (freed when the World goes away).
   static Texture2D* New(int32_t width, int32_t height, TextureFormat format = TextureFormat::RGBA32,
@@ -49,7 +49,8 @@ class Texture2D final : public Texture {
   // (destX, destY) here. Parts of the rect outside the source are a console error and are skipped;
   // parts outside this texture are skipped.
   void ReadPixels(Rect source, int32_t destX, int32_t destY, bool recalculateMipMaps = true);
-  // Gives the texture a new size and format with clear pixels; false for a negative size.
+  // Gives the texture a new size and format with clear pixels; false (unchanged) for a negative size
+  // or one above kMaxSize.
   bool Reinitialize(int32_t width, int32_t height, TextureFormat format, bool hasMipMap = false);
 
   const Support::Type& GetType() const override;

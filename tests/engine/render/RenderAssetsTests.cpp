@@ -86,6 +86,8 @@ TEST_F(RenderAssetsTest, BrokenManifestsAreErrorsNamingTheFileAndLoadAsAbsent) {
        "Bad/Negative.sprite.json: the rect"},
       {"Resources/Bad/Negative.texture.json", R"({"width": -4, "height": 1})",
        "Bad/Negative.texture.json: the size -4 x 1 is negative"},
+      {"Resources/Bad/Huge.texture.json", R"({"width": 100000, "height": 1})",
+       "Bad/Huge.texture.json: the size 100000 x 1 exceeds 8192 x 8192"},
       {"Resources/Bad/Kind.mat.json", R"({"properties": [{"name": "_M", "type": "Matrix"}]})",
        "Bad/Kind.mat.json: the property '_M' has the unknown type 'Matrix'"},
       {"Resources/Bad/NoTexture.mat.json", R"({"properties": [{"name": "_MainTex", "type": "Texture", "value": "X"}]})",
@@ -99,6 +101,7 @@ TEST_F(RenderAssetsTest, BrokenManifestsAreErrorsNamingTheFileAndLoadAsAbsent) {
   EXPECT_EQ(nullptr, Resources::Load<Sprite>("Bad/Missing"));
   EXPECT_EQ(nullptr, Resources::Load<Sprite>("Bad/Negative"));
   EXPECT_EQ(nullptr, Resources::Load<Texture2D>("Bad/Negative"));
+  EXPECT_EQ(nullptr, Resources::Load<Texture2D>("Bad/Huge"));
   EXPECT_EQ(nullptr, Resources::Load<Material>("Bad/Kind"));
   EXPECT_EQ(nullptr, Resources::Load<Material>("Bad/NoTexture"));
   EXPECT_EQ(nullptr, Resources::Load<Material>("Bad/Text"));

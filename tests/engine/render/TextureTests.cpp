@@ -28,6 +28,7 @@ TEST_F(TextureTest, PixelsRoundTripInsideAndFailOutside) {
   EXPECT_THROW(texture->GetPixels(2, 0, 3, 1), OutOfRangeError);
   EXPECT_THROW(texture->SetPixels(0, 0, 2, 2, std::vector<Color>(3)), ArgumentError);
   EXPECT_THROW(Texture2D::New(-1, 4), ArgumentError);
+  EXPECT_THROW(Texture2D::New(1, Texture::kMaxSize + 1), ArgumentError);
 }
 
 TEST_F(TextureTest, BlocksAreRowsFromTheBottomLeft) {
