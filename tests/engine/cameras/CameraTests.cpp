@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/cameras/CameraModule.hpp"
 #include "engine/cameras/RectTransformUtility.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -79,6 +80,13 @@ TEST_F(CameraTest, MainIsTheFirstEnabledMainCameraById) {
   EXPECT_EQ(second, Camera::main());
   untagged->set_depth(5);
   EXPECT_EQ((std::vector<Camera*>{second, untagged}), Camera::allCameras());
+}
+
+TEST_F(CameraTest, TheModuleRegistersCamerasByName) {
+  RegisterCameraModule(world());
+  Component* camera = GameObject::Create("Camera")->AddComponent("Camera");
+  EXPECT_NE(nullptr, dynamic_cast<Camera*>(camera));
+  EXPECT_NE(nullptr, GameObject::Create("Sprite")->AddComponent("SpriteRenderer"));
 }
 
 TEST_F(CameraTest, RenderFillsTheTargetWithTheBackgroundColour) {

@@ -61,6 +61,17 @@ TEST_F(RenderAssetsTest, ManifestsLoadAsTheirClasses) {
   EXPECT_EQ(Vector2(2, 2), material->mainTextureScale());
 }
 
+TEST_F(RenderAssetsTest, TheProviderHoldsAssetsMadeInCode) {
+  auto texture = std::make_shared<Texture2D>(8, 8);
+  auto sprite = std::make_shared<Sprite>(texture.get(), Rect(0, 0, 8, 8), Vector2(0.5f, 0.5f));
+  Resources::provider().AddAsset("Textures/Dot", texture);
+  Resources::provider().AddAsset("Sprites/Dot", sprite);
+  AddFile("Resources/Sprites/Dot.sprite.json", R"({"rect": {"width": 1, "height": 1}})");
+  EXPECT_EQ(sprite.get(), Resources::Load<Sprite>("Sprites/Dot"));
+  EXPECT_EQ(texture.get(), Resources::Load<Texture>("Textures/Dot"));
+  EXPECT_EQ((std::vector<Sprite*>{sprite.get()}), Resources::LoadAll<Sprite>("Sprites"));
+}
+
 TEST_F(RenderAssetsTest, ASpriteWithoutArtHasNoTextureAndOneWithAPictureGetsOne) {
   AddFile("Resources/Sprites/Plain.sprite.json", R"({"rect": {"x": 0, "y": 0, "width": 10, "height": 20}})");
   AddFile("Resources/Sprites/Drawn.sprite.json", R"({"rect": {"x": 0, "y": 0, "width": 10, "height": 20}})");
