@@ -14,11 +14,31 @@ namespace Engine {
 
 namespace {
 
-// The enabled cameras on active objects, in enable order.
-std::vector<Handle<Camera>>& EnabledCameras() {
-  static PerEngine<std::vector<Handle<Camera>>> cameras;
-  return *cameras;
-}
+// The enabled cameras on active objects of the current World, in enable order. When the first one is
+// enabled, the frame's render step is hooked in after the layout: each enabled camera with a target
+// texture renders into it, in allCameras order.
+struct Cameras {
+  std::vector<Handle<Camera>> enabled;
+  bool hooked = false;
+
+  static Cameras& current() {
+    static PerEngine<Cameras> cameras;
+    return *cameras;
+  }
+
+  void Add(Camera* camera) {
+    if (!hooked) {
+      World::current().AddFramePoint(FramePoint::Layout, [] {
+        for (Camera* c : Camera::allCameras())
+          if (c->targetTexture() && !c->isPendingDestroy()) c->Render();
+      });
+      hooked = true;
+    }
+    enabled.emplace_back(camera);
+  }
+};
+
+std::vector<Handle<Camera>>& EnabledCameras() { return Cameras::current().enabled; }
 
 }  // namespace
 
@@ -42,7 +62,7 @@ std::vector<Camera*> Camera::allCameras() {
 
 int32_t Camera::allCamerasCount() { return static_cast<int32_t>(allCameras().size()); }
 
-void Camera::OnEnable() { EnabledCameras().emplace_back(this); }
+void Camera::OnEnable() { Cameras::current().Add(this); }
 
 void Camera::OnDisable() {
   std::erase_if(EnabledCameras(), [this](const Handle<Camera>& camera) { return !camera || camera.get() == this; });

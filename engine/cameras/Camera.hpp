@@ -19,7 +19,9 @@ namespace Engine {
 // forward; scale does not affect it. Screen points are in pixels of the target (the screen, or the
 // target texture), origin at the bottom left, with z the distance along the forward; viewport points
 // are normalised over the camera's rect. Orthographic cameras see orthographicSize world units above
-// and below the centre; perspective ones fieldOfView degrees vertically.
+// and below the centre; perspective ones fieldOfView degrees vertically. Each frame, after the UI
+// layout, every enabled camera with a target texture renders into it (Render); a disabled camera
+// renders only when asked.
 class Camera : public Behaviour {
  public:
   static constexpr std::string_view typeNamespace = "Engine", typeName = "Camera";

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "engine/console/Console.hpp"
+#include "engine/context/PerEngine.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/core/Errors.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/RenderTexture.hpp"
@@ -21,7 +23,32 @@ int32_t MipCount(int32_t width, int32_t height, bool mipChain) {
   return static_cast<int32_t>(std::bit_width(largest));
 }
 
+// A 4 x 4 texture of one colour, kept for the World's lifetime.
+Texture2D* Plain(Handle<Texture2D>& slot, Color color, const char* name) {
+  if (!slot) {
+    Texture2D* texture = Texture2D::New(4, 4);
+    texture->SetPixels(std::vector<Color>(16, color));
+    texture->Apply();
+    texture->set_name(name);
+    slot = texture;
+  }
+  return slot.get();
+}
+
+struct PlainTextures {
+  Handle<Texture2D> white, black;
+};
+
+PlainTextures& Plains() {
+  static PerEngine<PlainTextures> textures;
+  return *textures;
+}
+
 }  // namespace
+
+Texture2D* Texture2D::whiteTexture() { return Plain(Plains().white, Color(1, 1, 1, 1), "White"); }
+
+Texture2D* Texture2D::blackTexture() { return Plain(Plains().black, Color(0, 0, 0, 1), "Black"); }
 
 Texture2D::Texture2D(int32_t width, int32_t height, TextureFormat format, bool mipChain)
     : Texture(width, height),

@@ -25,6 +25,10 @@ class Texture2D final : public Texture {
   static Texture2D* New(int32_t width, int32_t height, TextureFormat format = TextureFormat::RGBA32,
                         bool mipChain = false);
 
+  // Small opaque white and black textures of the current World, made on first use.
+  static Texture2D* whiteTexture();
+  static Texture2D* blackTexture();
+
   TextureFormat format() const { return format_; }
   int32_t mipmapCount() const { return mipmapCount_; }
   bool isReadable() const { return readable_; }

@@ -89,7 +89,7 @@ TEST_F(CameraTest, TheModuleRegistersCamerasByName) {
   EXPECT_NE(nullptr, GameObject::Create("Sprite")->AddComponent("SpriteRenderer"));
 }
 
-TEST_F(CameraTest, RenderFillsTheTargetWithTheBackgroundColour) {
+TEST_F(CameraTest, RenderFillsTheTargetWithTheBackgroundColourEachFrameOrWhenAsked) {
   Camera* camera = MakeCamera("Camera", 5);
   RenderTexture* target = RenderTexture::New(8, 4);
   camera->set_targetTexture(target);
@@ -97,9 +97,20 @@ TEST_F(CameraTest, RenderFillsTheTargetWithTheBackgroundColour) {
   camera->set_backgroundColor(Color::green);
   EXPECT_EQ(8, camera->pixelWidth());
   EXPECT_FLOAT_EQ(2, camera->aspect());
+  camera->set_enabled(false);
+  Step();
+  EXPECT_FALSE(target->IsCreated()) << "a disabled camera renders only when asked";
   camera->Render();
   EXPECT_TRUE(target->IsCreated());
   EXPECT_EQ(Color32(0, 255, 0, 255), target->GetPixel32(7, 3));
+
+  camera->set_enabled(true);
+  camera->set_rect(Rect(0, 0, 0.5f, 1));
+  camera->set_backgroundColor(Color::red);
+  Step();
+  EXPECT_EQ(2, camera->renderCount());
+  EXPECT_EQ(Color32(255, 0, 0, 255), target->GetPixel32(3, 3));
+  EXPECT_EQ(Color32(0, 255, 0, 255), target->GetPixel32(4, 3)) << "outside its rect";
 }
 
 TEST_F(CameraTest, PerspectiveConversionsScaleWithDistance) {

@@ -48,6 +48,13 @@ TEST_F(TextureTest, ANonReadableTextureRefusesPixelAccess) {
   EXPECT_EQ(Color(0, 0, 0, 0), texture->GetPixel(0, 0));
 }
 
+TEST_F(TextureTest, PlainTexturesAreMadeOncePerWorld) {
+  Texture2D* white = Texture2D::whiteTexture();
+  EXPECT_EQ(white, Texture2D::whiteTexture());
+  EXPECT_EQ(Color::white, white->GetPixel(3, 3));
+  EXPECT_EQ(Color::black, Texture2D::blackTexture()->GetPixel(0, 0));
+}
+
 TEST_F(TextureTest, ReadPixelsCopiesFromTheActiveRenderTexture) {
   RenderTexture* target = RenderTexture::New(4, 4);
   target->Fill(Color32(255, 0, 0, 255));
