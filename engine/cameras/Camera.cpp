@@ -3,57 +3,36 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/context/PerEngine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/maths/Mathf.hpp"
+#include "engine/render/EnabledComponents.hpp"
 
 namespace Engine {
 
 namespace {
 
-// The enabled cameras on active objects of the current World, in enable order. When the first one is
-// enabled, the frame's render step is hooked in after the layout: each enabled camera with a target
-// texture renders into it, in allCameras order.
-struct Cameras {
-  std::vector<Handle<Camera>> enabled;
-  bool hooked = false;
+using Cameras = EnabledComponents<Camera>;
 
-  static Cameras& current() {
-    static PerEngine<Cameras> cameras;
-    return *cameras;
-  }
-
-  void Add(Camera* camera) {
-    if (!hooked) {
-      World::current().AddFramePoint(FramePoint::Layout, [] {
-        for (Camera* c : Camera::allCameras())
-          if (c->targetTexture() && !c->isPendingDestroy()) c->Render();
-      });
-      hooked = true;
-    }
-    enabled.emplace_back(camera);
-  }
-};
-
-std::vector<Handle<Camera>>& EnabledCameras() { return Cameras::current().enabled; }
+// After the layout, each enabled camera with a target texture renders into it, in allCameras order.
+void RenderTargets() {
+  for (Camera* camera : Camera::allCameras())
+    if (camera->targetTexture() && !camera->isPendingDestroy()) camera->Render();
+}
 
 }  // namespace
 
 Camera* Camera::main() {
   Camera* best = nullptr;
-  for (const Handle<Camera>& camera : EnabledCameras())
-    if (Camera* c = camera.get(); c && c->CompareTag("MainCamera") && (!best || c->instanceId() < best->instanceId()))
-      best = c;
+  for (Camera* c : Cameras::current().items())
+    if (c->CompareTag("MainCamera") && (!best || c->instanceId() < best->instanceId())) best = c;
   return best;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> cameras;
-  for (const Handle<Camera>& camera : EnabledCameras())
-    if (camera) cameras.push_back(camera.get());
+  std::vector<Camera*> cameras = Cameras::current().items();
   std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
     return a->depth_ != b->depth_ ? a->depth_ < b->depth_ : a->instanceId() < b->instanceId();
   });
@@ -62,11 +41,9 @@ std::vector<Camera*> Camera::allCameras() {
 
 int32_t Camera::allCamerasCount() { return static_cast<int32_t>(allCameras().size()); }
 
-void Camera::OnEnable() { Cameras::current().Add(this); }
+void Camera::OnEnable() { Cameras::current().Add(this, FramePoint::Layout, RenderTargets); }
 
-void Camera::OnDisable() {
-  std::erase_if(EnabledCameras(), [this](const Handle<Camera>& camera) { return !camera || camera.get() == this; });
-}
+void Camera::OnDisable() { Cameras::current().Remove(this); }
 
 Vector2 Camera::TargetSize() const {
   if (const RenderTexture* target = targetTexture_.get())

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,12 +25,17 @@ namespace {
 
 using Assets = std::vector<std::shared_ptr<Object>>;
 
-// The manifest as a JSON object; none (after the error) when it is not one.
-std::optional<nlohmann::json> Parse(const AssetFile& file) {
-  nlohmann::json document = nlohmann::json::parse(file.bytes, nullptr, false);
-  if (document.is_object()) return document;
-  Console::Error(Support::Format("{0}: a manifest is a JSON object.", file.contentPath));
-  return std::nullopt;
+// Parses the manifest and reads its settings; false (after the error) when it is not a JSON object.
+template <class Manifest>
+bool ReadManifest(const AssetFile& file, nlohmann::json& document, Manifest& manifest) {
+  document = nlohmann::json::parse(file.bytes, nullptr, false);
+  if (!document.is_object()) {
+    Console::Error(Support::Format("{0}: a manifest is a JSON object.", file.contentPath));
+    return false;
+  }
+  JsonFieldReader reader(document, file.contentPath);
+  manifest.VisitFields(reader);
+  return true;
 }
 
 Assets Fail(const AssetFile& file, const std::string& problem) {
@@ -65,11 +69,9 @@ struct TextureManifest {
 };
 
 Assets LoadTexture(const AssetFile& file) {
-  auto document = Parse(file);
-  if (!document) return {};
+  nlohmann::json document;
   TextureManifest manifest;
-  JsonFieldReader reader(*document, file.contentPath);
-  manifest.VisitFields(reader);
+  if (!ReadManifest(file, document, manifest)) return {};
   if (manifest.width < 0 || manifest.height < 0)
     return Fail(file, Support::Format("the size {0} x {1} is negative", manifest.width, manifest.height));
   if (manifest.width > Texture::kMaxSize || manifest.height > Texture::kMaxSize)
@@ -115,11 +117,9 @@ std::shared_ptr<Texture2D> PictureTexture(const AssetFile& file, const Rect& rec
 }
 
 Assets LoadSprite(const AssetFile& file) {
-  auto document = Parse(file);
-  if (!document) return {};
+  nlohmann::json document;
   SpriteManifest manifest;
-  JsonFieldReader reader(*document, file.contentPath);
-  manifest.VisitFields(reader);
+  if (!ReadManifest(file, document, manifest)) return {};
   const Rect& rect = manifest.rect;
   if (!(rect.width() >= 0 && rect.height() >= 0))
     return Fail(file, "the rect " + rect.ToString() + " has a negative size");
@@ -206,18 +206,16 @@ struct MaterialManifest {
 };
 
 Assets LoadMaterial(const AssetFile& file) {
-  auto document = Parse(file);
-  if (!document) return {};
+  nlohmann::json document;
   MaterialManifest manifest;
-  JsonFieldReader reader(*document, file.contentPath);
-  manifest.VisitFields(reader);
+  if (!ReadManifest(file, document, manifest)) return {};
   auto material = std::make_shared<Material>(manifest.shader);
   material->set_name(file.name);
   material->set_renderQueue(manifest.renderQueue);
   for (const std::string& keyword : manifest.keywords) material->EnableKeyword(keyword);
-  auto properties = document->find("properties");
-  if (properties != document->end() && !properties->is_array()) return Fail(file, "\"properties\" is a list");
-  if (properties != document->end())
+  auto properties = document.find("properties");
+  if (properties != document.end() && !properties->is_array()) return Fail(file, "\"properties\" is a list");
+  if (properties != document.end())
     for (const nlohmann::json& entry : *properties)
       if (std::string problem; !ReadProperty(entry, *material, file, problem)) return Fail(file, problem);
   return {material};

@@ -3,42 +3,23 @@
 #include <algorithm>
 
 #include "engine/console/Console.hpp"
-#include "engine/context/PerEngine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/FieldVisitor.hpp"
+#include "engine/render/EnabledComponents.hpp"
 #include "support/Format.hpp"
 
 namespace Engine {
 
 namespace {
 
-// The enabled trails of the current World, advanced in the animation phase. The frame point is
-// hooked when the first trail is enabled.
-struct Trails {
-  std::vector<Handle<TrailRenderer>> enabled;
-  bool hooked = false;
+using Trails = EnabledComponents<TrailRenderer>;
 
-  static Trails& current() {
-    static PerEngine<Trails> trails;
-    return *trails;
-  }
-
-  void Add(TrailRenderer* trail) {
-    if (!hooked) {
-      World::current().AddFramePoint(FramePoint::Animation, [] { current().AdvanceAll(); });
-      hooked = true;
-    }
-    enabled.emplace_back(trail);
-  }
-
-  void AdvanceAll() {
-    std::vector<Handle<TrailRenderer>> snapshot = enabled;
-    for (const Handle<TrailRenderer>& trail : snapshot)
-      if (trail && !trail->isPendingDestroy()) trail->Advance();
-  }
-};
+void AdvanceTrails() {
+  for (TrailRenderer* trail : Trails::current().items())
+    if (!trail->isPendingDestroy()) trail->Advance();
+}
 
 }  // namespace
 
@@ -72,12 +53,9 @@ void TrailRenderer::Advance() {
     AddPosition(position);
 }
 
-void TrailRenderer::OnEnable() { Trails::current().Add(this); }
+void TrailRenderer::OnEnable() { Trails::current().Add(this, FramePoint::Animation, AdvanceTrails); }
 
-void TrailRenderer::OnDisable() {
-  std::erase_if(Trails::current().enabled,
-                [this](const Handle<TrailRenderer>& trail) { return !trail || trail.get() == this; });
-}
+void TrailRenderer::OnDisable() { Trails::current().Remove(this); }
 
 void TrailRenderer::VisitFields(FieldVisitor& v) {
   PathRenderer::VisitFields(v);
