@@ -98,6 +98,7 @@ void Mesh::set_triangles(std::vector<int32_t> triangles) {
       return;
     }
   triangles_ = std::move(triangles);
+  RecalculateBounds();
 }
 
 void Mesh::RecalculateBounds() {

@@ -41,11 +41,12 @@ class Mesh final : public Object {
   void set_colors32(const std::vector<Color32>& colors);
   const std::vector<Vector3>& normals() const { return normals_; }
   void set_normals(std::vector<Vector3> normals);
-  // Three vertex indices per triangle.
+  // Three vertex indices per triangle; setting them recalculates the bounds.
   const std::vector<int32_t>& triangles() const { return triangles_; }
   void set_triangles(std::vector<int32_t> triangles);
 
-  // The box around the vertices, in the mesh's own space; set by RecalculateBounds.
+  // The box around the vertices, in the mesh's own space; set by RecalculateBounds and by setting
+  // the triangles.
   Bounds bounds() const { return bounds_; }
   void set_bounds(Bounds bounds) { bounds_ = bounds; }
   void RecalculateBounds();

@@ -23,8 +23,10 @@ Mesh* Quad() {
 TEST_F(MeshTest, BoundsAndNormalsAreRecalculatedFromTheVertices) {
   Mesh* mesh = Quad();
   EXPECT_EQ(4, mesh->vertexCount());
+  EXPECT_EQ(Bounds(Vector3(1, 0.5f, 0), Vector3(2, 1, 0)), mesh->bounds()) << "set with the triangles";
+  mesh->set_vertices({{0, 0, 0}, {0, 1, 0}, {4, 1, 0}, {4, 0, 0}});
   mesh->RecalculateBounds();
-  EXPECT_EQ(Bounds(Vector3(1, 0.5f, 0), Vector3(2, 1, 0)), mesh->bounds());
+  EXPECT_EQ(Bounds(Vector3(2, 0.5f, 0), Vector3(4, 1, 0)), mesh->bounds());
   mesh->RecalculateNormals();
   ASSERT_EQ(4u, mesh->normals().size());
   for (const Vector3& normal : mesh->normals()) EXPECT_EQ(Vector3(0, 0, -1), normal);
@@ -54,7 +56,6 @@ TEST_F(MeshTest, ListsThatDoNotFitAreRefused) {
 TEST_F(MeshTest, AFilterCopiesItsSharedMeshOnFirstAccess) {
   Mesh* shared = Quad();
   shared->set_name("Quad");
-  shared->RecalculateBounds();
   GameObject* object = GameObject::Create("Shape");
   object->transform()->set_localScale({2, 2, 1});
   auto* filter = object->AddComponent<MeshFilter>();
