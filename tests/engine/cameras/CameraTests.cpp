@@ -6,6 +6,9 @@
 #include "engine/cameras/RectTransformUtility.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/scenes/Content.hpp"
+#include "engine/scenes/Instantiate.hpp"
+#include "engine/scenes/Resources.hpp"
 #include "engine/testing/WorldTest.hpp"
 
 namespace Engine {
@@ -82,11 +85,25 @@ TEST_F(CameraTest, MainIsTheFirstEnabledMainCameraById) {
   EXPECT_EQ((std::vector<Camera*>{second, untagged}), Camera::allCameras());
 }
 
-TEST_F(CameraTest, TheModuleRegistersCamerasByName) {
+TEST_F(CameraTest, TemplatesStoreCamerasWithTheirSettings) {
   RegisterCameraModule(world());
-  Component* camera = GameObject::Create("Camera")->AddComponent("Camera");
-  EXPECT_NE(nullptr, dynamic_cast<Camera*>(camera));
-  EXPECT_NE(nullptr, GameObject::Create("Sprite")->AddComponent("SpriteRenderer"));
+  Content::current().AddFile("Resources/Rig.template.json", R"({"format": 1, "objects": [
+    {"id": 1, "name": "Rig", "tag": "MainCamera", "components": [
+      {"id": 2, "type": "Camera", "fields": {"m_Orthographic": true, "m_OrthographicSize": 3.5, "m_Depth": -1,
+        "m_NormalizedViewPortRect": {"x": 0, "y": 0, "width": 0.5, "height": 1}, "m_ClearFlags": 2,
+        "m_BackGroundColor": {"r": 0, "g": 0, "b": 1, "a": 1}, "m_CullingMask": 5}},
+      {"id": 3, "type": "SpriteRenderer"}]}]})");
+  auto* rig = Instantiate(Resources::Load<GameObject>("Rig"));
+  auto* camera = rig->GetComponent<Camera>();
+  ASSERT_NE(nullptr, camera);
+  EXPECT_TRUE(camera->orthographic());
+  EXPECT_FLOAT_EQ(3.5f, camera->orthographicSize());
+  EXPECT_FLOAT_EQ(-1, camera->depth());
+  EXPECT_EQ(Rect(0, 0, 0.5f, 1), camera->rect());
+  EXPECT_EQ(CameraClearFlags::SolidColor, camera->clearFlags());
+  EXPECT_EQ(Color::blue, camera->backgroundColor());
+  EXPECT_EQ(5, camera->cullingMask());
+  EXPECT_EQ(camera, Camera::main());
 }
 
 TEST_F(CameraTest, RenderFillsTheTargetWithTheBackgroundColourEachFrameOrWhenAsked) {

@@ -8,6 +8,7 @@
 #include "engine/render/RenderModule.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/Text3D.hpp"
 #include "engine/scenes/Content.hpp"
 #include "engine/scenes/Instantiate.hpp"
 #include "engine/scenes/Resources.hpp"
@@ -155,7 +156,8 @@ TEST_F(RenderAssetsTest, TemplatesStoreRenderComponentsWithTheirAssets) {
       {"id": 2, "type": "SpriteRenderer", "fields": {"m_Sprite": {"asset": "Sprites/Hat"},
         "m_Materials": [{"asset": "Materials/Wood"}], "m_Color": {"r": 1, "g": 0, "b": 0, "a": 1},
         "m_SortingOrder": 4, "m_MaskInteraction": 1}},
-      {"id": 3, "type": "LineRenderer", "fields": {"m_Positions": [{"x": 1, "y": 2, "z": 3}]}}]}]})");
+      {"id": 3, "type": "LineRenderer", "fields": {"m_Positions": [{"x": 1, "y": 2, "z": 3}]}},
+      {"id": 4, "type": "Text3D", "fields": {"m_Text": "1.50", "m_FontSize": 40, "m_Anchor": 4}}]}]})");
   auto* hat = Resources::Load<GameObject>("Props/Hat");
   ASSERT_NE(nullptr, hat);
   auto* renderer = hat->GetComponent<SpriteRenderer>();
@@ -166,6 +168,11 @@ TEST_F(RenderAssetsTest, TemplatesStoreRenderComponentsWithTheirAssets) {
   EXPECT_EQ(4, renderer->sortingOrder());
   EXPECT_EQ(SpriteMaskInteraction::VisibleInsideMask, renderer->maskInteraction());
   EXPECT_EQ((std::vector<Vector3>{{1, 2, 3}}), hat->GetComponent<LineRenderer>()->GetPositions());
+  auto* price = hat->GetComponent<Text3D>();
+  ASSERT_NE(nullptr, price);
+  EXPECT_EQ("1.50", price->text());
+  EXPECT_EQ(40, price->fontSize());
+  EXPECT_EQ(TextAnchor::MiddleCenter, price->anchor());
 
   std::string written = SceneWriter::WriteTemplate(*hat, false);
   EXPECT_NE(std::string::npos, written.find(R"("m_Sprite":{"asset":"Sprites/Hat"})")) << written;
