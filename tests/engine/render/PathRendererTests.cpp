@@ -17,6 +17,8 @@ TEST_F(PathRendererTest, ALineKeepsItsPointsWidthsAndColours) {
   GameObject* object = GameObject::Create("Line");
   object->transform()->set_position({10, 0, 0});
   auto* line = object->AddComponent<LineRenderer>();
+  EXPECT_EQ(line, object->GetComponent<Renderer>());
+  EXPECT_EQ(line, object->GetComponent<PathRenderer>());
   line->set_positionCount(3);
   line->SetPosition(1, {1, 0, 0});
   line->SetPosition(2, {1, 2, 0});
