@@ -18,7 +18,7 @@ class Sprite final : public Object {
   static constexpr std::string_view typeNamespace = "Engine", typeName = "Sprite";
 
   // `pivot` is normalised (0..1 over the rect). Throws ArgumentError when pixelsPerUnit is not
-  // positive or the rect has a negative size.
+  // positive or the rect has a negative size; the rect is not checked against the texture.
   Sprite(Texture2D* texture, Rect rect, Vector2 pivot, float pixelsPerUnit = 100, Vector4 border = {});
   // The same, owned by the World's assets. A console error and null when the rect lies outside the
   // texture, has a negative size, or pixelsPerUnit is not positive.
