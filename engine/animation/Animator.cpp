@@ -54,8 +54,10 @@ void Animator::Rebind() {
     layers_.push_back(LayerState{layer.defaultState, 0, layer.defaultWeight, false});
 }
 
+bool Animator::Bound() const { return controller_ && bound_ == controller_; }
+
 Animator::Value* Animator::Slot(int32_t id, Type type, std::string_view operation) {
-  if (!controller_ || bound_ != controller_) {
+  if (!Bound()) {
     Console::Warning(Support::Format("{0}: the animator has no controller.", operation), ToString());
     return nullptr;
   }
@@ -73,7 +75,7 @@ Animator::Value* Animator::Slot(int32_t id, Type type, std::string_view operatio
 }
 
 const Animator::Value* Animator::Slot(int32_t id, Type type) const {
-  if (!controller_ || bound_ != controller_) return nullptr;
+  if (!Bound()) return nullptr;
   int32_t index = controller_->ParameterIndex(id);
   if (index < 0 || controller_->parameters()[static_cast<size_t>(index)].type != type) return nullptr;
   return &values_[static_cast<size_t>(index)];
@@ -109,13 +111,13 @@ void Animator::ResetTrigger(int32_t id) {
 }
 
 std::vector<AnimatorControllerParameter> Animator::parameters() const {
-  if (!controller_) return {};
+  if (!Bound()) return {};
   return controller_->parameters();
 }
 
-bool Animator::ValidLayer(int32_t layer) const {
-  return layer >= 0 && layer < static_cast<int32_t>(layers_.size());
-}
+int32_t Animator::layerCount() const { return Bound() ? static_cast<int32_t>(layers_.size()) : 0; }
+
+bool Animator::ValidLayer(int32_t layer) const { return layer >= 0 && layer < layerCount(); }
 
 std::string Animator::GetLayerName(int32_t layer) const {
   return ValidLayer(layer) ? controller_->layers()[static_cast<size_t>(layer)].name : std::string();
@@ -157,7 +159,7 @@ void Animator::SwitchTo(int32_t layer, int32_t state, float time) {
 
 void Animator::SwitchState(int32_t stateNameHash, int32_t layer, float normalizedTime, bool keepWhenPlaying,
                            std::string_view operation) {
-  if (!controller_ || bound_ != controller_) {
+  if (!Bound()) {
     Console::Warning(Support::Format("{0}: the animator has no controller.", operation), ToString());
     return;
   }
@@ -219,7 +221,6 @@ void Animator::Advance(float dt) {
 }
 
 void Animator::Update(float deltaTime) {
-  if (!controller_ || bound_ != controller_) return;
   for (int32_t layer = 0; layer < layerCount() && alive(); ++layer) StepLayer(layer, deltaTime);
 }
 

@@ -58,7 +58,8 @@ class Animator final : public Behaviour, public IAdvancing {
   std::vector<AnimatorControllerParameter> parameters() const;
   int32_t parameterCount() const { return static_cast<int32_t>(parameters().size()); }
 
-  int32_t layerCount() const { return static_cast<int32_t>(layers_.size()); }
+  // 0 without a controller.
+  int32_t layerCount() const;
   std::string GetLayerName(int32_t layer) const;
   // -1 when no layer has the name.
   int32_t GetLayerIndex(std::string_view layerName) const;
@@ -119,6 +120,8 @@ class Animator final : public Behaviour, public IAdvancing {
     bool inTransition = false;
   };
 
+  // The controller is alive and values_ and layers_ are made from it.
+  bool Bound() const;
   // The parameter's value slot, or null after a warning.
   Value* Slot(int32_t id, AnimatorControllerParameterType type, std::string_view operation);
   const Value* Slot(int32_t id, AnimatorControllerParameterType type) const;

@@ -6,6 +6,7 @@
 #include "engine/animation/Playback.hpp"
 #include "engine/animation/VideoClip.hpp"
 #include "engine/animation/VideoSource.hpp"
+#include "engine/cameras/Camera.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Handle.hpp"
 #include "support/Event.hpp"
@@ -26,7 +27,7 @@ class VideoPlayer final : public Behaviour, public IAdvancing {
   Handle<VideoClip> clip;
   std::string url;
   // The camera the picture is drawn for.
-  Handle<Component> targetCamera;
+  Handle<Camera> targetCamera;
   bool playOnAwake = true;
   bool isLooping = false;
   float playbackSpeed = 1;

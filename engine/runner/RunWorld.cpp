@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/animation/AnimationComponents.hpp"
+#include "engine/cameras/CameraModule.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Time.hpp"
@@ -56,6 +57,7 @@ int Fail(const std::string& reason) {
 // settings name no scene.
 std::shared_ptr<AsyncOperation> Boot(World& world, const RunnerOptions& options, const std::string& content,
                                      std::string& error) {
+  RegisterCameraModule(world);
   RegisterAnimationComponents(world.registry());
   if (options.setup)
     options.setup(world);

@@ -244,6 +244,17 @@ TEST_F(AnimatorTest, UnknownNamesAreWarningsAndChangeNothing) {
   EXPECT_EQ(3, warnings);
 }
 
+TEST_F(AnimatorTest, ADestroyedControllerLeavesAnEmptyAnimator) {
+  door->GetComponent<PhaseProbe>()->set_enabled(false);
+  Object::DestroyImmediate(controller);
+  EXPECT_EQ(0, animator->layerCount());
+  EXPECT_TRUE(animator->parameters().empty());
+  EXPECT_FALSE(animator->GetBool("Locked"));
+  EXPECT_FALSE(animator->IsInTransition(0));
+  StepFrames(3);
+  animator->SetTrigger("Open");  // a warning, no change
+}
+
 TEST_F(AnimationTest, ABrokenControllerGivesItsErrorAndAnAbsentAsset) {
   struct Case {
     const char* json;

@@ -28,11 +28,15 @@ TEST_F(MediaTest, AVideoClipPlaysItsLengthAndReportsTheLoopPoint) {
   ASSERT_NE(nullptr, clip);
   EXPECT_EQ(640u, clip->width());
   Testing::SceneBuilder b;
+  b.Object("Camera").Add<Camera>();
   b.Object("Screen").Add<VideoPlayer>([clip](VideoPlayer& v) {
     v.clip = clip;
     v.playOnAwake = false;
   });
-  auto* player = b.Build()[0]->GetComponent<VideoPlayer>();
+  std::vector<GameObject*> roots = b.Build();
+  auto* player = roots[1]->GetComponent<VideoPlayer>();
+  player->targetCamera = roots[0]->GetComponent<Camera>();
+  EXPECT_TRUE(player->targetCamera);
   int32_t ends = 0;
   player->loopPointReached.Add([&ends](VideoPlayer*) { ++ends; });
   EXPECT_FALSE(player->isPlaying());
