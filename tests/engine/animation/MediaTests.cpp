@@ -60,6 +60,12 @@ TEST_F(MediaTest, AVideoClipPlaysItsLengthAndReportsTheLoopPoint) {
   EXPECT_TRUE(player->isPlaying());
 }
 
+TEST_F(MediaTest, ABrokenVideoManifestGivesItsErrorAndAnAbsentAsset) {
+  ExpectConsoleError("Resources/Videos/Bad.video.json: \"length\" is negative");
+  AddResource("Videos/Bad.video.json", R"({"length": -3})");
+  EXPECT_EQ(nullptr, Resources::Load<VideoClip>("Videos/Bad"));
+}
+
 TEST_F(MediaTest, AVideoWithNothingToPlayReportsItsError) {
   Content::current().AddFile("StreamingAssets/Intro.video.json", R"({"length": 2})");
   Testing::SceneBuilder b;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.hpp"
 #include "engine/scenes/Instantiate.hpp"
+#include "engine/scenes/SceneWriter.hpp"
 #include "engine/testing/SceneBuilder.hpp"
 #include "tests/engine/animation/AnimationTest.hpp"
 
@@ -165,6 +167,33 @@ TEST_F(ParticleSystemTest, SettingsAreStoredFieldsCopiedByInstantiate) {
   EXPECT_EQ(1.0f, copy->main.duration);
   EXPECT_EQ(0, copy->particleCount()) << "the particles are not copied";
   EXPECT_TRUE(copy->isPlaying()) << "it plays on awake";
+}
+
+TEST_F(ParticleSystemTest, ASavedTemplateKeepsTheSettingsAndTheAssetReferences) {
+  AddResource("Stage/Lamp.controller.json", R"({"layers": [{"states": [{"name": "On"}]}]})");
+  auto* controller = Resources::Load<AnimatorController>("Stage/Lamp");
+  Testing::SceneBuilder b;
+  b.Object("Lamp")
+      .Add<Animator>([controller](Animator& a) {
+        a.set_runtimeAnimatorController(controller);
+        a.set_speed(2);
+      })
+      .Add<ParticleSystem>([](ParticleSystem& s) {
+        Fountain(s);
+        s.main.startLifetime = MinMaxCurve(0.25f, 0.75f);
+        s.emission.enabled = false;
+      });
+  GameObject* lamp = b.Build()[0];
+  AddResource("Saved/Lamp.template.json", SceneWriter::WriteTemplate(*lamp));
+  GameObject* saved = Resources::Load<GameObject>("Saved/Lamp");
+  ASSERT_NE(nullptr, saved);
+  EXPECT_EQ(controller, saved->GetComponent<Animator>()->runtimeAnimatorController());
+  EXPECT_EQ(2.0f, saved->GetComponent<Animator>()->speed());
+  const ParticleSystem& p = *saved->GetComponent<ParticleSystem>();
+  EXPECT_EQ(ParticleSystemCurveMode::TwoConstants, p.main.startLifetime.mode());
+  EXPECT_EQ(0.25f, p.main.startLifetime.constantMin());
+  EXPECT_FALSE(p.emission.enabled);
+  EXPECT_EQ(10.0f, p.emission.rateOverTime.constant());
 }
 
 }  // namespace
