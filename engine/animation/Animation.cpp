@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/console/Console.hpp"
-#include "engine/core/Clocks.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/maths/Mathf.hpp"
@@ -77,7 +76,7 @@ const std::vector<std::shared_ptr<AnimationState>>& Animation::states() {
 
 void Animation::Halt(AnimationState& state) {
   state.enabled_ = false;
-  state.time_ = 0;
+  state.timeNs_ = 0;
   state.fading_ = false;
 }
 
@@ -93,7 +92,7 @@ bool Animation::Play(std::string_view name) {
   }
   for (const auto& state : states_)
     if (state.get() != target) Halt(*state);
-  if (!target->enabled_) target->time_ = 0;
+  if (!target->enabled_) target->timeNs_ = 0;
   target->enabled_ = true;
   target->weight_ = 1;
   target->fading_ = false;
@@ -110,7 +109,7 @@ void Animation::CrossFade(std::string_view name, float fadeLength) {
   for (const auto& state : states_)
     if (state.get() != target && state->enabled_) FadeTo(*state, 0, fadeLength);
   if (!target->enabled_) {
-    target->time_ = 0;
+    target->timeNs_ = 0;
     target->weight_ = 0;
     target->enabled_ = true;
   }
@@ -122,7 +121,7 @@ void Animation::FadeTo(AnimationState& state, float target, float fadeLength) {
   state.fadeFrom_ = state.weight_;
   state.fadeTarget_ = target;
   state.fadeElapsedNs_ = 0;
-  state.fadeLengthNs_ = Clocks::ToNanoseconds(fadeLength);
+  state.fadeLengthNs_ = PlaybackNs(fadeLength);
 }
 
 void Animation::Stop() {
@@ -164,10 +163,8 @@ WrapMode Animation::WrapOf(const AnimationState& state) const {
 
 void Animation::AdvanceState(AnimationState& state, float dt) {
   if (state.fading_) {
-    state.fadeElapsedNs_ += Clocks::ToNanoseconds(dt);
-    float done = state.fadeLengthNs_ > 0 ? static_cast<float>(static_cast<double>(state.fadeElapsedNs_) /
-                                                              static_cast<double>(state.fadeLengthNs_))
-                                         : 1.0f;
+    state.fadeElapsedNs_ += PlaybackNs(dt);
+    float done = state.fadeLengthNs_ > 0 ? PlaybackFraction(state.fadeElapsedNs_, state.fadeLengthNs_) : 1.0f;
     state.weight_ = Mathf::Lerp(state.fadeFrom_, state.fadeTarget_, done);
     if (done >= 1) {
       state.fading_ = false;
@@ -177,14 +174,17 @@ void Animation::AdvanceState(AnimationState& state, float dt) {
       }
     }
   }
-  float before = state.time_;
-  state.time_ += dt * state.speed_;
+  int64_t before = state.timeNs_;
+  state.timeNs_ += PlaybackNs(dt * state.speed_);
   WrapMode wrap = WrapOf(state);
   bool loops = wrap == WrapMode::Loop || wrap == WrapMode::PingPong;
-  if (state.clip() && state.time_ > before)
-    SendCrossedEvents(state.clip()->events(), before, state.time_, state.length(), loops, *gameObject());
+  if (state.clip() && state.timeNs_ > before)
+    SendCrossedEvents(state.clip()->events(), PlaybackSeconds(before), state.time(), state.length(), loops,
+                      *gameObject());
+  // Once (and Default) ends at the clip's end, or at its start when played backwards.
   bool ends = wrap == WrapMode::Default || wrap == WrapMode::Once;
-  if (ends && state.time_ >= state.length()) Halt(state);
+  bool past = state.speed_ < 0 ? state.timeNs_ <= 0 : state.timeNs_ >= PlaybackNs(state.length());
+  if (ends && past) Halt(state);
 }
 
 void Animation::Advance(float dt) {

@@ -52,11 +52,12 @@ std::vector<AnimationEvent> AnimationEvent::ReadList(ManifestReader& reader, con
 
 namespace {
 
-// Sends the events of one pass over the track whose times lie in [from, to).
+// Sends the events of one pass over the track whose times lie in (from, to], and those at 0 when the
+// pass starts at 0.
 void SendSpan(const std::vector<AnimationEvent>& events, float from, float to, GameObject& target) {
   std::vector<const AnimationEvent*> due;
   for (const AnimationEvent& event : events)
-    if (event.time >= from && event.time < to) due.push_back(&event);
+    if ((event.time > from || (from == 0 && event.time == 0)) && event.time <= to) due.push_back(&event);
   std::stable_sort(due.begin(), due.end(), [](const auto* a, const auto* b) { return a->time < b->time; });
   for (const AnimationEvent* event : due) {
     if (!target.alive() || !target.activeInHierarchy()) return;

@@ -45,8 +45,9 @@ struct AnimationEvent {
   }
 };
 
-// Calls the events whose time lies in the played span [from, to) of a track `length` seconds long;
-// a looping track crosses each event once per loop. Events are sent in time order within a loop.
+// Calls the events that the played span from `from` to `to` seconds reaches: those after `from` up to
+// and including `to`, and those at 0 when the span starts at a track's start. A looping track of
+// `length` seconds crosses each event once per loop. Events are sent in time order within a loop.
 void SendCrossedEvents(const std::vector<AnimationEvent>& events, float from, float to, float length, bool loop,
                        GameObject& target);
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/animation/AnimationClip.hpp"
+#include "engine/animation/PlaybackTime.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/maths/WrapMode.hpp"
 
@@ -22,11 +23,12 @@ class AnimationState {
   AnimationClip* clip() const { return clip_.get(); }
   bool enabled() const { return enabled_; }
   void set_enabled(bool value) { enabled_ = value; }
-  float time() const { return time_; }
-  void set_time(float seconds) { time_ = seconds; }
+  // Seconds; negative speeds run it backwards.
+  float time() const { return PlaybackSeconds(timeNs_); }
+  void set_time(float seconds) { timeNs_ = PlaybackNs(seconds); }
   // time over length (0 for an empty clip).
-  float normalizedTime() const { return length() > 0 ? time_ / length() : 0.0f; }
-  void set_normalizedTime(float value) { time_ = value * length(); }
+  float normalizedTime() const { return PlaybackFraction(timeNs_, PlaybackNs(length())); }
+  void set_normalizedTime(float value) { timeNs_ = PlaybackNs(value * length()); }
   float speed() const { return speed_; }
   void set_speed(float value) { speed_ = value; }
   // The clip's length; 0 without a clip.
@@ -43,7 +45,7 @@ class AnimationState {
   std::string name_;
   Handle<AnimationClip> clip_;
   bool enabled_ = false;
-  float time_ = 0;
+  int64_t timeNs_ = 0;
   float speed_ = 1;
   float weight_ = 0;
   WrapMode wrapMode_ = WrapMode::Default;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/AnimatorHash.hpp"
+#include "engine/animation/PlaybackTime.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/core/Errors.hpp"
 #include "engine/core/GameObject.hpp"
@@ -150,10 +151,10 @@ const AnimatorController::State& Animator::StateOf(int32_t layer) const {
   return controller_->layers()[static_cast<size_t>(layer)].states[static_cast<size_t>(l.state)];
 }
 
-void Animator::SwitchTo(int32_t layer, int32_t state, float time) {
+void Animator::SwitchTo(int32_t layer, int32_t state, float normalizedTime) {
   LayerState& l = layers_[static_cast<size_t>(layer)];
   l.state = state;
-  l.time = time;
+  l.timeNs = PlaybackNs(normalizedTime * StateOf(layer).length);
   l.inTransition = false;
 }
 
@@ -171,12 +172,11 @@ void Animator::SwitchState(int32_t stateNameHash, int32_t layer, float normalize
   for (int32_t i = first; i <= last; ++i) {
     int32_t state = controller_->StateIndex(i, stateNameHash);
     if (state < 0) continue;
-    float length = controller_->layers()[static_cast<size_t>(i)].states[static_cast<size_t>(state)].length;
     bool keep = std::isinf(normalizedTime) || std::isnan(normalizedTime);
     if (keep && keepWhenPlaying && layers_[static_cast<size_t>(i)].state == state)
       layers_[static_cast<size_t>(i)].inTransition = false;
     else
-      SwitchTo(i, state, keep ? 0.0f : normalizedTime * length);
+      SwitchTo(i, state, keep ? 0.0f : normalizedTime);
     return;
   }
   Console::Warning(Support::Format("{0}: the state with hash {1} could not be found.", operation, stateNameHash),
@@ -198,9 +198,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layer) const {
     return {};
   }
   const AnimatorController::State& state = StateOf(layer);
-  float time = layers_[static_cast<size_t>(layer)].time;
-  return AnimatorStateInfo{state.fullPathHash, state.nameHash, state.length,
-                           state.length > 0 ? time / state.length : 0.0f, state.speed, 1.0f, state.loop};
+  float normalized = PlaybackFraction(layers_[static_cast<size_t>(layer)].timeNs, PlaybackNs(state.length));
+  return AnimatorStateInfo{state.fullPathHash, state.nameHash, state.length, normalized, state.speed, 1.0f, state.loop};
 }
 
 bool Animator::IsInTransition(int32_t layer) const {
@@ -211,8 +210,7 @@ void Animator::SetStateForTest(int32_t layer, std::string_view state, float norm
   if (!ValidLayer(layer)) throw ArgumentError("The animator has no such layer.", "layer");
   int32_t index = controller_->StateIndex(layer, StringToHash(state));
   if (index < 0) throw ArgumentError("The layer has no state \"" + std::string(state) + "\".", "state");
-  float length = controller_->layers()[static_cast<size_t>(layer)].states[static_cast<size_t>(index)].length;
-  SwitchTo(layer, index, normalizedTime * length);
+  SwitchTo(layer, index, normalizedTime);
   layers_[static_cast<size_t>(layer)].inTransition = inTransition;
 }
 
@@ -227,16 +225,17 @@ void Animator::Update(float deltaTime) {
 void Animator::StepLayer(int32_t layer, float dt) {
   const AnimatorController::State& state = StateOf(layer);
   int32_t stateIndex = layers_[static_cast<size_t>(layer)].state;
-  float before = layers_[static_cast<size_t>(layer)].time;
-  float now = before + dt * speed_ * state.speed;
-  layers_[static_cast<size_t>(layer)].time = now;
-  SendCrossedEvents(state.events, before, now, state.length, state.loop, *gameObject());
+  int64_t before = layers_[static_cast<size_t>(layer)].timeNs;
+  int64_t now = before + PlaybackNs(dt * speed_ * state.speed);
+  layers_[static_cast<size_t>(layer)].timeNs = now;
+  SendCrossedEvents(state.events, PlaybackSeconds(before), PlaybackSeconds(now), state.length, state.loop,
+                    *gameObject());
   // An event may have switched the state, rebound the animator or disabled it.
   if (!ValidLayer(layer) || layers_[static_cast<size_t>(layer)].state != stateIndex ||
-      layers_[static_cast<size_t>(layer)].time != now)
+      layers_[static_cast<size_t>(layer)].timeNs != now)
     return;
-  float length = state.length;
-  TryTransitions(layer, length > 0 ? before / length : 0.0f, length > 0 ? now / length : 0.0f);
+  int64_t length = PlaybackNs(state.length);
+  TryTransitions(layer, PlaybackFraction(before, length), PlaybackFraction(now, length));
 }
 
 bool Animator::Holds(const AnimatorController::Condition& condition) const {

@@ -115,7 +115,7 @@ class Animator final : public Behaviour, public IAdvancing {
   };
   struct LayerState {
     int32_t state = 0;
-    float time = 0;  // seconds in the state
+    int64_t timeNs = 0;  // in the state (PlaybackTime.hpp)
     float weight = 0;
     bool inTransition = false;
   };
@@ -127,7 +127,7 @@ class Animator final : public Behaviour, public IAdvancing {
   const Value* Slot(int32_t id, AnimatorControllerParameterType type) const;
   bool ValidLayer(int32_t layer) const;
   const AnimatorController::State& StateOf(int32_t layer) const;
-  void SwitchTo(int32_t layer, int32_t state, float time);
+  void SwitchTo(int32_t layer, int32_t state, float normalizedTime);
   void StepLayer(int32_t layer, float dt);
   bool Holds(const AnimatorController::Condition& condition) const;
   bool TryTransitions(int32_t layer, float before, float now);

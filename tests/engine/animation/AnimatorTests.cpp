@@ -149,8 +149,10 @@ TEST_F(AnimatorTest, StateTimeAdvancesByScaledTimeAnimatorSpeedAndStateSpeed) {
 TEST_F(AnimatorTest, ClipEventsCrossedInAStepCallTheirMethodsByName) {
   animator->SetTrigger("Open");
   Step();  // into Opening at 0
-  StepSeconds(0.12f);
-  EXPECT_EQ((std::vector<std::string>{"Step"}), probe->calls) << "an event at 0.1 s";
+  StepFrames(4);
+  EXPECT_TRUE(probe->calls.empty());
+  Step();
+  EXPECT_EQ((std::vector<std::string>{"Step"}), probe->calls) << "an event at 0.1 s, reached in the fifth step";
   StepSeconds(0.2f);
   EXPECT_EQ((std::vector<std::string>{"Step", "Footstep(2)"}), probe->calls);
 
