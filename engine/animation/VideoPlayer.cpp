@@ -34,13 +34,13 @@ std::optional<std::string> ReadUrl(std::string_view url) {
 }  // namespace
 
 void VideoPlayer::VisitFields(FieldVisitor& v) {
-  v("source", source);
-  v("clip", clip);
-  v("url", url);
-  v("targetCamera", targetCamera);
-  v("playOnAwake", playOnAwake);
-  v("isLooping", isLooping);
-  v("playbackSpeed", playbackSpeed);
+  v("source", source_);
+  v("clip", clip_);
+  v("url", url_);
+  v("targetCamera", targetCamera_);
+  v("playOnAwake", playOnAwake_);
+  v("isLooping", isLooping_);
+  v("playbackSpeed", playbackSpeed_);
 }
 
 double VideoPlayer::time() const { return static_cast<double>(timeNs_) / kNsPerSecond; }
@@ -48,31 +48,31 @@ double VideoPlayer::time() const { return static_cast<double>(timeNs_) / kNsPerS
 void VideoPlayer::set_time(double seconds) { timeNs_ = seconds > 0 && std::isfinite(seconds) ? ToNs(seconds) : 0; }
 
 double VideoPlayer::length() const {
-  if (source == VideoSource::VideoClip) return clip ? clip->length() : 0.0;
-  return resolvedUrl_ == url ? urlLength_ : 0.0;
+  if (source_ == VideoSource::VideoClip) return clip_ ? clip_->length() : 0.0;
+  return resolvedUrl_ == url_ ? urlLength_ : 0.0;
 }
 
 bool VideoPlayer::Resolve(double& length, std::string& error) {
-  if (source == VideoSource::VideoClip) {
-    if (!clip) {
+  if (source_ == VideoSource::VideoClip) {
+    if (!clip_) {
       error = "The video player has no clip.";
       return false;
     }
-    length = clip->length();
+    length = clip_->length();
     return true;
   }
-  if (url.empty()) {
+  if (url_.empty()) {
     error = "The video player has no URL.";
     return false;
   }
-  std::optional<std::string> bytes = ReadUrl(url);
+  std::optional<std::string> bytes = ReadUrl(url_);
   if (!bytes) {
-    error = "Cannot read the video at " + url + ".";
+    error = "Cannot read the video at " + url_ + ".";
     return false;
   }
-  std::optional<VideoClip::Data> data = VideoClip::Parse(*bytes, url, error);
+  std::optional<VideoClip::Data> data = VideoClip::Parse(*bytes, url_, error);
   if (!data) return false;
-  resolvedUrl_ = url;
+  resolvedUrl_ = url_;
   urlLength_ = data->length;
   length = data->length;
   return true;
@@ -91,6 +91,8 @@ void VideoPlayer::Play() {
     Fail(error);
     return;
   }
+  // A video that played to its end starts over.
+  if (!paused_ && timeNs_ >= ToNs(length())) timeNs_ = 0;
   playing_ = true;
   paused_ = false;
 }
@@ -109,17 +111,17 @@ void VideoPlayer::Pause() {
 
 void VideoPlayer::OnEnable() {
   Playback::current().Join(Playback::Track::Videos, *this, *this);
-  if (playOnAwake && !playing_) Play();
+  if (playOnAwake_ && !playing_) Play();
 }
 
 void VideoPlayer::OnDisable() { Playback::current().Leave(*this); }
 
 void VideoPlayer::Advance(float dt) {
   if (!playing_) return;
-  timeNs_ += Clocks::ToNanoseconds(dt * playbackSpeed);
+  timeNs_ += Clocks::ToNanoseconds(dt * playbackSpeed_);
   int64_t end = ToNs(length());
   if (timeNs_ < end) return;
-  if (isLooping && end > 0) {
+  if (isLooping_ && end > 0) {
     timeNs_ %= end;
   } else {
     timeNs_ = end;

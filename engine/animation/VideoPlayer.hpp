@@ -23,18 +23,26 @@ class VideoPlayer final : public Behaviour, public IAdvancing {
  public:
   static constexpr std::string_view typeNamespace = "Engine", typeName = "VideoPlayer";
 
-  VideoSource source = VideoSource::VideoClip;
-  Handle<VideoClip> clip;
-  std::string url;
+  VideoSource source() const { return source_; }
+  void set_source(VideoSource value) { source_ = value; }
+  VideoClip* clip() const { return clip_.get(); }
+  void set_clip(VideoClip* value) { clip_ = value; }
+  const std::string& url() const { return url_; }
+  void set_url(std::string value) { url_ = std::move(value); }
   // The camera the picture is drawn for.
-  Handle<Camera> targetCamera;
-  bool playOnAwake = true;
-  bool isLooping = false;
-  float playbackSpeed = 1;
+  Camera* targetCamera() const { return targetCamera_.get(); }
+  void set_targetCamera(Camera* camera) { targetCamera_ = camera; }
+  bool playOnAwake() const { return playOnAwake_; }
+  void set_playOnAwake(bool value) { playOnAwake_ = value; }
+  bool isLooping() const { return isLooping_; }
+  void set_isLooping(bool value) { isLooping_ = value; }
+  float playbackSpeed() const { return playbackSpeed_; }
+  void set_playbackSpeed(float value) { playbackSpeed_ = value; }
 
   Support::Event<VideoPlayer*> loopPointReached;
   Support::Event<VideoPlayer*, const std::string&> errorReceived;
 
+  // Resumes a paused video, else plays from the time set (from the start once it played to its end).
   void Play();
   // Ends playback and rewinds.
   void Stop();
@@ -57,6 +65,13 @@ class VideoPlayer final : public Behaviour, public IAdvancing {
   bool Resolve(double& length, std::string& error);
   void Fail(const std::string& message);
 
+  VideoSource source_ = VideoSource::VideoClip;
+  Handle<VideoClip> clip_;
+  std::string url_;
+  Handle<Camera> targetCamera_;
+  bool playOnAwake_ = true;
+  bool isLooping_ = false;
+  float playbackSpeed_ = 1;
   bool playing_ = false;
   bool paused_ = false;
   int64_t timeNs_ = 0;  // whole nanoseconds, as the clocks keep them

@@ -86,6 +86,8 @@ TEST_F(AnimatorTest, ParametersAndLayersStartAtTheControllersDefaultsInItsOrder)
   EXPECT_EQ(1, animator->GetLayerIndex("Face"));
   EXPECT_EQ(1.0f, animator->GetLayerWeight(0));
   EXPECT_EQ(0.25f, animator->GetLayerWeight(1));
+  EXPECT_FALSE(Has(ComponentType::Of<Animator>().frameHooks(), HookFlags::Update))
+      << "Update(dt) is no per-frame hook; phase 7 advances the animator";
   // The fixed hash (CRC-32) is the same everywhere.
   EXPECT_EQ(static_cast<int32_t>(0x3610A686u), Animator::StringToHash("hello"));
 }

@@ -30,13 +30,13 @@ TEST_F(MediaTest, AVideoClipPlaysItsLengthAndReportsTheLoopPoint) {
   Testing::SceneBuilder b;
   b.Object("Camera").Add<Camera>();
   b.Object("Screen").Add<VideoPlayer>([clip](VideoPlayer& v) {
-    v.clip = clip;
-    v.playOnAwake = false;
+    v.set_clip(clip);
+    v.set_playOnAwake(false);
   });
   std::vector<GameObject*> roots = b.Build();
   auto* player = roots[1]->GetComponent<VideoPlayer>();
-  player->targetCamera = roots[0]->GetComponent<Camera>();
-  EXPECT_TRUE(player->targetCamera);
+  player->set_targetCamera(roots[0]->GetComponent<Camera>());
+  EXPECT_EQ(roots[0]->GetComponent<Camera>(), player->targetCamera());
   int32_t ends = 0;
   player->loopPointReached.Add([&ends](VideoPlayer*) { ++ends; });
   EXPECT_FALSE(player->isPlaying());
@@ -52,9 +52,9 @@ TEST_F(MediaTest, AVideoClipPlaysItsLengthAndReportsTheLoopPoint) {
   StepFrames(3);
   EXPECT_EQ(1, ends);
   EXPECT_FALSE(player->isPlaying()) << "without a loop it stops at the end";
-  player->isLooping = true;
-  player->Stop();
   player->Play();
+  EXPECT_EQ(0.0, player->time()) << "played to its end, it starts over";
+  player->set_isLooping(true);
   StepFrames(10);
   EXPECT_EQ(3, ends);
   EXPECT_TRUE(player->isPlaying());
@@ -70,8 +70,8 @@ TEST_F(MediaTest, AVideoWithNothingToPlayReportsItsError) {
   Content::current().AddFile("StreamingAssets/Intro.video.json", R"({"length": 2})");
   Testing::SceneBuilder b;
   b.Object("Screen").Add<VideoPlayer>([](VideoPlayer& v) {
-    v.source = VideoSource::Url;
-    v.url = "file://StreamingAssets/Missing.video.json";
+    v.set_source(VideoSource::Url);
+    v.set_url("file://StreamingAssets/Missing.video.json");
   });
   std::vector<std::string> errors;
   GameObject* screen = b.Build()[0];
@@ -81,7 +81,7 @@ TEST_F(MediaTest, AVideoWithNothingToPlayReportsItsError) {
   ASSERT_EQ(1u, errors.size());
   EXPECT_EQ("Cannot read the video at file://StreamingAssets/Missing.video.json.", errors[0]);
   EXPECT_FALSE(player->isPlaying());
-  player->url = "StreamingAssets/Intro.video.json";
+  player->set_url("StreamingAssets/Intro.video.json");
   player->Play();
   EXPECT_TRUE(player->isPlaying());
   EXPECT_DOUBLE_EQ(2.0, player->length());
