@@ -11,9 +11,6 @@ namespace Engine {
 // Which controls a full-screen movie shows: all, a minimal set, none but cancel on a touch, or none.
 enum class FullScreenMovieControlMode : int32_t { Full = 0, Minimal = 1, CancelOnInput = 2, Hidden = 3 };
 
-// How a full-screen movie fits the screen.
-enum class FullScreenMovieScalingMode : int32_t { None = 0, AspectFit = 1, AspectFill = 2, Fill = 3 };
-
 }  // namespace Engine
 
 template <>
@@ -24,16 +21,5 @@ struct Support::EnumTraits<Engine::FullScreenMovieControlMode> {
       {Engine::FullScreenMovieControlMode::Minimal, "Minimal"},
       {Engine::FullScreenMovieControlMode::CancelOnInput, "CancelOnInput"},
       {Engine::FullScreenMovieControlMode::Hidden, "Hidden"},
-  }};
-};
-
-template <>
-struct Support::EnumTraits<Engine::FullScreenMovieScalingMode> {
-  static constexpr std::string_view fullName = "Engine.FullScreenMovieScalingMode";
-  static constexpr std::array<std::pair<Engine::FullScreenMovieScalingMode, std::string_view>, 4> members{{
-      {Engine::FullScreenMovieScalingMode::None, "None"},
-      {Engine::FullScreenMovieScalingMode::AspectFit, "AspectFit"},
-      {Engine::FullScreenMovieScalingMode::AspectFill, "AspectFill"},
-      {Engine::FullScreenMovieScalingMode::Fill, "Fill"},
   }};
 };

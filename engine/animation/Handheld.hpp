@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/FullScreenMovieControlMode.hpp"
+#include "engine/animation/FullScreenMovieScalingMode.hpp"
 #include "engine/maths/Color.hpp"
 
 // The handheld platform's full-screen movie player. The headless engine plays nothing: each request
