@@ -161,9 +161,9 @@ WrapMode Animation::WrapOf(const AnimationState& state) const {
   return wrapMode_;
 }
 
-void Animation::AdvanceState(AnimationState& state, float dt) {
+void Animation::AdvanceState(AnimationState& state, int64_t dtNs) {
   if (state.fading_) {
-    state.fadeElapsedNs_ += PlaybackNs(dt);
+    state.fadeElapsedNs_ += dtNs;
     float done = state.fadeLengthNs_ > 0 ? PlaybackFraction(state.fadeElapsedNs_, state.fadeLengthNs_) : 1.0f;
     state.weight_ = Mathf::Lerp(state.fadeFrom_, state.fadeTarget_, done);
     if (done >= 1) {
@@ -175,7 +175,7 @@ void Animation::AdvanceState(AnimationState& state, float dt) {
     }
   }
   int64_t before = state.timeNs_;
-  state.timeNs_ += PlaybackNs(dt * state.speed_);
+  state.timeNs_ += ScaleNs(dtNs, state.speed_);
   WrapMode wrap = WrapOf(state);
   bool loops = wrap == WrapMode::Loop || wrap == WrapMode::PingPong;
   if (state.clip() && state.timeNs_ > before)
@@ -187,14 +187,14 @@ void Animation::AdvanceState(AnimationState& state, float dt) {
   if (ends && past) Halt(state);
 }
 
-void Animation::Advance(float dt) {
+void Animation::Advance(int64_t dtNs) {
   // A copy: an event may add or remove states.
   std::vector<std::shared_ptr<AnimationState>> playing;
   for (const auto& state : states())
     if (state->enabled_) playing.push_back(state);
   for (const auto& state : playing) {
     if (!isActiveAndEnabled()) return;
-    if (state->enabled_) AdvanceState(*state, dt);
+    if (state->enabled_) AdvanceState(*state, dtNs);
   }
 }
 

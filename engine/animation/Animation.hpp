@@ -63,7 +63,7 @@ class Animation final : public Behaviour, public IAdvancing {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void Advance(float dt) override;
+  void Advance(int64_t dtNs) override;
 
  private:
   void EnsureStates();
@@ -71,7 +71,7 @@ class Animation final : public Behaviour, public IAdvancing {
   WrapMode WrapOf(const AnimationState& state) const;
   static void Halt(AnimationState& state);
   static void FadeTo(AnimationState& state, float target, float fadeLength);
-  void AdvanceState(AnimationState& state, float dt);
+  void AdvanceState(AnimationState& state, int64_t dtNs);
 
   Handle<AnimationClip> clip_;
   std::vector<Handle<AnimationClip>> clips_;

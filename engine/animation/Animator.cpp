@@ -198,7 +198,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layer) const {
     return {};
   }
   const AnimatorController::State& state = StateOf(layer);
-  float normalized = PlaybackFraction(layers_[static_cast<size_t>(layer)].timeNs, PlaybackNs(state.length));
+  float normalized = PlaybackFraction(layers_[static_cast<size_t>(layer)].timeNs, state.lengthNs);
   return AnimatorStateInfo{state.fullPathHash, state.nameHash, state.length, normalized, state.speed, 1.0f, state.loop};
 }
 
@@ -214,19 +214,21 @@ void Animator::SetStateForTest(int32_t layer, std::string_view state, float norm
   layers_[static_cast<size_t>(layer)].inTransition = inTransition;
 }
 
-void Animator::Advance(float dt) {
-  if (!inPlayback_) Update(dt);
+void Animator::Advance(int64_t dtNs) {
+  if (!inPlayback_) Step(dtNs);
 }
 
-void Animator::Update(float deltaTime) {
-  for (int32_t layer = 0; layer < layerCount() && alive(); ++layer) StepLayer(layer, deltaTime);
+void Animator::Update(float deltaTime) { Step(PlaybackNs(deltaTime)); }
+
+void Animator::Step(int64_t dtNs) {
+  for (int32_t layer = 0; layer < layerCount() && alive(); ++layer) StepLayer(layer, dtNs);
 }
 
-void Animator::StepLayer(int32_t layer, float dt) {
+void Animator::StepLayer(int32_t layer, int64_t dtNs) {
   const AnimatorController::State& state = StateOf(layer);
   int32_t stateIndex = layers_[static_cast<size_t>(layer)].state;
   int64_t before = layers_[static_cast<size_t>(layer)].timeNs;
-  int64_t now = before + PlaybackNs(dt * speed_ * state.speed);
+  int64_t now = before + ScaleNs(dtNs, speed_ * state.speed);
   layers_[static_cast<size_t>(layer)].timeNs = now;
   SendCrossedEvents(state.events, PlaybackSeconds(before), PlaybackSeconds(now), state.length, state.loop,
                     *gameObject());
@@ -234,8 +236,7 @@ void Animator::StepLayer(int32_t layer, float dt) {
   if (!ValidLayer(layer) || layers_[static_cast<size_t>(layer)].state != stateIndex ||
       layers_[static_cast<size_t>(layer)].timeNs != now)
     return;
-  int64_t length = PlaybackNs(state.length);
-  TryTransitions(layer, PlaybackFraction(before, length), PlaybackFraction(now, length));
+  TryTransitions(layer, PlaybackFraction(before, state.lengthNs), PlaybackFraction(now, state.lengthNs));
 }
 
 bool Animator::Holds(const AnimatorController::Condition& condition) const {

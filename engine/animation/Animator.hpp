@@ -105,7 +105,7 @@ class Animator final : public Behaviour, public IAdvancing {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void Advance(float dt) override;
+  void Advance(int64_t dtNs) override;
 
  private:
   struct Value {
@@ -128,7 +128,8 @@ class Animator final : public Behaviour, public IAdvancing {
   bool ValidLayer(int32_t layer) const;
   const AnimatorController::State& StateOf(int32_t layer) const;
   void SwitchTo(int32_t layer, int32_t state, float normalizedTime);
-  void StepLayer(int32_t layer, float dt);
+  void Step(int64_t dtNs);
+  void StepLayer(int32_t layer, int64_t dtNs);
   bool Holds(const AnimatorController::Condition& condition) const;
   bool TryTransitions(int32_t layer, float before, float now);
   void SwitchState(int32_t stateNameHash, int32_t layer, float normalizedTime, bool keepWhenPlaying,

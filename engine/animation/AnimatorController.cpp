@@ -4,6 +4,7 @@
 
 #include "engine/animation/AnimatorHash.hpp"
 #include "engine/animation/ManifestReader.hpp"
+#include "engine/animation/PlaybackTime.hpp"
 #include "engine/scenes/AssetKinds.hpp"
 
 namespace Engine {
@@ -76,6 +77,7 @@ Controller::State ReadState(ManifestReader& reader, const Json& entry, const std
   s.nameHash = AnimatorHash(s.name);
   s.fullPathHash = AnimatorHash(layerName + "." + s.name);
   s.length = reader.Float(entry, "length", 1, true);
+  s.lengthNs = PlaybackNs(s.length);
   s.loop = reader.Bool(entry, "loop", false);
   s.speed = reader.Float(entry, "speed", 1);
   s.events = AnimationEvent::ReadList(reader, entry, s.length);

@@ -46,6 +46,7 @@ class AnimatorController final : public Object {
     int32_t nameHash = 0;      // of the name
     int32_t fullPathHash = 0;  // of "Layer.State"
     float length = 1;          // seconds
+    int64_t lengthNs = 0;      // the same in whole nanoseconds
     bool loop = false;
     float speed = 1;
     std::vector<AnimationEvent> events;  // times in seconds of the state

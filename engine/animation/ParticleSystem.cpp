@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/MinMaxFields.hpp"
-#include "engine/core/Clocks.hpp"
+#include "engine/animation/PlaybackTime.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/random/Random.hpp"
@@ -112,9 +112,9 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() { Playback::current().Leave(*this); }
 
-void ParticleSystem::Advance(float dt) {
+void ParticleSystem::Advance(int64_t dtNs) {
   if (state_ == State::Paused) return;
-  int64_t step = Clocks::ToNanoseconds(dt * main.simulationSpeed);
+  int64_t step = ScaleNs(dtNs, main.simulationSpeed);
   if (step <= 0) return;
   for (int64_t& left : lifetimes_) left -= step;
   std::erase_if(lifetimes_, [](int64_t left) { return left <= 0; });

@@ -80,7 +80,7 @@ class ParticleSystem final : public Behaviour, public IAdvancing {
   void VisitFields(FieldVisitor& v) override;
   void OnEnable() override;
   void OnDisable() override;
-  void Advance(float dt) override;
+  void Advance(int64_t dtNs) override;
 
  private:
   enum class State { Stopped, Playing, Paused };

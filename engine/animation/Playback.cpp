@@ -5,7 +5,6 @@
 #include "engine/context/PerEngine.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Contain.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
 
 namespace Engine {
@@ -16,7 +15,8 @@ Playback& Playback::current() {
 }
 
 Playback::Playback() {
-  World::current().AddFramePoint(FramePoint::Animation, [this] { AdvanceAll(Time::deltaTime()); });
+  World& world = World::current();
+  world.AddFramePoint(FramePoint::Animation, [this, &world] { AdvanceAll(world.clocks().scaledDeltaNs()); });
 }
 
 void Playback::Join(Track track, Behaviour& component, IAdvancing& advancing) {
@@ -34,13 +34,13 @@ void Playback::Leave(Behaviour& component) {
     std::erase_if(entries, [&](const Entry& e) { return !e.component || e.component.get() == &component; });
 }
 
-void Playback::AdvanceAll(float dt) {
+void Playback::AdvanceAll(int64_t dtNs) {
   for (auto& entries : tracks_) {
     std::vector<Entry> snapshot = entries;
     for (const Entry& entry : snapshot) {
       Behaviour* component = entry.component.get();
       if (!component || component->isPendingDestroy() || !component->isActiveAndEnabled()) continue;
-      Contain(component, [&] { entry.advancing->Advance(dt); });
+      Contain(component, [&] { entry.advancing->Advance(dtNs); });
     }
   }
 }

@@ -13,8 +13,8 @@ class Behaviour;
 class IAdvancing {
  public:
   virtual ~IAdvancing() = default;
-  // dt is the frame's scaled delta time.
-  virtual void Advance(float dt) = 0;
+  // dtNs is the frame's scaled delta time in nanoseconds (PlaybackTime.hpp).
+  virtual void Advance(int64_t dtNs) = 0;
 };
 
 // The current World's playing components, advanced in phase 7 (FramePoint::Animation) by the scaled
@@ -34,7 +34,7 @@ class Playback {
   void Join(Track track, Behaviour& component, IAdvancing& advancing);
   void Leave(Behaviour& component);
   // The pass of phase 7.
-  void AdvanceAll(float dt);
+  void AdvanceAll(int64_t dtNs);
 
  private:
   struct Entry {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/console/Console.hpp"
-#include "engine/core/Clocks.hpp"
+#include "engine/animation/PlaybackTime.hpp"
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/scenes/Content.hpp"
 
@@ -116,9 +116,9 @@ void VideoPlayer::OnEnable() {
 
 void VideoPlayer::OnDisable() { Playback::current().Leave(*this); }
 
-void VideoPlayer::Advance(float dt) {
+void VideoPlayer::Advance(int64_t dtNs) {
   if (!playing_) return;
-  timeNs_ += Clocks::ToNanoseconds(dt * playbackSpeed_);
+  timeNs_ += ScaleNs(dtNs, playbackSpeed_);
   int64_t end = ToNs(length());
   if (timeNs_ < end) return;
   if (isLooping_ && end > 0) {

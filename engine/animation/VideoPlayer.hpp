@@ -58,7 +58,7 @@ class VideoPlayer final : public Behaviour, public IAdvancing {
   void VisitFields(FieldVisitor& v) override;
   void OnEnable() override;
   void OnDisable() override;
-  void Advance(float dt) override;
+  void Advance(int64_t dtNs) override;
 
  private:
   // The length of what the source names; false with the reason when there is nothing to play.
