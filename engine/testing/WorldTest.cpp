@@ -1,7 +1,11 @@
 #include "engine/testing/WorldTest.hpp"
 
-#include <algorithm>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+
+#include "engine/audio/RegisterAudio.hpp"
 #include "engine/console/Console.hpp"
 
 namespace Engine::Testing {
@@ -11,6 +15,9 @@ WorldConfig WorldTest::MakeConfig() {
   config.seed = 12345;
   config.screenWidth = 1280;
   config.screenHeight = 720;
+  config.persistentDataPath = dataFolder_.string();
+  config.ports = ports_.AsPortSet();
+  config.urlOpener = [this](const std::string& url) { openedURLs_(url); };
   return config;
 }
 
@@ -18,12 +25,21 @@ void WorldTest::SetUp() {
   capture_ = std::make_shared<CaptureSink>();
   previousSinks_ = Console::sinks();
   Console::SetSinks({capture_});
+  static std::atomic<int32_t> folderCount = 0;
+  dataFolder_ = std::filesystem::temp_directory_path() /
+                ("playhouse-test-" + std::to_string(::getpid()) + "-" + std::to_string(++folderCount));
+  std::filesystem::remove_all(dataFolder_);
+  std::filesystem::create_directories(dataFolder_);
   world_ = World::Create(MakeConfig());
+  RegisterAudio(world_->registry());
+  AudioLog::current().recorded.Add(audioLog_.Listener());
   RegisterComponents(world_->registry());
 }
 
 void WorldTest::TearDown() {
   world_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(dataFolder_, ignored);
   Console::SetSinks(previousSinks_);
   CheckConsole();
 }
