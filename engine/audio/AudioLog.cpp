@@ -21,8 +21,10 @@ std::string_view Verb(AudioEvent event) {
 
 }  // namespace
 
-std::string AudioLogEntry::ToString() const {
-  return Support::Format("{0} {1} {2} clip {3} volume {4:F2} pitch {5:F2}", frame, Verb(event), objectPath,
+std::string AudioLogEntry::ToString() const { return std::to_string(frame) + " " + Describe(); }
+
+std::string AudioLogEntry::Describe() const {
+  return Support::Format("{0} {1} clip {2} volume {3:F2} pitch {4:F2}", Verb(event), objectPath,
                          clip.empty() ? std::string("(none)") : clip, volume, pitch);
 }
 

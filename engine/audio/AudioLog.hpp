@@ -25,6 +25,8 @@ struct AudioLogEntry {
   bool operator==(const AudioLogEntry&) const = default;
   // "12 play Stage/Speaker clip Beep volume 0.50 pitch 1.00"
   std::string ToString() const;
+  // The same without the frame.
+  std::string Describe() const;
 };
 
 // The current World's audio log: every play, stop, pause, unpause, one-shot and natural end, in

@@ -4,27 +4,9 @@
 #include "engine/ports/PortScheduler.hpp"
 #include "support/ExceptionRef.hpp"
 #include "support/Exceptions.hpp"
-#include "support/NumberText.hpp"
 
 namespace Engine::Ports {
 
-namespace {
-
-std::string ParameterText(const AnalyticsParameter& p) {
-  return std::visit(
-      [&](const auto& value) {
-        using V = std::decay_t<decltype(value)>;
-        if constexpr (std::is_same_v<V, std::string>)
-          return p.name + "=\"" + value + "\"";
-        else if constexpr (std::is_same_v<V, double>)
-          return p.name + "=" + Support::ShortestText(value);
-        else
-          return p.name + "=" + Support::IntegerText(value);
-      },
-      p.value);
-}
-
-}  // namespace
 
 Task<DependencyStatus> FakeAnalytics::CheckAndFixDependencies() {
   log_.Record("CheckAndFixDependencies", {}, checks_.empty());
@@ -47,9 +29,7 @@ void FakeAnalytics::LogEvent(std::string_view name) {
 }
 
 void FakeAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
-  std::string arguments(name);
-  for (const AnalyticsParameter& p : parameters) arguments += ", " + ParameterText(p);
-  log_.Record("LogEvent", std::move(arguments));
+  log_.Record("LogEvent", parameters.empty() ? std::string(name) : std::string(name) + ", " + ParametersText(parameters));
   LocalAnalytics::LogEvent(name, parameters);
 }
 

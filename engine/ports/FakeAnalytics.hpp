@@ -12,8 +12,10 @@ namespace Engine::Ports {
 
 // The recording fake of the analytics SDK. Logs every call with its frame and keeps the events; the
 // dependency check answers what was scripted, else the local default (available at the next frame).
+// It writes nothing to the console.
 class FakeAnalytics final : public LocalAnalytics {
  public:
+  FakeAnalytics() { echo_ = false; }
   Task<DependencyStatus> CheckAndFixDependencies() override;
   void LogEvent(std::string_view name) override;
   void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override;

@@ -32,6 +32,9 @@ struct AnalyticsParameter {
   bool operator==(const AnalyticsParameter&) const = default;
 };
 
+// The parameters as text: 'level=2, name="Zoo"'.
+std::string ParametersText(const std::vector<AnalyticsParameter>& parameters);
+
 // An event as a port received it.
 struct AnalyticsEvent {
   int32_t frame = 0;

@@ -8,7 +8,8 @@
 namespace Engine::Ports {
 
 // Analytics without a backend: the dependency check passes at the next frame; every event is kept in
-// memory and appended as a JSON line to "analytics.jsonl" in the data folder.
+// memory, appended as a JSON line to "analytics.jsonl" in the data folder and written to the console
+// ("Analytics: demo_start (scene="Demo")").
 class LocalAnalytics : public IAnalytics {
  public:
   static constexpr std::string_view kFileName = "analytics.jsonl";
@@ -19,6 +20,9 @@ class LocalAnalytics : public IAnalytics {
 
   // Every event logged, in order.
   const std::vector<AnalyticsEvent>& events() const { return events_; }
+
+ protected:
+  bool echo_ = true;  // write events to the console
 
  private:
   std::vector<AnalyticsEvent> events_;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "engine/audio/RegisterAudio.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Time.hpp"
@@ -114,7 +115,9 @@ int RunWorld(const RunnerOptions& options) {
   config.persistentDataPath = *data;
   // Worker completions wait for the next frame only when frames do not follow the real clock.
   config.deterministic = options.fixedDt.has_value();
+  if (options.offline) config.internetReachability = NetworkReachability::NotReachable;
   auto world = World::Create(config);
+  RegisterAudio(world->registry());
   std::unique_ptr<Trace> trace;
   if (!options.trace.empty() && !(trace = Trace::Open(options.trace, *world))) return 1;
   try {
@@ -133,7 +136,7 @@ int RunMain(int argc, const char* const* argv, std::function<void(World&)> setup
   if (!RunnerOptions::Parse(argc, argv, options, error)) {
     std::fprintf(stderr,
                  "%s\nusage: %s [--frames N] [--fixed-dt SECONDS] [--seed N] [--content DIR] [--data DIR] "
-                 "[--trace FILE]\n",
+                 "[--trace FILE] [--offline]\n",
                  error.c_str(), argc > 0 ? argv[0] : "playhouse");
     return 2;
   }

@@ -6,7 +6,8 @@
 namespace Engine {
 
 // Runs the content as a program. Finds the content folder and makes the data folder (RunnerFolders),
-// creates the World with them, starts the trace when asked, runs the setup (the demo components'
+// creates the World with them and the local SDK ports (the internet unreachable with --offline),
+// registers audio, starts the trace when asked, runs the setup (the demo components'
 // registration when there is none), reads the project settings, runs the before-first-load hooks and
 // loads the first scene of the build list. Then steps frames, paced in real time to targetFrameRate
 // (60 when unset), with dt from the real clock or the fixed dt. The World does not step while paused;
