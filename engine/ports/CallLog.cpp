@@ -8,12 +8,12 @@ namespace Engine::Ports {
 
 std::string PortCall::ToString() const {
   std::string text = std::to_string(frame) + " " + operation + "(" + arguments + ")";
-  if (!scripted) text += " unscripted";
+  if (answeredByDefault) text += " unscripted";
   return text;
 }
 
 void CallLog::Record(std::string operation, std::string arguments, bool answersDefault) {
-  calls_.push_back({World::current().clocks().frameCount(), std::move(operation), std::move(arguments), !answersDefault});
+  calls_.push_back({World::current().clocks().frameCount(), std::move(operation), std::move(arguments), answersDefault});
 }
 
 int32_t CallLog::Count(std::string_view operation) const {

@@ -11,7 +11,8 @@ struct PortCall {
   int32_t frame = 0;       // the frame count when it was made (0 before the first frame)
   std::string operation;   // "Load"
   std::string arguments;   // the arguments as text, secrets masked
-  bool scripted = false;   // false: nothing was scripted, the local implementation's default answered
+  bool answeredByDefault = false;  // a call with a result that nothing was scripted for: the local
+                                   // implementation's default answered
 
   // "12 Load(unit-1)", with " unscripted" appended when the default answered a call that has a result.
   std::string ToString() const;

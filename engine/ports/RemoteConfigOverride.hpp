@@ -7,7 +7,7 @@
 namespace Engine::Ports::RemoteConfigOverride {
 
 // The local stand-in for the server: "remote-config.json" in the data folder, a JSON object of keys
-// to booleans, integers, numbers or texts ({"AdsPriority": "LevelPlay", "CanWatchAds": true}).
+// to booleans, integers, numbers or texts ({"AdsPriority": "House", "CanWatchAds": true}).
 inline constexpr std::string_view kFileName = "remote-config.json";
 
 // The values of the file's text. None, after a console error, when the text is not a JSON object;

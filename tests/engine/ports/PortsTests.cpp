@@ -34,10 +34,10 @@ TEST_F(LocalPortsTest, AnalyticsPassesItsCheckAndWritesEventsAsJsonLines) {
   Step();
   EXPECT_EQ(check.Result(), Ports::DependencyStatus::Available);
   Ports::analytics().LogEvent("level_start");
-  Ports::analytics().LogEvent("ad_impression", {{"ad_platform", std::string("IronSource")}, {"value", 0.25}, {"n", int64_t{3}}});
+  Ports::analytics().LogEvent("ad_impression", {{"ad_platform", std::string("House")}, {"value", 0.25}, {"n", int64_t{3}}});
   EXPECT_EQ(ReadFile(dataFolder() / "analytics.jsonl"),
             "{\"frame\":1,\"name\":\"level_start\",\"parameters\":{}}\n"
-            "{\"frame\":1,\"name\":\"ad_impression\",\"parameters\":{\"ad_platform\":\"IronSource\",\"value\":0.25,\"n\":3}}\n");
+            "{\"frame\":1,\"name\":\"ad_impression\",\"parameters\":{\"ad_platform\":\"House\",\"value\":0.25,\"n\":3}}\n");
   EXPECT_EQ(dynamic_cast<Ports::LocalAnalytics&>(Ports::analytics()).events().size(), 2u);
 }
 
@@ -48,10 +48,10 @@ TEST_F(LocalPortsTest, CrashReportsAndAttributionGoToMemoryAndTheirLogFiles) {
       "QN:", Support::ExceptionRef::Make<Support::InvalidOperationException>("broken")));
   EXPECT_EQ(ReadFile(dataFolder() / "crash-reports.log"),
             "0 log: QN: started\n0 key: level = 3\n0 exception: QN: | inner: System.InvalidOperationException: broken\n");
-  Ports::installAttribution().ReportAdRevenue({"IronSource", "USD", 0.5, "house"});
+  Ports::installAttribution().ReportAdRevenue({"House", "USD", 0.5, "house"});
   auto& attribution = dynamic_cast<Ports::LocalInstallAttribution&>(Ports::installAttribution());
   EXPECT_EQ(attribution.revenues().size(), 1u);
-  EXPECT_EQ(ReadFile(dataFolder() / "attribution.log"), "0 ad revenue: IronSource, USD 0.5, house\n");
+  EXPECT_EQ(ReadFile(dataFolder() / "attribution.log"), "0 ad revenue: House, USD 0.5, house\n");
 }
 
 TEST_F(LocalPortsTest, StoreReviewAndAdvertisingIdAnswerAtTheNextFrame) {

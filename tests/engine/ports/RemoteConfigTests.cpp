@@ -24,7 +24,7 @@ class LocalRemoteConfigTest : public LocalPortsTest {
 };
 
 TEST_F(LocalRemoteConfigTest, TheFetchCompletesNextFrameWithTheOverrideFileAndActivateCopiesItToActive) {
-  WriteOverride(R"({"CanWatchAds": false, "AdsECPMFloorCents": 150, "AdsPriority": "LevelPlay", "Ratio": 0.5})");
+  WriteOverride(R"({"CanWatchAds": false, "AdsECPMFloorCents": 150, "AdsPriority": "House", "Ratio": 0.5})");
   Ports::IRemoteConfig& config = Ports::remoteConfig();
   Task<void> defaults = config.SetDefaults({{"CanWatchAds", true}, {"SpecialEvent", std::string("none")}});
   Task<void> fetch = config.Fetch();
@@ -38,7 +38,7 @@ TEST_F(LocalRemoteConfigTest, TheFetchCompletesNextFrameWithTheOverrideFileAndAc
   EXPECT_EQ(config.GetValue("CanWatchAds").source(), ValueSource::RemoteValue);
   EXPECT_FALSE(config.GetValue("CanWatchAds").BooleanValue());
   EXPECT_EQ(config.GetValue("AdsECPMFloorCents").LongValue(), 150);
-  EXPECT_EQ(config.GetValue("AdsPriority").StringValue(), "LevelPlay");
+  EXPECT_EQ(config.GetValue("AdsPriority").StringValue(), "House");
   EXPECT_EQ(config.GetValue("Ratio").StringValue(), "0.5");
   EXPECT_THROW(config.GetValue("AdsPriority").LongValue(), Support::FormatException);
   EXPECT_EQ(config.GetValue("SpecialEvent").source(), ValueSource::DefaultValue);
