@@ -11,6 +11,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/scenes/Content.hpp"
+#include "engine/scenes/Instantiate.hpp"
 #include "engine/scenes/Resources.hpp"
 #include "engine/testing/WorldTest.hpp"
 
@@ -156,6 +157,24 @@ TEST_F(AudioSourceTest, PauseHoldsTheClockAndDelayedPlayWaitsUnscaledSeconds) {
   EXPECT_LE(source->time(), 5.0f);
   source->set_time(-1.0f);
   EXPECT_EQ(source->time(), 0.0f);
+}
+
+TEST_F(AudioSourceTest, ACopyTakesTheSettingsButNotThePlayback) {
+  AudioSource* source = Source(Clip("Hum", 5.0f));
+  source->volume = 0.3f;
+  source->loop = true;
+  source->Play();
+  StepFrames(10);
+  AudioSource* copy = Instantiate(source);
+  EXPECT_EQ(copy->clip.get(), source->clip.get());
+  EXPECT_EQ(copy->volume, 0.3f);
+  EXPECT_TRUE(copy->loop);
+  EXPECT_FALSE(copy->isPlaying());
+  EXPECT_EQ(copy->time(), 0.0f);
+  copy->Play();
+  Step();
+  EXPECT_NEAR(copy->time(), 0.02f, 1e-6f);
+  EXPECT_NEAR(source->time(), 0.22f, 1e-6f);
 }
 
 TEST_F(AudioSourceTest, ClipsComeFromTheirManifests) {

@@ -153,5 +153,16 @@ TEST_F(FakePortsTest, TheFixtureHandsTheFakesToTheWorldAndTheyRecordWithFrames) 
   EXPECT_EQ(ports().storeReview->log().Lines(), (Lines{"2 RequestReviewFlow()"}));
 }
 
+TEST_F(FakePortsTest, FakeLogsShowKeysAndPinDigitsOnlyAsTheirLength) {
+  Ports::installAttribution().Initialize({"API-KEY-9a8b7c", "SECRET-5d4c3b", true});
+  Ports::debugPanel().ShowPinPad({{6, 0, 8, 2}, "Enter the PIN", false, nullptr});
+  EXPECT_EQ(ports().installAttribution->log().Lines(),
+            (Lines{"0 Initialize(apiKey <secret: 14 characters>, secret <secret: 13 characters>, limitedDataSharing true)"}));
+  EXPECT_EQ(ports().debugPanel->log().Lines(), (Lines{"0 ShowPinPad(4 digits, Enter the PIN)"}));
+  EXPECT_FALSE(ports().debugPanel->CancelPin()) << "the pad does not allow cancelling";
+  ports().debugPanel->FirePinResult(true);
+  EXPECT_FALSE(ports().debugPanel->isPinPadOpen());
+}
+
 }  // namespace
 }  // namespace Engine
