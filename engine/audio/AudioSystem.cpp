@@ -30,7 +30,8 @@ void AudioSystem::Advance() {
   int64_t dt = World::current().clocks().unscaledDeltaNs();
   std::vector<AudioSource*> snapshot;
   for (const auto& [id, source] : sources_) snapshot.push_back(source);
-  for (AudioSource* source : snapshot) source->Advance(dt);
+  for (AudioSource* source : snapshot)
+    if (!source->isPendingDestroy()) source->Advance(dt);
 }
 
 }  // namespace Engine

@@ -7,7 +7,8 @@ namespace Engine {
 class AudioSource;
 
 // The current World's audio sources, advanced in the animation phase in instance-id order (none while
-// the listener pauses). Sources join when they wake and leave when destroyed. Main thread only.
+// the listener pauses, nor those pending destroy). Sources join when they wake and leave when
+// destroyed. Main thread only.
 class AudioSystem {
  public:
   static AudioSystem& current();
