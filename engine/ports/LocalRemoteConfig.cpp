@@ -39,8 +39,9 @@ Task<void> LocalRemoteConfig::SetDefaults(RemoteDefaults defaults) {
 Task<void> LocalRemoteConfig::Fetch() {
   return NextFrame([this] {
     std::optional<std::string> file = DataFolder::Read(RemoteConfigOverride::kFileName);
-    std::optional<RemoteValues> values = file ? RemoteConfigOverride::Parse(*file) : std::nullopt;
-    ReceiveFetched(values ? std::move(*values) : RemoteValues{});
+    if (!file) return ReceiveFetched({});
+    // A broken file brings nothing new and loses nothing fetched before.
+    if (std::optional<RemoteValues> values = RemoteConfigOverride::Parse(*file)) ReceiveFetched(std::move(*values));
   });
 }
 

@@ -7,7 +7,8 @@ namespace Engine::Ports {
 
 // Remote configuration without a server. Every operation completes at the next frame begin; the fetch
 // gets the values of the override file in the data folder (RemoteConfigOverride), or none without
-// it; activate copies the fetched values to the active ones.
+// it (a broken file is a console error and changes nothing); activate copies the fetched values to
+// the active ones.
 class LocalRemoteConfig : public IRemoteConfig {
  public:
   const RemoteConfigSettings& settings() const override { return settings_; }

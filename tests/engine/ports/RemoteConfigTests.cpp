@@ -61,11 +61,21 @@ TEST_F(LocalRemoteConfigTest, WithoutTheFileTheFetchBringsNoValues) {
   EXPECT_FALSE(again.Result()) << "nothing new was fetched";
 }
 
-TEST_F(LocalRemoteConfigTest, ABrokenOverrideFileIsAnErrorAndBringsNoValues) {
+TEST_F(LocalRemoteConfigTest, ABrokenOverrideFileIsAnErrorAndLosesNothingFetchedBefore) {
+  Ports::IRemoteConfig& config = Ports::remoteConfig();
+  WriteOverride(R"({"CanWatchAds": false})");
+  config.Fetch().Forget();
+  Step();
+  config.Activate().Forget();
+  Step();
   WriteOverride(R"({"CanWatchAds": tru)");
-  Task<void> fetch = Ports::remoteConfig().Fetch();
+  Task<void> fetch = config.Fetch();
   Step();
   EXPECT_TRUE(fetch.IsCompleted() && !fetch.IsFaulted());
+  Task<bool> activate = config.Activate();
+  Step();
+  EXPECT_FALSE(activate.Result());
+  EXPECT_EQ(config.GetValue("CanWatchAds").StringValue(), "false");
   ExpectConsoleError("remote-config.json is not a JSON object");
   auto values = Ports::RemoteConfigOverride::Parse(R"({"A": [1], "B": null, "C": "c"})");
   ASSERT_TRUE(values);
