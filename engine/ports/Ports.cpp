@@ -48,6 +48,11 @@ IRemoteConfig& remoteConfig() { return Resolve<LocalRemoteConfig>(&PortSet::remo
 ICrashReporting& crashReporting() { return Resolve<LocalCrashReporting>(&PortSet::crashReporting); }
 IStoreReview& storeReview() { return Resolve<LocalStoreReview>(&PortSet::storeReview); }
 IAdvertisingId& advertisingId() { return Resolve<LocalAdvertisingId>(&PortSet::advertisingId); }
-IDebugPanel& debugPanel() { return Resolve<LocalDebugPanel>(&PortSet::debugPanel); }
+// The panel's scene object exists whenever the panel is in use, so code can find it by its name.
+IDebugPanel& debugPanel() {
+  IDebugPanel& panel = Resolve<LocalDebugPanel>(&PortSet::debugPanel);
+  panel.panelObject();
+  return panel;
+}
 
 }  // namespace Engine::Ports

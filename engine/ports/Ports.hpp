@@ -19,6 +19,7 @@ IRemoteConfig& remoteConfig();
 ICrashReporting& crashReporting();
 IStoreReview& storeReview();
 IAdvertisingId& advertisingId();
+// Also makes sure the panel's scene object exists (it can be found by IDebugPanel::kObjectName).
 IDebugPanel& debugPanel();
 
 }  // namespace Engine::Ports

@@ -70,6 +70,7 @@ TEST_F(LocalPortsTest, StoreReviewAndAdvertisingIdAnswerAtTheNextFrame) {
 
 TEST_F(LocalPortsTest, TheDebugPanelModelTakesEntriesShowsAndAnswersItsPinPad) {
   auto& panel = dynamic_cast<Ports::LocalDebugPanel&>(Ports::debugPanel());
+  ASSERT_NE(GameObject::Find("DebugPanel"), nullptr) << "the panel's object exists once the panel is used";
   int pressed = 0;
   bool fps = false;
   panel.AddButton({"Validate", [&] { ++pressed; }, "QUALITY CONTROL", 0});
