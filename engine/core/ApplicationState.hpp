@@ -1,6 +1,13 @@
 #pragma once
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/MemoryFigures.hpp"
+#include "engine/core/NetworkReachability.hpp"
 
 #include "engine/core/RuntimePlatform.hpp"
 #include "engine/core/SystemLanguage.hpp"
@@ -17,6 +24,13 @@ struct ApplicationState {
   std::string persistentDataPath;
   std::string clipboardText;
   std::vector<std::string> openedURLs;  // in call order, for the front end and tests
+  std::function<void(const std::string&)> urlOpener;  // runs after the record; empty: nothing more
+  std::string contentFolder;                          // the read-only content; empty when none
+  NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  MemoryFigures memory;
+  int32_t processorCount = 1;
+  std::optional<std::chrono::system_clock::time_point> pinnedUtc;  // the wall clock, when a test pins it
+  std::chrono::seconds pinnedOffset{0};
   bool focused = true;
   bool paused = false;
   bool quitRequested = false;

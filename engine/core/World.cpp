@@ -1,6 +1,7 @@
 #include "engine/core/World.hpp"
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/console/Console.hpp"
 #include "engine/context/Context.hpp"
@@ -62,6 +63,13 @@ World::World(WorldConfig config)
   application_.systemLanguage = config_.systemLanguage;
   application_.version = config_.version;
   application_.persistentDataPath = config_.persistentDataPath;
+  application_.internetReachability = config_.internetReachability;
+  application_.processorCount = config_.processorCount > 0
+                                    ? config_.processorCount
+                                    : std::max(1, static_cast<int32_t>(std::thread::hardware_concurrency()));
+  application_.urlOpener = config_.urlOpener ? config_.urlOpener : [](const std::string& url) {
+    Console::Log("Open URL: " + url);
+  };
   registry_.Register<Transform>("Transform");
   if (!config_.inMemoryPreferences && !config_.persistentDataPath.empty())
     PreferencesStore::current().OpenFile(std::filesystem::path(config_.persistentDataPath) / PreferencesFile::fileName);

@@ -1,12 +1,19 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/core/NetworkReachability.hpp"
 #include "engine/core/RuntimePlatform.hpp"
 #include "engine/core/SystemLanguage.hpp"
 
 namespace Engine {
+
+namespace Ports {
+struct PortSet;
+}
 
 // What a World is made with. Modules that come later (content, input, ports, threads) add their parts.
 struct WorldConfig {
@@ -25,6 +32,14 @@ struct WorldConfig {
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   SystemLanguage systemLanguage = SystemLanguage::English;
   std::string version = "1.0";
+  NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  // 0: the machine's processor count.
+  int32_t processorCount = 0;
+  // What Application::OpenURL does after recording the URL; empty: the local opener, which writes
+  // "Open URL: <url>" to the console.
+  std::function<void(const std::string&)> urlOpener;
+  // The SDK ports (engine/ports): a port left empty gets its local implementation; empty: all local.
+  std::shared_ptr<Ports::PortSet> ports;
 };
 
 }  // namespace Engine

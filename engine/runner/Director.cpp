@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/async/AsyncErrors.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/async/CancellationToken.hpp"
 #include "engine/async/Task.hpp"
 #include "engine/async/Timeout.hpp"
@@ -16,6 +17,7 @@
 #include "engine/core/YieldInstruction.hpp"
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/maths/Quaternion.hpp"
+#include "engine/ports/Ports.hpp"
 #include "engine/runner/Trace.hpp"
 #include "engine/scenes/Instantiate.hpp"
 #include "engine/scenes/SceneLoading.hpp"
@@ -54,6 +56,7 @@ void Director::VisitFields(FieldVisitor& v) {
   v("crate", crate);
   v("sparkTemplate", sparkTemplate);
   v("greeting", greeting);
+  v("speaker", speaker);
   v("sparkLayers", sparkLayers);
   v("crateLifetime", crateLifetime);
 }
@@ -63,6 +66,7 @@ void Director::Awake() { Time::set_targetFrameRate(50); }
 
 void Director::Start() {
   Console::Log(greeting ? "Demo: " + std::string(greeting->text()) : std::string("Demo: no greeting"), ToString());
+  Ports::analytics().LogEvent("demo_start", {{"scene", std::string("Demo")}, {"sparks", int64_t{0}}});
   StartRoutine(Script());
   Countdown(destroyCancellationToken()).Forget();
   InvokeRepeating("Emit", 0.5f, 0.75f);
@@ -116,6 +120,7 @@ void Director::Finale() {
   Report(Support::Format("finale after {0} sparks, {1} still rising", emitted,
                          GameObject::FindGameObjectsWithTag("Spark").size()));
   if (lampPost) lampPost->SetActive(false);
+  if (speaker) speaker->PlayOneShot(speaker->clip.get(), 0.5f);
   Invoke("Reopen", 1.0f);
 }
 

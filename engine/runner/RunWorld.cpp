@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/animation/AnimationComponents.hpp"
+#include "engine/audio/RegisterAudio.hpp"
 #include "engine/cameras/CameraModule.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/core/Application.hpp"
@@ -118,7 +119,9 @@ int RunWorld(const RunnerOptions& options) {
   config.persistentDataPath = *data;
   // Worker completions wait for the next frame only when frames do not follow the real clock.
   config.deterministic = options.fixedDt.has_value();
+  if (options.offline) config.internetReachability = NetworkReachability::NotReachable;
   auto world = World::Create(config);
+  RegisterAudio(world->registry());
   std::unique_ptr<Trace> trace;
   if (!options.trace.empty() && !(trace = Trace::Open(options.trace, *world))) return 1;
   try {
@@ -137,7 +140,7 @@ int RunMain(int argc, const char* const* argv, std::function<void(World&)> setup
   if (!RunnerOptions::Parse(argc, argv, options, error)) {
     std::fprintf(stderr,
                  "%s\nusage: %s [--frames N] [--fixed-dt SECONDS] [--seed N] [--content DIR] [--data DIR] "
-                 "[--trace FILE]\n",
+                 "[--trace FILE] [--offline]\n",
                  error.c_str(), argc > 0 ? argv[0] : "playhouse");
     return 2;
   }

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/console/Console.hpp"
+#include "engine/audio/AudioLog.hpp"
 #include "engine/console/IConsoleSink.hpp"
 #include "engine/context/PerEngine.hpp"
 #include "engine/core/Scene.hpp"
@@ -52,6 +53,7 @@ struct Trace::Recording {
   std::shared_ptr<IConsoleSink> console;
   Support::Delegate<void(const Scene&, LoadSceneMode)> sceneLoaded;
   Support::Delegate<void(const Scene&)> sceneUnloaded;
+  Support::Delegate<void(const AudioLogEntry&)> audio;
   int32_t frameBegin = 0;
   int32_t frameEnd = 0;
 };
@@ -82,6 +84,8 @@ Trace::Trace(std::unique_ptr<Recording> recording) : recording_(std::move(record
   r.sceneUnloaded = [&r](const Scene& scene) { r.Line("scene unloaded: \"" + scene.name() + "\""); };
   SceneManager::sceneLoaded().Add(r.sceneLoaded);
   SceneManager::sceneUnloaded().Add(r.sceneUnloaded);
+  r.audio = [&r](const AudioLogEntry& entry) { r.Line("audio " + entry.Describe()); };
+  AudioLog::current().recorded.Add(r.audio);
   r.frameBegin = r.world.AddFramePoint(FramePoint::WaitForWorkers, [&r] { r.frame = r.world.clocks().frameCount(); });
   r.frameEnd = r.world.AddFramePoint(FramePoint::FrameEnd, [&r] { r.Dump(); });
 }
@@ -92,6 +96,7 @@ Trace::~Trace() {
   r.world.RemoveFramePoint(r.frameEnd);
   SceneManager::sceneLoaded().Remove(r.sceneLoaded);
   SceneManager::sceneUnloaded().Remove(r.sceneUnloaded);
+  AudioLog::current().recorded.Remove(r.audio);
   Console::RemoveSink(r.console);
   Current() = nullptr;
 }

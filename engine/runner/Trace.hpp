@@ -10,10 +10,10 @@ class World;
 
 // The record of one run, for comparing runs with each other and with a golden file. Every line is
 // "<frame> <event>", frame 0 standing for the time before the first frame. The events: every console
-// entry ("[Log] context: message"), every scene load and unload, whatever the content reports through
-// Event, and at the end of every 50th frame a dump of the scenes (SceneDump). A trace records the
-// World it was opened on until it is destroyed, which must happen before the World goes; one trace
-// records at a time.
+// entry ("[Log] context: message"), every scene load and unload, every audio log entry
+// ("audio play …"), whatever the content reports through Event, and at the end of every 50th frame a
+// dump of the scenes (SceneDump). A trace records the World it was opened on until it is destroyed,
+// which must happen before the World goes; one trace records at a time.
 class Trace {
  public:
   static constexpr int32_t kDumpEvery = 50;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/context/PerEngine.hpp"
+#include "engine/core/World.hpp"
 #include "engine/scenes/ProjectSettings.hpp"
 
 namespace Engine {
@@ -34,6 +35,7 @@ Content& Content::current() {
 
 void Content::SetFolder(std::string folder) {
   folder_ = std::move(folder);
+  if (World* world = World::currentOrNull()) world->application().contentFolder = folder_;
   ProjectSettings::Reload();
 }
 

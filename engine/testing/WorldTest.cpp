@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
+#include "engine/audio/RegisterAudio.hpp"
 #include "engine/console/Console.hpp"
 
 namespace Engine::Testing {
@@ -15,6 +17,8 @@ WorldConfig WorldTest::MakeConfig() {
   config.screenWidth = 1280;
   config.screenHeight = 720;
   config.persistentDataPath = dataFolder_.string();
+  config.ports = ports_.AsPortSet();
+  config.urlOpener = [this](const std::string& url) { openedURLs_(url); };
   return config;
 }
 
@@ -22,17 +26,23 @@ void WorldTest::SetUp() {
   capture_ = std::make_shared<CaptureSink>();
   previousSinks_ = Console::sinks();
   Console::SetSinks({capture_});
-  static int32_t folderCount = 0;
+  static std::atomic<int32_t> folderCount = 0;
   dataFolder_ = std::filesystem::temp_directory_path() /
                 ("playhouse-test-" + std::to_string(::getpid()) + "-" + std::to_string(++folderCount));
+  std::filesystem::remove_all(dataFolder_);
   std::filesystem::create_directories(dataFolder_);
-  world_ = World::Create(MakeConfig());
-  RegisterComponents(world_->registry());
+  CreateWorld();
 }
 
 void WorldTest::Relaunch() {
   world_.reset();
+  CreateWorld();
+}
+
+void WorldTest::CreateWorld() {
   world_ = World::Create(MakeConfig());
+  RegisterAudio(world_->registry());
+  AudioLog::current().recorded.Add(audioLog_.Listener());
   RegisterComponents(world_->registry());
 }
 

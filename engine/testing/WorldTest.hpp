@@ -11,13 +11,17 @@
 
 #include "engine/console/CaptureSink.hpp"
 #include "engine/console/IConsoleSink.hpp"
+#include "engine/audio/AudioLog.hpp"
 #include "engine/core/World.hpp"
+#include "engine/ports/FakePorts.hpp"
+#include "engine/testing/Recorder.hpp"
 
 namespace Engine::Testing {
 
-// A fresh World per test: seed 12345, screen 1280 × 720, steps of 0.02 s, and a fresh temporary
-// persistent data folder, removed after the test. The console is captured:
-// an error or exception entry fails the test unless the test declared it with ExpectConsoleError.
+// A fresh World per test: seed 12345, screen 1280 × 720, steps of 0.02 s, a fresh temporary data
+// folder (removed afterwards), audio registered, and a recording fake for every SDK port. The console
+// is captured: an error or exception entry fails the test unless the test declared it with
+// ExpectConsoleError.
 class WorldTest : public ::testing::Test {
  protected:
   static constexpr float kDt = 0.02f;
@@ -31,7 +35,13 @@ class WorldTest : public ::testing::Test {
   // Drops the World without a quit (unsaved preference writes are lost, as in a crash) and creates a
   // new one from MakeConfig() on the same data folder, as the next launch of the program.
   void Relaunch();
+  // The World's persistent data folder, made empty for the test.
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  // The fakes the World's ports are.
+  Ports::FakePorts& ports() { return ports_; }
+  // Every audio log entry of the test, and every URL Application::OpenURL was given.
+  Recorder<AudioLogEntry>& audioLog() { return audioLog_; }
+  Recorder<std::string>& openedURLs() { return openedURLs_; }
   CaptureSink& console() { return *capture_; }
   // An error or exception entry whose text contains the fragment is expected, and must appear.
   void ExpectConsoleError(std::string fragment) { expectedErrors_.push_back(std::move(fragment)); }
@@ -48,11 +58,15 @@ class WorldTest : public ::testing::Test {
 
  private:
   void CheckConsole();
+  void CreateWorld();
 
   std::shared_ptr<CaptureSink> capture_;
   std::vector<std::shared_ptr<IConsoleSink>> previousSinks_;
   std::vector<std::string> expectedErrors_;
   std::filesystem::path dataFolder_;
+  Ports::FakePorts ports_;
+  Recorder<AudioLogEntry> audioLog_;
+  Recorder<std::string> openedURLs_;
   std::unique_ptr<World> world_;
 };
 

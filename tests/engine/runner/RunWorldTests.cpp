@@ -11,6 +11,8 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
+#include "engine/ports/LocalAnalytics.hpp"
+#include "engine/ports/Ports.hpp"
 #include "tests/engine/runner/RunnerSamples.hpp"
 
 namespace Engine {
@@ -84,6 +86,23 @@ TEST_F(RunWorldTest, BootsTheFirstSceneOfTheBuildListAfterTheHooksAndQuitsCleanl
   EXPECT_TRUE(
       console_->Contains(ConsoleLevel::Log, "Content from " + std::filesystem::canonical(temp_ / "content").string()));
   EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(RunWorldTest, TheRunUsesTheLocalPortsAndOfflineMakesTheInternetUnreachable) {
+  for (bool offline : {false, true}) {
+    RunnerOptions options = Run(2);
+    options.offline = offline;
+    NetworkReachability reachability{};
+    bool localAnalytics = false;
+    options.setup = [&](World& world) {
+      world.registry().Register<Probe>("Probe");
+      reachability = Application::internetReachability();
+      localAnalytics = dynamic_cast<Ports::LocalAnalytics*>(&Ports::analytics()) != nullptr;
+    };
+    EXPECT_EQ(RunWorld(options), 0);
+    EXPECT_EQ(reachability, offline ? NetworkReachability::NotReachable : NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_TRUE(localAnalytics);
+  }
 }
 
 TEST_F(RunWorldTest, ContentThatCannotBootFailsTheRunWithTheReason) {

@@ -22,6 +22,13 @@ TEST(RunnerOptions, ParsesTheCommandLine) {
   EXPECT_EQ(options.trace, "t.trace");
   EXPECT_TRUE(options.paced);
 
+  RunnerOptions offline;
+  const char* withOffline[] = {"playhouse", "--offline", "--frames", "2"};
+  ASSERT_TRUE(RunnerOptions::Parse(4, withOffline, offline, error)) << error;
+  EXPECT_TRUE(offline.offline);
+  EXPECT_EQ(offline.frames, 2);
+  EXPECT_FALSE(options.offline);
+
   RunnerOptions none;
   const char* bare[] = {"playhouse"};
   ASSERT_TRUE(RunnerOptions::Parse(1, bare, none, error));

@@ -70,16 +70,16 @@ TEST_F(ResourcesTest, LoadAllListsTheKindBelowAFolderSortedByPath) {
 TEST_F(ResourcesTest, ManifestsAreOpaqueAssetsUntilAModuleTakesTheirKind) {
   WriteFile("Resources/Sprites/Hat.sprite.json", R"({"rect": {"width": 32, "height": 32}, "pixelsPerUnit": 100})");
   WriteFile("Resources/Sprites/Hat.png", "picture bytes");
-  WriteFile("Resources/Sounds/Pop.audio.json", R"({"length": 0.5, "frequency": 44100, "channels": 1})");
+  WriteFile("Resources/Animations/Wave.anim.json", R"({"length": 0.5})");
   auto* hat = Resources::Load<ManifestAsset>("Sprites/Hat");
   ASSERT_NE(nullptr, hat);
   EXPECT_EQ("sprite", hat->kind());
   EXPECT_EQ("Hat", hat->name());
   EXPECT_EQ("picture bytes", hat->data());
-  auto* pop = Resources::Load<ManifestAsset>("Sounds/Pop");
-  ASSERT_NE(nullptr, pop);
-  EXPECT_EQ("audio", pop->kind());
-  EXPECT_EQ("", pop->data());
+  auto* wave = Resources::Load<ManifestAsset>("Animations/Wave");
+  ASSERT_NE(nullptr, wave);
+  EXPECT_EQ("animation", wave->kind());
+  EXPECT_EQ("", wave->data());
 
   AssetKinds::current().Register(".sprite.json", [](const AssetFile& file) {
     return std::vector<std::shared_ptr<Object>>{std::make_shared<TextAsset>(file.name, "taken over"),

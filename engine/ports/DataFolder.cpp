@@ -1,0 +1,40 @@
+#include "engine/ports/DataFolder.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/console/Console.hpp"
+#include "engine/core/Application.hpp"
+
+namespace Engine::Ports::DataFolder {
+
+namespace {
+
+std::optional<std::filesystem::path> PathOf(std::string_view fileName) {
+  const std::string& folder = Application::persistentDataPath();
+  if (folder.empty()) return std::nullopt;
+  return std::filesystem::path(folder) / fileName;
+}
+
+}  // namespace
+
+void AppendLine(std::string_view fileName, std::string_view line) {
+  auto path = PathOf(fileName);
+  if (!path) return;
+  std::ofstream out(*path, std::ios::binary | std::ios::app);
+  out << line << '\n';
+  if (!out) Console::Warning("Could not write the port file " + path->string());
+}
+
+std::optional<std::string> Read(std::string_view fileName) {
+  auto path = PathOf(fileName);
+  if (!path) return std::nullopt;
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace Engine::Ports::DataFolder

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ports/IAnalytics.hpp"
+
+namespace Engine::Ports {
+
+// Analytics without a backend: the dependency check passes at the next frame; every event is kept in
+// memory, appended as a JSON line to "analytics.jsonl" in the data folder and written to the console
+// ("Analytics: demo_start (scene="Demo")").
+class LocalAnalytics : public IAnalytics {
+ public:
+  static constexpr std::string_view kFileName = "analytics.jsonl";
+
+  Task<DependencyStatus> CheckAndFixDependencies() override;
+  void LogEvent(std::string_view name) override;
+  void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override;
+
+  // Every event logged, in order.
+  const std::vector<AnalyticsEvent>& events() const { return events_; }
+
+ protected:
+  bool echo_ = true;  // write events to the console
+
+ private:
+  std::vector<AnalyticsEvent> events_;
+};
+
+}  // namespace Engine::Ports
