@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,10 @@
 #include "engine/core/SystemLanguage.hpp"
 
 namespace Engine {
+
+namespace Ports {
+class IHttpTransport;
+}
 
 // What a World is made with. Modules that come later (content, input, ports, threads) add their parts.
 struct WorldConfig {
@@ -22,6 +27,9 @@ struct WorldConfig {
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   SystemLanguage systemLanguage = SystemLanguage::English;
   std::string version = "1.0";
+  // Carries the World's HTTP requests (CurlTransport, FakeHttp, OfflineHttp); none: every request
+  // fails as offline.
+  std::shared_ptr<Ports::IHttpTransport> httpTransport;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/console/Console.hpp"
+#include "engine/http/FakeHttp.hpp"
 
 namespace Engine::Testing {
 
@@ -11,6 +12,7 @@ WorldConfig WorldTest::MakeConfig() {
   config.seed = 12345;
   config.screenWidth = 1280;
   config.screenHeight = 720;
+  config.httpTransport = std::make_shared<Ports::FakeHttp>();
   return config;
 }
 
