@@ -44,12 +44,6 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
-}
-
 bool HasAuthorization(const HttpRequestData& request) { return FindHeader(request.headers, "Authorization").has_value(); }
 
 bool IsHttps(const std::string& url) { return Lower(url.substr(0, 8)) == "https://"; }
@@ -69,13 +63,13 @@ size_t OnBody(char* data, size_t size, size_t count, void* context) {
 size_t OnHeader(char* data, size_t size, size_t count, void* context) {
   auto* exchange = static_cast<CurlTransport::Exchange*>(context);
   size_t length = size * count;
-  std::string_view line = Trim(std::string_view(data, length));
+  std::string_view line(data, length);
   if (line.starts_with("HTTP/")) {  // a new answer (after a redirect or a 100): start over
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
     exchange->statusLine = std::string(line);
     exchange->response.headers.clear();
-  } else if (size_t colon = line.find(':'); colon != std::string_view::npos) {
-    exchange->response.headers.emplace_back(std::string(Trim(line.substr(0, colon))),
-                                            std::string(Trim(line.substr(colon + 1))));
+  } else if (std::optional<HttpHeader> header = ParseHeaderLine(line)) {
+    exchange->response.headers.push_back(std::move(*header));
   }
   return length;
 }

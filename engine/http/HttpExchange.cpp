@@ -34,7 +34,21 @@ std::string_view ReasonPhrase(int64_t code) {
   }
 }
 
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  return text;
+}
+
 }  // namespace
+
+std::optional<HttpHeader> ParseHeaderLine(std::string_view line) {
+  size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  std::string_view name = Trim(line.substr(0, colon));
+  if (name.empty()) return std::nullopt;
+  return HttpHeader{std::string(name), std::string(Trim(line.substr(colon + 1)))};
+}
 
 std::optional<std::string> FindHeader(const std::vector<HttpHeader>& headers, std::string_view name) {
   for (const auto& [key, value] : headers)

@@ -40,6 +40,9 @@ struct HttpResponseData {
 
 // The value of the first header of that name, compared without case; none when absent.
 std::optional<std::string> FindHeader(const std::vector<HttpHeader>& headers, std::string_view name);
+// One received header line ("Name: value", white space around both trimmed); none for a line
+// without a colon or with an empty name.
+std::optional<HttpHeader> ParseHeaderLine(std::string_view line);
 // The status line text of a code, as "HTTP/1.1 404 Not Found".
 std::string StatusLine(int64_t code);
 

@@ -12,6 +12,8 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
+#include "engine/http/CurlTransport.hpp"
+#include "engine/http/OfflineHttp.hpp"
 #include "engine/runner/DemoComponents.hpp"
 #include "engine/runner/RunnerFolders.hpp"
 #include "engine/runner/Trace.hpp"
@@ -116,6 +118,10 @@ int RunWorld(const RunnerOptions& options) {
   config.persistentDataPath = *data;
   // Worker completions wait for the next frame only when frames do not follow the real clock.
   config.deterministic = options.fixedDt.has_value();
+  if (options.offline)
+    config.httpTransport = std::make_shared<Ports::OfflineHttp>();
+  else
+    config.httpTransport = std::make_shared<Ports::CurlTransport>();
   auto world = World::Create(config);
   std::unique_ptr<Trace> trace;
   if (!options.trace.empty() && !(trace = Trace::Open(options.trace, *world))) return 1;

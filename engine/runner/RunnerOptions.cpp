@@ -36,6 +36,10 @@ bool ReadNumber(std::string_view name, std::string_view value, RunnerOptions& op
 bool RunnerOptions::Parse(int argc, const char* const* argv, RunnerOptions& options, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     std::string_view name = argv[i];
+    if (name == "--offline") {
+      options.offline = true;
+      continue;
+    }
     std::string* text = TextOption(name, options);
     if (!text && name != "--frames" && name != "--fixed-dt" && name != "--seed") {
       error = "unknown option " + std::string(name);
