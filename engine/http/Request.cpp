@@ -161,7 +161,8 @@ void Request::DecodeTexture(const std::shared_ptr<detail::RequestCore>& core, Po
     Finish(core, std::move(response));
   };
   [](Task<DecodedPicture> decoding, decltype(finishWith) finish) -> Task<void> {
-    finish(co_await decoding);
+    DecodedPicture picture = co_await decoding;  // into a local: g++ 12 mishandles co_await temporaries
+    finish(std::move(picture));
   }(std::move(decoding), std::move(finishWith))
                                                   .Forget();
 }
