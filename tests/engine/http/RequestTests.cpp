@@ -44,8 +44,10 @@ TEST_F(HttpRequestTest, FakeDeliversARoutedReplyNFramesLaterAtAFrameBeginAndReco
                                     .Forget();
   StepFrames(2);
   EXPECT_FALSE(request.isDone());
+  EXPECT_TRUE(operation->keepWaiting());  // a routine yielding it still waits
   Step();  // frame 4 = 1 + 3
   EXPECT_TRUE(request.isDone());
+  EXPECT_FALSE(operation->keepWaiting());
   EXPECT_EQ(doneAtFrame, 4);
   EXPECT_EQ(request.text(), "body");
   EXPECT_EQ(request.GetResponseHeader("content-type"), "text/plain");
