@@ -13,6 +13,7 @@ namespace Engine {
 
 namespace Ports {
 struct PortSet;
+class IHttpTransport;
 }
 
 // What a World is made with. Modules that come later (content, input, ports, threads) add their parts.
@@ -40,6 +41,9 @@ struct WorldConfig {
   std::function<void(const std::string&)> urlOpener;
   // The SDK ports (engine/ports): a port left empty gets its local implementation; empty: all local.
   std::shared_ptr<Ports::PortSet> ports;
+  // Carries the World's HTTP requests (CurlTransport, FakeHttp, OfflineHttp); none: every request
+  // fails as offline.
+  std::shared_ptr<Ports::IHttpTransport> httpTransport;
 };
 
 }  // namespace Engine

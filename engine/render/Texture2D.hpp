@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "engine/maths/Color.hpp"
 #include "engine/maths/Color32.hpp"
+#include "engine/images/ImageData.hpp"
 #include "engine/maths/Rect.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/TextureFormat.hpp"
@@ -56,6 +58,14 @@ class Texture2D final : public Texture {
   // Gives the texture a new size and format with clear pixels; false (unchanged) for a negative size
   // or one above kMaxSize.
   bool Reinitialize(int32_t width, int32_t height, TextureFormat format, bool hasMipMap = false);
+  // Replaces size and pixels with the decoded PNG or JPEG picture, keeping the format, and applies it
+  // (markNonReadable drops the readable copy). False, and the texture unchanged, when the bytes do not
+  // decode (the reason goes to the console as a warning).
+  bool LoadImage(std::span<const uint8_t> bytes, bool markNonReadable = false);
+  // The same with a picture decoded already; false (unchanged) for a malformed one.
+  bool LoadImage(const Image::ImageData& image, bool markNonReadable = false);
+  // The pixels as PNG; empty when the texture is not readable (a console error) or has no pixels.
+  std::vector<uint8_t> EncodeToPNG() const;
 
   const Support::Type& GetType() const override;
 

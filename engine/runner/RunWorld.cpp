@@ -14,6 +14,8 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
+#include "engine/http/CurlTransport.hpp"
+#include "engine/http/OfflineHttp.hpp"
 #include "engine/runner/DemoComponents.hpp"
 #include "engine/runner/RunnerFolders.hpp"
 #include "engine/runner/Trace.hpp"
@@ -119,7 +121,12 @@ int RunWorld(const RunnerOptions& options) {
   config.persistentDataPath = *data;
   // Worker completions wait for the next frame only when frames do not follow the real clock.
   config.deterministic = options.fixedDt.has_value();
-  if (options.offline) config.internetReachability = NetworkReachability::NotReachable;
+  if (options.offline) {
+    config.internetReachability = NetworkReachability::NotReachable;
+    config.httpTransport = std::make_shared<Ports::OfflineHttp>();
+  } else {
+    config.httpTransport = std::make_shared<Ports::CurlTransport>();
+  }
   auto world = World::Create(config);
   RegisterAudio(world->registry());
   std::unique_ptr<Trace> trace;

@@ -16,7 +16,7 @@ struct RunnerOptions {
   std::string content;            // --content DIR; empty: the "content" folder found above the program
   std::string data;               // --data DIR: the persistent data folder; empty: a per-user folder
   std::string trace;              // --trace FILE: writes the run's trace (see Trace) to the file
-  bool offline = false;           // --offline: the internet is unreachable
+  bool offline = false;           // --offline: the internet is unreachable; every HTTP request fails at the next frame
   // Frames are paced in real time to targetFrameRate; tests switch this off.
   bool paced = true;
   // Registers the component types the content uses and the before-first-load hooks, before the

@@ -8,6 +8,7 @@
 
 #include "engine/audio/RegisterAudio.hpp"
 #include "engine/console/Console.hpp"
+#include "engine/http/FakeHttp.hpp"
 
 namespace Engine::Testing {
 
@@ -19,6 +20,7 @@ WorldConfig WorldTest::MakeConfig() {
   config.persistentDataPath = dataFolder_.string();
   config.ports = ports_.AsPortSet();
   config.urlOpener = [this](const std::string& url) { openedURLs_(url); };
+  config.httpTransport = std::make_shared<Ports::FakeHttp>();
   return config;
 }
 
