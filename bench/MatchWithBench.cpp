@@ -4,27 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "External/Services/Utils/Runtime/EnumerableExts.hpp"
+#include "bench/HeapAllocations.hpp"
 #include "engine/context/ScopedContext.hpp"
-
-namespace {
-int64_t allocations = 0;
-}  // namespace
-
-// Not inlined, so that the compiler does not pair malloc() and free() with new and delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -53,8 +39,8 @@ std::vector<Item> SecondList() {
 int32_t KeyOf(const Item& item) { return item.key; }
 
 void ReportAllocations(benchmark::State& state, int64_t before) {
-  state.counters["allocsPerCall"] =
-      benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+  state.counters["allocsPerCall"] = benchmark::Counter(static_cast<double>(BenchHeap::allocations - before) /
+                                                       static_cast<double>(state.iterations()));
 }
 
 void MatchWithPooled(benchmark::State& state) {
@@ -69,7 +55,7 @@ void MatchWithPooled(benchmark::State& state) {
         [](Totals* t, const Item& b) { t->onlyB += b.payload; });
   };
   run();  // warms the pool
-  int64_t before = allocations;
+  int64_t before = BenchHeap::allocations;
   for (auto _ : state) {
     run();
     benchmark::DoNotOptimize(totals);
@@ -80,7 +66,7 @@ void MatchWithPooled(benchmark::State& state) {
 void MatchWithFreshUnorderedMap(benchmark::State& state) {
   const auto first = FirstList(), second = SecondList();
   Totals totals;
-  int64_t before = allocations;
+  int64_t before = BenchHeap::allocations;
   for (auto _ : state) {
     std::unordered_map<int32_t, std::pair<Item, int32_t>> map;
     int32_t indexA = 0;

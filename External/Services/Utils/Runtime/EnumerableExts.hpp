@@ -71,8 +71,29 @@ decltype(auto) InvokeKey(F& f, const Item& item) {
   return std::invoke(f, item);
 }
 
+template <class T>
+struct IsNullable : std::is_pointer<T> {};
+template <class T>
+struct IsNullable<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsNullable<std::optional<T>> : std::true_type {};
+
+// The maps hold no absent key (an empty pointer or optional): ArgumentNullException, as the
+// platform's maps do.
+template <class K>
+K&& CheckedKey(K&& key) {
+  if constexpr (IsNullable<std::remove_cvref_t<K>>::value)
+    if (!key) throw Support::ArgumentNullException("key");
+  return std::forward<K>(key);
+}
+
 template <class R>
 using ItemOf = std::ranges::range_value_t<const R>;
+// The key and value types of a sequence of pairs (dictionary entries included).
+template <class R>
+using PairKey = std::remove_const_t<typename ItemOf<R>::first_type>;
+template <class R>
+using PairValue = typename ItemOf<R>::second_type;
 template <class F, class Item>
 using KeyOf = std::decay_t<std::invoke_result_t<F&, const Item&>>;
 
@@ -89,11 +110,14 @@ struct OptionPayload<Quillon::Services::Functional::Option<T>> {
 template <class M, class AN, class BN, class Data, class A, class B>
 auto CollectedOf() {
   if constexpr (!KnownAbsent<M>)
-    return std::type_identity<typename OptionPayload<std::decay_t<std::invoke_result_t<M&, const Data&, const A&, const B&>>>::type>{};
+    return std::type_identity<
+        typename OptionPayload<std::decay_t<std::invoke_result_t<M&, const Data&, const A&, const B&>>>::type>{};
   else if constexpr (!KnownAbsent<AN>)
-    return std::type_identity<typename OptionPayload<std::decay_t<std::invoke_result_t<AN&, const Data&, const A&>>>::type>{};
+    return std::type_identity<
+        typename OptionPayload<std::decay_t<std::invoke_result_t<AN&, const Data&, const A&>>>::type>{};
   else if constexpr (!KnownAbsent<BN>)
-    return std::type_identity<typename OptionPayload<std::decay_t<std::invoke_result_t<BN&, const Data&, const B&>>>::type>{};
+    return std::type_identity<
+        typename OptionPayload<std::decay_t<std::invoke_result_t<BN&, const Data&, const B&>>>::type>{};
   else
     return std::type_identity<void>{};
 }
@@ -102,7 +126,8 @@ template <class T>
 struct IsEngineObject : std::false_type {};
 template <class U>
 requires std::derived_from<U, Engine::Object>
-struct IsEngineObject<Engine::Handle<U>> : std::true_type {};
+struct IsEngineObject<Engine::Handle<U>> : std::true_type {
+};
 
 // The value as the context object of a log line when it is an engine object, else none.
 template <class T>
@@ -124,6 +149,7 @@ Support::Dictionary<K, V> ToDictionarySafe(const R& items, KeyF& key, ValueF& va
   for (const auto& item : items) {
     K k = std::invoke(key, item);
     V v = std::invoke(value, item);
+    CheckedKey(k);
     if (!allowDuplicates) {
       if (const V* existing = map.Lookup(k)) {
         Engine::Handle<Engine::Object> context;
@@ -205,32 +231,27 @@ Quillon::Services::Functional::Option<A> OnlyOneOption(const R& enumerable) {
 // afresh. Reads nothing when called. A source given as an lvalue is referred to and must outlive the
 // result; one given as an rvalue is moved into it.
 template <std::ranges::viewable_range R1, std::ranges::viewable_range R2, class A = std::ranges::range_value_t<R1>>
-requires std::same_as<A, std::ranges::range_value_t<R2>>
-Support::Seq<A> ConcatBefore(R1&& enumerable, R2&& toAdd) {
+requires std::same_as<A, std::ranges::range_value_t<R2>> Support::Seq<A> ConcatBefore(R1&& enumerable, R2&& toAdd) {
   using Sources = detail::ConcatSources<std::views::all_t<R1>, std::views::all_t<R2>>;
   auto sources = std::make_shared<Sources>(
       Sources{std::views::all(std::forward<R1>(enumerable)), std::views::all(std::forward<R2>(toAdd))});
-  return Support::Seq<A>(
-      [sources] { return typename Support::Seq<A>::Cursor(detail::ConcatCursor<Sources, A>{sources, {}, {}}); });
+  return Support::Seq<A>([sources] {
+    return typename Support::Seq<A>::Cursor(detail::ConcatCursor<Sources, A>{sources, {}, {}});
+  });
 }
 
 // Dictionaries
 
-template <class R>
-using PairKey = std::remove_const_t<typename detail::ItemOf<R>::first_type>;
-template <class R>
-using PairValue = typename detail::ItemOf<R>::second_type;
-
 // A later pair with an equal key overwrites the earlier one.
-template <std::ranges::input_range R, class K = PairKey<R>, class V = PairValue<R>>
+template <std::ranges::input_range R, class K = detail::PairKey<R>, class V = detail::PairValue<R>>
 Support::Dictionary<K, V> ToDictionary(const R& items) {
   Support::Dictionary<K, V> map;
-  for (const auto& [key, value] : items) map.set_Item(key, value);
+  for (const auto& [key, value] : items) map.set_Item(detail::CheckedKey(key), value);
   return map;
 }
 
 // The map of ToDictionary, handed out read-only.
-template <std::ranges::input_range R, class K = PairKey<R>, class V = PairValue<R>>
+template <std::ranges::input_range R, class K = detail::PairKey<R>, class V = detail::PairValue<R>>
 std::shared_ptr<const Support::Dictionary<K, V>> ToReadOnlyDictionary(const R& items) {
   return std::make_shared<const Support::Dictionary<K, V>>(ToDictionary(items));
 }
@@ -266,8 +287,9 @@ std::string ToStringKV(const R& items, std::string_view separator = ", ") {
 // Every entry of dict, then every entry of other, so other's value wins for a key in both. Throws
 // NullReferenceException for an absent dictionary.
 template <class K, class V>
-std::shared_ptr<const Support::Dictionary<K, V>> UnionWith(const std::shared_ptr<const Support::Dictionary<K, V>>& dict,
-                                                           const std::shared_ptr<const Support::Dictionary<K, V>>& other) {
+std::shared_ptr<const Support::Dictionary<K, V>> UnionWith(
+    const std::shared_ptr<const Support::Dictionary<K, V>>& dict,
+    const std::shared_ptr<const Support::Dictionary<K, V>>& other) {
   Support::NotNull(dict);
   Support::NotNull(other);
   auto map = std::make_shared<Support::Dictionary<K, V>>();
@@ -276,7 +298,7 @@ std::shared_ptr<const Support::Dictionary<K, V>> UnionWith(const std::shared_ptr
   return map;
 }
 
-// Immutable stacks are shared vectors whose back is the top.
+// Addition: the immutable stack, a shared vector whose back is the top.
 template <class T>
 using ImmutableStack = std::shared_ptr<const std::vector<T>>;
 
@@ -308,22 +330,22 @@ ImmutableStack<T> PushWithLimit(const ImmutableStack<T>& stack, T item, int32_t 
 template <std::ranges::input_range RA, std::ranges::input_range RB, class Data, class KeyA, class KeyB,
           class OnMatched = std::nullptr_t, class OnANotMatched = std::nullptr_t, class OnBNotMatched = std::nullptr_t,
           class A = detail::ItemOf<RA>, class Key = detail::KeyOf<KeyA, A>>
-void MatchWithIndex(const RA& firstList, const RB& secondList, const Data& data, KeyA&& extractKeyA,
-                    KeyB&& extractKeyB, OnMatched&& onMatched = nullptr, OnANotMatched&& onANotMatched = nullptr,
+void MatchWithIndex(const RA& firstList, const RB& secondList, const Data& data, KeyA&& extractKeyA, KeyB&& extractKeyB,
+                    OnMatched&& onMatched = nullptr, OnANotMatched&& onANotMatched = nullptr,
                     OnBNotMatched&& onBNotMatched = nullptr) {
   using Stored = std::pair<A, int32_t>;
   typename Quillon::Services::Collections::DictionaryPool<Key, Stored>::Borrowed scratch;
   auto& map = *scratch;
   int32_t indexA = 0;
   for (const auto& a : firstList) {
-    if (!map.TryAdd(detail::InvokeKey(extractKeyA, a), Stored(a, indexA)))
+    if (!map.TryAdd(detail::CheckedKey(detail::InvokeKey(extractKeyA, a)), Stored(a, indexA)))
       detail::CallIfPresent(onANotMatched, data, indexA, a);
     ++indexA;
   }
   int32_t indexB = 0;
   Stored found;
   for (const auto& b : secondList) {
-    if (map.Remove(Key(detail::InvokeKey(extractKeyB, b)), found))
+    if (map.Remove(detail::CheckedKey(Key(detail::InvokeKey(extractKeyB, b))), found))
       detail::CallIfPresent(onMatched, data, found.second, std::as_const(found.first), indexB, b);
     else
       detail::CallIfPresent(onBNotMatched, data, indexB, b);
@@ -346,17 +368,14 @@ struct MatchPack {
   BN& onBNotMatched;
 };
 template <class Pack>
-inline constexpr auto matchedAdapter = [](const Pack& p, int32_t, const auto& a, int32_t, const auto& b) {
-  CallIfPresent(p.onMatched, p.data, a, b);
-};
+inline constexpr auto matchedAdapter =
+    [](const Pack& p, int32_t, const auto& a, int32_t, const auto& b) { CallIfPresent(p.onMatched, p.data, a, b); };
 template <class Pack>
-inline constexpr auto aNotMatchedAdapter = [](const Pack& p, int32_t, const auto& a) {
-  CallIfPresent(p.onANotMatched, p.data, a);
-};
+inline constexpr auto aNotMatchedAdapter =
+    [](const Pack& p, int32_t, const auto& a) { CallIfPresent(p.onANotMatched, p.data, a); };
 template <class Pack>
-inline constexpr auto bNotMatchedAdapter = [](const Pack& p, int32_t, const auto& b) {
-  CallIfPresent(p.onBNotMatched, p.data, b);
-};
+inline constexpr auto bNotMatchedAdapter =
+    [](const Pack& p, int32_t, const auto& b) { CallIfPresent(p.onBNotMatched, p.data, b); };
 // The adapter, or nullptr when the packed callback is known to be absent.
 template <class F, class Adapter>
 constexpr auto AdapterFor(const Adapter& adapter) {
@@ -428,17 +447,15 @@ void MatchWithAndCollectNoAlloc(const RA& firstList, const RB& secondList, const
 
 // MatchWithAndCollectNoAlloc into a new list. C comes from the first callback given, or is named
 // when none is: MatchWithAndCollect<int>(...).
-template <class C = void, std::ranges::input_range RA, std::ranges::input_range RB, class Data, class KeyA,
-          class KeyB, class OnMatched = std::nullptr_t, class OnANotMatched = std::nullptr_t,
-          class OnBNotMatched = std::nullptr_t, class A = detail::ItemOf<RA>, class B = detail::ItemOf<RB>,
+template <class C = void, std::ranges::input_range RA, std::ranges::input_range RB, class Data, class KeyA, class KeyB,
+          class OnMatched = std::nullptr_t, class OnANotMatched = std::nullptr_t, class OnBNotMatched = std::nullptr_t,
+          class A = detail::ItemOf<RA>, class B = detail::ItemOf<RB>,
           class Collected = std::conditional_t<
               std::is_void_v<C>,
               typename decltype(detail::CollectedOf<OnMatched, OnANotMatched, OnBNotMatched, Data, A, B>())::type, C>>
-requires(!std::is_void_v<Collected>)
-std::vector<Collected> MatchWithAndCollect(const RA& firstList, const RB& secondList, const Data& data,
-                                           KeyA&& extractKeyA, KeyB&& extractKeyB, OnMatched&& onMatched = nullptr,
-                                           OnANotMatched&& onANotMatched = nullptr,
-                                           OnBNotMatched&& onBNotMatched = nullptr) {
+requires(!std::is_void_v<Collected>) std::vector<Collected> MatchWithAndCollect(
+    const RA& firstList, const RB& secondList, const Data& data, KeyA&& extractKeyA, KeyB&& extractKeyB,
+    OnMatched&& onMatched = nullptr, OnANotMatched&& onANotMatched = nullptr, OnBNotMatched&& onBNotMatched = nullptr) {
   std::vector<Collected> list;
   MatchWithAndCollectNoAlloc(firstList, secondList, data, extractKeyA, extractKeyB, list, onMatched, onANotMatched,
                              onBNotMatched);

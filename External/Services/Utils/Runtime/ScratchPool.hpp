@@ -43,15 +43,16 @@ class ScratchPool {
       collection->clear();
   }
   struct Holder {
-    std::shared_ptr<ObjectPool<Shared>> pool = std::make_shared<ObjectPool<Shared>>(typename ObjectPool<Shared>::Settings{
-        .createFunc = [] { return std::make_shared<C>(); },
-        .actionOnGet = {},
-        .actionOnRelease = &ScratchPool::Empty,
-        .actionOnDestroy = {},
-        .collectionCheck = true,
-        .defaultCapacity = 4,
-        .maxSize = 10000,
-    });
+    std::shared_ptr<ObjectPool<Shared>> pool =
+        std::make_shared<ObjectPool<Shared>>(typename ObjectPool<Shared>::Settings{
+            .createFunc = [] { return std::make_shared<C>(); },
+            .actionOnGet = {},
+            .actionOnRelease = &ScratchPool::Empty,
+            .actionOnDestroy = {},
+            .collectionCheck = true,
+            .defaultCapacity = 4,
+            .maxSize = 10000,
+        });
   };
   static const std::shared_ptr<ObjectPool<Shared>>& pool() {
     static Engine::PerEngine<Holder> holder;

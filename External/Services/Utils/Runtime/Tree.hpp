@@ -46,16 +46,17 @@ class Tree {
   template <class Data, class Result>
   using ActionAfterRoot = std::function<void(const Data& data, const Result& previousResult, Root& root)>;
   template <class Data, class Result>
-  using ActionBeforeBranch = std::function<Result(const Segment& pathSegment, const Data& data, Branch& branch,
-                                                  const Result& previousResult)>;
+  using ActionBeforeBranch =
+      std::function<Result(const Segment& pathSegment, const Data& data, Branch& branch, const Result& previousResult)>;
   template <class Data, class Result>
-  using ActionAfterBranch = std::function<void(const Segment& pathSegment, const Data& data, Branch& branch,
-                                               const Result& previousResult)>;
+  using ActionAfterBranch =
+      std::function<void(const Segment& pathSegment, const Data& data, Branch& branch, const Result& previousResult)>;
   template <class Data, class Result>
   using ActionForValue = std::function<void(const Entry& value, const Data& data, const Result& branchResult)>;
 
+  // Addition: one entry of a node's branches.
   using BranchPair = std::pair<Segment, std::shared_ptr<Branch>>;
-  // Orders values; create accepts one and keeps the values in insertion order.
+  // Addition: the comparer type of create's orderValues.
   using Comparer = std::function<int32_t(const Entry& x, const Entry& y)>;
 
   class NodeBase : public INode {
@@ -156,10 +157,9 @@ class Tree {
   // A value with an empty path lands in the root; a value already in its node is not added again.
   // orderValues is accepted for callers that pass one; values keep their insertion order.
   template <std::ranges::input_range R, class GetPathSegments, class CreateBranchData>
-  static std::shared_ptr<Root> create(const R& values, GetPathSegments&& getPathSegments,
-                                      CreateBranchData&& createBranchData,
-                                      const Quillon::Services::Functional::Option<Comparer>& orderValues =
-                                          Quillon::Services::Functional::None::_) {
+  static std::shared_ptr<Root> create(
+      const R& values, GetPathSegments&& getPathSegments, CreateBranchData&& createBranchData,
+      const Quillon::Services::Functional::Option<Comparer>& orderValues = Quillon::Services::Functional::None::_) {
     (void)orderValues;
     auto root = std::make_shared<Root>();
     for (const Entry& value : values) {

@@ -50,7 +50,8 @@ TEST_F(EnumerableExtsBoundsTest, OnlyRenderersThatDrawSomethingVisibleHaveBounds
   line->SetPositions({{0, 0, 0}, {3, 3, 3}});
   auto* particles = GameObject::Create("Particles")->AddComponent<Engine::ParticleSystemRenderer>();
   auto* tiny = MeshBox({0.005f, 0.005f, 0.005f});
-  for (Renderer* renderer : std::vector<Renderer*>{disabled, withoutFilter, withoutMesh, emptyMesh, line, particles, tiny})
+  for (Renderer* renderer :
+       std::vector<Renderer*>{disabled, withoutFilter, withoutMesh, emptyMesh, line, particles, tiny})
     EXPECT_EQ(None::_, EE::GetBoundsAdvanced(renderer)) << renderer->name();
 
   auto* thin = MeshBox({0.02f, 0, 0});

@@ -1,5 +1,3 @@
-#include "External/Services/Utils/Runtime/EnumerableExts.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "External/Services/Utils/Runtime/EnumUtils.hpp"
+#include "External/Services/Utils/Runtime/EnumerableExts.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "support/Format.hpp"
@@ -96,7 +95,8 @@ TEST_F(EnumerableExtsTest, MatchWithEdgeCases) {
     Calls calls;
     std::function<void(int, const Item&, const Item&)> matched;
     std::function<void(int, const Item&)> aNotMatched;
-    if (c.withMatched) matched = [&](int, const Item& a, const Item& b) { calls.push_back("m " + a.name + " " + b.name); };
+    if (c.withMatched)
+      matched = [&](int, const Item& a, const Item& b) { calls.push_back("m " + a.name + " " + b.name); };
     if (c.withANotMatched) aNotMatched = [&](int, const Item& a) { calls.push_back("a " + a.name); };
     int32_t keyCalls = 0;
     auto key = [&](const Item& item) {
@@ -115,7 +115,9 @@ TEST_F(EnumerableExtsTest, CollectingFormsAppendTheSomesInCallbackOrder) {
   EE::MatchWithAndCollectNoAlloc(
       kFirst, kSecond, std::string("!"), KeyOf, KeyOf, list,
       [](const std::string& d, const Item& a, const Item& b) { return Option<std::string>::Some(a.name + b.name + d); },
-      [](const std::string&, const Item& a) { return a.name == "r" ? Option<std::string>(None::_) : Option<>::Some(a.name); },
+      [](const std::string&, const Item& a) {
+        return a.name == "r" ? Option<std::string>(None::_) : Option<>::Some(a.name);
+      },
       [](const std::string&, const Item& b) { return Option<>::Some(b.name); });
   EXPECT_EQ((std::vector<std::string>{"x", "qt!", "u", "v", "pw!", "s"}), list);
 
@@ -149,6 +151,16 @@ TEST_F(EnumerableExtsTest, AMissingKeyFunctionFailsOnlyWhenAnItemNeedsIt) {
   std::function<int32_t(const Item&)> none;
   EXPECT_NO_THROW(EE::MatchWith(std::vector<Item>{}, std::vector<Item>{}, 0, none, none));
   EXPECT_THROW(EE::MatchWith(kFirst, std::vector<Item>{}, 0, none, KeyOf), Support::NullReferenceException);
+}
+
+TEST_F(EnumerableExtsTest, AnAbsentKeyIsRefusedByTheMaps) {
+  auto absent = [](const auto&) { return std::shared_ptr<int>(); };
+  auto present = [](const auto&) { return std::make_shared<int>(1); };
+  EXPECT_THROW(EE::MatchWith(kFirst, kSecond, 0, absent, present), Support::ArgumentNullException);
+  EXPECT_THROW(EE::MatchWith(kFirst, kSecond, 0, present, absent), Support::ArgumentNullException);
+  EXPECT_THROW(EE::ToDictionarySafe(kFirst, absent, KeyOf), Support::ArgumentNullException);
+  EXPECT_THROW(EE::ToDictionary(std::vector<std::pair<std::optional<int>, int>>{{std::nullopt, 1}}),
+               Support::ArgumentNullException);
 }
 
 TEST_F(EnumerableExtsTest, ToDictionarySafeKeepsTheFirstValueAndLogsTheDuplicate) {
@@ -254,7 +266,8 @@ TEST_F(EnumerableExtsTest, ConcatBeforeReadsBothSourcesAfreshOnEveryTraversal) {
   toAdd.push_back(4);
   EXPECT_EQ((std::vector<int32_t>{3, 4, 0, 1}), seq.ToVector());
   EXPECT_EQ(4, reads);
-  EXPECT_EQ((std::vector<int32_t>{3, 1, 2}), EE::ConcatBefore(std::vector<int32_t>{1, 2}, std::vector<int32_t>{3}).ToVector());
+  EXPECT_EQ((std::vector<int32_t>{3, 1, 2}),
+            EE::ConcatBefore(std::vector<int32_t>{1, 2}, std::vector<int32_t>{3}).ToVector());
 }
 
 enum class Spread : int32_t { Low = -1, Middle = 2, Zero = 0, Alias = 2 };

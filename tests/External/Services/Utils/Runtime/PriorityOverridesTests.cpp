@@ -1,5 +1,3 @@
-#include "External/Services/Utils/Runtime/PriorityOverrides.hpp"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "External/Services/Utils/Runtime/PriorityOverrides.hpp"
 #include "engine/context/ScopedContext.hpp"
 
 namespace {
@@ -46,7 +45,8 @@ class PriorityOverridesTest : public testing::Test {
 TEST_F(PriorityOverridesTest, TheHighestPriorityIsAppliedWhenItOrItsValueChanges) {
   using P = Priority;
   using V = std::vector<std::string>;
-  Run("lower then higher", {{P::Low, "a", V{"a"}}, {P::High, "b", V{"b"}}, {P::High, {}, V{"a"}}, {P::Low, {}, V{"None"}}});
+  Run("lower then higher",
+      {{P::Low, "a", V{"a"}}, {P::High, "b", V{"b"}}, {P::High, {}, V{"a"}}, {P::Low, {}, V{"None"}}});
   Run("higher then lower", {{P::High, "b", V{"b"}}, {P::Low, "a", V{}}, {P::Low, {}, V{}}, {P::High, {}, V{"None"}}});
   Run("same value again, then a new one", {{P::High, "b", V{"b"}}, {P::High, "b", V{}}, {P::High, "c", V{"c"}}});
   Run("new value of a lower priority", {{P::High, "b", V{"b"}}, {P::Low, "a", V{}}, {P::Low, "z", V{}}});

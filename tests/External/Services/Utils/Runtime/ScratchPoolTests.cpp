@@ -1,5 +1,3 @@
-#include "External/Services/Utils/Runtime/ScratchPool.hpp"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,6 +5,7 @@
 
 #include "External/Services/Utils/Runtime/DictionaryPool.hpp"
 #include "External/Services/Utils/Runtime/ListPool.hpp"
+#include "External/Services/Utils/Runtime/ScratchPool.hpp"
 #include "engine/context/ScopedContext.hpp"
 
 namespace {

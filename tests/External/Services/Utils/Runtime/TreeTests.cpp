@@ -1,5 +1,3 @@
-#include "External/Services/Utils/Runtime/Tree.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "External/Services/Utils/Runtime/Tree.hpp"
 #include "External/Services/Utils/Runtime/TreeFactory.hpp"
 #include "engine/context/ScopedContext.hpp"
 #include "support/Exceptions.hpp"
@@ -98,8 +97,8 @@ TEST_F(TreeTest, ValuesLandWhereTheirPathsEndAndBranchesAreMadeOnce) {
 TEST_F(TreeTest, AWalkVisitsBranchesInSegmentOrderBeforeTheNodesOwnValues) {
   auto root = Build({{"v1", "z"}, {"v2", "a/k"}, {"v3", ""}, {"v4", "a"}});
   EXPECT_EQ((std::vector<std::string>{"before root d", "before a in root", "before k in /a", "v2 in /a/k",
-                                       "after k /a/k", "v4 in /a", "after a /a", "before z in root", "v1 in /z",
-                                       "after z /z", "v3 in root", "after root"}),
+                                      "after k /a/k", "v4 in /a", "after a /a", "before z in root", "v1 in /z",
+                                      "after z /z", "v3 in root", "after root"}),
             Walk(*root));
 }
 
