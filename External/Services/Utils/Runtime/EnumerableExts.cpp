@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "External/Services/Utils/Runtime/Log.hpp"
+#include "External/Services/Utils/Runtime/Functional/SerializableDictionaryBase.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/maths/Vector3.hpp"
 #include "engine/render/LineRenderer.hpp"
@@ -10,7 +10,6 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystemRenderer.hpp"
 #include "engine/render/Renderer.hpp"
-#include "support/Format.hpp"
 
 namespace Exts::EnumerableExts {
 
@@ -19,14 +18,10 @@ using Quillon::Services::Functional::Option;
 
 namespace detail {
 
+// The serializable dictionaries build their lookup by the same rule and log the same line.
 void LogDuplicateKey(const std::string& key, const std::string& existing, const std::string& added,
                      const Engine::Handle<Engine::Object>& context) {
-  std::string message = Support::Format("Duplicate key `{0}` in {1}, already: `{2}` new: `{3}`. Ignoring.", key,
-                                        "ToDictionarySafe", existing, added);
-  if (context)
-    Log::Error(message, context);
-  else
-    Log::Error(message);
+  Quillon::Services::Collections::detail::ReportDuplicateKey(key, existing, added, context);
 }
 
 void BoundsAccumulator::Add(const Option<Engine::Bounds>& bounds) {
