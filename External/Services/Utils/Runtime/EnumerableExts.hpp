@@ -64,7 +64,8 @@ void CallIfPresent(F& f, Args&&... args) {
   if constexpr (!KnownAbsent<F>)
     if (Present(f)) std::invoke(f, std::forward<Args>(args)...);
 }
-// A required key function; an absent one fails when it is first needed.
+// A required key or value function; an absent one fails with NullReferenceException when an item
+// first needs it.
 template <class F, class Item>
 decltype(auto) InvokeKey(F& f, const Item& item) {
   if (!Present(f)) throw Support::NullReferenceException();
@@ -147,8 +148,8 @@ Support::Dictionary<K, V> ToDictionarySafe(const R& items, KeyF& key, ValueF& va
                                            bool withContext) {
   Support::Dictionary<K, V> map;
   for (const auto& item : items) {
-    K k = std::invoke(key, item);
-    V v = std::invoke(value, item);
+    K k = InvokeKey(key, item);
+    V v = InvokeKey(value, item);
     CheckedKey(k);
     if (!allowDuplicates) {
       if (const V* existing = map.Lookup(k)) {
