@@ -48,8 +48,7 @@ void Camera::OnDisable() { Cameras::current().Remove(this); }
 Vector2 Camera::TargetSize() const {
   if (const RenderTexture* target = targetTexture_.get())
     return {static_cast<float>(target->width()), static_cast<float>(target->height())};
-  const World& world = World::current();
-  return {static_cast<float>(world.screenWidth()), static_cast<float>(world.screenHeight())};
+  return {static_cast<float>(world().screenWidth()), static_cast<float>(world().screenHeight())};
 }
 
 Rect Camera::pixelRect() const {

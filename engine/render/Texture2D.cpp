@@ -135,8 +135,8 @@ void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
 void Texture2D::ReadPixels(Rect source, int32_t destX, int32_t destY, bool /*recalculateMipMaps*/) {
   if (!Readable()) return;
   RenderTexture* active = RenderTexture::active();
-  int32_t sourceWidth = active ? active->width() : World::current().screenWidth();
-  int32_t sourceHeight = active ? active->height() : World::current().screenHeight();
+  int32_t sourceWidth = active ? active->width() : world().screenWidth();
+  int32_t sourceHeight = active ? active->height() : world().screenHeight();
   auto x0 = static_cast<int32_t>(source.x()), y0 = static_cast<int32_t>(source.y());
   auto w = static_cast<int32_t>(source.width()), h = static_cast<int32_t>(source.height());
   if (x0 < 0 || y0 < 0 || w < 0 || h < 0 || x0 + w > sourceWidth || y0 + h > sourceHeight)
