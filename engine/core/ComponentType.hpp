@@ -57,14 +57,20 @@ class ComponentType {
   }
 
   // An override changes the class in the member pointer's type; the defaults belong to Behaviour.
+  // The class is deduced from the hook's no-argument form, so a type may also offer an overload
+  // (Animator::Update(dt)) after `using Behaviour::Update;`.
+  template <class K>
+  static K* DeclaringClass(void (K::*)());
   template <class T>
   static constexpr uint32_t DeclaredFrameHooks() {
-    using Hook = void (Behaviour::*)();
+    using Base = Behaviour*;
     uint32_t hooks = 0;
-    if (!std::is_same_v<decltype(&T::FixedUpdate), Hook>) hooks |= static_cast<uint32_t>(HookFlags::FixedUpdate);
-    if (!std::is_same_v<decltype(&T::Update), Hook>) hooks |= static_cast<uint32_t>(HookFlags::Update);
-    if (!std::is_same_v<decltype(&T::LateUpdate), Hook>) hooks |= static_cast<uint32_t>(HookFlags::LateUpdate);
-    if (!std::is_same_v<decltype(&T::OnGUI), Hook>) hooks |= static_cast<uint32_t>(HookFlags::OnGUI);
+    if (!std::is_same_v<decltype(DeclaringClass(&T::FixedUpdate)), Base>)
+      hooks |= static_cast<uint32_t>(HookFlags::FixedUpdate);
+    if (!std::is_same_v<decltype(DeclaringClass(&T::Update)), Base>) hooks |= static_cast<uint32_t>(HookFlags::Update);
+    if (!std::is_same_v<decltype(DeclaringClass(&T::LateUpdate)), Base>)
+      hooks |= static_cast<uint32_t>(HookFlags::LateUpdate);
+    if (!std::is_same_v<decltype(DeclaringClass(&T::OnGUI)), Base>) hooks |= static_cast<uint32_t>(HookFlags::OnGUI);
     return hooks;
   }
 

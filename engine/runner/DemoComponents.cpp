@@ -4,6 +4,7 @@
 #include "engine/runner/Blinker.hpp"
 #include "engine/runner/Director.hpp"
 #include "engine/runner/LifecycleTracer.hpp"
+#include "engine/runner/Puppeteer.hpp"
 #include "engine/runner/Spark.hpp"
 #include "engine/runner/Spinner.hpp"
 
@@ -15,6 +16,7 @@ void RegisterDemoComponents(ComponentRegistry& registry) {
   registry.Register<LifecycleTracer>("LifecycleTracer");
   registry.Register<Spark>("Spark");
   registry.Register<Director>("Director");
+  registry.Register<Puppeteer>("Puppeteer");
 }
 
 }  // namespace Engine

@@ -5,7 +5,7 @@ namespace Engine {
 class ComponentRegistry;
 
 // Registers the component types of the demo content (content/): Spinner, Blinker, LifecycleTracer,
-// Spark and Director.
+// Spark, Director and Puppeteer.
 void RegisterDemoComponents(ComponentRegistry& registry);
 
 }  // namespace Engine

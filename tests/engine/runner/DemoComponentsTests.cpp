@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "engine/animation/AnimationComponents.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/ParticleSystem.hpp"
+
 #include "engine/core/GameObject.hpp"
 #include "engine/core/LayerMask.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -33,7 +37,10 @@ class DemoContent : public Testing::WorldTest {
     SceneManager::LoadScene("Demo");
     Step();
   }
-  void RegisterComponents(ComponentRegistry& registry) override { RegisterDemoComponents(registry); }
+  void RegisterComponents(ComponentRegistry& registry) override {
+    RegisterAnimationComponents(registry);
+    RegisterDemoComponents(registry);
+  }
 };
 
 TEST_F(DemoContent, TheSceneComesWithItsStoredFieldsAndReferences) {
@@ -82,6 +89,27 @@ TEST_F(DemoContent, SparksRiseFromTheTemplateAndGoAfterTheirLifetime) {
   EXPECT_NEAR(handle->transform()->position().y, 1.2f, 1e-5f);
   StepSeconds(1.5f);
   EXPECT_FALSE(handle) << "destroyed after its lifetime";
+}
+
+TEST_F(DemoContent, TheStageFlashesOnCueAndItsParticlesPauseAndPlayAgain) {
+  GameObject* stage = GameObject::Find("Stage");
+  ASSERT_TRUE(stage);
+  auto* animator = stage->GetComponent<Animator>();
+  auto* particles = stage->GetComponent<ParticleSystem>();
+  ASSERT_TRUE(animator->runtimeAnimatorController());
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  EXPECT_TRUE(particles->isPlaying()) << "played on awake";
+  StepSeconds(2.0f);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Flash")) << "the first cue at 2 s";
+  EXPECT_EQ(3, particles->particleCount()) << "4 a second, each living 0.75 s";
+  StepSeconds(0.6f);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle")) << "back after the flash's exit time";
+  StepSeconds(2.5f);
+  EXPECT_FALSE(particles->isEmitting()) << "stopped at 5 s";
+  StepSeconds(1.0f);
+  EXPECT_TRUE(particles->isStopped()) << "the live particles finished";
+  StepSeconds(1.0f);
+  EXPECT_TRUE(particles->isPlaying()) << "playing again at 7 s";
 }
 
 }  // namespace
