@@ -4,28 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxValOps.hpp"
+#include "bench/HeapAllocations.hpp"
 #include "engine/context/ScopedContext.hpp"
-
-namespace {
-int64_t allocations = 0;
-}  // namespace
-
-// Not inlined, so that the compiler does not pair malloc() and free() with new and delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -36,8 +22,8 @@ namespace Ops = Fablet::core::reactive::ObservableSubscribeOps;
 namespace RxValOps = Fablet::core::reactive::RxValOps;
 
 void ReportAllocations(benchmark::State& state, int64_t before) {
-  state.counters["allocsPerOp"] =
-      benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+  state.counters["allocsPerOp"] = benchmark::Counter(static_cast<double>(BenchHeap::allocations - before) /
+                                                     static_cast<double>(state.iterations()));
 }
 
 std::shared_ptr<IRxVal<int>> ChainOfMaps(const std::shared_ptr<IRxVal<int>>& source, int length) {
@@ -53,7 +39,7 @@ void RxRefSetWith10Subscribers(benchmark::State& state) {
   int64_t sum = 0;
   for (int i = 0; i < 10; ++i) Ops::Subscribe(ref, tracker, [&sum](const int& v) { sum += v; });
   int value = 0;
-  int64_t before = allocations;
+  int64_t before = BenchHeap::allocations;
   for (auto _ : state) {
     ref->set_value(++value);
     benchmark::DoNotOptimize(sum);
@@ -67,7 +53,7 @@ void MapChain10ReadUnsubscribed(benchmark::State& state) {
   auto ref = RxRef<>::A(0);
   auto top = ChainOfMaps(ref, 10);
   int value = 0;
-  int64_t before = allocations;
+  int64_t before = BenchHeap::allocations;
   for (auto _ : state) {
     ref->set_value(++value);
     benchmark::DoNotOptimize(top->value());
@@ -83,7 +69,7 @@ void MapChain10Subscribed(benchmark::State& state) {
   int64_t sum = 0;
   Ops::Subscribe(top, tracker, [&sum](const int& v) { sum += v; });
   int value = 0;
-  int64_t before = allocations;
+  int64_t before = BenchHeap::allocations;
   for (auto _ : state) {
     ref->set_value(++value);
     benchmark::DoNotOptimize(sum);
