@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/console/Console.hpp"
+#include "engine/input/InputSystem.hpp"
 
 namespace Engine::Testing {
 
@@ -11,6 +12,7 @@ WorldConfig WorldTest::MakeConfig() {
   config.seed = 12345;
   config.screenWidth = 1280;
   config.screenHeight = 720;
+  config.input = input_;
   return config;
 }
 
@@ -18,7 +20,9 @@ void WorldTest::SetUp() {
   capture_ = std::make_shared<CaptureSink>();
   previousSinks_ = Console::sinks();
   Console::SetSinks({capture_});
+  input_ = std::make_shared<ScriptedInput>();
   world_ = World::Create(MakeConfig());
+  InputSystem::Current();
   RegisterComponents(world_->registry());
 }
 
@@ -40,6 +44,38 @@ void WorldTest::CheckConsole() {
   }
   for (size_t i = 0; i < expectedErrors_.size(); ++i)
     if (!seen[i]) ADD_FAILURE() << "Expected a console error containing \"" << expectedErrors_[i] << "\"";
+}
+
+void WorldTest::Tap(Vector2 screenPoint) {
+  input_->Begin(0, screenPoint);
+  Step();
+  input_->End(0);
+  Step();
+}
+
+void WorldTest::Drag(const std::vector<Vector2>& path, int32_t frames) {
+  if (path.empty()) return;
+  input_->Begin(0, path.front());
+  Step();
+  float pieces = static_cast<float>(path.size() - 1);
+  for (int32_t i = 1; i <= frames; ++i) {
+    float along = pieces * static_cast<float>(i) / static_cast<float>(std::max(frames, 1));
+    auto piece = std::min(static_cast<size_t>(along), path.size() - 1);
+    Vector2 point = piece + 1 < path.size()
+                        ? Vector2::LerpUnclamped(path[piece], path[piece + 1], along - static_cast<float>(piece))
+                        : path.back();
+    input_->Move(0, point);
+    Step();
+  }
+  input_->End(0);
+  Step();
+}
+
+void WorldTest::PressBack() {
+  input_->Key(KeyCode::Escape, true);
+  Step();
+  input_->Key(KeyCode::Escape, false);
+  Step();
 }
 
 void WorldTest::StepFrames(int32_t frames, float dt) {
