@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "engine/cameras/CameraModule.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Time.hpp"
@@ -57,6 +58,7 @@ int Fail(const std::string& reason) {
 // settings name no scene.
 std::shared_ptr<AsyncOperation> Boot(World& world, const RunnerOptions& options, const std::string& content,
                                      std::string& error) {
+  RegisterCameraModule(world);
   if (options.setup)
     options.setup(world);
   else

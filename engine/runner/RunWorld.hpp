@@ -6,10 +6,11 @@
 namespace Engine {
 
 // Runs the content as a program. Finds the content folder and makes the data folder (RunnerFolders),
-// creates the World with them, starts the trace when asked, runs the setup (the demo components'
-// registration when there is none), reads the project settings, runs the before-first-load hooks and
-// loads the first scene of the build list. Then steps frames, paced in real time to targetFrameRate
-// (60 when unset), with dt from the real clock or the fixed dt. The World does not step while paused;
+// creates the World with them, starts the trace when asked, registers the engine's render and camera
+// modules, runs the setup (the demo components' registration when there is none), reads the project
+// settings, runs the before-first-load hooks and loads the first scene of the build list. Then steps
+// frames, paced in real time to targetFrameRate (60 when unset), with dt from the real clock or the
+// fixed dt. The World does not step while paused;
 // SIGINT requests a quit. Returns 0 when the World quit cleanly, 1 when the run failed: a missing
 // content folder, settings without scenes, a boot scene that does not load, a throwing setup, an
 // unwritable trace; 2 when the input file (--input) is bad, with "input FILE:LINE: reason" on

@@ -22,6 +22,7 @@ void ProjectSettings::VisitFields(FieldVisitor& v) {
   v("scenes", scenes);
   v("layers", layers);
   v("tags", tags);
+  v("sortingLayers", sortingLayers);
   v("fixedDeltaTime", fixedDeltaTime);
   v("executionOrder", executionOrder);
 }

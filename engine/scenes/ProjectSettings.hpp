@@ -10,6 +10,7 @@ class FieldVisitor;
 
 // The project's settings, from "project.json" in the content:
 //   {"scenes": ["Boot", "Levels/Intro"], "layers": ["Default", "", ...], "tags": ["Player"],
+//    "sortingLayers": ["Default", "Front"],
 //    "fixedDeltaTime": 0.02, "executionOrder": [{"type": "GameManager", "order": -100}]}
 // Scenes are paths under Scenes/ without ".scene.json"; a scene's build index is its place in that
 // list and its name the path's last segment. Layer names are listed by layer number (0 to 31).
@@ -24,6 +25,8 @@ struct ProjectSettings {
   std::vector<std::string> scenes;
   std::vector<std::string> layers{"Default"};
   std::vector<std::string> tags;
+  // Renderer sorting layers in draw order; a layer's id is its place here.
+  std::vector<std::string> sortingLayers{"Default"};
   float fixedDeltaTime = 0.02f;
   std::vector<ExecutionOrder> executionOrder;
 

@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/context/PerEngine.hpp"
+#include "engine/core/FramePoint.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/core/World.hpp"
+
+namespace Engine {
+
+// The enabled components of one type in the current World, in enable order, for the types that
+// have a per-frame step of their own (cameras, trails). The components add themselves on enable and
+// remove themselves on disable; the first Add hooks the step in at its frame point.
+template <class T>
+class EnabledComponents {
+ public:
+  static EnabledComponents& current() {
+    static PerEngine<EnabledComponents> components;
+    return *components;
+  }
+
+  void Add(T* component, FramePoint point, std::function<void()> step) {
+    if (!hooked_) {
+      World::current().AddFramePoint(point, std::move(step));
+      hooked_ = true;
+    }
+    items_.emplace_back(component);
+  }
+  void Remove(const T* component) {
+    std::erase_if(items_, [component](const Handle<T>& item) { return !item || item.get() == component; });
+  }
+  // The live ones, in enable order.
+  std::vector<T*> items() const {
+    std::vector<T*> live;
+    for (const Handle<T>& item : items_)
+      if (item) live.push_back(item.get());
+    return live;
+  }
+
+ private:
+  std::vector<Handle<T>> items_;
+  bool hooked_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#include "engine/render/RenderTexture.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/context/PerEngine.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/scenes/AssetStore.hpp"
+
+namespace Engine {
+
+namespace {
+
+Handle<RenderTexture>& ActiveTexture() {
+  static PerEngine<Handle<RenderTexture>> active;
+  return *active;
+}
+
+}  // namespace
+
+RenderTexture::RenderTexture(int32_t width, int32_t height, int32_t depth, RenderTextureFormat format)
+    : Texture(width, height), depth_(depth), format_(format) {}
+
+RenderTexture* RenderTexture::New(int32_t width, int32_t height, int32_t depth, RenderTextureFormat format) {
+  auto texture = std::make_shared<RenderTexture>(width, height, depth, format);
+  AssetStore::current().Adopt(texture);
+  return texture.get();
+}
+
+RenderTexture* RenderTexture::active() { return ActiveTexture().get(); }
+
+void RenderTexture::set_active(RenderTexture* texture) {
+  if (texture && !texture->IsCreated()) texture->Create();
+  ActiveTexture() = texture;
+}
+
+bool RenderTexture::Create() {
+  if (!created_ || createdWidth_ != width() || pixels_.size() != static_cast<size_t>(width()) * static_cast<size_t>(height()))
+    pixels_.assign(static_cast<size_t>(width()) * static_cast<size_t>(height()), Color32());
+  createdWidth_ = width();
+  created_ = true;
+  return true;
+}
+
+void RenderTexture::Release() {
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+  created_ = false;
+}
+
+void RenderTexture::Fill(Color32 color) {
+  if (!created_) Create();
+  std::fill(pixels_.begin(), pixels_.end(), color);
+}
+
+void RenderTexture::FillRect(int32_t x, int32_t y, int32_t width, int32_t height, Color32 color) {
+  if (!created_) Create();
+  int32_t rows = static_cast<int32_t>(pixels_.size()) / std::max(createdWidth_, 1);
+  for (int32_t row = std::max(y, 0); row < std::min(y + height, rows); ++row)
+    for (int32_t column = std::max(x, 0); column < std::min(x + width, createdWidth_); ++column)
+      pixels_[static_cast<size_t>(row) * static_cast<size_t>(createdWidth_) + static_cast<size_t>(column)] = color;
+}
+
+Color32 RenderTexture::GetPixel32(int32_t x, int32_t y) const {
+  if (!created_ || x < 0 || y < 0 || x >= createdWidth_ || createdWidth_ == 0) return {};
+  size_t index = static_cast<size_t>(y) * static_cast<size_t>(createdWidth_) + static_cast<size_t>(x);
+  return index < pixels_.size() ? pixels_[index] : Color32();
+}
+
+const Support::Type& RenderTexture::GetType() const { return Support::TypeOf<RenderTexture>(); }
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#include "engine/render/SpriteRenderer.hpp"
+
+#include "engine/core/Transform.hpp"
+#include "engine/data/FieldVisitor.hpp"
+
+namespace Engine {
+
+void SpriteRenderer::set_sprite(Sprite* sprite) {
+  sprite_ = sprite;
+  if (sprite && drawMode_ == SpriteDrawMode::Simple) size_ = Vector2(sprite->bounds().size());
+}
+
+Bounds SpriteRenderer::localBounds() const {
+  const Sprite* sprite = sprite_.get();
+  if (!sprite) return {};
+  Bounds local = sprite->bounds();
+  if (drawMode_ != SpriteDrawMode::Simple) {
+    Vector2 rectSize = sprite->rect().size();
+    Vector2 pivot(rectSize.x > 0 ? sprite->pivot().x / rectSize.x : 0.5f,
+                  rectSize.y > 0 ? sprite->pivot().y / rectSize.y : 0.5f);
+    Vector2 center = (Vector2(0.5f, 0.5f) - pivot) * size_;
+    local = Bounds(Vector3(center), Vector3(size_.x, size_.y, 0));
+  }
+  Vector3 center = local.center();
+  if (flipX_) center.x = -center.x;
+  if (flipY_) center.y = -center.y;
+  local.set_center(center);
+  return local;
+}
+
+Bounds SpriteRenderer::bounds() const {
+  if (!sprite_) return Renderer::bounds();
+  return ToWorld(localBounds());
+}
+
+void SpriteRenderer::VisitFields(FieldVisitor& v) {
+  Renderer::VisitFields(v);
+  v.Field("m_Sprite", sprite_);
+  v.Field("m_Color", color_);
+  v.Field("m_FlipX", flipX_);
+  v.Field("m_FlipY", flipY_);
+  v.Field("m_DrawMode", drawMode_);
+  v.Field("m_Size", size_);
+  v.Field("m_MaskInteraction", maskInteraction_);
+}
+
+}  // namespace Engine
