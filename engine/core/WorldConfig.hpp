@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "engine/core/SystemLanguage.hpp"
 
 namespace Engine {
+
+class IInputSource;
 
 // What a World is made with. Modules that come later (content, input, ports, threads) add their parts.
 struct WorldConfig {
@@ -25,6 +28,8 @@ struct WorldConfig {
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   SystemLanguage systemLanguage = SystemLanguage::English;
   std::string version = "1.0";
+  // The frames' input events (engine/input); none when null.
+  std::shared_ptr<IInputSource> input;
 };
 
 }  // namespace Engine

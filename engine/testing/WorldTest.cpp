@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/console/Console.hpp"
+#include "engine/input/InputSystem.hpp"
 
 namespace Engine::Testing {
 
@@ -15,6 +16,7 @@ WorldConfig WorldTest::MakeConfig() {
   config.screenWidth = 1280;
   config.screenHeight = 720;
   config.persistentDataPath = dataFolder_.string();
+  config.input = input_;
   return config;
 }
 
@@ -26,13 +28,16 @@ void WorldTest::SetUp() {
   dataFolder_ = std::filesystem::temp_directory_path() /
                 ("playhouse-test-" + std::to_string(::getpid()) + "-" + std::to_string(++folderCount));
   std::filesystem::create_directories(dataFolder_);
+  input_ = std::make_shared<ScriptedInput>();
   world_ = World::Create(MakeConfig());
+  InputSystem::Current();
   RegisterComponents(world_->registry());
 }
 
 void WorldTest::Relaunch() {
   world_.reset();
   world_ = World::Create(MakeConfig());
+  InputSystem::Current();
   RegisterComponents(world_->registry());
 }
 
@@ -56,6 +61,38 @@ void WorldTest::CheckConsole() {
   }
   for (size_t i = 0; i < expectedErrors_.size(); ++i)
     if (!seen[i]) ADD_FAILURE() << "Expected a console error containing \"" << expectedErrors_[i] << "\"";
+}
+
+void WorldTest::Tap(Vector2 screenPoint) {
+  input_->Begin(0, screenPoint);
+  Step();
+  input_->End(0);
+  Step();
+}
+
+void WorldTest::Drag(const std::vector<Vector2>& path, int32_t frames) {
+  if (path.empty()) return;
+  input_->Begin(0, path.front());
+  Step();
+  float pieces = static_cast<float>(path.size() - 1);
+  for (int32_t i = 1; i <= frames; ++i) {
+    float along = pieces * static_cast<float>(i) / static_cast<float>(std::max(frames, 1));
+    auto piece = std::min(static_cast<size_t>(along), path.size() - 1);
+    Vector2 point = piece + 1 < path.size()
+                        ? Vector2::LerpUnclamped(path[piece], path[piece + 1], along - static_cast<float>(piece))
+                        : path.back();
+    input_->Move(0, point);
+    Step();
+  }
+  input_->End(0);
+  Step();
+}
+
+void WorldTest::PressBack() {
+  input_->Key(KeyCode::Escape, true);
+  Step();
+  input_->Key(KeyCode::Escape, false);
+  Step();
 }
 
 void WorldTest::StepFrames(int32_t frames, float dt) {
