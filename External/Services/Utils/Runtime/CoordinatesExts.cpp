@@ -55,36 +55,39 @@ WorldPosition2D ToWorld_unsafe(const LocalPosition2D& position) { return WorldPo
 
 WorldPosition3D ToWorld_unsafe3D(const LocalPosition2D& position, float z) { return {position.x(), position.y(), z}; }
 
-WorldPosition3D Lerp(const WorldPosition3D& a, const WorldPosition3D& b, float t) {
-  return WorldPosition3D(Vector3::Lerp(a.toVector(), b.toVector(), t));
+namespace {
+
+// The engine's vector operation on the wrapped vectors, relabelled as the same kind of position.
+template <class P>
+P LerpOf(const P& a, const P& b, float t) {
+  using V = decltype(a.toVector());
+  return P(V::Lerp(a.toVector(), b.toVector(), t));
 }
 
-WorldPosition2D Lerp(const WorldPosition2D& a, const WorldPosition2D& b, float t) {
-  return WorldPosition2D(Vector2::Lerp(a.toVector(), b.toVector(), t));
+template <class P>
+P MoveTowardsOf(const P& current, const P& target, float maxDistanceDelta) {
+  using V = decltype(current.toVector());
+  return P(V::MoveTowards(current.toVector(), target.toVector(), maxDistanceDelta));
 }
 
-LocalPosition2D Lerp(const LocalPosition2D& a, const LocalPosition2D& b, float t) {
-  return LocalPosition2D(Vector2::Lerp(a.toVector(), b.toVector(), t));
-}
+}  // namespace
 
-LocalPosition3D Lerp(const LocalPosition3D& a, const LocalPosition3D& b, float t) {
-  return LocalPosition3D(Vector3::Lerp(a.toVector(), b.toVector(), t));
-}
+WorldPosition3D Lerp(const WorldPosition3D& a, const WorldPosition3D& b, float t) { return LerpOf(a, b, t); }
+WorldPosition2D Lerp(const WorldPosition2D& a, const WorldPosition2D& b, float t) { return LerpOf(a, b, t); }
+LocalPosition2D Lerp(const LocalPosition2D& a, const LocalPosition2D& b, float t) { return LerpOf(a, b, t); }
+LocalPosition3D Lerp(const LocalPosition3D& a, const LocalPosition3D& b, float t) { return LerpOf(a, b, t); }
 
 WorldPosition3D MoveTowards(const WorldPosition3D& current, const WorldPosition3D& target, float maxDistanceDelta) {
-  return WorldPosition3D(Vector3::MoveTowards(current.toVector(), target.toVector(), maxDistanceDelta));
+  return MoveTowardsOf(current, target, maxDistanceDelta);
 }
-
 WorldPosition2D MoveTowards(const WorldPosition2D& current, const WorldPosition2D& target, float maxDistanceDelta) {
-  return WorldPosition2D(Vector2::MoveTowards(current.toVector(), target.toVector(), maxDistanceDelta));
+  return MoveTowardsOf(current, target, maxDistanceDelta);
 }
-
 LocalPosition3D MoveTowards(const LocalPosition3D& current, const LocalPosition3D& target, float maxDistanceDelta) {
-  return LocalPosition3D(Vector3::MoveTowards(current.toVector(), target.toVector(), maxDistanceDelta));
+  return MoveTowardsOf(current, target, maxDistanceDelta);
 }
-
 LocalPosition2D MoveTowards(const LocalPosition2D& current, const LocalPosition2D& target, float maxDistanceDelta) {
-  return LocalPosition2D(Vector2::MoveTowards(current.toVector(), target.toVector(), maxDistanceDelta));
+  return MoveTowardsOf(current, target, maxDistanceDelta);
 }
 
 }  // namespace CoordinatesExts

@@ -1,32 +1,12 @@
 #pragma once
-#include <cstdint>
 #include <string_view>
 
-#include "engine/maths/Vector3.hpp"
+#include "External/Services/Utils/Runtime/PositionOf3D.hpp"
 
-// A point on the screen: x and y in pixels, z as supplied.
-// A value type over one stored field "_value"; Equals is exact equality of all three components.
-class ScreenspacePosition {
+// A point on the screen: x and y in pixels, z as supplied. A value type; Equals is exact equality of
+// all three components.
+class ScreenspacePosition : public PositionOf3D<ScreenspacePosition> {
  public:
   static constexpr std::string_view typeName = "ScreenspacePosition";
-
-  constexpr ScreenspacePosition() = default;
-  explicit constexpr ScreenspacePosition(Engine::Vector3 _value) : _value(_value) {}
-
-  Engine::Vector3 toVector() const { return _value; }
-  float x() const { return _value.x; }
-  float y() const { return _value.y; }
-
-  bool Equals(const ScreenspacePosition& other) const {
-    return _value.x == other._value.x && _value.y == other._value.y && _value.z == other._value.z;
-  }
-  int32_t GetHashCode() const;
-
-  template <class Self, class V>
-  static void VisitFields(Self& self, V& v) {
-    v("_value", self._value);
-  }
-
- private:
-  Engine::Vector3 _value;
+  using PositionOf3D::PositionOf3D;
 };

@@ -93,6 +93,8 @@ TEST(TypedPositionsTests, TextIsTheVectorsTextAndStorageUsesTheValueField) {
   std::string json = Engine::JsonUtility::ToJson(WorldPosition3D(1, -2.5f, 3));
   EXPECT_NE(std::string::npos, json.find("\"_value\"")) << json;
   EXPECT_EQ(WorldPosition3D(1, -2.5f, 3), Engine::JsonUtility::FromJson<WorldPosition3D>(json));
+  ViewportPosition viewport({0.5f, 1, 10});
+  EXPECT_TRUE(viewport.Equals(Engine::JsonUtility::FromJson<ViewportPosition>(Engine::JsonUtility::ToJson(viewport))));
 }
 
 }  // namespace
