@@ -84,6 +84,10 @@ class TreeCopy {
   void MakeParts(GameObject& original, GameObject& copy) {
     copy.set_tag(original.tag());
     copy.set_layer(original.layer());
+    // A kind of transform (RectTransform) replaces the copy's plain one and copies its own fields.
+    if (original.transform()->componentType().type() != ComponentType::Of<Transform>().type() &&
+        copy.AddComponent(original.transform()->componentType()))
+      components_.emplace_back(original.transform(), copy.transform());
     TransformPose::Of(*original.transform()).ApplyTo(*copy.transform());
     counterparts_[&original] = &copy;
     counterparts_[original.transform()] = copy.transform();

@@ -9,6 +9,7 @@
 #include "engine/audio/RegisterAudio.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/http/FakeHttp.hpp"
+#include "engine/input/InputSystem.hpp"
 
 namespace Engine::Testing {
 
@@ -21,6 +22,7 @@ WorldConfig WorldTest::MakeConfig() {
   config.ports = ports_.AsPortSet();
   config.urlOpener = [this](const std::string& url) { openedURLs_(url); };
   config.httpTransport = std::make_shared<Ports::FakeHttp>();
+  config.input = input_;
   return config;
 }
 
@@ -33,6 +35,7 @@ void WorldTest::SetUp() {
                 ("playhouse-test-" + std::to_string(::getpid()) + "-" + std::to_string(++folderCount));
   std::filesystem::remove_all(dataFolder_);
   std::filesystem::create_directories(dataFolder_);
+  input_ = std::make_shared<ScriptedInput>();
   CreateWorld();
 }
 
@@ -45,6 +48,7 @@ void WorldTest::CreateWorld() {
   world_ = World::Create(MakeConfig());
   RegisterAudio(world_->registry());
   AudioLog::current().recorded.Add(audioLog_.Listener());
+  InputSystem::Current();
   RegisterComponents(world_->registry());
 }
 
@@ -68,6 +72,38 @@ void WorldTest::CheckConsole() {
   }
   for (size_t i = 0; i < expectedErrors_.size(); ++i)
     if (!seen[i]) ADD_FAILURE() << "Expected a console error containing \"" << expectedErrors_[i] << "\"";
+}
+
+void WorldTest::Tap(Vector2 screenPoint) {
+  input_->Begin(0, screenPoint);
+  Step();
+  input_->End(0);
+  Step();
+}
+
+void WorldTest::Drag(const std::vector<Vector2>& path, int32_t frames) {
+  if (path.empty()) return;
+  input_->Begin(0, path.front());
+  Step();
+  float pieces = static_cast<float>(path.size() - 1);
+  for (int32_t i = 1; i <= frames; ++i) {
+    float along = pieces * static_cast<float>(i) / static_cast<float>(std::max(frames, 1));
+    auto piece = std::min(static_cast<size_t>(along), path.size() - 1);
+    Vector2 point = piece + 1 < path.size()
+                        ? Vector2::LerpUnclamped(path[piece], path[piece + 1], along - static_cast<float>(piece))
+                        : path.back();
+    input_->Move(0, point);
+    Step();
+  }
+  input_->End(0);
+  Step();
+}
+
+void WorldTest::PressBack() {
+  input_->Key(KeyCode::Escape, true);
+  Step();
+  input_->Key(KeyCode::Escape, false);
+  Step();
 }
 
 void WorldTest::StepFrames(int32_t frames, float dt) {

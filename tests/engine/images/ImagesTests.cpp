@@ -1,10 +1,10 @@
-#include "engine/images/Image.hpp"
+#include "engine/images/Images.hpp"
 
 #include <stb_image_write.h>
 
 #include <gtest/gtest.h>
 
-namespace Engine::Image {
+namespace Engine::Images {
 namespace {
 
 std::vector<uint8_t> Encode(int width, int height, bool jpeg) {
@@ -75,4 +75,4 @@ TEST(Image, EncodeRefusesAMalformedImage) {
 }
 
 }  // namespace
-}  // namespace Engine::Image
+}  // namespace Engine::Images
