@@ -12,6 +12,7 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/scenes/Instantiate.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "support/Equality.hpp"
 
@@ -295,6 +296,24 @@ TEST_F(LineTest, InputsCanBeAnExplicitListInWorldSpace) {
   line->FullRebuild();
   EXPECT_EQ(4u, line->m_Transforms.size());
   EXPECT_TRUE(line->m_Input[1].Equals({1, 5, 0}));
+}
+
+TEST_F(LineTest, ACopyKeepsTheSettingsAndBuildsItsOwnMesh) {
+  auto* line = MakeLine(kStraight, [](RecordingLine& l) {
+    l.m_HermitePointsCount = 3;
+    l.m_Width = 0.5f;
+    l.m_AlphaCurve = Engine::AnimationCurve::Linear(0, 1, 1, 0);
+    l.m_AutoRebuilding = {AutoRebuildType::InputVertexPositionsUpdate};
+  });
+  GameObject* copy = Engine::Instantiate(root_);
+  auto* copied = copy->GetComponent<RecordingLine>();
+  EXPECT_EQ(3, copied->m_HermitePointsCount);
+  EXPECT_EQ(line->m_AutoRebuilding, copied->m_AutoRebuilding);
+  ASSERT_TRUE(copied->m_AlphaCurve.has_value());
+  EXPECT_EQ(2, copied->m_AlphaCurve->length());
+  EXPECT_NE(line->m_Mesh.get(), copied->m_Mesh.get());
+  EXPECT_EQ(copied->m_Mesh.get(), copy->GetComponent<Engine::MeshFilter>()->sharedMesh());
+  EXPECT_EQ(line->m_Mesh->vertices(), copied->m_Mesh->vertices());
 }
 
 TEST_F(LineTest, LateUpdateOptionRefreshesOncePerFrame) {
