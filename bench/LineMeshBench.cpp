@@ -4,28 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/AllocationCounter.hpp"
 #include "External/Services/Utils/Runtime/LineOnTransformsEx.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
-
-namespace {
-int64_t allocations = 0;
-}  // namespace
-
-// Not inlined, so that the compiler does not pair malloc() and free() with new and delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -49,11 +35,6 @@ LineOnTransformsEx* MakeRibbon() {
   line->m_AutoRebuilding = {AutoRebuildType::InputVertexPositionsUpdate};
   root->SetActive(true);
   return line;
-}
-
-void ReportAllocations(benchmark::State& state, int64_t before) {
-  state.counters["allocsPerOp"] =
-      benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
 }
 
 void RibbonRefreshNothingMoved(benchmark::State& state) {

@@ -4,28 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "bench/AllocationCounter.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxValOps.hpp"
 #include "engine/context/ScopedContext.hpp"
-
-namespace {
-int64_t allocations = 0;
-}  // namespace
-
-// Not inlined, so that the compiler does not pair malloc() and free() with new and delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -34,11 +20,6 @@ using Fablet::core::reactive::IRxVal;
 using Fablet::core::reactive::RxRef;
 namespace Ops = Fablet::core::reactive::ObservableSubscribeOps;
 namespace RxValOps = Fablet::core::reactive::RxValOps;
-
-void ReportAllocations(benchmark::State& state, int64_t before) {
-  state.counters["allocsPerOp"] =
-      benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
-}
 
 std::shared_ptr<IRxVal<int>> ChainOfMaps(const std::shared_ptr<IRxVal<int>>& source, int length) {
   std::shared_ptr<IRxVal<int>> chain = source;
