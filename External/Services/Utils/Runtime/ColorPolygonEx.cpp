@@ -51,10 +51,8 @@ Engine::Color32 ColorPolygonEx::GetColor(Vector3 position) const {
   const float dy = m_ToVector.y - m_FromVector.y;
   const float lengthSqr = dx * dx + dy * dy;
   // Ends at the same place give the start colour (the blend is undefined there).
-  const float s = lengthSqr > 0 ? Engine::Mathf::Clamp(
-                                      (dx * (position.x - m_FromVector.x) + dy * (position.y - m_FromVector.y)) / lengthSqr,
-                                      0.0f, 1.0f)
-                                : 0.0f;
+  const float along = dx * (position.x - m_FromVector.x) + dy * (position.y - m_FromVector.y);
+  const float s = lengthSqr > 0 ? Engine::Mathf::Clamp(along / lengthSqr, 0.0f, 1.0f) : 0.0f;
   return Engine::Color32(m_ColorTo * s + m_Color * (1 - s));
 }
 

@@ -13,7 +13,8 @@ constexpr float kMovedSqr = 9.9999994e-11f;
 }  // namespace
 
 std::vector<Engine::Transform*> GraphicObjectBase::GetInputTransforms() {
-  return Misc::GetChildTransforms(Engine::Handle<Engine::Transform>(transform())).value_or(std::vector<Engine::Transform*>{});
+  return Misc::GetChildTransforms(Engine::Handle<Engine::Transform>(transform()))
+      .value_or(std::vector<Engine::Transform*>{});
 }
 
 bool GraphicObjectBase::PrepareInputCount() {

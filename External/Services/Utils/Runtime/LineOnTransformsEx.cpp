@@ -151,7 +151,9 @@ void LineOnTransformsEx::BuildCurve() {
   m_ResultHermitePointsPositions[At(m_AllHermitePointsCount)] = {last.x, last.y, 0};
   float total = 0;
   for (int32_t k = 0; k < m_AllHermitePointsCount; ++k) {
-    float length = (Flat(m_ResultHermitePointsPositions[At(k + 1)]) - Flat(m_ResultHermitePointsPositions[At(k)])).magnitude();
+    const Vector2 segment =
+        Flat(m_ResultHermitePointsPositions[At(k + 1)]) - Flat(m_ResultHermitePointsPositions[At(k)]);
+    float length = segment.magnitude();
     m_HermiteLineLength[At(k)] = length;
     total += length;
   }
@@ -172,7 +174,8 @@ Vector2 SegmentNormal(Vector3 a, Vector3 b) {
 
 Vector2 LineOnTransformsEx::RowOffset(int32_t point, Vector2& previousNormal) const {
   if (point == m_SegmentsFrom + m_SegmentsCount) return previousNormal * m_Width;
-  Vector2 normal = SegmentNormal(m_ResultHermitePointsPositions[At(point)], m_ResultHermitePointsPositions[At(point + 1)]);
+  Vector2 normal =
+      SegmentNormal(m_ResultHermitePointsPositions[At(point)], m_ResultHermitePointsPositions[At(point + 1)]);
   float lengths = previousNormal.sqrMagnitude() * normal.sqrMagnitude();
   float bend = lengths < 1e-30f ? 1.0f : Vector2::Dot(previousNormal, normal) / std::sqrt(lengths);
   bend = std::min(bend, m_DeformationLimit);
@@ -245,9 +248,8 @@ void LineOnTransformsEx::BuildUvs() {
     }
     const size_t first = At(int64_t{row} * columns);
     for (int32_t k = 0; k < columns; ++k) {
-      float v = k == 0                ? vStart
-                : k == columns - 1    ? vEnd
-                                      : vStart + (vEnd - vStart) * static_cast<float>(k) / static_cast<float>(columns - 1);
+      const float across = static_cast<float>(k) / static_cast<float>(columns - 1);
+      const float v = k == 0 ? vStart : k == columns - 1 ? vEnd : vStart + (vEnd - vStart) * across;
       uvs[first + At(k)] = m_RotateXY ? Vector2(v, u) : Vector2(u, v);
     }
   }

@@ -119,8 +119,8 @@ Either<std::string, ScreenshotMaker::ScreenshotResult> ScreenshotMaker::TakeScre
 
   placement.Restore(itemTransform);
   const Vector3 cameraPosition = cameraTransform.position();
-  return Result::Right(ScreenshotResult{renderTexture, scale,
-                                        {bounds->center().x - cameraPosition.x, bounds->center().y - cameraPosition.y}});
+  const Engine::Vector2 offset(bounds->center().x - cameraPosition.x, bounds->center().y - cameraPosition.y);
+  return Result::Right(ScreenshotResult{renderTexture, scale, offset});
 }
 
 Either<std::string, Engine::Handle<Engine::RenderTexture>> ScreenshotMaker::TakeScreenShotByMovingCamera(

@@ -20,8 +20,8 @@ void AddPoint(Engine::Transform* parent, size_t index, Engine::Vector3 position)
 }  // namespace
 
 void TransformPolygonRounderEx::Round() {
-  std::vector<Engine::Transform*> oldPoints =
-      Misc::GetChildTransforms(Engine::Handle<Engine::Transform>(transform())).value_or(std::vector<Engine::Transform*>{});
+  std::vector<Engine::Transform*> oldPoints = Misc::GetChildTransforms(Engine::Handle<Engine::Transform>(transform()))
+                                                  .value_or(std::vector<Engine::Transform*>{});
   std::vector<Engine::Vector3> positions;
   positions.reserve(oldPoints.size());
   for (Engine::Transform* point : oldPoints) {

@@ -67,7 +67,8 @@ class LineTest : public Engine::Testing::WorldTest {
 const std::vector<Vector3> kStraight{{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
 
 TEST_F(LineTest, CountsFollowInputsCurvePointsAndSubdivisions) {
-  auto* line = MakeLine({{0, 0, 0}, {1, 0, 0}, {2, 1, 0}, {3, 0, 0}}, [](RecordingLine& l) { l.m_HermitePointsCount = 10; });
+  auto* line =
+      MakeLine({{0, 0, 0}, {1, 0, 0}, {2, 1, 0}, {3, 0, 0}}, [](RecordingLine& l) { l.m_HermitePointsCount = 10; });
   EXPECT_EQ(10, line->allHermitePointsCount());
   EXPECT_EQ(22, line->vertexCount());
   EXPECT_EQ(60, line->trianglesCount());
@@ -343,6 +344,40 @@ TEST_F(LineTest, DestroyingTheLineDestroysItsMeshAndClearsTheMaterial) {
   EXPECT_FALSE(mesh.alive());
   EXPECT_EQ(nullptr, root_->GetComponent<Engine::MeshFilter>()->sharedMesh());
   EXPECT_EQ(nullptr, renderer->sharedMaterial());
+}
+
+TEST_F(LineTest, InputPositionsAreStoredFromTheFirstMovedOneOnwards) {
+  GameObject* root = GameObject::Create("Inputs");
+  for (int32_t i = 0; i < 3; ++i) GameObject::Create(std::to_string(i), root->transform());
+  auto* inputs = root->AddComponent<Quillon::Services::Utils::GraphicObjectBase>();
+  EXPECT_TRUE(inputs->PrepareInputCount());
+  EXPECT_FALSE(inputs->PrepareInputCount());
+  EXPECT_EQ(3u, inputs->m_Input.size());
+  EXPECT_FALSE(inputs->PrepareInputChangedPositions(false));
+
+  root->transform()->GetChild(0)->set_localPosition({0.000001f, 0, 0});  // below the threshold
+  root->transform()->GetChild(1)->set_localPosition({1, 0, 0});
+  root->transform()->GetChild(2)->set_localPosition({0, 0.000001f, 0});
+  EXPECT_TRUE(inputs->PrepareInputChangedPositions(false));
+  EXPECT_TRUE(inputs->m_Input[0].Equals(Vector3::zero));
+  EXPECT_TRUE(inputs->m_Input[1].Equals({1, 0, 0}));
+  EXPECT_TRUE(inputs->m_Input[2].Equals({0, 0.000001f, 0}));
+  EXPECT_TRUE(inputs->PrepareInputChangedPositions(true));
+  EXPECT_TRUE(inputs->m_Input[0].Equals({0.000001f, 0, 0}));
+}
+
+TEST_F(LineTest, TheFullContainerCanBeHandedToTheMesh) {
+  auto* line = MakeLine(kStraight, [](RecordingLine& l) { l.m_HermitePointsCount = 1; });
+  auto container = line->GetMeshContainer();
+  container->Vectors = {{0, 0, 0}, {2, 0, 0}, {0, 1, 0}};
+  container->Uvs.clear();
+  container->Colors.clear();
+  container->Triangles = {0, 1, 2};
+  line->m_Mesh->Clear();
+  line->PassFullContainerToMesh();
+  EXPECT_EQ(3, line->m_Mesh->vertexCount());
+  EXPECT_TRUE(line->m_Mesh->uv().empty());
+  EXPECT_TRUE(line->m_Mesh->bounds().center().Equals({1, 0.5f, 0}));
 }
 
 TEST(HashDifs, SumsDefaultHashesWrappingAndReportsChanges) {
