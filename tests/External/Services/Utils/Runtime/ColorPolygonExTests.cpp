@@ -13,6 +13,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/testing/WorldTest.hpp"
+#include "tests/External/Services/Utils/Runtime/MeshObjectTest.hpp"
 
 namespace {
 
@@ -27,27 +28,11 @@ using Quillon::Services::Utils::ColorPolygonGenUvType;
 
 const std::vector<Vector3> kUnitSquare{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
 
-class ColorPolygonTest : public Engine::Testing::WorldTest {
+class ColorPolygonTest : public MeshObjectTest {
  protected:
-  void TearDown() override {
-    Engine::Application::SetEditMode(false);
-    WorldTest::TearDown();
-  }
-
-  // A polygon over children at the points; setup runs before it wakes.
   ColorPolygonEx* MakePolygon(const std::vector<Vector3>& points, const std::function<void(ColorPolygonEx&)>& setup) {
-    root_ = GameObject::Create("Polygon");
-    root_->SetActive(false);
-    for (size_t i = 0; i < points.size(); ++i)
-      GameObject::Create(std::to_string(i), root_->transform())->transform()->set_localPosition(points[i]);
-    auto* polygon = root_->AddComponent<ColorPolygonEx>();
-    setup(*polygon);
-    root_->SetActive(true);
-    return polygon;
+    return MakeOnChildren<ColorPolygonEx>(points, setup);
   }
-  static const std::vector<Vector3>& Vertices(ColorPolygonEx* polygon) { return polygon->m_Mesh->vertices(); }
-
-  GameObject* root_ = nullptr;
 };
 
 TEST_F(ColorPolygonTest, TheSoftEdgeLiesOutsideACounterClockwisePolygonWithItsFlag) {

@@ -14,6 +14,7 @@
 #include "engine/render/Material.hpp"
 #include "engine/scenes/Instantiate.hpp"
 #include "engine/testing/WorldTest.hpp"
+#include "tests/External/Services/Utils/Runtime/MeshObjectTest.hpp"
 #include "support/Equality.hpp"
 
 namespace {
@@ -40,28 +41,12 @@ struct RecordingLine final : LineOnTransformsEx {
   }
 };
 
-class LineTest : public Engine::Testing::WorldTest {
+class LineTest : public MeshObjectTest {
  protected:
-  void TearDown() override {
-    Engine::Application::SetEditMode(false);
-    WorldTest::TearDown();
-  }
-
-  // A line over children at the points; setup runs before the line wakes.
   RecordingLine* MakeLine(const std::vector<Vector3>& points, const std::function<void(RecordingLine&)>& setup) {
-    root_ = GameObject::Create("Line");
-    root_->SetActive(false);
-    for (size_t i = 0; i < points.size(); ++i)
-      GameObject::Create(std::to_string(i), root_->transform())->transform()->set_localPosition(points[i]);
-    auto* line = root_->AddComponent<RecordingLine>();
-    setup(*line);
-    root_->SetActive(true);
-    return line;
+    return MakeOnChildren<RecordingLine>(points, setup);
   }
   Engine::Transform* Input(int32_t i) { return root_->transform()->GetChild(i); }
-  static const std::vector<Vector3>& Vertices(RecordingLine* line) { return line->m_Mesh->vertices(); }
-
-  GameObject* root_ = nullptr;
 };
 
 const std::vector<Vector3> kStraight{{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
