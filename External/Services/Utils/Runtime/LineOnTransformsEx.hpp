@@ -56,7 +56,7 @@ class LineOnTransformsEx : public GraphicMeshObjectBase {
   void Refresh() override;
   void BuildData(bool count, bool vertices, bool uvs, bool colors, bool triangles, bool material) override;
 
-  // The derived sizes of the last count (read by tools and tests).
+  // Addition: the derived sizes of the last count (read by tools and tests).
   int32_t allHermitePointsCount() const { return m_AllHermitePointsCount; }
   int32_t vertexCount() const { return m_VertexCount; }
   int32_t trianglesCount() const { return m_TrianglesCount; }
@@ -73,7 +73,8 @@ class LineOnTransformsEx : public GraphicMeshObjectBase {
   void BuildColors();
   void BuildUvs();
   void BuildTriangles();
-  // Half-width vector of the row at curve point `row`, given the normal of the segment before it.
+  // The half-width vector of the row at a curve point; previousNormal is the normal of the segment
+  // before it and becomes that of the segment after it.
   Engine::Vector2 RowOffset(int32_t point, Engine::Vector2& previousNormal) const;
 
   int32_t m_AllHermitePointsCount = 0;

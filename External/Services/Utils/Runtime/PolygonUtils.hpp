@@ -9,6 +9,7 @@
 // last back to the first; overlap tests assume convex polygons (separating axes).
 namespace Quillon::Services::Utils::PolygonUtils {
 
+// Addition: the polygon argument type.
 using Polygon = std::span<const Engine::Vector2>;
 
 // True unless an edge of either polygon separates them; touching polygons overlap.
