@@ -1,6 +1,8 @@
 #pragma once
 // Counts the heap allocations of a benchmark program by replacing its operator new. Include it in
 // exactly one source of the program (each benchmark program is one source).
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -17,3 +19,11 @@ inline int64_t allocations = 0;
 }
 [[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace BenchHeap {
+// Sets the counter (allocations per iteration) from the allocations made since `before`.
+inline void ReportAllocations(benchmark::State& state, int64_t before, const char* counter = "allocsPerOp") {
+  state.counters[counter] =
+      benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+}
+}  // namespace BenchHeap

@@ -38,11 +38,6 @@ std::vector<Item> SecondList() {
 
 int32_t KeyOf(const Item& item) { return item.key; }
 
-void ReportAllocations(benchmark::State& state, int64_t before) {
-  state.counters["allocsPerCall"] = benchmark::Counter(static_cast<double>(BenchHeap::allocations - before) /
-                                                       static_cast<double>(state.iterations()));
-}
-
 void MatchWithPooled(benchmark::State& state) {
   Engine::ScopedContext context;
   const auto first = FirstList(), second = SecondList();
@@ -60,7 +55,7 @@ void MatchWithPooled(benchmark::State& state) {
     run();
     benchmark::DoNotOptimize(totals);
   }
-  ReportAllocations(state, before);
+  BenchHeap::ReportAllocations(state, before, "allocsPerCall");
 }
 
 void MatchWithFreshUnorderedMap(benchmark::State& state) {
@@ -92,7 +87,7 @@ void MatchWithFreshUnorderedMap(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(totals);
   }
-  ReportAllocations(state, before);
+  BenchHeap::ReportAllocations(state, before, "allocsPerCall");
 }
 
 BENCHMARK(MatchWithPooled);

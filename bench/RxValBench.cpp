@@ -21,11 +21,6 @@ using Fablet::core::reactive::RxRef;
 namespace Ops = Fablet::core::reactive::ObservableSubscribeOps;
 namespace RxValOps = Fablet::core::reactive::RxValOps;
 
-void ReportAllocations(benchmark::State& state, int64_t before) {
-  state.counters["allocsPerOp"] = benchmark::Counter(static_cast<double>(BenchHeap::allocations - before) /
-                                                     static_cast<double>(state.iterations()));
-}
-
 std::shared_ptr<IRxVal<int>> ChainOfMaps(const std::shared_ptr<IRxVal<int>>& source, int length) {
   std::shared_ptr<IRxVal<int>> chain = source;
   for (int i = 0; i < length; ++i) chain = RxValOps::Map(chain, [](const int& v) { return v + 1; });
@@ -44,7 +39,7 @@ void RxRefSetWith10Subscribers(benchmark::State& state) {
     ref->set_value(++value);
     benchmark::DoNotOptimize(sum);
   }
-  ReportAllocations(state, before);
+  BenchHeap::ReportAllocations(state, before);
   tracker->Dispose();
 }
 
@@ -58,7 +53,7 @@ void MapChain10ReadUnsubscribed(benchmark::State& state) {
     ref->set_value(++value);
     benchmark::DoNotOptimize(top->value());
   }
-  ReportAllocations(state, before);
+  BenchHeap::ReportAllocations(state, before);
 }
 
 void MapChain10Subscribed(benchmark::State& state) {
@@ -74,7 +69,7 @@ void MapChain10Subscribed(benchmark::State& state) {
     ref->set_value(++value);
     benchmark::DoNotOptimize(sum);
   }
-  ReportAllocations(state, before);
+  BenchHeap::ReportAllocations(state, before);
   tracker->Dispose();
 }
 
