@@ -274,7 +274,13 @@ void Lifecycle::Sweep() {
   }
 }
 
-void Lifecycle::ReleaseDestroyed() { destroyed_.clear(); }
+void Lifecycle::ReleaseDestroyed() {
+  if (destroyed_.empty()) return;
+  // The lists only marked the ended behaviours; drop them before their memory goes.
+  for (ReceiverList* list : {&all_, &fixedUpdate_, &update_, &lateUpdate_, &onGui_}) list->Compact();
+  std::erase_if(startCandidates_, [](const Behaviour* b) { return !b->alive(); });
+  destroyed_.clear();
+}
 
 void Lifecycle::DestroyAll(const std::vector<SceneData*>& scenes) {
   for (SceneData* scene : scenes) {
@@ -298,6 +304,9 @@ void Lifecycle::EndAllWithoutHooks(const std::vector<SceneData*>& scenes) {
       }
   destroyQueue_.clear();
   delayedDestroys_.clear();
+  // Their memory goes with the scenes, unswept.
+  for (ReceiverList* list : {&all_, &fixedUpdate_, &update_, &lateUpdate_, &onGui_}) list->Clear();
+  startCandidates_.clear();
 }
 
 void Lifecycle::DestroyNow(Object& object) {
@@ -364,7 +373,7 @@ void Lifecycle::End(Object& object) {
 void Lifecycle::Forget(Behaviour& b) {
   all_.Remove(&b);
   ForEachFrameList(b, [&b](ReceiverList& list) { list.Remove(&b); });
-  std::erase(startCandidates_, &b);
+  // startCandidates_ drops it at ReleaseDestroyed; the start pass skips it until then.
   world_.routines().StopAll(b);
   world_.delayedCalls().Cancel(b);
 }
