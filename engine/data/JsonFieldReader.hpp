@@ -23,6 +23,8 @@ class JsonFieldReader final : public FieldVisitor {
   // there ("Door.Mover"). Without a resolver, stored object references read as empty, with a warning.
   JsonFieldReader(const nlohmann::json& object, std::string source, ReferenceResolver* references = nullptr,
                   std::string path = {});
+  JsonFieldReader(const JsonFieldReader&) = delete;
+  JsonFieldReader& operator=(const JsonFieldReader&) = delete;
 
   void Visit(std::string_view name, FieldRef field) override;
   // Reads one whole value into field; `path` names it in warnings. False (after the warning) when the
