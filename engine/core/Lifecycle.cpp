@@ -276,10 +276,13 @@ void Lifecycle::Sweep() {
 
 void Lifecycle::ReleaseDestroyed() {
   if (destroyed_.empty()) return;
-  // The lists only marked the ended behaviours; drop them before their memory goes.
+  DropEnded();
+  destroyed_.clear();
+}
+
+void Lifecycle::DropEnded() {
   for (ReceiverList* list : {&all_, &fixedUpdate_, &update_, &lateUpdate_, &onGui_}) list->Compact();
   std::erase_if(startCandidates_, [](const Behaviour* b) { return !b->alive(); });
-  destroyed_.clear();
 }
 
 void Lifecycle::DestroyAll(const std::vector<SceneData*>& scenes) {
@@ -304,9 +307,7 @@ void Lifecycle::EndAllWithoutHooks(const std::vector<SceneData*>& scenes) {
       }
   destroyQueue_.clear();
   delayedDestroys_.clear();
-  // Their memory goes with the scenes, unswept.
-  for (ReceiverList* list : {&all_, &fixedUpdate_, &update_, &lateUpdate_, &onGui_}) list->Clear();
-  startCandidates_.clear();
+  DropEnded();  // their memory goes with the scenes, not through ReleaseDestroyed
 }
 
 void Lifecycle::DestroyNow(Object& object) {

@@ -50,9 +50,4 @@ void ReceiverList::Compact() {
   removed_ = 0;
 }
 
-void ReceiverList::Clear() {
-  items_.clear();
-  removed_ = 0;
-}
-
 }  // namespace Engine

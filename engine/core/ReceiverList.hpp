@@ -16,10 +16,8 @@ class ReceiverList {
   void Remove(Behaviour* behaviour);
   // A pass walks this copy, so receivers added meanwhile wait for the next pass.
   std::vector<Behaviour*> Snapshot() const;
-  // Drops the removed entries; call before their memory is released.
+  // Drops the removed entries; call before their memory is released. Reads no receiver.
   void Compact();
-  // Forgets every entry at once, without looking at them.
-  void Clear();
 
  private:
   struct Entry {
