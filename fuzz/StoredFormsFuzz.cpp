@@ -45,7 +45,7 @@ struct Forms {
   }
 };
 
-// A stored case that names no case fails the value with ExhaustiveMatchException, as specified.
+// A stored case that names no case fails the value with ExhaustiveMatchException, by contract.
 template <class F>
 void Convert(F convert) {
   try {
