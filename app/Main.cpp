@@ -2,12 +2,17 @@
 
 #include "app/SelfCheck.hpp"
 #include "engine/runner/RunWorld.hpp"
+#include "engine/runner/RunnerOptions.hpp"
 
 // Until the game's boot scene exists, the program prints the utility layer's self-check and runs the
-// engine's demo scene (150 frames unless told otherwise).
+// engine's demo scene (150 frames unless told otherwise). The command line is read first, so that
+// --help and a bad option stop the program before anything runs.
 int main(int argc, char** argv) {
-  PlayHouse::PrintSelfCheck();
   std::vector<const char*> args(argv, argv + argc);
   if (argc == 1) args.insert(args.end(), {"--frames", "150"});
-  return Engine::RunMain(static_cast<int>(args.size()), args.data());
+  Engine::RunnerOptions options;
+  if (auto exitCode = Engine::RunnerOptions::ReadCommandLine(static_cast<int>(args.size()), args.data(), options))
+    return *exitCode;
+  PlayHouse::PrintSelfCheck();
+  return Engine::RunWorld(options);
 }

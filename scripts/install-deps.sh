@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs, and only those that are missing.
+#   install-deps.sh         what the build and the tests need
+#   install-deps.sh --fuzz  that and clang 16 with its libFuzzer and sanitizer runtimes (scripts/fuzz.sh)
 set -euo pipefail
 
 packages=(
@@ -9,6 +11,7 @@ packages=(
   libbox2d-dev libcurl4-openssl-dev libstb-dev libcpp-httplib-dev
   libsigc++-3.0-dev libboost-dev
 )
+[[ "${1:-}" == "--fuzz" ]] && packages+=(clang-16 libclang-rt-16-dev llvm-16)
 
 missing=()
 for package in "${packages[@]}"; do

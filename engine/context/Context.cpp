@@ -1,5 +1,7 @@
 #include "engine/context/Context.hpp"
 
+#include <mutex>
+
 #include "engine/console/Console.hpp"
 #include "engine/context/MainThread.hpp"
 #include "support/Exceptions.hpp"
@@ -11,15 +13,34 @@ namespace {
 std::atomic<uint64_t> nextGeneration{1};  // 0 is what an unresolved PerEngine holds
 std::atomic<uint32_t> nextSlot{0};
 
+// What other threads read about the current context. Never destroyed: workers may post during exit.
+struct Published {
+  std::mutex mutex;
+  std::shared_ptr<MainThreadQueue> queue;
+  std::atomic<std::thread::id> mainThread{};
+};
+Published& ThePublished() {
+  static Published* published = new Published;
+  return *published;
+}
+
+std::atomic<std::thread::id> programMainThread{};
+
+void RecordProgramMainThread() {
+  std::thread::id none{};
+  programMainThread.compare_exchange_strong(none, std::this_thread::get_id());
+}
+
+// Static initialisation runs on the program's main thread.
+[[maybe_unused]] const bool recordedAtStart = (RecordProgramMainThread(), true);
+
 }  // namespace
 
 std::atomic<Context*> Context::current_{nullptr};
 int Context::ending_ = 0;
 
-Context::Context()
-    : generation_(nextGeneration.fetch_add(1)),
-      mainThreadId_(std::this_thread::get_id()),
-      queue_(std::make_shared<MainThreadQueue>()) {
+Context::Context(std::thread::id mainThread)
+    : generation_(nextGeneration.fetch_add(1)), mainThreadId_(mainThread), queue_(std::make_shared<MainThreadQueue>()) {
   Support::SetMainThreadCheck(&IsMainThread);
 }
 
@@ -27,15 +48,56 @@ Context::~Context() { End(); }
 
 Context& Context::Default() {
   // Never destroyed: its state lives until the process exits, and static destructors may still use it.
-  static Context* context = new Context;
+  static Context* context = [] {
+    auto* made = new Context(ProgramMainThread());
+    std::lock_guard lock(ThePublished().mutex);
+    if (!current_.load(std::memory_order_acquire)) made->Publish();
+    return made;
+  }();
   return *context;
 }
 
 std::unique_ptr<Context> Context::Begin() {
-  std::unique_ptr<Context> context(new Context);
+  RecordProgramMainThread();
+  Default();  // made first, so that it is there to publish again when this one ends
+  std::unique_ptr<Context> context(new Context(std::this_thread::get_id()));
+  std::lock_guard lock(ThePublished().mutex);
   context->previous_ = current_.load(std::memory_order_acquire);
   current_.store(context.get(), std::memory_order_release);
+  context->Publish();
   return context;
+}
+
+void Context::Publish() const {
+  Published& published = ThePublished();
+  published.queue = queue_;
+  published.mainThread.store(mainThreadId_, std::memory_order_release);
+}
+
+std::shared_ptr<MainThreadQueue> Context::CurrentQueue() {
+  Published& published = ThePublished();
+  {
+    std::lock_guard lock(published.mutex);
+    if (published.queue) return published.queue;
+  }
+  Default();
+  std::lock_guard lock(published.mutex);
+  return published.queue;
+}
+
+bool Context::OnMainThread() {
+  std::thread::id main = ThePublished().mainThread.load(std::memory_order_acquire);
+  return (main == std::thread::id{} ? ProgramMainThread() : main) == std::this_thread::get_id();
+}
+
+std::thread::id Context::ProgramMainThread() {
+  RecordProgramMainThread();
+  return programMainThread.load();
+}
+
+void Context::RefuseOffMainThread() {
+  throw Support::InvalidOperationException(
+      "Per-engine state belongs to the main thread; other threads hand work over with PostToMainThread.");
 }
 
 void Context::End() {
@@ -44,14 +106,19 @@ void Context::End() {
   ended_ = true;
   RunEndedHooks();  // still current, so hooks see this context's state
   queue_->Close();
-  if (current_.load(std::memory_order_acquire) == this) {
-    current_.store(previous_, std::memory_order_release);
-  } else {  // a later context is still current: unlink this one from the chain below it
-    for (Context* c = current_.load(std::memory_order_acquire); c; c = c->previous_)
-      if (c->previous_ == this) {
-        c->previous_ = previous_;
-        break;
-      }
+  Context& fallback = Default();
+  {
+    std::lock_guard lock(ThePublished().mutex);
+    if (current_.load(std::memory_order_acquire) == this) {
+      current_.store(previous_, std::memory_order_release);
+      (previous_ ? *previous_ : fallback).Publish();
+    } else {  // a later context is still current: unlink this one from the chain below it
+      for (Context* c = current_.load(std::memory_order_acquire); c; c = c->previous_)
+        if (c->previous_ == this) {
+          c->previous_ = previous_;
+          break;
+        }
+    }
   }
   ++ending_;
   DestroySlots();

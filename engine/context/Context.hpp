@@ -17,6 +17,11 @@ namespace Engine {
 // Ending a context runs its ended hooks (in registration order, while it is still current), closes
 // its main-thread queue, makes the previous context current and then destroys its PerEngine slots
 // in reverse creation order. A slot touched after that is created anew in the current context.
+//
+// The default context's main thread is the program's main thread (the one that ran static
+// initialisation), whichever thread first asks for the context. Other threads reach a context only
+// through PostToMainThread and IsMainThread, which hold an owned reference to the current queue and
+// never touch a context the main thread may be ending.
 class Context {
  public:
   Context(const Context&) = delete;
@@ -24,7 +29,7 @@ class Context {
   // Ends the context if it has not ended yet.
   ~Context();
 
-  // The current context; main thread only.
+  // The current context; main thread only (a worker must not hold it: it may end at any time).
   static Context& Current() {
     Context* context = current_.load(std::memory_order_acquire);
     return context ? *context : Default();
@@ -32,6 +37,14 @@ class Context {
   static Context& Default();
   // Begins a fresh context on the calling thread, which becomes its main thread, and makes it current.
   static std::unique_ptr<Context> Begin();
+  // The current context's queue, as an owned reference; safe from any thread.
+  static std::shared_ptr<MainThreadQueue> CurrentQueue();
+  // Whether the caller runs on the current context's main thread; safe from any thread.
+  static bool OnMainThread();
+  // The thread that ran static initialisation, or else the one that began the first context.
+  static std::thread::id ProgramMainThread();
+  // Throws InvalidOperationException: per-engine state was asked for off the main thread.
+  [[noreturn]] static void RefuseOffMainThread();
   void End();
 
   // Registers fn to run when the current context ends. The default context never ends, so its hooks
@@ -54,7 +67,9 @@ class Context {
   void StoreSlot(uint32_t slot, SlotObject object);
 
  private:
-  Context();
+  explicit Context(std::thread::id mainThread);
+  // Makes this context the one workers see; under the publishing lock.
+  void Publish() const;
   struct Slot {
     void* object = nullptr;
     void (*destroy)(void*) = nullptr;

@@ -10,7 +10,8 @@ namespace Engine {
 // Mutable state tied to the current engine context: a T made on first use in a context and destroyed
 // when that context ends, so a test that recreates the engine starts clean. Meant as a static (a
 // function-local static or a static member); it has a constant initializer, so it runs no code during
-// static initialisation. Main thread only.
+// static initialisation. Main thread only: another thread gets InvalidOperationException rather than
+// a slot of its own.
 template <class T>
 class PerEngine {
  public:
@@ -19,6 +20,7 @@ class PerEngine {
   PerEngine& operator=(const PerEngine&) = delete;
 
   T& Get() {
+    if (!Context::OnMainThread()) Context::RefuseOffMainThread();
     Context& context = Context::Current();
     if (generation_ == context.generation()) return *cached_;
     return Resolve(context);
@@ -27,6 +29,7 @@ class PerEngine {
   T* operator->() { return &Get(); }
   // Whether the current context has made its T yet.
   bool exists() const {
+    if (!Context::OnMainThread()) Context::RefuseOffMainThread();
     return slot_ != kUnallocated && Context::Current().FindSlot(slot_) != nullptr;
   }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/ComponentType.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/ObjectList.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SendMessageOptions.hpp"
 
@@ -154,7 +155,7 @@ class GameObject final : public Object {
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   GameObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
+  ObjectList children_;
   SceneData* scene_ = nullptr;
   std::string tag_ = "Untagged";
   int32_t layer_ = 0;

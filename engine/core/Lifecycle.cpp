@@ -294,7 +294,16 @@ void Lifecycle::Sweep() {
   }
 }
 
-void Lifecycle::ReleaseDestroyed() { destroyed_.clear(); }
+void Lifecycle::ReleaseDestroyed() {
+  if (destroyed_.empty()) return;
+  DropEnded();
+  destroyed_.clear();
+}
+
+void Lifecycle::DropEnded() {
+  for (ReceiverList* list : {&all_, &fixedUpdate_, &update_, &lateUpdate_, &onGui_}) list->Compact();
+  std::erase_if(startCandidates_, [](const Behaviour* b) { return !b->alive(); });
+}
 
 void Lifecycle::DestroyAll(const std::vector<SceneData*>& scenes) {
   for (SceneData* scene : scenes) {
@@ -318,6 +327,7 @@ void Lifecycle::EndAllWithoutHooks(const std::vector<SceneData*>& scenes) {
       }
   destroyQueue_.clear();
   delayedDestroys_.clear();
+  DropEnded();  // their memory goes with the scenes, not through ReleaseDestroyed
 }
 
 void Lifecycle::DestroyNow(Object& object) {
@@ -384,7 +394,7 @@ void Lifecycle::End(Object& object) {
 void Lifecycle::Forget(Behaviour& b) {
   all_.Remove(&b);
   ForEachFrameList(b, [&b](ReceiverList& list) { list.Remove(&b); });
-  std::erase(startCandidates_, &b);
+  // startCandidates_ drops it at ReleaseDestroyed; the start pass skips it until then.
   world_.routines().StopAll(b);
   world_.delayedCalls().Cancel(b);
 }

@@ -77,7 +77,10 @@ class Lifecycle {
   // Right after the OnDestroy hooks of a destroyed subtree, before liveness flips.
   static void CancelDestroyTokens(const std::vector<GameObject*>& objects);
   void End(Object& object);
+  // Forget only marks a behaviour in the receiver lists and leaves it among the start candidates, so
+  // that tearing many down stays linear; this drops them all, before their memory goes.
   void Forget(Behaviour& behaviour);
+  void DropEnded();
   std::unique_ptr<GameObject> Detach(GameObject& object);
   static void UpdateActiveInHierarchy(GameObject& object, bool parentActive);
 

@@ -11,14 +11,43 @@ bool ReceiverOrder(const Behaviour* a, const Behaviour* b) {
   return a->instanceId() < b->instanceId();
 }
 
+namespace {
+
+bool EntryBefore(const auto& entry, const Behaviour* behaviour) { return ReceiverOrder(entry.behaviour, behaviour); }
+
+}  // namespace
+
 void ReceiverList::Add(Behaviour* behaviour) {
-  auto at = std::upper_bound(items_.begin(), items_.end(), behaviour, ReceiverOrder);
-  items_.insert(at, behaviour);
+  auto at = std::lower_bound(items_.begin(), items_.end(), behaviour, EntryBefore<Entry>);
+  if (at != items_.end() && at->behaviour == behaviour) {
+    if (at->removed) {
+      at->removed = false;
+      --removed_;
+    }
+    return;
+  }
+  items_.insert(at, {behaviour, false});
 }
 
 void ReceiverList::Remove(Behaviour* behaviour) {
-  auto at = std::lower_bound(items_.begin(), items_.end(), behaviour, ReceiverOrder);
-  if (at != items_.end() && *at == behaviour) items_.erase(at);
+  auto at = std::lower_bound(items_.begin(), items_.end(), behaviour, EntryBefore<Entry>);
+  if (at == items_.end() || at->behaviour != behaviour || at->removed) return;
+  at->removed = true;
+  if (++removed_ * 2 > items_.size()) Compact();
+}
+
+std::vector<Behaviour*> ReceiverList::Snapshot() const {
+  std::vector<Behaviour*> behaviours;
+  behaviours.reserve(items_.size() - removed_);
+  for (const Entry& entry : items_)
+    if (!entry.removed) behaviours.push_back(entry.behaviour);
+  return behaviours;
+}
+
+void ReceiverList::Compact() {
+  if (removed_ == 0) return;
+  std::erase_if(items_, [](const Entry& entry) { return entry.removed; });
+  removed_ = 0;
 }
 
 }  // namespace Engine

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ObjectList.hpp"
+
 namespace Engine {
 
 class GameObject;
@@ -14,7 +16,7 @@ struct SceneData : std::enable_shared_from_this<SceneData> {
   int32_t buildIndex = -1;
   int32_t handle = 0;
   bool loaded = true;
-  std::vector<std::unique_ptr<GameObject>> roots;  // in root order
+  ObjectList roots;  // in root order
 
   SceneData(std::string name, int32_t buildIndex, int32_t handle);
   ~SceneData();

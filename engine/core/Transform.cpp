@@ -230,7 +230,7 @@ void Transform::UpdateWorld() const {
   worldDirty_ = false;
 }
 
-std::vector<std::unique_ptr<GameObject>>& Transform::Siblings(GameObject& object) {
+ObjectList& Transform::Siblings(GameObject& object) {
   return object.parent_ ? object.parent_->children_ : object.scene_->roots;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/ObjectList.hpp"
 #include "engine/core/Space.hpp"
 #include "engine/maths/Matrix4x4.hpp"
 #include "engine/maths/Quaternion.hpp"
@@ -100,7 +101,7 @@ class Transform : public Component {
   void UpdateWorld() const;
   int32_t childCountOfParentOrScene() const;
   // The list the object sits in: its parent's children or its scene's roots.
-  static std::vector<std::unique_ptr<GameObject>>& Siblings(GameObject& object);
+  static ObjectList& Siblings(GameObject& object);
 
   Vector3 localPosition_;
   Quaternion localRotation_ = Quaternion::identity;

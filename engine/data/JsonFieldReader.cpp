@@ -29,6 +29,24 @@ std::string_view KindOf(const json& value) {
   }
 }
 
+// The declared type, or what kind of value fits when the type has no declared name.
+std::string Expected(const FieldType& type) {
+  std::string name = type.name();
+  if (!name.empty() && name.find("<>") == std::string::npos) return name;
+  switch (type.kind()) {
+    case FieldKind::List: return "an array";
+    case FieldKind::Struct:
+    case FieldKind::Polymorphic: return "an object";
+    default: return name.empty() ? "a value of another kind" : name;
+  }
+}
+
+// The kinds a JSON number can be read into, where a number can still be refused for its value.
+bool IsNumberKind(FieldKind kind) {
+  return kind == FieldKind::Int32 || kind == FieldKind::Int64 || kind == FieldKind::UInt32 ||
+         kind == FieldKind::Float || kind == FieldKind::Enum;
+}
+
 // Integers, and floats with an integral value, inside [min, max].
 bool ReadInteger(const json& value, int64_t min, uint64_t max, int64_t& result) {
   if (value.is_number_unsigned()) {
@@ -122,19 +140,30 @@ bool ReadLeaf(const json& value, FieldRef field) {
 
 JsonFieldReader::JsonFieldReader(const json& object, std::string source, ReferenceResolver* references,
                                  std::string path)
-    : object_(object), source_(std::move(source)), references_(references), path_(std::move(path)) {}
+    : object_(object),
+      source_(std::move(source)),
+      prefix_(std::move(path)),
+      root_{nullptr, prefix_},
+      top_(*this),
+      references_(references),
+      path_(root_) {}
 
-JsonFieldReader::JsonFieldReader(const json& object, const JsonFieldReader& parent, std::string path)
-    : object_(object), source_(parent.source_), references_(parent.references_), path_(std::move(path)) {}
+JsonFieldReader::JsonFieldReader(const json& object, const JsonFieldReader& parent, const FieldPath& path)
+    : object_(object), top_(parent.top_), references_(parent.references_), path_(path) {}
 
 void JsonFieldReader::Visit(std::string_view name, FieldRef field) {
   if (!object_.is_object()) return;
   auto member = object_.find(name);
   if (member == object_.end()) return;
-  Read(*member, field, path_.empty() ? std::string(name) : path_ + "." + std::string(name));
+  Read(*member, field, path_.Member(name));
 }
 
-bool JsonFieldReader::Read(const json& value, FieldRef field, const std::string& path) {
+bool JsonFieldReader::Read(const json& value, FieldRef field, std::string_view path) {
+  return Read(value, field, path_.Member(path));
+}
+
+bool JsonFieldReader::Read(const json& value, FieldRef field, const FieldPath& path) {
+  if (path.depth > kMaxDepth) return Warn(path, Support::Format("is nested deeper than {0} levels", kMaxDepth));
   switch (field.kind()) {
     case FieldKind::Struct: return ReadStruct(value, field, path);
     case FieldKind::List: return ReadList(value, field, path);
@@ -145,24 +174,24 @@ bool JsonFieldReader::Read(const json& value, FieldRef field, const std::string&
   }
 }
 
-bool JsonFieldReader::ReadStruct(const json& value, FieldRef field, const std::string& path) {
+bool JsonFieldReader::ReadStruct(const json& value, FieldRef field, const FieldPath& path) {
   if (!value.is_object()) return Warn(value, field, path);
   JsonFieldReader nested(value, *this, path);
   static_cast<const StructFieldType&>(*field.type).VisitFields(field.value, nested);
   return true;
 }
 
-bool JsonFieldReader::ReadList(const json& value, FieldRef field, const std::string& path) {
+bool JsonFieldReader::ReadList(const json& value, FieldRef field, const FieldPath& path) {
   if (!value.is_array()) return Warn(value, field, path);
   const auto& type = static_cast<const ListFieldType&>(*field.type);
   type.Resize(field.value, 0);
   type.Resize(field.value, value.size());
   for (size_t i = 0; i < value.size(); ++i)
-    Read(value[i], FieldRef{&type.element(), type.Element(field.value, i)}, Support::Format("{0}[{1}]", path, i));
+    Read(value[i], FieldRef{&type.element(), type.Element(field.value, i)}, path.Element(i));
   return true;
 }
 
-bool JsonFieldReader::ReadOptional(const json& value, FieldRef field, const std::string& path) {
+bool JsonFieldReader::ReadOptional(const json& value, FieldRef field, const FieldPath& path) {
   const auto& type = static_cast<const OptionalFieldType&>(*field.type);
   if (value.is_null()) {
     type.Reset(field.value);
@@ -174,7 +203,7 @@ bool JsonFieldReader::ReadOptional(const json& value, FieldRef field, const std:
   return false;
 }
 
-bool JsonFieldReader::ReadPolymorphic(const json& value, FieldRef field, const std::string& path) {
+bool JsonFieldReader::ReadPolymorphic(const json& value, FieldRef field, const FieldPath& path) {
   const auto& type = static_cast<const PolymorphicFieldType&>(*field.type);
   if (value.is_null()) {
     type.Reset(field.value);
@@ -191,13 +220,16 @@ bool JsonFieldReader::ReadPolymorphic(const json& value, FieldRef field, const s
   return true;
 }
 
-bool JsonFieldReader::ReadReference(const json& value, FieldRef field, const std::string& path) {
+bool JsonFieldReader::ReadReference(const json& value, FieldRef field, const FieldPath& path) {
   const auto& type = static_cast<const ReferenceFieldType&>(*field.type);
   if (value.is_null()) return type.Set(field.value, nullptr);
   auto local = value.is_object() ? value.find("ref") : value.end();
   auto asset = value.is_object() ? value.find("asset") : value.end();
   Object* target = nullptr;
-  if (local != value.end() && local->is_number_integer()) {
+  if (local != value.end() && local->is_number_unsigned() &&
+      local->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+    return Warn(path, Support::Format("refers to the id {0}, which Int64 cannot hold", local->dump()));
+  } else if (local != value.end() && local->is_number_integer()) {
     target = references_ ? references_->FindLocal(local->get<int64_t>()) : nullptr;
     if (!target) return Warn(path, Support::Format("refers to the unknown id {0}", local->get<int64_t>()));
   } else if (asset != value.end() && asset->is_string()) {
@@ -211,12 +243,15 @@ bool JsonFieldReader::ReadReference(const json& value, FieldRef field, const std
          Warn(path, Support::Format("expects {0} but refers to {1}", type.name(), target->ToString()));
 }
 
-bool JsonFieldReader::Warn(const json& value, FieldRef field, const std::string& path) const {
-  return Warn(path, Support::Format("expects {0} but holds {1}", field.type->name(), KindOf(value)));
+bool JsonFieldReader::Warn(const json& value, FieldRef field, const FieldPath& path) const {
+  if (value.is_number() && IsNumberKind(field.kind()))
+    return Warn(path, Support::Format("holds {0}, which {1} cannot hold", value.dump(), Expected(*field.type)));
+  return Warn(path, Support::Format("expects {0} but holds {1}", Expected(*field.type), KindOf(value)));
 }
 
-bool JsonFieldReader::Warn(const std::string& path, std::string_view problem) const {
-  Console::Warning(Support::Format("{0}: the field '{1}' {2}; it keeps its value.", source_, path, problem));
+bool JsonFieldReader::Warn(const FieldPath& path, std::string_view problem) const {
+  Console::Warning(
+      Support::Format("{0}: the field '{1}' {2}; it keeps its value.", top_.source_, path.ToString(), problem));
   return false;
 }
 

@@ -151,14 +151,7 @@ int RunWorld(const RunnerOptions& options) {
 
 int RunMain(int argc, const char* const* argv, std::function<void(World&)> setup) {
   RunnerOptions options;
-  std::string error;
-  if (!RunnerOptions::Parse(argc, argv, options, error)) {
-    std::fprintf(stderr,
-                 "%s\nusage: %s [--frames N] [--fixed-dt SECONDS] [--seed N] [--content DIR] [--data DIR] "
-                 "[--trace FILE] [--input FILE] [--offline]\n",
-                 error.c_str(), argc > 0 ? argv[0] : "playhouse");
-    return 2;
-  }
+  if (auto exitCode = RunnerOptions::ReadCommandLine(argc, argv, options)) return *exitCode;
   options.setup = std::move(setup);
   return RunWorld(options);
 }

@@ -1,5 +1,6 @@
 #include "engine/runner/RunnerOptions.hpp"
 
+#include <cstdio>
 #include <string_view>
 
 #include "support/Parse.hpp"
@@ -41,12 +42,16 @@ bool RunnerOptions::Parse(int argc, const char* const* argv, RunnerOptions& opti
       options.offline = true;
       continue;
     }
+    if (name == "--help" || name == "-h") {
+      options.help = true;
+      continue;
+    }
     std::string* text = TextOption(name, options);
     if (!text && name != "--frames" && name != "--fixed-dt" && name != "--seed") {
       error = "unknown option " + std::string(name);
       return false;
     }
-    if (i + 1 >= argc) {
+    if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
       error = std::string(name) + " needs a value";
       return false;
     }
@@ -58,6 +63,38 @@ bool RunnerOptions::Parse(int argc, const char* const* argv, RunnerOptions& opti
     if (text) *text = value;
   }
   return true;
+}
+
+std::string RunnerOptions::Usage(std::string_view program) {
+  std::string usage = "usage: ";
+  usage += program.empty() ? "playhouse" : program;
+  usage +=
+      " [--frames N] [--fixed-dt SECONDS] [--seed N] [--content DIR] [--data DIR] [--trace FILE]"
+      " [--input FILE] [--offline] [--help]\n"
+      "  --frames N          quit cleanly at the end of frame N\n"
+      "  --fixed-dt SECONDS  advance every frame by SECONDS (above 0, at most 1) instead of the real time\n"
+      "  --seed N            seed the random generator with N instead of the start time\n"
+      "  --content DIR       the content folder; by default the \"content\" folder found above the program\n"
+      "  --data DIR          the persistent data folder; by default a per-user folder\n"
+      "  --trace FILE        write the run's trace to FILE\n"
+      "  --input FILE        play a scripted input file (see the README)\n"
+      "  --offline           the internet is unreachable; every HTTP request fails at the next frame\n"
+      "  --help, -h          print this and exit\n";
+  return usage;
+}
+
+std::optional<int32_t> RunnerOptions::ReadCommandLine(int argc, const char* const* argv, RunnerOptions& options) {
+  std::string program = argc > 0 && argv[0] ? argv[0] : "";
+  std::string error;
+  if (!Parse(argc, argv, options, error)) {
+    std::fprintf(stderr, "%s\n%s", error.c_str(), Usage(program).c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(Usage(program).c_str(), stdout);
+    return 0;
+  }
+  return std::nullopt;
 }
 
 }  // namespace Engine

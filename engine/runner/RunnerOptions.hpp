@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -18,6 +19,7 @@ struct RunnerOptions {
   std::string trace;              // --trace FILE: writes the run's trace (see Trace) to the file
   bool offline = false;           // --offline: the internet is unreachable; every HTTP request fails at the next frame
   std::string input;              // --input FILE: a scripted input file (engine/input/InputScript.hpp)
+  bool help = false;              // --help or -h: print the usage and run nothing
   // Frames are paced in real time to targetFrameRate; tests switch this off.
   bool paced = true;
   // Registers the component types the content uses and the before-first-load hooks, before the
@@ -25,9 +27,16 @@ struct RunnerOptions {
   std::function<void(World&)> setup;
 
   // Reads "--frames N", "--fixed-dt S", "--seed N", "--content DIR", "--data DIR", "--trace FILE",
-  // "--input FILE" and "--offline" (argv[0] is the program). On a bad argument returns false with the
-  // reason in `error`.
+  // "--input FILE", "--offline" and "--help" (argv[0] is the program). A value may not start with "--":
+  // that is the next option, so the value is missing. On a bad argument returns false with the reason
+  // in `error`.
   static bool Parse(int argc, const char* const* argv, RunnerOptions& options, std::string& error);
+  // "usage: PROGRAM [--frames N] ..." and a line per option.
+  static std::string Usage(std::string_view program);
+  // Parse for a program's main, before anything runs. Returns the exit code when the program must stop:
+  // 0 after printing the usage to standard output for --help, 2 after printing the reason and the usage
+  // to standard error for a bad command line; nothing when the program goes on.
+  static std::optional<int32_t> ReadCommandLine(int argc, const char* const* argv, RunnerOptions& options);
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "engine/core/LayerMask.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/data/JsonFieldReader.hpp"
+#include "engine/data/JsonText.hpp"
 #include "engine/scenes/Content.hpp"
 #include "support/Format.hpp"
 
@@ -34,7 +35,12 @@ ProjectSettings& ProjectSettings::current() {
 
 ProjectSettings ProjectSettings::Parse(std::string_view json, std::string_view source) {
   ProjectSettings settings;
-  nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+  nlohmann::json document;
+  if (std::string problem = ParseJson(json, document); !problem.empty()) {
+    Console::Error(Support::Format("{0}: the project settings are not valid JSON: {1}; the defaults apply.", source,
+                                   problem));
+    return settings;
+  }
   if (!document.is_object()) {
     Console::Error(Support::Format("{0}: the project settings are not a JSON object; the defaults apply.", source));
     return settings;

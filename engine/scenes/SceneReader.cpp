@@ -11,6 +11,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/JsonFieldReader.hpp"
+#include "engine/data/JsonText.hpp"
 #include "engine/scenes/AssetStore.hpp"
 #include "engine/scenes/TransformPose.hpp"
 #include "support/Format.hpp"
@@ -53,28 +54,55 @@ std::string Check(const json& document) {
   return CheckObjects(*objects, 1);
 }
 
-const std::string* Text(const json& data, std::string_view name) {
-  auto member = data.find(name);
-  return member == data.end() ? nullptr : member->get_ptr<const std::string*>();
-}
+// The members of a stored object, read like component fields: a value of the wrong kind warns and
+// is left out.
+struct ObjectHeader {
+  std::optional<int64_t> id;
+  std::optional<std::string> name;
+  std::optional<std::string> tag;
+  std::optional<int32_t> layer;
+  std::optional<bool> active;
+  template <class Self, class V>
+  static void VisitFields(Self& self, V& v) {
+    v("id", self.id);
+    v("name", self.name);
+    v("tag", self.tag);
+    v("layer", self.layer);
+    v("active", self.active);
+  }
+};
 
-const bool* Flag(const json& data, std::string_view name) {
-  auto member = data.find(name);
-  return member == data.end() ? nullptr : member->get_ptr<const bool*>();
-}
+struct ComponentHeader {
+  std::optional<int64_t> id;
+  std::optional<std::string> type;
+  std::optional<bool> enabled;
+  template <class Self, class V>
+  static void VisitFields(Self& self, V& v) {
+    v("id", self.id);
+    v("type", self.type);
+    v("enabled", self.enabled);
+  }
+};
 
-// Signed and unsigned integers alike (the parser keeps non-negative ones unsigned).
-std::optional<int64_t> Integer(const json& data, std::string_view name) {
-  auto member = data.find(name);
-  if (member == data.end() || !member->is_number_integer()) return std::nullopt;
-  return member->get<int64_t>();
+struct TransformHeader {
+  std::optional<int64_t> id;
+  template <class Self, class V>
+  static void VisitFields(Self& self, V& v) {
+    v("id", self.id);
+  }
+};
+
+// What names an object in messages before it exists.
+std::string OwnerName(const json& data) {
+  auto name = data.find("name");
+  return name != data.end() && name->is_string() ? name->get<std::string>() : "GameObject";
 }
 
 }  // namespace
 
 bool SceneReader::Parse(std::string_view text, std::string_view source, json& document) {
-  document = json::parse(text, nullptr, false);
-  std::string problem = document.is_discarded() ? "the file is not valid JSON" : Check(document);
+  std::string problem = ParseJson(text, document);
+  problem = problem.empty() ? Check(document) : "the file is not valid JSON: " + problem;
   if (problem.empty()) return true;
   Console::Error(Support::Format("{0}: {1}.", source, problem));
   return false;
@@ -93,25 +121,34 @@ std::vector<GameObject*> SceneReader::Build(const json& document, SceneData& sce
   return roots;
 }
 
+template <class Header>
+Header SceneReader::ReadHeader(const json& data, const std::string& owner) const {
+  Header header;
+  JsonFieldReader reader(data, source_, nullptr, owner);
+  VisitStoredFields(header, reader);
+  return header;
+}
+
 GameObject* SceneReader::Make(const json& data, SceneData& scene, GameObject* parent, bool root) {
-  const auto* name = Text(data, "name");
-  GameObject* object = World::current().lifecycle().CreateObject(name ? *name : "GameObject", parent, scene);
+  auto header = ReadHeader<ObjectHeader>(data, OwnerName(data));
+  GameObject* object = World::current().lifecycle().CreateObject(header.name.value_or("GameObject"), parent, scene);
   object->SetActive(false);
-  objects_.push_back({object, &data, root});
-  Remember(data, *object);
-  if (const auto* tag = Text(data, "tag")) object->set_tag(*tag);
-  if (auto layer = Integer(data, "layer")) {
-    if (*layer >= 0 && *layer <= 31)
-      object->set_layer(static_cast<int32_t>(*layer));
+  objects_.push_back({object, header.active.value_or(true), root});
+  Remember(header.id, *object);
+  if (header.tag) object->set_tag(*header.tag);
+  if (header.layer) {
+    if (*header.layer >= 0 && *header.layer <= 31)
+      object->set_layer(*header.layer);
     else
-      Warn(Support::Format("the object \"{0}\" has the layer {1}, outside 0 to 31", object->name(), *layer));
+      Warn(Support::Format("the object \"{0}\" has the layer {1}, outside 0 to 31", object->name(), *header.layer));
   }
   if (auto transform = data.find("transform"); transform != data.end()) {
     TransformPose pose = TransformPose::Of(*object->transform());
     JsonFieldReader reader(*transform, source_);
     reader.Read(*transform, FieldRef{&FieldTypeOf<TransformPose>(), &pose}, object->name() + ".transform");
     pose.ApplyTo(*object->transform());
-    if (transform->is_object()) Remember(*transform, *object->transform());
+    if (transform->is_object())
+      Remember(ReadHeader<TransformHeader>(*transform, object->name() + ".transform").id, *object->transform());
   }
   MakeComponents(data, *object);
   if (auto children = data.find("children"); children != data.end())
@@ -122,21 +159,22 @@ GameObject* SceneReader::Make(const json& data, SceneData& scene, GameObject* pa
 void SceneReader::MakeComponents(const json& data, GameObject& object) {
   auto components = data.find("components");
   if (components == data.end()) return;
-  for (const json& entry : *components) {
-    const auto* typeName = Text(entry, "type");
-    if (!typeName) {
+  for (size_t i = 0; i < components->size(); ++i) {
+    const json& entry = (*components)[i];
+    auto header = ReadHeader<ComponentHeader>(entry, Support::Format("{0}.components[{1}]", object.name(), i));
+    if (!header.type) {
       Warn(Support::Format("a component of \"{0}\" has no type; it is skipped", object.name()));
       continue;
     }
-    const ComponentType* type = ComponentRegistry::current().Find(*typeName);
+    const ComponentType* type = ComponentRegistry::current().Find(*header.type);
     if (!type || !type->canCreate() || type == &ComponentType::Of<Transform>()) {
       Warn(Support::Format("\"{0}\" has a component of the unknown type \"{1}\"; it is skipped", object.name(),
-                           *typeName));
+                           *header.type));
       continue;
     }
     if (Component* component = object.AddComponent(*type)) {
-      components_.push_back({component, &entry});
-      Remember(entry, *component);
+      components_.push_back({component, &entry, header.enabled});
+      Remember(header.id, *component);
     }
   }
 }
@@ -152,18 +190,16 @@ void SceneReader::Fill(const MadeComponent& made) {
       Warn(Support::Format("the fields of {0} are not a JSON object; they keep their defaults", path));
     }
   }
-  if (const auto* enabled = Flag(data, "enabled"))
-    if (auto* behaviour = dynamic_cast<Behaviour*>(made.component)) behaviour->set_enabled(*enabled);
+  if (made.enabled)
+    if (auto* behaviour = dynamic_cast<Behaviour*>(made.component)) behaviour->set_enabled(*made.enabled);
 }
 
 void SceneReader::Activate(const Made& made) {
   if (!made.object->alive()) return;  // destroyed by the hooks of an earlier root
-  const auto* active = Flag(*made.data, "active");
-  made.object->SetActive(active ? *active : true);
+  made.object->SetActive(made.active);
 }
 
-void SceneReader::Remember(const json& data, Object& object) {
-  auto id = Integer(data, "id");
+void SceneReader::Remember(std::optional<int64_t> id, Object& object) {
   if (!id) return;
   if (!ids_.emplace(*id, &object).second)
     Warn(Support::Format("the id {0} is used twice; references to it name its first owner", *id));

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,7 +30,8 @@ class SceneReader final : public ReferenceResolver {
  public:
   static constexpr int64_t kFormat = 1;
 
-  // False, after a console error naming the source, when the text is not JSON in this format.
+  // False, after a console error naming the source and saying what is wrong and where, when the
+  // text is not JSON in this format.
   static bool Parse(std::string_view text, std::string_view source, nlohmann::json& document);
 
   explicit SceneReader(std::string source) : source_(std::move(source)) {}
@@ -43,19 +45,24 @@ class SceneReader final : public ReferenceResolver {
  private:
   struct Made {
     GameObject* object;
-    const nlohmann::json* data;
+    bool active;
     bool root;
   };
   struct MadeComponent {
     Component* component;
     const nlohmann::json* data;
+    std::optional<bool> enabled;
   };
+
+  // The stored members of an object, component or transform; owner names it in warnings.
+  template <class Header>
+  Header ReadHeader(const nlohmann::json& data, const std::string& owner) const;
 
   GameObject* Make(const nlohmann::json& data, SceneData& scene, GameObject* parent, bool root);
   void MakeComponents(const nlohmann::json& data, GameObject& object);
   void Fill(const MadeComponent& made);
   void Activate(const Made& made);
-  void Remember(const nlohmann::json& data, Object& object);
+  void Remember(std::optional<int64_t> id, Object& object);
   void Warn(std::string_view problem) const;
 
   std::string source_;

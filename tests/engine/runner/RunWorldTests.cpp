@@ -119,7 +119,7 @@ TEST_F(RunWorldTest, ContentThatCannotBootFailsTheRunWithTheReason) {
       {"broken settings",
        "{",
        nullptr,
-       {"project.json: the project settings are not a JSON object", "list no scene to start with"}},
+       {"project.json: the project settings are not valid JSON: line 1, column 2", "list no scene to start with"}},
       {"missing scene",
        R"({"scenes": ["Boot"]})",
        nullptr,

@@ -48,12 +48,36 @@ TEST(RunnerOptions, ParsesTheCommandLine) {
       {{"p", "--content"}, "--content needs a value"},
       {{"p", "--trace", ""}, "bad value for --trace"},
       {{"p", "--data", ""}, "bad value for --data"},
+      {{"p", "--content", "--data", "X"}, "--content needs a value"},
+      {{"p", "--frames", "--seed", "3"}, "--frames needs a value"},
   };
   for (const Bad& b : bad) {
     RunnerOptions rejected;
     EXPECT_FALSE(RunnerOptions::Parse(static_cast<int>(b.argv.size()), b.argv.data(), rejected, error));
     EXPECT_NE(error.find(b.reason), std::string::npos) << error;
   }
+}
+
+TEST(RunnerOptions, HelpIsAnOptionAndBadCommandLinesStopWithTheUsage) {
+  RunnerOptions options;
+  std::string error;
+  const char* help[] = {"playhouse", "--frames", "5", "--help"};
+  ASSERT_TRUE(RunnerOptions::Parse(4, help, options, error)) << error;
+  EXPECT_TRUE(options.help);
+
+  testing::internal::CaptureStdout();
+  RunnerOptions asked;
+  EXPECT_EQ(0, RunnerOptions::ReadCommandLine(2, std::vector<const char*>{"playhouse", "-h"}.data(), asked));
+  EXPECT_EQ(0u, testing::internal::GetCapturedStdout().find("usage: playhouse [--frames N]"));
+
+  testing::internal::CaptureStderr();
+  RunnerOptions wrong;
+  EXPECT_EQ(2, RunnerOptions::ReadCommandLine(2, std::vector<const char*>{"playhouse", "--window"}.data(), wrong));
+  EXPECT_EQ(0u, testing::internal::GetCapturedStderr().find("unknown option --window\nusage: playhouse "));
+
+  RunnerOptions fine;
+  EXPECT_EQ(std::nullopt, RunnerOptions::ReadCommandLine(3, std::vector<const char*>{"p", "--seed", "-7"}.data(), fine));
+  EXPECT_EQ(fine.seed, -7);
 }
 
 }  // namespace

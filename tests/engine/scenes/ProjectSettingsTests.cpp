@@ -31,7 +31,7 @@ TEST_F(ProjectSettingsTest, TheContentFoldersSettingsApplyToTheWorld) {
 }
 
 TEST_F(ProjectSettingsTest, BadSettingsKeepTheDefaults) {
-  ExpectConsoleError("project.json: the project settings are not a JSON object");
+  ExpectConsoleError("project.json: the project settings are not valid JSON: line 1, column 2: syntax error");
   Content::current().AddFile("project.json", R"({"fixedDeltaTime": "fast", "layers": 3})");
   ProjectSettings::Reload();
   EXPECT_EQ(0.02f, Time::fixedDeltaTime());

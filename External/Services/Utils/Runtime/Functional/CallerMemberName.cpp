@@ -6,6 +6,7 @@ namespace Fablet::core::data {
 namespace {
 
 constexpr std::string_view kOperator = "operator";
+constexpr std::string_view kAnonymous = "anonymous ";
 
 bool IsIdentifierChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -54,6 +55,11 @@ std::string_view CallerMemberName(std::string_view functionName) {
       ++depth;
     } else if (c == '>') {
       --depth;
+    } else if (c == '(' && depth == 0 && functionName.substr(i + 1).starts_with(kAnonymous)) {
+      // clang's "(anonymous namespace)" and "(anonymous class)" are scope names, not parameter lists.
+      std::size_t close = functionName.find(')', i);
+      if (close == std::string_view::npos) break;
+      i = close;
     } else if (c == '(' && depth == 0) {
       bool declaratorGroup = i + 1 < functionName.size() && (functionName[i + 1] == '*' || functionName[i + 1] == '&');
       if (!declaratorGroup) return IdentifierBefore(functionName, i);

@@ -126,7 +126,9 @@ struct Future<void> {
   template <detail::FutureRange R>
     requires std::same_as<detail::RangeValueOf<R>, Quillon::Services::Functional::Unit>
   static Future<detail::RangeValueOf<R>> Parallel(R&& enumerable) {
-    using Unit = Quillon::Services::Functional::Unit;
+    // Unit named through R: Future<Unit> is still incomplete here, so nothing may need it before
+    // the call is instantiated.
+    using Unit = detail::RangeValueOf<R>;
     data::CallerData caller = std::source_location::current();
     std::vector<Future<Unit>> sources = detail::CopyFutures<Unit>(std::forward<R>(enumerable));
     if (sources.empty()) return Successful(Unit::_);

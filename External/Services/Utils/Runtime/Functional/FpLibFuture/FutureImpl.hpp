@@ -8,6 +8,7 @@
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/IHeapFutureImplBase.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/Promise.hpp"
 #include "support/Format.hpp"
+#include "support/MainThread.hpp"
 #include "support/ToText.hpp"
 
 namespace Fablet::core::concurrent {
@@ -23,10 +24,12 @@ class FutureImpl : public IHeapFutureImplBase<A>, public Promise<A> {
 
   // Throws "Trying to complete future with ..." when already completed; the held value stays.
   void Complete(A v) final {
+    SUPPORT_ASSERT_MAIN_THREAD();
     if (this->isCompleted()) detail::ThrowAlreadyCompleted(Support::Text(v), Support::Text(this->value().unsafeGet()));
     this->SetObj(std::move(v));
   }
   bool TryComplete(A v) final {
+    SUPPORT_ASSERT_MAIN_THREAD();
     if (this->isCompleted()) return false;
     this->SetObj(std::move(v));
     return true;

@@ -2,7 +2,8 @@
 
 namespace Fablet::core::concurrent {
 
-// The completing side of a pending future.
+// The completing side of a pending future. Main thread only, like the listeners it runs (asserted in
+// debug builds); another thread completes it through Engine::PostToMainThread.
 template <class A>
 class Promise {
  public:

@@ -38,6 +38,8 @@ TEST(CallerMemberNameTest, NamesTheMemberOfCompilerSignatures) {
       {"void Ns::Box<T>::Get() [with T = std::vector<int, std::allocator<int> >]", "Get"},
       {"static void (* Ns::Foo::Fp(int))(int)", "Fp"},
       {"void {anonymous}::Helper()", "Helper"},
+      {"std::string_view (anonymous namespace)::Probe::fromMember() const", "fromMember"},
+      {"auto (anonymous namespace)::Probe::fromLambda() const::(anonymous class)::operator()() const", "fromLambda"},
       {"int Ns::cooperator(int)", "cooperator"},
       {"", ""},
   };
