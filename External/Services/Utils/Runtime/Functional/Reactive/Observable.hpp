@@ -154,18 +154,28 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
   void Subscribe_UseExtensionMethodInstead(const std::shared_ptr<ITracker>& tracker,
                                            std::function<void(const A&)> onEvent,
                                            std::shared_ptr<ISubscription>& subscription) override {
+    AddSubscriber(tracker, std::move(onEvent), subscription);
+  }
+
+ protected:
+  // Subscribes as above and gives the callable the stream delivers to (kept alive by the result), so
+  // that a subscriber called once more outside a delivery is the same object that gets every value.
+  std::shared_ptr<const std::function<void(const A&)>> AddSubscriber(const std::shared_ptr<ITracker>& tracker,
+                                                                     std::function<void(const A&)> onEvent,
+                                                                     std::shared_ptr<ISubscription>& subscription) {
     Support::NotNull(tracker);
     auto self = this->weak_from_this().lock();
     const bool running = _iterating;
     std::shared_ptr<Subscription> handle;
-    _subscriptions.push_back(CreateRecord(std::move(onEvent), !running, handle));
+    auto record = CreateRecord(std::move(onEvent), !running, handle);
+    _subscriptions.push_back(record);
     subscription = AndThenSubscription::UntrackingFrom(std::move(handle), tracker);
     tracker->Track(subscription);
     if (running) ++_pendingSubscriptionActivations;
     if (_hasSourceProps) sourceProps_trySubscribe();
+    return {record, &record->onEvent};
   }
 
- protected:
   // One delivery pass over the live list (re-read at every step, so records appended during the pass
   // are visited, inactive). Returns whether a lost handle was met.
   virtual bool SubmitWhenNotIterating(const A& a) {
