@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace Support {
 
@@ -6,6 +7,8 @@ namespace Support {
 // several paths in the reactive layer, so every class derives from it `public virtual`.
 class IDisposable {
  public:
+  static constexpr std::string_view typeNamespace = "System", typeName = "IDisposable";
+
   virtual ~IDisposable() = default;
   virtual void Dispose() = 0;
 };
