@@ -4,11 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/CountedAllocations.hpp"
 #include "engine/async/Task.hpp"
 #include "engine/async/Waits.hpp"
 #include "engine/core/Behaviour.hpp"
@@ -17,17 +16,8 @@
 #include "engine/core/World.hpp"
 
 namespace {
-int64_t allocations = 0;
+using BenchAllocations::count;
 }  // namespace
-
-// Not inlined, so that the compiler does not pair malloc() and free() with new and delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -66,10 +56,10 @@ void BM_WorldStep(benchmark::State& state) {
   for (int64_t i = 0; i < state.range(2); ++i) AwaitNextFrameForever(&taskResumptions).Forget();
   for (int i = 0; i < 10; ++i) world->Step(1.0f / 60.0f);  // warm: every list and queue at its size
 
-  const int64_t before = allocations;
+  const int64_t before = count;
   for (auto _ : state) world->Step(1.0f / 60.0f);
   state.counters["allocsPerFrame"] =
-      benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(count - before) / static_cast<double>(state.iterations()));
   benchmark::DoNotOptimize(routineSteps + taskResumptions);
 }
 BENCHMARK(BM_WorldStep)

@@ -4,10 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "bench/CountedAllocations.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
@@ -15,17 +14,8 @@
 #include "engine/context/ScopedContext.hpp"
 
 namespace {
-int64_t allocations = 0;
+using BenchAllocations::count;
 }  // namespace
-
-// Not inlined, so that the compiler does not pair malloc() and free() with new and delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -37,7 +27,7 @@ namespace RxValOps = Fablet::core::reactive::RxValOps;
 
 void ReportAllocations(benchmark::State& state, int64_t before) {
   state.counters["allocsPerOp"] =
-      benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(count - before) / static_cast<double>(state.iterations()));
 }
 
 std::shared_ptr<IRxVal<int>> ChainOfMaps(const std::shared_ptr<IRxVal<int>>& source, int length) {
@@ -53,7 +43,7 @@ void RxRefSetWith10Subscribers(benchmark::State& state) {
   int64_t sum = 0;
   for (int i = 0; i < 10; ++i) Ops::Subscribe(ref, tracker, [&sum](const int& v) { sum += v; });
   int value = 0;
-  int64_t before = allocations;
+  int64_t before = count;
   for (auto _ : state) {
     ref->set_value(++value);
     benchmark::DoNotOptimize(sum);
@@ -67,7 +57,7 @@ void MapChain10ReadUnsubscribed(benchmark::State& state) {
   auto ref = RxRef<>::A(0);
   auto top = ChainOfMaps(ref, 10);
   int value = 0;
-  int64_t before = allocations;
+  int64_t before = count;
   for (auto _ : state) {
     ref->set_value(++value);
     benchmark::DoNotOptimize(top->value());
@@ -83,7 +73,7 @@ void MapChain10Subscribed(benchmark::State& state) {
   int64_t sum = 0;
   Ops::Subscribe(top, tracker, [&sum](const int& v) { sum += v; });
   int value = 0;
-  int64_t before = allocations;
+  int64_t before = count;
   for (auto _ : state) {
     ref->set_value(++value);
     benchmark::DoNotOptimize(sum);
