@@ -66,7 +66,6 @@ void AppendAligned(std::string& out, const std::string& text, int alignment) {
 
 std::string FormatArg::Render(std::string_view format) const {
   if (number_) return number_(value_, format);
-  if (!format.empty()) throw FormatException("Format specifier was invalid.");
   return text_(value_);
 }
 

@@ -38,7 +38,8 @@ class FormatArg {
     value_ = &value;
   }
 
-  // Throws FormatException when a format is given for a value that takes none.
+  // A value that takes no format (a text, a bool) ignores the one given; a number throws
+  // FormatException for a format it does not know.
   std::string Render(std::string_view format) const;
 
  private:

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "support/TypeName.hpp"
 
 namespace Support {
 
@@ -8,6 +11,19 @@ class IDisposable {
  public:
   virtual ~IDisposable() = default;
   virtual void Dispose() = 0;
+};
+
+// The interface's own name only: a derived class without a name of its own is still a compile error.
+template <>
+struct TypeName<IDisposable> {
+  static const std::string& name() {
+    static const std::string value = "IDisposable";
+    return value;
+  }
+  static const std::string& fullName() {
+    static const std::string value = "System.IDisposable";
+    return value;
+  }
 };
 
 }  // namespace Support

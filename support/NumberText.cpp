@@ -1,6 +1,7 @@
 #include "support/NumberText.hpp"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,12 +17,13 @@ struct Decimal {
   bool negative = false;
 };
 
+// Enough digits after the point for the exact decimal expansion of any double.
+constexpr int kExactPrecision = 770;
+
 template <class Float>
 Decimal FromScientific(Float value, int precision) {
-  char buffer[64];
-  auto result = precision < 0 ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific)
-                              : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                                              precision);
+  char buffer[kExactPrecision + 16];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision);
   std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
   Decimal d;
   if (text.front() == '-') {
@@ -98,20 +100,20 @@ std::string Fixed(Decimal d, int places, bool trimFraction) {
   return text;
 }
 
-std::string ExponentText(int exponent, int minDigits) {
+std::string ExponentText(int exponent, int minDigits, bool upper) {
   std::string digits = IntegerText(static_cast<int64_t>(std::abs(exponent)));
   while (static_cast<int>(digits.size()) < minDigits) digits.insert(digits.begin(), '0');
-  return std::string(exponent < 0 ? "E-" : "E+") + digits;
+  return std::string(1, upper ? 'E' : 'e') + (exponent < 0 ? '-' : '+') + digits;
 }
 
-std::string Scientific(const Decimal& d) {
+std::string Scientific(const Decimal& d, bool upper) {
   std::string text(d.negative ? "-" : "");
   text += d.digits[0];
   if (d.digits.size() > 1) {
     text += '.';
     text.append(d.digits, 1);
   }
-  return text + ExponentText(d.exponent, 2);
+  return text + ExponentText(d.exponent, 2, upper);
 }
 
 // Fixed notation of exactly the digits held, without trailing zeros or point.
@@ -120,12 +122,37 @@ std::string Plain(const Decimal& d) {
   return Fixed(d, std::max(0, -lowest), true);
 }
 
-std::string General(Decimal d, int precision) {
+// The general form of digits already rounded to `precision`: scientific when the exponent is at least
+// the precision or at most -5, fixed otherwise; trailing zeros dropped either way.
+std::string GeneralOfRounded(Decimal d, int precision, bool upper) {
   if (IsZero(d)) return "0";
-  RoundAt(d, d.exponent - precision + 1);
   StripTrailingZeros(d);
-  if (d.exponent <= -5 || d.exponent >= precision) return Scientific(d);
+  if (d.exponent <= -5 || d.exponent >= precision) return Scientific(d, upper);
   return Plain(d);
+}
+
+std::string General(Decimal d, int precision, bool upper) {
+  if (!IsZero(d)) RoundAt(d, d.exponent - precision + 1);
+  return GeneralOfRounded(std::move(d), precision, upper);
+}
+
+// The value rounded half away from zero to `precision` significant digits. The correctly rounded
+// digits with one place more decide, unless that place is a 5, which may itself have been rounded up
+// or down: then the exact expansion decides.
+template <class Float>
+Decimal RoundedAwayFromZero(Float value, int precision) {
+  Decimal d = FromScientific(value, precision);
+  if (d.digits.back() == '5') d = FromScientific(static_cast<double>(value), kExactPrecision);
+  RoundAt(d, d.exponent - precision + 1);
+  return d;
+}
+
+template <class Float>
+std::string DefaultFloating(Float value, int precision, bool upper) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+  if (value == 0) return "0";
+  return GeneralOfRounded(RoundedAwayFromZero(value, precision), precision, upper);
 }
 
 std::string Hex(uint64_t bits, int minDigits, bool upper) {
@@ -168,7 +195,7 @@ Spec ParseSpec(std::string_view format) {
       return {Spec::Kind::Hex, std::max(digits, 0), letter == 'X'};
     case 'G':
     case 'g':
-      return {Spec::Kind::General, digits};
+      return {Spec::Kind::General, digits, letter == 'G'};
     default:
       BadFormat();
   }
@@ -181,7 +208,7 @@ std::string ApplyToDecimal(const Decimal& d, const Spec& spec, int typeDigits) {
     case Spec::Kind::UpToOneDecimal:
       return Fixed(d, spec.digits, true);
     case Spec::Kind::General:
-      return General(d, spec.digits <= 0 ? typeDigits : spec.digits);
+      return General(d, spec.digits <= 0 ? typeDigits : spec.digits, spec.upper);
     default:
       BadFormat();
   }
@@ -191,9 +218,10 @@ template <class Float>
 std::string FormatFloating(Float value, std::string_view format, int typeDigits) {
   Spec spec = ParseSpec(format);
   if (spec.kind == Spec::Kind::Hex) BadFormat();
+  if (spec.kind == Spec::Kind::Default) return DefaultFloating(value, typeDigits, true);
+  if (spec.kind == Spec::Kind::General && spec.digits <= 0) return DefaultFloating(value, typeDigits, spec.upper);
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-  if (spec.kind == Spec::Kind::Default) return ShortestText(value);
   // The platform first cuts the value to its type's significant digits, then applies the format.
   return ApplyToDecimal(FromScientific(value, typeDigits - 1), spec, typeDigits);
 }
@@ -205,7 +233,7 @@ std::string Shortest(Float value, int scientificFrom) {
   if (value == 0) return std::signbit(value) ? "-0" : "0";
   Decimal d = FromScientific(value, -1);
   int n = static_cast<int>(d.digits.size());
-  if (d.exponent <= -5 || d.exponent >= std::max(n, scientificFrom)) return Scientific(d);
+  if (d.exponent <= -5 || d.exponent >= std::max(n, scientificFrom)) return Scientific(d, true);
   return Plain(d);
 }
 
@@ -222,6 +250,9 @@ std::string IntegerText(uint64_t value) {
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
+
+std::string DefaultText(float value) { return DefaultFloating(value, 7, true); }
+std::string DefaultText(double value) { return DefaultFloating(value, 15, true); }
 
 std::string ShortestText(float value) { return Shortest(value, 9); }
 std::string ShortestText(double value) { return Shortest(value, 17); }

@@ -44,7 +44,7 @@ template <class T>
 struct ToText<T> {
   static std::string Of(T v) {
     if constexpr (std::floating_point<T>)
-      return ShortestText(v);
+      return DefaultText(v);
     else if constexpr (std::is_signed_v<T>)
       return IntegerText(static_cast<int64_t>(v));
     else

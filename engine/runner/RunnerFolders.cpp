@@ -60,6 +60,8 @@ fs::path DefaultData() {
 
 std::optional<std::string> FindContent(std::string_view given, std::string& error) {
   if (!given.empty()) return Given(fs::path(given), error);
+  const fs::path configured = fs::path(PLAYHOUSE_SOURCE_DIR) / "content";
+  if (HasSettings(configured)) return Absolute(configured);
   std::vector<fs::path> starts = SearchStarts();
   for (const fs::path& start : starts)
     for (fs::path folder = start; !folder.empty(); folder = folder.parent_path()) {

@@ -6,10 +6,10 @@
 // The folders a run reads and writes.
 namespace Engine::RunnerFolders {
 
-// The content folder: the given one, or else the first "content" folder holding a project.json
-// found walking up from the program's own folder, then from the working directory (so the program
-// finds the repository's content from its build folder and from wherever it is started). The result
-// is absolute. None, with the reason in `error`, when there is no such folder or it has no
+// The content folder: the given one, or else the checkout's content/ recorded when the build was
+// configured, or else the first "content" folder holding a project.json found walking up from the
+// program's own folder, then from the working directory (so an installed or moved program still
+// finds content beside it). The result is absolute. None, with the reason in `error`, when there is no such folder or it has no
 // project.json.
 std::optional<std::string> FindContent(std::string_view given, std::string& error);
 

@@ -13,26 +13,69 @@ using Support::Format;
 using Support::FormatNumber;
 using Support::Text;
 
-TEST(NumberTextTest, FloatsPrintInShortestRoundTripForm) {
+TEST(NumberTextTest, FloatsPrintSevenSignificantDigits) {
   struct Case {
     float value;
     const char* text;
   };
   const Case cases[] = {
-      {5.2f, "5.2"},        {2.0f, "2"},          {1e8f, "100000000"}, {1e9f, "1E+09"},
-      {1e-5f, "1E-05"},     {0.0001f, "0.0001"},  {123456789.0f, "123456790"},
-      {-0.0f, "-0"},        {0.1f, "0.1"},        {-1.5e-7f, "-1.5E-07"}, {3.4028235e38f, "3.4028235E+38"},
-      {std::numeric_limits<float>::quiet_NaN(), "NaN"}, {INFINITY, "Infinity"}, {-INFINITY, "-Infinity"},
+      {5.2f, "5.2"},
+      {2.0f, "2"},
+      {1.0f / 3.0f, "0.3333333"},
+      {2.0f / 3.0f, "0.6666667"},
+      {1234567.0f, "1234567"},
+      {1e7f, "1E+07"},
+      {123456789.0f, "1.234568E+08"},
+      {1e-5f, "1E-05"},
+      {0.0001f, "0.0001"},
+      {-1.5e-7f, "-1.5E-07"},
+      {0.1f, "0.1"},
+      {3.4028235e38f, "3.402823E+38"},
+      {20.214687f, "20.21469"},
+      {9999999.5f, "1E+07"},        // the rounding carries into a new digit and so into the exponent
+      {16777205.0f, "1.677721E+07"},  // an exact tie at the eighth digit rounds away from zero
+      {-16777205.0f, "-1.677721E+07"},
+      {0.125f, "0.125"},
+      {-0.0f, "0"},
+      {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+      {INFINITY, "Infinity"},
+      {-INFINITY, "-Infinity"},
   };
   for (const auto& c : cases) EXPECT_EQ(Text(c.value), c.text) << c.text;
 }
 
-TEST(NumberTextTest, DoublesUseSeventeenDigitThreshold) {
-  EXPECT_EQ(Text(1.99), "1.99");
-  EXPECT_EQ(Text(0.1 + 0.2), "0.30000000000000004");
-  EXPECT_EQ(Text(1e16), "10000000000000000");
-  EXPECT_EQ(Text(1e17), "1E+17");
-  EXPECT_EQ(Text(1e-5), "1E-05");
+TEST(NumberTextTest, DoublesPrintFifteenSignificantDigits) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1.99, "1.99"},
+      {1.0 / 3.0, "0.333333333333333"},
+      {0.1 + 0.2, "0.3"},
+      {1e14, "100000000000000"},
+      {1e15, "1E+15"},
+      {123456789012345678.0, "1.23456789012346E+17"},
+      {1e-5, "1E-05"},
+      {0.00012345, "0.00012345"},
+      {2.5, "2.5"},
+      {-0.0, "0"},
+      {1.0000000000000002, "1"},
+      {9007199254740985.0, "9.00719925474099E+15"},  // an exact tie rounds away from zero
+      {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Text(c.value), c.text) << c.text;
+}
+
+TEST(NumberTextTest, GeneralFormatsWithoutDigitsAreTheDefaultAndLowerCaseGWritesALowerCaseE) {
+  EXPECT_EQ(FormatNumber(123456789.0f, "G"), "1.234568E+08");
+  EXPECT_EQ(FormatNumber(123456789.0f, "G0"), "1.234568E+08");
+  EXPECT_EQ(FormatNumber(1.0 / 3.0, "G"), "0.333333333333333");
+  EXPECT_EQ(FormatNumber(1.0 / 3.0, ""), Text(1.0 / 3.0));
+  EXPECT_EQ(FormatNumber(123456789.0f, "g"), "1.234568e+08");
+  EXPECT_EQ(FormatNumber(123456789.0f, "g7"), "1.234568e+08");
+  EXPECT_EQ(FormatNumber(1e-5f, "g7"), "1e-05");
+  EXPECT_EQ(Format("{0} {1:G} {2:g7}", 1e7f, 0.5f, 12.345678f), "1E+07 0.5 12.34568");
 }
 
 TEST(NumberTextTest, IntegersAndBools) {
@@ -85,7 +128,11 @@ TEST(FormatTest, CompositePatterns) {
 TEST(FormatTest, MalformedPatternsThrow) {
   for (const char* pattern : {"{", "}", "{0", "{x}", "{1}", "{0:F2", "a}b"})
     EXPECT_THROW(Format(pattern, 1), Support::FormatException) << pattern;
-  EXPECT_THROW(Format("{0:F2}", "text"), Support::FormatException);
+}
+
+TEST(FormatTest, AFormatOnAValueThatTakesNoneIsIgnored) {
+  EXPECT_EQ(Format("{0:F2}", "ab"), "ab");
+  EXPECT_EQ(Format("{0:X2}|{1,4:0.#}", true, std::string("cd")), "True|  cd");
 }
 
 }  // namespace

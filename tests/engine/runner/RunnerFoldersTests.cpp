@@ -65,7 +65,7 @@ TEST(RunnerFolders, AGivenContentFolderNeedsItsProjectSettings) {
   EXPECT_EQ(error, "The content folder " + (temp / "empty") + " has no project.json.");
 }
 
-TEST(RunnerFolders, TheRepositorysContentIsFoundFromTheProgramsFolderWhereverItRuns) {
+TEST(RunnerFolders, TheCheckoutsContentIsFoundWhereverTheBuildFolderAndTheWorkingDirectoryLie) {
   TempFolder elsewhere;
   ScopedWorkingDirectory inside(elsewhere.path());
   std::string error;

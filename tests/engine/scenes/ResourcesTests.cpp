@@ -101,13 +101,13 @@ TEST_F(ResourcesTest, BrokenFilesAreErrorsAndGiveNull) {
   WriteFile("Resources/Config/Odd.asset.json", R"({"type": "Unknown"})");
   WriteFile("Resources/Popups/Two.template.json", R"({"format": 1, "objects": [{"name": "A"}, {"name": "B"}]})");
   WriteFile("Resources/Popups/Loop.template.json", R"({"format": 1, "objects": [{"name": "Loop",
-    "components": [{"type": "Mover", "fields": {"prefab": {"asset": "Popups/Loop"}}}]}]})");
+    "components": [{"type": "Mover", "fields": {"popupTemplate": {"asset": "Popups/Loop"}}}]}]})");
   EXPECT_EQ(nullptr, Resources::Load<ManifestAsset>("Sprites/Bad"));
   EXPECT_EQ(nullptr, Resources::Load<Settings>("Config/Odd"));
   EXPECT_EQ(nullptr, Resources::Load<GameObject>("Popups/Two"));
   GameObject* loop = Resources::Load<GameObject>("Popups/Loop");
   ASSERT_NE(nullptr, loop);
-  EXPECT_EQ(nullptr, loop->GetComponent<Mover>()->prefab.get());
+  EXPECT_EQ(nullptr, loop->GetComponent<Mover>()->popupTemplate.get());
 }
 
 TEST_F(ResourcesTest, AssetObjectsLoadWithTheirFieldsAndCanBeCopied) {
@@ -172,11 +172,11 @@ TEST_F(ResourcesTest, SavedReferencesNameAssetsByPath) {
   GameObject* holder = GameObject::Create<Mover>("Holder");
   auto* mover = holder->GetComponent<Mover>();
   mover->note = Resources::Load<TextAsset>("Notes/Hello");
-  mover->prefab = Resources::Load<GameObject>("Popups/Gate");
+  mover->popupTemplate = Resources::Load<GameObject>("Popups/Gate");
   mover->partner = GameObject::Create("Elsewhere");
 
   std::string text = SceneWriter::WriteTemplate(*holder, false);
-  EXPECT_NE(std::string::npos, text.find(R"("note":{"asset":"Notes/Hello"},"prefab":{"asset":"Popups/Gate"})"));
+  EXPECT_NE(std::string::npos, text.find(R"("note":{"asset":"Notes/Hello"},"popupTemplate":{"asset":"Popups/Gate"})"));
   EXPECT_NE(std::string::npos, text.find(R"("partner":null)"));
   EXPECT_TRUE(console().Contains(ConsoleLevel::Warning, "Elsewhere (GameObject) lies outside the written data"));
 
@@ -184,7 +184,7 @@ TEST_F(ResourcesTest, SavedReferencesNameAssetsByPath) {
   auto* saved = Resources::Load<Mover>("Saved/Holder");
   ASSERT_NE(nullptr, saved);
   EXPECT_EQ(mover->note.get(), saved->note.get());
-  EXPECT_EQ(mover->prefab.get(), saved->prefab.get());
+  EXPECT_EQ(mover->popupTemplate.get(), saved->popupTemplate.get());
 }
 
 TEST_F(ResourcesTest, LoadAsyncCompletesAtTheNextFrameBegin) {

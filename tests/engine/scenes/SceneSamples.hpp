@@ -62,7 +62,7 @@ class Mover : public Testing::LifecycleRecorder {
   std::vector<Waypoint> waypoints;
   std::vector<std::shared_ptr<IStep>> steps;
   Handle<TextAsset> note;
-  Handle<GameObject> prefab;
+  Handle<GameObject> popupTemplate;
   EngineEvent<> onArrive;
   int32_t arrivals = 0;       // not stored
   std::string scratch = "x";  // not stored
@@ -75,7 +75,7 @@ class Mover : public Testing::LifecycleRecorder {
     v("waypoints", waypoints);
     v.ByRef("steps", steps);
     v("note", note);
-    v("prefab", prefab);
+    v("popupTemplate", popupTemplate);
     v("onArrive", onArrive);
   }
   void Arrive() { ++arrivals; }

@@ -6,7 +6,7 @@
 #include "External/Services/Utils/Runtime/Functional/StringBuilderPool.hpp"
 #include "External/Services/Utils/Runtime/Log.hpp"
 #include "engine/context/MainThread.hpp"
-#include "support/NumberText.hpp"
+#include "support/ToText.hpp"
 
 namespace {
 
@@ -60,7 +60,7 @@ void LogTimeScope::AppendFinishLine(std::string& text, float elapsed) const {
   text += '`';
   text += title_;
   text += "` took ";
-  text += Support::ShortestText(elapsed);
+  text += Support::Text(elapsed);
   text += "ms";
   if (logStart_) text += " ---";
 }

@@ -25,10 +25,10 @@ std::string_view CallerData::fileName() const {
   return separator == std::string_view::npos ? path : path.substr(separator + 1);
 }
 
-std::string CallerData::AsString() const { return Support::Format("{0} @ {1}:{2}", memberName_, filePath_, lineNumber_); }
+std::string CallerData::AsString() const { return Support::Format("{0} @ {1}:{2}", memberName(), filePath_, lineNumber_); }
 
 std::string CallerData::AsShortString() const {
-  return Support::Format("{0} @ {1}:{2}", memberName_, fileName(), lineNumber_);
+  return Support::Format("{0} @ {1}:{2}", memberName(), fileName(), lineNumber_);
 }
 
 bool CallerData::Equals(const CallerData& other) const { return TamoAnalyzer::RecordEquals(*this, other); }

@@ -56,7 +56,7 @@ class Option {
   bool isSome() const { return isSome_; }
   bool isNone() const { return !isSome_; }
   explicit operator bool() const { return isSome_; }
-  // The eager "or": the first Some, else the second. C#'s short-circuit `a || b` is `a ? a : b`.
+  // The eager "or": the first Some, else the second; both sides are evaluated before the call.
   friend Option operator|(const Option& first, const Option& second) { return first ? first : second; }
 
   bool Equals(const Option& other) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "External/Services/Utils/Runtime/Functional/NullKey.hpp"
+#include "External/Services/Utils/Runtime/Functional/SerializableDictionaryList.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Object.hpp"
 #include "support/Dictionary.hpp"
@@ -141,6 +142,12 @@ class SerializableDictionaryBase : public SerializableDictionaryBase<> {
   }
   int32_t Count() const { return count(); }
   bool IsReadOnly() const { return false; }
+
+  // The stored pairs as the platform's untyped list (each element a std::any of a Pair): positional
+  // Insert, IndexOf, RemoveAt and the rest. Its changes drop the lookup; use it while this lives.
+  SerializableDictionaryList<Pair> AsList() {
+    return SerializableDictionaryList<Pair>(_pairs, this, [this] { ResetCache(); });
+  }
 
   template <class Self, class Visitor>
   static void VisitFields(Self& self, Visitor& v) {

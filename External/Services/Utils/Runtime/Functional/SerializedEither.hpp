@@ -8,6 +8,7 @@
 #include "External/Services/Utils/Runtime/Functional/Either.hpp"
 #include "External/Services/Utils/Runtime/Functional/IHasOptionalValue.hpp"
 #include "External/Services/Utils/Runtime/IValidationFieldsBlacklist.hpp"
+#include "support/TypeName.hpp"
 
 namespace Quillon::Services::Functional {
 
@@ -43,6 +44,21 @@ class SerializedEither : public Utils::IValidationFieldsBlacklist, public IHasOp
     else
       _right = R{};
     return false;
+  }
+
+  // For the inspector, which shows the side names and switches sides; the running code never calls them.
+  // The simple type names of the two sides.
+  std::string nameOfLeft() const { return Support::TypeName<L>::name(); }
+  std::string nameOfRight() const { return Support::TypeName<R>::name(); }
+  // Switches to the other side; both payloads start again from their defaults.
+  void ChangeVariant() {
+    _isRight = !_isRight;
+    OnSideChange();
+  }
+  // Resets both payloads.
+  void OnSideChange() {
+    _right = R{};
+    _left = L{};
   }
 
   template <class Self, class V>

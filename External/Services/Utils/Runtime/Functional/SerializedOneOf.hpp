@@ -10,6 +10,7 @@
 #include "External/Services/Utils/Runtime/IValidationFieldsBlacklist.hpp"
 #include "support/Exceptions.hpp"
 #include "support/ToText.hpp"
+#include "support/TypeName.hpp"
 
 namespace Quillon::Services::Functional {
 
@@ -61,6 +62,33 @@ class SerializedOneOf : public Utils::IValidationFieldsBlacklist, public IHasOpt
     if (_case != Case::B) _b = B{};
     if (_case != Case::C) _c = C{};
     return false;
+  }
+
+  // For the inspector, which shows the alternatives and cycles through them; the running code never
+  // calls them.
+  bool isA() const { return _case == Case::A; }
+  bool isB() const { return _case == Case::B; }
+  bool isC() const { return _case == Case::C; }
+  // The simple type names of the alternatives.
+  std::string nameOfA() const { return Support::TypeName<A>::name(); }
+  std::string nameOfB() const { return Support::TypeName<B>::name(); }
+  std::string nameOfC() const { return Support::TypeName<C>::name(); }
+  // Selects the next alternative (A, B, C, then A again), and every payload starts again from its
+  // default. A stored case outside the enumeration fails with the exhaustive-match failure.
+  void ChangeVariant() {
+    switch (_case) {
+      case Case::A: _case = Case::B; break;
+      case Case::B: _case = Case::C; break;
+      case Case::C: _case = Case::A; break;
+      default: throw Support::ExhaustiveMatchException(Support::Text(_case));
+    }
+    OnVariantChange();
+  }
+  // Resets all three payloads.
+  void OnVariantChange() {
+    _a = A{};
+    _b = B{};
+    _c = C{};
   }
 
   template <class Self, class V>

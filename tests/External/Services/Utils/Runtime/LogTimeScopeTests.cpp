@@ -14,6 +14,7 @@
 #include "engine/context/ScopedContext.hpp"
 #include "support/Exceptions.hpp"
 #include "support/Parse.hpp"
+#include "support/ToText.hpp"
 
 namespace {
 
@@ -60,6 +61,21 @@ TEST_F(LogTimeScopeTests, WithLogStartBothLinesGoToTheCustomActionOnly) {
   EXPECT_GE(Milliseconds(lines[1], "--- FINISHING `T` took ", "ms ---"), 0.0f);
   EXPECT_TRUE(capture_->entries().empty());
   EXPECT_TRUE(infos.empty());
+}
+
+TEST_F(LogTimeScopeTests, TheTimeIsWrittenInTheDefaultFloatText) {
+  LogTimeScope scope("T", false, Collect());
+  std::this_thread::sleep_for(6ms);
+  scope.Dispose();
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string prefix = "`T` took ", suffix = "ms";
+  float ms = Milliseconds(lines[0], prefix, suffix);
+  std::string number = lines[0].substr(prefix.size(), lines[0].size() - prefix.size() - suffix.size());
+  EXPECT_EQ(number, Support::Text(ms));
+  std::string digits;
+  for (char c : number)
+    if (c >= '0' && c <= '9' && (c != '0' || !digits.empty())) digits += c;
+  EXPECT_LE(digits.size(), 7u) << number;  // "20.21469", never "20.214687"
 }
 
 TEST_F(LogTimeScopeTests, WithoutACustomActionLinesGoThroughLogInfo) {

@@ -71,6 +71,50 @@ void TrackOnUpdate(const std::shared_ptr<reactive::ITracker>& tracker, F onEvent
   tracker->Track(subscription);
 }
 
+// The routine bodies: a routine starts at its first step, so the operations that make them create
+// the helper in the call itself.
+Engine::Routine WithDelayEnumeratorSteps(Duration duration, std::function<void()> action,
+                                    std::shared_ptr<IEngineTimeContext> timeContext) {
+  const IEngineTimeContext* context = timeContext.get();
+  if (context == EngineTimeContexts::playMode.get()) {
+    co_yield Engine::WaitForSeconds(duration.totalSeconds());
+    action();
+    co_return;
+  }
+  Engine::YieldValue wait;
+  if (context == EngineTimeContexts::fixedTime.get()) wait = Engine::WaitForFixedUpdate{};
+  const Support::TimeSpan due = timeContext->passedSinceStartup() + duration.ToTimeSpan();
+  while (due > timeContext->passedSinceStartup()) co_yield wait;
+  action();
+}
+
+Engine::Routine AfterThisSteps(std::shared_ptr<Engine::IEnumerator> enumerator, std::function<void()> action) {
+  while (enumerator->MoveNext()) co_yield enumerator->Current();
+  action();
+}
+
+Engine::Routine EveryFrameEnumeratorSteps(std::function<void()> action) {
+  while (true) {
+    action();
+    co_yield Engine::YieldValue{};
+  }
+}
+
+Engine::Routine NextFrameEnumeratorSteps(std::function<void()> action) {
+  co_yield Engine::YieldValue{};
+  action();
+}
+
+Engine::Routine EveryWaitEnumeratorSteps(std::shared_ptr<Engine::IEnumerator> wait, std::function<bool()> f) {
+  while (f()) co_yield Engine::YieldValue(wait);
+}
+
+Engine::Routine EveryWaitEnumeratorWithInitialDelaySteps(std::shared_ptr<Engine::IEnumerator> wait,
+                                                    std::function<bool()> f) {
+  co_yield Engine::YieldValue(wait);
+  while (f()) co_yield Engine::YieldValue(wait);
+}
+
 }  // namespace
 
 ASyncHelperBehaviour& behaviour() {
@@ -178,6 +222,7 @@ std::shared_ptr<IRoutine> EveryFrame(const Handle<Engine::GameObject>& go, std::
 
 std::shared_ptr<IRoutine> EveryFrame(const Handle<Behaviour>& behaviour, std::function<bool()> action,
                                      data::CallerData caller) {
+  ASync::behaviour();
   return EngineRoutine::New(behaviour, EveryWaitEnumerator(nullptr, std::move(action)), caller);
 }
 
@@ -188,6 +233,7 @@ std::shared_ptr<IRoutine> EveryXSeconds(float seconds, const Handle<Engine::Game
 
 std::shared_ptr<IRoutine> EveryXSeconds(float seconds, const Handle<Behaviour>& behaviour,
                                         std::function<bool()> action) {
+  ASync::behaviour();
   return EngineRoutine::New(behaviour,
                             EveryWaitEnumerator(std::make_shared<ReusableRealtimeWait>(seconds), std::move(action)));
 }
@@ -219,6 +265,7 @@ std::pair<std::shared_ptr<reactive::IRxObservable2<Unit>>, std::shared_ptr<IRout
     const std::shared_ptr<reactive::ITracker>& tracker,
     const std::function<std::shared_ptr<IRoutine>(std::function<bool()>)>& makeRoutine) {
   Support::NotNull(tracker);
+  behaviour();
   auto subject = std::make_shared<reactive::Subject2<Unit>>();
   std::shared_ptr<IRoutine> routine = makeRoutine([subject] {
     subject->Push(Unit::_);
@@ -230,6 +277,7 @@ std::pair<std::shared_ptr<reactive::IRxObservable2<Unit>>, std::shared_ptr<IRout
 
 std::function<void()> WithDelayFixedUpdate(const Handle<Engine::GameObject>& go, float delay,
                                            std::function<void()> act) {
+  behaviour();
   static const std::function<void()> noCancel = [] {};
   if (static_cast<double>(delay) < 1e-6) {
     act();
@@ -244,50 +292,41 @@ std::function<void()> WithDelayFixedUpdate(const Handle<Engine::GameObject>& go,
 }
 
 ASyncHelperBehaviourEmpty* RoutineHelper(const Handle<Engine::GameObject>& go) {
+  behaviour();
   if (auto* host = go->GetComponent<ASyncHelperBehaviourEmpty>()) return host;
   return go->AddComponent<ASyncHelperBehaviourEmpty>();
 }
 
 Engine::Routine WithDelayEnumerator(Duration duration, std::function<void()> action,
                                     std::shared_ptr<IEngineTimeContext> timeContext) {
-  const IEngineTimeContext* context = timeContext.get();
-  if (context == EngineTimeContexts::playMode.get()) {
-    co_yield Engine::WaitForSeconds(duration.totalSeconds());
-    action();
-    co_return;
-  }
-  Engine::YieldValue wait;
-  if (context == EngineTimeContexts::fixedTime.get()) wait = Engine::WaitForFixedUpdate{};
-  const Support::TimeSpan due = timeContext->passedSinceStartup() + duration.ToTimeSpan();
-  while (due > timeContext->passedSinceStartup()) co_yield wait;
-  action();
+  behaviour();
+  return WithDelayEnumeratorSteps(duration, std::move(action), std::move(timeContext));
 }
 
 Engine::Routine AfterThis(std::shared_ptr<Engine::IEnumerator> enumerator, std::function<void()> action) {
-  while (enumerator->MoveNext()) co_yield enumerator->Current();
-  action();
+  behaviour();
+  return AfterThisSteps(std::move(enumerator), std::move(action));
 }
 
 Engine::Routine EveryFrameEnumerator(std::function<void()> action) {
-  while (true) {
-    action();
-    co_yield Engine::YieldValue{};
-  }
+  behaviour();
+  return EveryFrameEnumeratorSteps(std::move(action));
 }
 
 Engine::Routine NextFrameEnumerator(std::function<void()> action) {
-  co_yield Engine::YieldValue{};
-  action();
+  behaviour();
+  return NextFrameEnumeratorSteps(std::move(action));
 }
 
 Engine::Routine EveryWaitEnumerator(std::shared_ptr<Engine::IEnumerator> wait, std::function<bool()> f) {
-  while (f()) co_yield Engine::YieldValue(wait);
+  behaviour();
+  return EveryWaitEnumeratorSteps(std::move(wait), std::move(f));
 }
 
 Engine::Routine EveryWaitEnumeratorWithInitialDelay(std::shared_ptr<Engine::IEnumerator> wait,
                                                     std::function<bool()> f) {
-  co_yield Engine::YieldValue(wait);
-  while (f()) co_yield Engine::YieldValue(wait);
+  behaviour();
+  return EveryWaitEnumeratorWithInitialDelaySteps(std::move(wait), std::move(f));
 }
 
 }  // namespace Fablet::core::concurrent::ASync

@@ -38,9 +38,9 @@
 // routines, the per-frame and late-frame events and the application's pause, focus and quit notices.
 //
 // It owns one hidden component, ASyncHelperBehaviour, on a root object named "ASync Helper" that
-// survives scene loads. The helper is made by the first operation that needs it (the events, the
-// frame actions, a default host), once per engine context; a destroyed helper is replaced at the next
-// such access, and what was scheduled on the old one is gone with it. Outside play mode it is still
+// survives scene loads. Every operation here makes the helper when there is none (once per engine
+// context, in the call itself); a destroyed helper is replaced at the next operation, and what was
+// scheduled on the old one is gone with it. Outside play mode it is still
 // made, with the error "ASync Helper should not be used in edit mode.".
 //
 // A host is a component on which a routine runs. StartRoutine and WithDelay replace an absent or
@@ -195,6 +195,7 @@ template <class Cursor, class F, class A = typename std::invoke_result_t<Cursor&
   requires IsFuture<FB>
 void InAsyncSeq(Cursor enumerator, std::shared_ptr<reactive::IRxRef<Quillon::Services::Functional::Option<B>>> rxRef,
                 F asyncAction) {
+  behaviour();
   std::optional<A> element = enumerator();
   if (!element) return;
   FB future = asyncAction(*element);
@@ -210,6 +211,7 @@ template <class A, class F, class FB = std::decay_t<std::invoke_result_t<F&, con
   requires IsFuture<FB>
 std::shared_ptr<reactive::IRxVal<Quillon::Services::Functional::Option<B>>> InAsyncSeq(
     const Support::Seq<A>& sequence, F asyncAction) {
+  behaviour();
   std::shared_ptr<reactive::IRxRef<Quillon::Services::Functional::Option<B>>> rxRef =
       reactive::RxRef<>::A(Quillon::Services::Functional::Option<B>::None);
   InAsyncSeq(detail::CursorOf(sequence), rxRef, std::move(asyncAction));
@@ -218,9 +220,9 @@ std::shared_ptr<reactive::IRxVal<Quillon::Services::Functional::Option<B>>> InAs
 
 // Calls onA(element, index) for every element, yielding wait after the elements whose index is a
 // multiple of count / n (taken at the first step); with a chunk size of 0 only after the first one.
+namespace detail {
 template <class A, class F>
-  requires std::invocable<F&, const A&, int32_t>
-Engine::Routine OverNWaitInstructions(std::vector<A> collection, int32_t n, F onA, Engine::YieldValue wait = {}) {
+Engine::Routine OverNWaitInstructionsSteps(std::vector<A> collection, int32_t n, F onA, Engine::YieldValue wait) {
   const auto count = static_cast<int32_t>(collection.size());
   const int32_t chunkSize = n == 0 ? 0 : count / n;
   int32_t index = 0;
@@ -229,6 +231,14 @@ Engine::Routine OverNWaitInstructions(std::vector<A> collection, int32_t n, F on
     if (chunkSize == 0 ? index == 0 : index % chunkSize == 0) co_yield wait;
     ++index;
   }
+}
+}  // namespace detail
+
+template <class A, class F>
+  requires std::invocable<F&, const A&, int32_t>
+Engine::Routine OverNWaitInstructions(std::vector<A> collection, int32_t n, F onA, Engine::YieldValue wait = {}) {
+  behaviour();
+  return detail::OverNWaitInstructionsSteps(std::move(collection), n, std::move(onA), std::move(wait));
 }
 
 }  // namespace Fablet::core::concurrent::ASync

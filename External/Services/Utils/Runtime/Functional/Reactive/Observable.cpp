@@ -16,6 +16,11 @@ Observable<>::OnError& Observable<>::onError() {
   return hook.Get();
 }
 
+Observable<>::OnException& Observable<>::onException() {
+  static Engine::PerEngine<OnException> hook;
+  return hook.Get();
+}
+
 std::shared_ptr<Observable<Unit>> Observable<>::FromEventUnit(
     std::function<void(const Support::Delegate<void()>&)> registerCallback,
     std::function<void(const Support::Delegate<void()>&)> unregisterCallback) {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -21,6 +22,7 @@
 #include "support/Exceptions.hpp"
 #include "support/ExceptionRef.hpp"
 #include "support/Finally.hpp"
+#include "support/Seq.hpp"
 
 namespace Fablet::core::reactive {
 
@@ -36,8 +38,12 @@ struct Observable<void> {
   template <class A>
   using Push = Support::Delegate<void(const A&)>;
 
+  using OnException = Support::Delegate<void(const Support::ExceptionRef&, const std::string&)>;
+
   // Called with the lost-handle report when set; nothing in the system sets it.
   static OnError& onError();
+  // A hook for a failure and its message; nothing in the system sets or calls it.
+  static OnException& onException();
 
   // The shared stream that never emits.
   template <class A>
@@ -142,6 +148,17 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
   }
   // Every record, also those waiting for activation or removal.
   int32_t subscriptionsCount() const { return static_cast<int32_t>(_subscriptions.size()); }
+  // A read-only view of those records in subscription order; each step re-reads the list, so records
+  // added while it is traversed are visited too. The stream must outlive the traversal.
+  Support::Seq<std::shared_ptr<const ObservableSubscription>> subscriptions() const {
+    using Item = std::shared_ptr<const ObservableSubscription>;
+    return Support::Seq<Item>([list = &_subscriptions] {
+      return typename Support::Seq<Item>::Cursor([list, i = size_t{0}]() mutable -> std::optional<Item> {
+        if (i >= list->size()) return std::nullopt;
+        return Item((*list)[i++]);
+      });
+    });
+  }
 
   Quillon::Services::Functional::Option<SubscribeToSource<A>> maybeSubscribeToSource() const override {
     if (!_hasSourceProps) return Quillon::Services::Functional::None::_;
@@ -154,18 +171,28 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
   void Subscribe_UseExtensionMethodInstead(const std::shared_ptr<ITracker>& tracker,
                                            std::function<void(const A&)> onEvent,
                                            std::shared_ptr<ISubscription>& subscription) override {
+    AddSubscriber(tracker, std::move(onEvent), subscription);
+  }
+
+ protected:
+  // Subscribes as above and gives the callable the stream delivers to (kept alive by the result), so
+  // that a subscriber called once more outside a delivery is the same object that gets every value.
+  std::shared_ptr<const std::function<void(const A&)>> AddSubscriber(const std::shared_ptr<ITracker>& tracker,
+                                                                     std::function<void(const A&)> onEvent,
+                                                                     std::shared_ptr<ISubscription>& subscription) {
     Support::NotNull(tracker);
     auto self = this->weak_from_this().lock();
     const bool running = _iterating;
     std::shared_ptr<Subscription> handle;
-    _subscriptions.push_back(CreateRecord(std::move(onEvent), !running, handle));
+    auto record = CreateRecord(std::move(onEvent), !running, handle);
+    _subscriptions.push_back(record);
     subscription = AndThenSubscription::UntrackingFrom(std::move(handle), tracker);
     tracker->Track(subscription);
     if (running) ++_pendingSubscriptionActivations;
     if (_hasSourceProps) sourceProps_trySubscribe();
+    return {record, &record->onEvent};
   }
 
- protected:
   // One delivery pass over the live list (re-read at every step, so records appended during the pass
   // are visited, inactive). Returns whether a lost handle was met.
   virtual bool SubmitWhenNotIterating(const A& a) {

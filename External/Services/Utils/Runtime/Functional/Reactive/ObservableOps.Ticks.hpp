@@ -32,13 +32,6 @@ using DelayPredicate = std::function<bool(const Quillon::Services::Functional::O
 template <class A>
 using DelayValueGetter = std::function<A(const Quillon::Services::Functional::Option<A>& oldValue, const A& newValue)>;
 
-namespace detail {
-// Runs onElapsed in the first frame after this one whose scaled clock has reached now + seconds, at
-// the frame's task-continuation point (just after the routines), as a routine's scaled wait would
-// resume. Gives up as soon as observer is gone. Needs a current World.
-void AfterScaledSeconds(float seconds, std::weak_ptr<const void> observer, std::function<void()> onElapsed);
-}  // namespace detail
-
 // At each tick, the latest value since the previous tick, if any; a tick with nothing new emits
 // nothing. Subscribes observable, then tickSource.
 template <class Src, class Tick, class A = EventOf<Src>, class T = EventOf<Tick>>
@@ -73,25 +66,13 @@ std::shared_ptr<IRxVal<A>> OncePerTickVal(const std::shared_ptr<Src>& observable
 
 // The changes of observable (ChangesOpt, default equality), each passed on at once unless
 // predicate(old, new) holds: then valueWhileWaiting(old, new) at once and new after seconds of
-// scaled game time, unless a further change came first or new equals the waiting value. A delay
-// whose end nobody would see any more is dropped.
+// scaled game time (ASync::WithDelayFuture, which makes the ASync helper), unless a further change
+// came first or new equals the waiting value. A delay whose end nobody watches any more still runs
+// out. Defined with the timing layer, in Async/ObservableOps.Timed.hpp.
 template <class Src, class P, class G, class A = EventOf<Src>>
   requires std::predicate<P&, const Quillon::Services::Functional::Option<A>&, const A&> &&
            std::convertible_to<std::invoke_result_t<G&, const Quillon::Services::Functional::Option<A>&, const A&>, A>
 std::shared_ptr<IRxObservable2<A>> DelayWithPredicate(const std::shared_ptr<Src>& observable, float seconds,
-                                                      P predicate, G valueWhileWaiting) {
-  using Change = std::pair<Quillon::Services::Functional::Option<A>, A>;
-  return FlatMap(ChangesOpt(observable), [seconds, predicate = std::move(predicate),
-                                          valueWhileWaiting = std::move(valueWhileWaiting)](
-                                             const Change& change) mutable -> std::shared_ptr<IRxVal<A>> {
-    const auto& [oldVOpt, newV] = change;
-    if (!std::invoke(predicate, oldVOpt, newV)) return RxVal<>::A(newV);
-    std::shared_ptr<IRxRef<A>> delayed = RxRef<>::A(static_cast<A>(std::invoke(valueWhileWaiting, oldVOpt, newV)));
-    detail::AfterScaledSeconds(seconds, delayed, [weak = std::weak_ptr<IRxRef<A>>(delayed), newV] {
-      if (auto waiting = weak.lock()) waiting->set_value(newV);
-    });
-    return delayed;
-  });
-}
+                                                      P predicate, G valueWhileWaiting);
 
 }  // namespace Fablet::core::reactive::ObservableOps

@@ -61,10 +61,9 @@ class RxRef : public Observable<A>, public virtual IRxRef<A> {
                                            std::function<void(const A&)> onEvent,
                                            std::shared_ptr<ISubscription>& subscription) override {
     SUPPORT_ASSERT_MAIN_THREAD();
-    auto emit = onEvent;
-    Observable<A>::Subscribe_UseExtensionMethodInstead(tracker, std::move(onEvent), subscription);
+    auto subscriber = this->AddSubscriber(tracker, std::move(onEvent), subscription);
     const A current = _value;
-    emit(current);
+    (*subscriber)(current);
   }
   std::shared_ptr<ISubscription> SubscribeWithoutEmit(const std::shared_ptr<ITracker>& tracker,
                                                       std::function<void(const A&)> onEvent) override {

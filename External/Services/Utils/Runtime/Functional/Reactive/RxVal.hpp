@@ -225,13 +225,12 @@ class RxVal : public Observable<A>, public virtual IRxVal<A> {
                                            std::shared_ptr<ISubscription>& subscription) override {
     SUPPORT_ASSERT_MAIN_THREAD();
     if (this->subscriberCount() == 0) OnValuePull();
-    auto emit = onEvent;
     const RxVersion before = _version;
-    Observable<A>::Subscribe_UseExtensionMethodInstead(tracker, std::move(onEvent), subscription);
+    auto subscriber = this->AddSubscriber(tracker, std::move(onEvent), subscription);
     if (_version != before) return;
     // Counted by now, unless this runs inside this value's own delivery: then the strategy is asked.
     const A current = OnValuePull();
-    emit(current);
+    (*subscriber)(current);
   }
   // Attaches without a pull: a value that was neither read nor subscribed keeps its last known value
   // until the next push.

@@ -22,12 +22,12 @@ TEST(CallerDataTest, FileNameIsThePartAfterTheLastSeparator) {
     std::string_view fileName;
   };
   const Case cases[] = {
-      {"./External/Services/Utils/Runtime/Functional/Option.cs", "Option.cs"},
-      {"C:\\work\\Tracker.cs", "Tracker.cs"},
-      {"C:\\work/mixed\\Last.cs", "Last.cs"},
-      {"C:/work\\mixed/Last.cs", "Last.cs"},
+      {"./External/Services/Utils/Runtime/Functional/Option.cpp", "Option.cpp"},
+      {"C:\\work\\Tracker.cpp", "Tracker.cpp"},
+      {"C:\\work/mixed\\Last.cpp", "Last.cpp"},
+      {"C:/work\\mixed/Last.cpp", "Last.cpp"},
       {"./External/", ""},
-      {"Plain.cs", "Plain.cs"},
+      {"Plain.cpp", "Plain.cpp"},
       {"", ""},
       {std::nullopt, "[null]"},
   };
@@ -35,9 +35,9 @@ TEST(CallerDataTest, FileNameIsThePartAfterTheLastSeparator) {
 }
 
 TEST(CallerDataTest, TextsShowMemberPathAndLine) {
-  CallerData caller("Subscribe", "./External/Services/Reactive/Observable.cs", -12);
-  EXPECT_EQ(caller.AsString(), "Subscribe @ ./External/Services/Reactive/Observable.cs:-12");
-  EXPECT_EQ(caller.AsShortString(), "Subscribe @ Observable.cs:-12");
+  CallerData caller("Subscribe", "./External/Services/Reactive/Observable.cpp", -12);
+  EXPECT_EQ(caller.AsString(), "Subscribe @ ./External/Services/Reactive/Observable.cpp:-12");
+  EXPECT_EQ(caller.AsShortString(), "Subscribe @ Observable.cpp:-12");
   EXPECT_EQ(caller.ToString(), caller.AsString());
   EXPECT_EQ(Support::Text(caller), caller.AsString());
 
@@ -49,14 +49,14 @@ TEST(CallerDataTest, TextsShowMemberPathAndLine) {
 
 TEST(CallerDataTest, EqualityComparesAllThreeFieldsByContent) {
   std::string memberA = "OnEnable", memberB = "OnEnable";
-  std::string pathA = "./External/A.cs", pathB = "./External/A.cs";
+  std::string pathA = "./External/A.cpp", pathB = "./External/A.cpp";
   CallerData a(memberA, pathA, 7), b(memberB, pathB, 7);
   EXPECT_EQ(a, b);
   EXPECT_EQ(a.GetHashCode(), b.GetHashCode());
 
   EXPECT_NE(a, CallerData(memberA, pathA, 8));
   EXPECT_NE(a, CallerData("OnDisable", pathA, 7));
-  EXPECT_NE(a, CallerData(memberA, "./External/B.cs", 7));
+  EXPECT_NE(a, CallerData(memberA, "./External/B.cpp", 7));
   EXPECT_NE(CallerData(std::nullopt, pathA, 7), CallerData("", pathA, 7));
   EXPECT_NE(CallerData(memberA, std::nullopt, 7), CallerData(memberA, "", 7));
   EXPECT_EQ(CallerData(std::nullopt, std::nullopt, 0), CallerData());
@@ -68,10 +68,10 @@ TEST(CallerDataTest, HashFollowsTheRecordRule) {
   EXPECT_EQ(CallerData(std::nullopt, std::nullopt, 5).GetHashCode(), h(2679353u * 397u ^ 5u));
 
   auto member = static_cast<uint32_t>(Support::Hash(std::string("Update")));
-  auto path = static_cast<uint32_t>(Support::Hash(std::string("./External/U.cs")));
+  auto path = static_cast<uint32_t>(Support::Hash(std::string("./External/U.cpp")));
   uint32_t expected = ((6749u ^ member) * 397u ^ path) * 397u ^ static_cast<uint32_t>(-3);
-  EXPECT_EQ(CallerData("Update", "./External/U.cs", -3).GetHashCode(), h(expected));
-  EXPECT_EQ(Support::Hash(CallerData("Update", "./External/U.cs", -3)), h(expected));
+  EXPECT_EQ(CallerData("Update", "./External/U.cpp", -3).GetHashCode(), h(expected));
+  EXPECT_EQ(Support::Hash(CallerData("Update", "./External/U.cpp", -3)), h(expected));
 }
 
 TEST(CallerDataTest, CallSiteGivesMemberRepositoryRelativePathAndLine) {
@@ -81,6 +81,13 @@ TEST(CallerDataTest, CallSiteGivesMemberRepositoryRelativePathAndLine) {
   EXPECT_EQ(here.filePath(), Text("./tests/External/Services/Utils/Runtime/Functional/CallerDataTests.cpp"));
   EXPECT_EQ(here.lineNumber(), line);
   EXPECT_EQ(here.fileName(), "CallerDataTests.cpp");
+
+  line = __LINE__ + 1;
+  EXPECT_EQ(CallerData::CreateAtThisLine().AsString(),
+            "TestBody @ ./tests/External/Services/Utils/Runtime/Functional/CallerDataTests.cpp:" +
+                Support::Text(line));
+  line = __LINE__ + 1;
+  EXPECT_EQ(CallerData::CreateAtThisLine().AsShortString(), "TestBody @ CallerDataTests.cpp:" + Support::Text(line));
 
   line = __LINE__ + 1;
   CallerData viaDefault = Remember();

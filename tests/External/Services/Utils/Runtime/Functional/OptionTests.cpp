@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
@@ -149,7 +150,8 @@ TEST(OptionTest, PrintsSomeWithThePayloadText) {
 TEST(OptionTest, ComparerInstanceIsSharedAndUsesTheOptionsEquality) {
   using Comparer = Option<std::string>::IEqualityComparerInstance;
   ASSERT_NE(Comparer::instance, nullptr);
-  EXPECT_EQ(Comparer::instance.get(), Comparer::instance.get());
+  // A constant handle: no code can replace it, so every reader shares the one comparer.
+  static_assert(std::is_const_v<decltype(Comparer::instance)>);
   const Support::IEqualityComparer<Option<std::string>>& comparer = *Comparer::instance;
   auto some = Some::a(std::string("k"));
   EXPECT_TRUE(comparer.Equals(some, Some::a(std::string("k"))));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -12,6 +13,7 @@
 #include "engine/data/JsonUtility.hpp"
 #include "support/Dictionary.hpp"
 #include "support/Exceptions.hpp"
+#include "support/IList.hpp"
 #include "tests/External/Services/Utils/Runtime/Functional/StoredFormsScene.hpp"
 
 namespace {
@@ -145,6 +147,53 @@ TEST_F(SerializableDictionaryTests, CopiesTheLookupIntoAnArray) {
   EXPECT_EQ((Entries{{"", 0}, {"a", 1}, {"b", 2}}), array);
   EXPECT_THROW(scores.CopyTo(array, 2), Support::ArgumentException);
   EXPECT_THROW(scores.CopyTo(array, -1), Support::ArgumentOutOfRangeException);
+}
+
+TEST_F(SerializableDictionaryTests, TheUntypedListWorksOnTheStoredPairsPositionally) {
+  using Pair = DictionaryPairKeySerFieldValueSerField<std::string, int32_t>;
+  auto scores = Stored(R"([{"_key": "a", "_value": 1}, {"_key": "b", "_value": 2}])");
+  EXPECT_TRUE(scores.ContainsKey("a")) << "the lookup is built";
+  auto list = scores.AsList();
+  Support::IList& untyped = list;
+
+  untyped.Insert(0, Pair("c", 3));
+  EXPECT_EQ(3, untyped.Add(Pair("a", 4)));
+  EXPECT_EQ(R"({"_pairs":[{"_key":"c","_value":3},{"_key":"a","_value":1},{"_key":"b","_value":2},)"
+            R"({"_key":"a","_value":4}]})",
+            PairsOf(scores));
+  EXPECT_TRUE(scores.ContainsKey("c")) << "the lookup was dropped and rebuilt";
+  ExpectConsoleError("Duplicate key `a` in ToDictionarySafe, already: `1` new: `4`. Ignoring.");
+  EXPECT_EQ(1, scores["a"]);
+
+  EXPECT_EQ(3, untyped.IndexOf(Pair("a", 4)));
+  EXPECT_EQ(-1, untyped.IndexOf(Pair("a", 9))) << "a pair matches by key and value";
+  EXPECT_EQ(-1, untyped.IndexOf(std::string("a"))) << "an element of another type is in no position";
+  EXPECT_TRUE(untyped.Contains(Pair("b", 2)));
+  untyped.Remove(Pair("a", 1));
+  untyped.RemoveAt(0);
+  untyped.set_Item(0, Pair("z", 26));
+  EXPECT_EQ("z", std::any_cast<Pair>(untyped.get_Item(0)).key());
+  EXPECT_EQ(2, untyped.Count());
+  std::vector<std::string> keys;
+  for (const std::any& element : untyped.Items()) keys.push_back(std::any_cast<Pair>(element).key());
+  EXPECT_EQ((std::vector<std::string>{"z", "a"}), keys);
+
+  std::vector<std::any> copy(3);
+  untyped.CopyTo(copy, 1);
+  EXPECT_FALSE(copy[0].has_value());
+  EXPECT_EQ(26, std::any_cast<Pair>(copy[1]).value());
+  EXPECT_THROW(untyped.CopyTo(copy, 2), Support::ArgumentException);
+  EXPECT_THROW(untyped.Insert(3, Pair("x", 0)), Support::ArgumentOutOfRangeException);
+  EXPECT_THROW(untyped.RemoveAt(-1), Support::ArgumentOutOfRangeException);
+  EXPECT_THROW(untyped.Add(5), Support::ArgumentException);
+  EXPECT_THROW(untyped.Add(std::any()), Support::ArgumentNullException);
+  EXPECT_FALSE(untyped.IsFixedSize());
+  EXPECT_FALSE(untyped.IsReadOnly());
+  EXPECT_FALSE(untyped.IsSynchronized());
+  EXPECT_EQ(&scores, untyped.SyncRoot());
+  untyped.Clear();
+  EXPECT_EQ(0, scores.count());
+  EXPECT_FALSE(scores.ContainsKey("z"));
 }
 
 TEST_F(StoredFormsSceneTest, StoredDictionariesLoadFromASceneFileAndSaveUnderTheirFieldNames) {

@@ -54,6 +54,21 @@ TEST(SerializedEitherTests, InvalidatingResetsOnlyThePayloadOfTheSideNotInUse) {
   }
 }
 
+TEST(SerializedEitherTests, ChangingTheSideStartsBothPayloadsAgain) {
+  SerializedEither<std::string, int32_t> either(std::string("payload"));
+  EXPECT_EQ("String", either.nameOfLeft());
+  EXPECT_EQ("Int32", either.nameOfRight());
+  either.ChangeVariant();
+  EXPECT_EQ(R"({"_isRight":true,"_right":0,"_left":""})", Engine::JsonUtility::ToJson(either));
+  either = SerializedEither<std::string, int32_t>(5);
+  either.ChangeVariant();
+  EXPECT_EQ(R"({"_isRight":false,"_right":0,"_left":""})", Engine::JsonUtility::ToJson(either));
+  auto kept = Engine::JsonUtility::FromJson<SerializedEither<std::string, int32_t>>(
+      R"({"_isRight":false,"_right":5,"_left":"kept"})");
+  kept.OnSideChange();
+  EXPECT_EQ(R"({"_isRight":false,"_right":0,"_left":""})", Engine::JsonUtility::ToJson(kept)) << "the side stays";
+}
+
 TEST_F(StoredFormsSceneTest, AStoredEitherLoadsFromASceneFileAndSavesUnderItsFieldNames) {
   auto& holder = Load(R"("either": {"_isRight": true, "_right": 12, "_left": ""})");
   EXPECT_EQ((Either<std::string, int32_t>(12)), holder.either.value());

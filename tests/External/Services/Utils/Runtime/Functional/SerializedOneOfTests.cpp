@@ -42,6 +42,24 @@ TEST(SerializedOneOfTests, InvalidatingResetsThePayloadsNotInUse) {
   EXPECT_EQ(R"({"_case":1,"_a":0,"_b":"kept","_c":0.0})", Engine::JsonUtility::ToJson(stored));
 }
 
+TEST(SerializedOneOfTests, ChangingTheVariantCyclesThroughTheAlternativesAndResetsEveryPayload) {
+  auto stored = Engine::JsonUtility::FromJson<Stored>(R"({"_case": 0, "_a": 4, "_b": "kept", "_c": 2.5})");
+  EXPECT_EQ((Names{"Int32", "String", "Single"}), (Names{stored.nameOfA(), stored.nameOfB(), stored.nameOfC()}));
+  EXPECT_TRUE(stored.isA() && !stored.isB() && !stored.isC());
+  stored.ChangeVariant();
+  EXPECT_EQ(R"({"_case":1,"_a":0,"_b":"","_c":0.0})", Engine::JsonUtility::ToJson(stored));
+  EXPECT_TRUE(!stored.isA() && stored.isB() && !stored.isC());
+  stored.ChangeVariant();
+  EXPECT_TRUE(!stored.isA() && !stored.isB() && stored.isC());
+  stored.ChangeVariant();
+  EXPECT_TRUE(stored.isA());
+  EXPECT_EQ(Value(0), stored.value());
+
+  stored = Stored(std::string("b"));
+  stored.OnVariantChange();
+  EXPECT_EQ(R"({"_case":1,"_a":0,"_b":"","_c":0.0})", Engine::JsonUtility::ToJson(stored));
+}
+
 TEST_F(StoredFormsSceneTest, AStoredOneOfLoadsFromASceneFileAndSavesUnderItsFieldNames) {
   auto& holder = Load(R"("oneOf": {"_case": 2, "_a": 0, "_b": "", "_c": 0.25})");
   EXPECT_EQ(Value(0.25f), holder.oneOf.value());
@@ -66,6 +84,8 @@ TEST_F(StoredFormsSceneTest, AStoredCaseOutsideTheEnumerationIsLoggedAndFailsEve
     EXPECT_EQ("Non-exhaustive switch expression failed to match its input. Unmatched value was 7.", e.Message());
   }
   EXPECT_THROW(holder.oneOf.BlacklistedValidationFields(), Support::ExhaustiveMatchException);
+  EXPECT_FALSE(holder.oneOf.isA() || holder.oneOf.isB() || holder.oneOf.isC());
+  EXPECT_THROW(holder.oneOf.ChangeVariant(), Support::ExhaustiveMatchException);
   EXPECT_EQ(7, Saved(holder)["oneOf"]["_case"]) << "the stored data is kept as it is";
   holder.oneOf.InvalidateValueIfNeeded();
   EXPECT_EQ(nlohmann::json::parse(R"({"_case": 7, "_a": 0, "_b": "", "_c": 0})"), Saved(holder)["oneOf"])

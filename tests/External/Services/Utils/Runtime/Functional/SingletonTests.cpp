@@ -4,9 +4,11 @@
 
 namespace {
 
+int constructions = 0;
+
 class EmptyConfig : public TamoAnalyzer::Singleton<EmptyConfig> {
   friend class TamoAnalyzer::Singleton<EmptyConfig>;
-  EmptyConfig() = default;
+  EmptyConfig() { ++constructions; }
 
  public:
   int value = 3;
@@ -14,8 +16,11 @@ class EmptyConfig : public TamoAnalyzer::Singleton<EmptyConfig> {
 
 TEST(SingletonTest, InstanceIsTheSameObjectOnEveryRead) {
   ASSERT_NE(EmptyConfig::instance, nullptr);
-  EXPECT_EQ(EmptyConfig::instance.get(), EmptyConfig::instance.get());
   EXPECT_EQ(EmptyConfig::instance->value, 3);
+  EmptyConfig::instance->value = 4;
+  EXPECT_EQ(EmptyConfig::instance->value, 4);
+  EmptyConfig::instance->value = 3;
+  EXPECT_EQ(constructions, 1);
 }
 
 }  // namespace

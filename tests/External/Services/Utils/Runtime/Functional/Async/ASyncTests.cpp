@@ -94,6 +94,24 @@ TEST_F(ASyncTest, TheHelperIsMadeOnceAndSurvivesSceneLoads) {
   EXPECT_EQ(&helper, &ASync::behaviour());
 }
 
+TEST_F(ASyncTest, EveryOperationMakesTheHelperInTheCallItself) {
+  const std::vector<std::pair<const char*, std::function<void()>>> operations = {
+      {"WithDelayEnumerator",
+       [] { ASync::WithDelayEnumerator(Duration(1.0f), [] {}, EngineTimeContexts::playMode); }},
+      {"WithDelayFixedUpdate",
+       [] { ASync::WithDelayFixedUpdate(Engine::GameObject::Create("Host"), 1.0f, [] {})(); }},
+      {"NextFrameEnumerator", [] { ASync::NextFrameEnumerator([] {}); }},
+      {"EveryWaitEnumerator", [] { ASync::EveryWaitEnumerator(nullptr, [] { return false; }); }},
+      {"RoutineHelper", [] { ASync::RoutineHelper(Engine::GameObject::Create("Host")); }},
+  };
+  for (const auto& [name, operation] : operations) {
+    for (auto* helper : Engine::Object::FindObjectsOfType<ASyncHelperBehaviour>())
+      Engine::Object::DestroyImmediate(helper->gameObject());
+    operation();
+    EXPECT_EQ(1u, Engine::Object::FindObjectsOfType<ASyncHelperBehaviour>().size()) << name;
+  }
+}
+
 TEST_F(ASyncTest, ADestroyedHelperIsReplacedAndTakesItsWorkAlong) {
   Engine::Handle<ASyncHelperBehaviour> old(&ASync::behaviour());
   auto lost = ASync::NextFrame(Logs("lost"));

@@ -22,7 +22,7 @@ using Fablet::core::reactive::Subscription;
 using Fablet::core::reactive::TrackedDisposable;
 namespace TrackerExts = Fablet::core::reactive::TrackerExts;
 
-constexpr CallerData kCaller{"Owner", "./game/Owner.cs", 12};
+constexpr CallerData kCaller{"Owner", "./game/Owner.cpp", 12};
 
 // A disposable that records its name when disposed and then runs an optional extra step.
 class Item final : public Support::IDisposable {
@@ -149,9 +149,9 @@ TEST_F(DisposableTrackerTest, AFailingItemIsLoggedWithTheCallerAndTheOthersAreSt
   EXPECT_EQ(disposed, (std::vector<std::string>{"a", "failing", "odd", "c"}));
   EXPECT_EQ(errors, (std::vector<std::string>{
                         "Disposing of a tracker which failed with an exception! See next exception in log! "
-                        "source=./game/Owner.cs:12 in Owner\n\nSystem.InvalidOperationException: boom",
+                        "source=./game/Owner.cpp:12 in Owner\n\nSystem.InvalidOperationException: boom",
                         "Disposing of a tracker which failed with an exception! See next exception in log! "
-                        "source=./game/Owner.cs:12 in Owner\n\nSystem.Exception: Unknown exception"}));
+                        "source=./game/Owner.cpp:12 in Owner\n\nSystem.Exception: Unknown exception"}));
   ASSERT_EQ(exceptions.size(), 2u);
   EXPECT_EQ(exceptions[0], failure);
   EXPECT_EQ(exceptions[1].ToString(), "System.Exception: Unknown exception");
@@ -179,7 +179,7 @@ TEST_F(DisposableTrackerTest, ReleasingATrackerThatStillHoldsItemsReportsItsCall
   EXPECT_EQ(errors, (std::vector<std::string>{
                         "DisposableTracker had not disposed things upon finalization (when it was collected by the "
                         "garbage collector). This should never be the case, as you should always dispose of the tracker "
-                        "before losing a reference.  Called from: ./game/Owner.cs:12 in Owner"}));
+                        "before losing a reference.  Called from: ./game/Owner.cpp:12 in Owner"}));
 }
 
 TEST_F(DisposableTrackerTest, TheDefaultCallerIsTheCallSite) {

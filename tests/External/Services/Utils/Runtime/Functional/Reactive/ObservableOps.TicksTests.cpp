@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "External/Services/Utils/Runtime/Functional/Async/ObservableOps.Timed.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableOps.ToRxVal.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
@@ -12,6 +13,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subject2.hpp"
 #include "External/Services/Utils/Runtime/Functional/Unit.hpp"
+#include "engine/core/Object.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
@@ -210,6 +212,16 @@ TEST_F(DelayWithPredicateTest, AZeroDelayEndsInTheNextFrame) {
   source->Push(1);
   EXPECT_EQ(got, (std::vector<int>{0}));
   Step();
+  EXPECT_EQ(got, (std::vector<int>{0, 1}));
+}
+
+TEST_F(DelayWithPredicateTest, ADelayedChangeWaitsOnTheASyncHelper) {
+  using Fablet::core::concurrent::ASyncHelperBehaviour;
+  Subscribe(Always, Zero);
+  EXPECT_TRUE(Engine::Object::FindObjectsOfType<ASyncHelperBehaviour>().empty());
+  source->Push(1);
+  EXPECT_EQ(1u, Engine::Object::FindObjectsOfType<ASyncHelperBehaviour>().size());
+  StepFrames(5);
   EXPECT_EQ(got, (std::vector<int>{0, 1}));
 }
 

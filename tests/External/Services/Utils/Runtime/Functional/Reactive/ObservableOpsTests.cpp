@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "External/Services/Utils/Runtime/Functional/Async/ObservableOps.Timed.hpp"
 #include "External/Services/Utils/Runtime/Functional/Option.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"

@@ -117,6 +117,25 @@ TEST_F(ObservableTest, ASubscriberUnsubscribedDuringADeliveryGetsNothingMore) {
   EXPECT_EQ(stream->subscriptionsCount(), 1);
 }
 
+TEST_F(ObservableTest, TheSubscriptionsViewShowsTheRecordsAsTheDeliveryLeavesThem) {
+  std::vector<std::string> seen;
+  std::shared_ptr<ISubscription> later;
+  auto first = Ops::Subscribe(stream, tracker, [&](const int&) {
+    EXPECT_TRUE(later->Unsubscribe());
+    Record("added");
+    for (const auto& record : stream->subscriptions()) seen.push_back(record->ToString());
+  });
+  later = Record("later");
+  EXPECT_EQ(stream->subscriptions().ToVector().size(), 2u);
+  stream->Submit(1);
+  EXPECT_EQ(seen, (Lines{"ObservableSubscription(True, False)", "ObservableSubscription(False, True)",
+                         "ObservableSubscription(False, False)"}));
+  seen.clear();
+  for (const auto& record : stream->subscriptions()) seen.push_back(record->ToString());
+  EXPECT_EQ(seen, (Lines{"ObservableSubscription(True, False)", "ObservableSubscription(True, False)"}));
+  EXPECT_FALSE(Observable<>::onException());  // a hook nobody sets
+}
+
 TEST_F(ObservableTest, UnsubscribingEndsTheSubscriptionOnceAndRemovesItFromItsTracker) {
   auto a = Record("a");
   Record("b");

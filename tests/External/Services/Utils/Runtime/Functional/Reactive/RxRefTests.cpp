@@ -77,6 +77,14 @@ TEST_F(RxRefTest, SubscribeEmitsTheCurrentValueAndSubscribeWithoutEmitDoesNot) {
   EXPECT_EQ(ref->subscriberCount(), 2);
 }
 
+TEST_F(RxRefTest, OneCallableObjectGetsTheFirstCallAndEveryChange) {
+  std::vector<int> calls;
+  Ops::Subscribe(ref, tracker, [&calls, count = 0](const int&) mutable { calls.push_back(++count); });
+  ref->set_value(6);
+  ref->set_value(7);
+  EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(RxRefTest, ASubscriberSeesTheStoredValueAndTheMovedVersion) {
   std::vector<std::pair<int, RxVersion>> seen;
   ref->SubscribeWithoutEmit(tracker, [&](const int& v) {

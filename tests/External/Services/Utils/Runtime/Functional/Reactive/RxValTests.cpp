@@ -123,6 +123,15 @@ TEST_F(RxValTest, SubscribingToAStaleValueRecomputesAndEmitsTheNewValueOnce) {
   EXPECT_EQ(src->subscriberCount(), 1);
 }
 
+TEST_F(RxValTest, OneCallableObjectGetsTheFirstCallAndEveryChange) {
+  auto rx = Derive(Twice);
+  std::vector<int> calls;
+  Ops::Subscribe(rx, tracker, [&calls, count = 0](const int&) mutable { calls.push_back(++count); });
+  src->set_value(2);
+  src->set_value(3);
+  EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(RxValTest, WhileSubscribedTheSourcePushesAndReadsComputeNothing) {
   auto rx = Derive(Twice);
   Record(rx);

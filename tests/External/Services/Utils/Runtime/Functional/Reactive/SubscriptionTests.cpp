@@ -4,6 +4,9 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
+
+#include "External/Services/Utils/Runtime/Functional/Reactive/SubscriptionExts.hpp"
 
 namespace {
 
@@ -30,7 +33,9 @@ TEST(SubscriptionTest, DisposeEndsItLikeUnsubscribe) {
 }
 
 TEST(SubscriptionTest, EmptyIsOneSharedHandleThatWasNeverSubscribed) {
-  EXPECT_EQ(Subscription::Empty.get(), Subscription::Empty.get());
+  EXPECT_EQ(Fablet::core::reactive::SubscriptionExts::JoinSubscriptions(
+                std::vector<std::shared_ptr<Fablet::core::reactive::ISubscription>>{}),
+            Subscription::Empty);
   EXPECT_FALSE(Subscription::Empty->isSubscribed());
   EXPECT_FALSE(Subscription::Empty->Unsubscribe());
 }
