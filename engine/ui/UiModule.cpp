@@ -3,7 +3,13 @@
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/EventTrigger.hpp"
+#include "engine/ui/GraphicRaycaster.hpp"
+#include "engine/ui/Physics2DRaycaster.hpp"
+#include "engine/ui/Selectable.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.hpp"
@@ -36,6 +42,12 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
   registry.Register<GridLayoutGroup>("GridLayoutGroup");
   registry.Register<ContentSizeFitter>("ContentSizeFitter");
+  registry.Register<EventSystem>("EventSystem");
+  registry.Register<GraphicRaycaster>("GraphicRaycaster");
+  registry.Register<Physics2DRaycaster>("Physics2DRaycaster");
+  registry.Register<Selectable>("Selectable");
+  registry.Register<Button>("Button");
+  registry.Register<EventTrigger>("EventTrigger");
 }
 
 }  // namespace Engine
