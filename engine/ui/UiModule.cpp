@@ -19,6 +19,7 @@
 #include "engine/ui/RawImage.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/RichTextLabel.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Shadow.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -48,6 +49,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<Selectable>("Selectable");
   registry.Register<Button>("Button");
   registry.Register<EventTrigger>("EventTrigger");
+  registry.Register<ScrollRect>("ScrollRect");
 }
 
 }  // namespace Engine
