@@ -117,13 +117,7 @@ void Graphic::VisitFields(FieldVisitor& v) {
 }
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {
-  Rect r = GetPixelAdjustedRect();
-  Color32 c(color_);
-  UIVertex quad[4] = {{Vector3(r.xMin(), r.yMin(), 0), c, {0, 0}},
-                      {Vector3(r.xMin(), r.yMax(), 0), c, {0, 1}},
-                      {Vector3(r.xMax(), r.yMax(), 0), c, {1, 1}},
-                      {Vector3(r.xMax(), r.yMin(), 0), c, {1, 0}}};
-  vh.AddUIVertexQuad(quad);
+  vh.AddRectQuad(GetPixelAdjustedRect(), {0, 0, 1, 1}, Color32(color_));
 }
 
 }  // namespace Engine

@@ -19,14 +19,6 @@ constexpr int32_t kRadialSegments = 32;
 
 Vector2 Lerp(const Rect& r, Vector2 t) { return {r.xMin() + r.width() * t.x, r.yMin() + r.height() * t.y}; }
 
-void AddQuad(VertexHelper& vh, Rect pos, Rect uv, Color32 c) {
-  UIVertex quad[4] = {{Vector3(pos.xMin(), pos.yMin(), 0), c, {uv.xMin(), uv.yMin()}},
-                      {Vector3(pos.xMin(), pos.yMax(), 0), c, {uv.xMin(), uv.yMax()}},
-                      {Vector3(pos.xMax(), pos.yMax(), 0), c, {uv.xMax(), uv.yMax()}},
-                      {Vector3(pos.xMax(), pos.yMin(), 0), c, {uv.xMax(), uv.yMin()}}};
-  vh.AddUIVertexQuad(quad);
-}
-
 // Where a ray from the rect's centre at the angle (degrees, counter-clockwise from +x) leaves it.
 Vector2 BorderPoint(const Rect& r, float degrees) {
   float radians = degrees * Mathf::Deg2Rad;
@@ -151,7 +143,7 @@ void Image::PopulateSimple(VertexHelper& vh, Rect r, Rect uv) const {
       }
     }
   }
-  AddQuad(vh, r, uv, Color32(color()));
+  vh.AddRectQuad(r, uv, Color32(color()));
 }
 
 void Image::PopulateSliced(VertexHelper& vh, Rect r, Rect uv) const {
@@ -159,7 +151,7 @@ void Image::PopulateSliced(VertexHelper& vh, Rect r, Rect uv) const {
   Vector4 border = shown->border();  // left, bottom, right, top in sprite pixels
   float ppu = pixelsPerUnit() * pixelsPerUnitMultiplier_;
   Vector2 spriteSize = shown->rect().size();
-  if (spriteSize.x <= 0 || spriteSize.y <= 0) return AddQuad(vh, r, uv, Color32(color()));
+  if (spriteSize.x <= 0 || spriteSize.y <= 0) return vh.AddRectQuad(r, uv, Color32(color()));
   float left = border.x / ppu, bottom = border.y / ppu, right = border.z / ppu, top = border.w / ppu;
   // Borders larger than the rect shrink in proportion.
   float fx = left + right > r.width() && left + right > 0 ? r.width() / (left + right) : 1;
@@ -173,7 +165,7 @@ void Image::PopulateSliced(VertexHelper& vh, Rect r, Rect uv) const {
   for (int x = 0; x < 3; ++x)
     for (int y = 0; y < 3; ++y) {
       if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
-      AddQuad(vh, Rect::MinMaxRect(xs[x], ys[y], xs[x + 1], ys[y + 1]),
+      vh.AddRectQuad(Rect::MinMaxRect(xs[x], ys[y], xs[x + 1], ys[y + 1]),
               Rect::MinMaxRect(us[x], vs[y], us[x + 1], vs[y + 1]), Color32(color()));
     }
 }
@@ -189,7 +181,7 @@ void Image::PopulateFilled(VertexHelper& vh, Rect r, Rect uv) const {
   Rect tex = horizontal
                  ? Rect::MinMaxRect(uv.xMin() + uv.width() * lo, uv.yMin(), uv.xMin() + uv.width() * hi, uv.yMax())
                  : Rect::MinMaxRect(uv.xMin(), uv.yMin() + uv.height() * lo, uv.xMax(), uv.yMin() + uv.height() * hi);
-  AddQuad(vh, pos, tex, Color32(color()));
+  vh.AddRectQuad(pos, tex, Color32(color()));
 }
 
 void Image::PopulateRadial(VertexHelper& vh, Rect r, Rect uv) const {
