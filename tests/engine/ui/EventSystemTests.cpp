@@ -12,6 +12,7 @@
 #include "engine/ui/GraphicRaycaster.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Mask.hpp"
+#include "engine/ui/Physics2DRaycaster.hpp"
 #include "tests/engine/ui/UiTestSupport.hpp"
 
 namespace Engine {
@@ -235,6 +236,42 @@ TEST_F(EventSystemTests, EventTriggerEntriesAndPointerOverUi) {
   Touch(0).Begin({5, 5});
   Step();
   EXPECT_FALSE(events->IsPointerOverGameObject());
+}
+
+TEST_F(EventSystemTests, CameraCanvasCoversTheViewAtItsPlaneDistance) {
+  GameObject* cameraObject = GameObject::Create("Camera");
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->set_orthographic(true);
+  camera->set_orthographicSize(5);
+  cameraObject->transform()->set_position({1, 2, -10});
+  Canvas* canvas = MakeCanvas("CameraCanvas");
+  canvas->set_renderMode(RenderMode::ScreenSpaceCamera);
+  canvas->set_worldCamera(camera);
+  canvas->set_planeDistance(4);
+  auto corners = canvas->rectTransform()->GetWorldCorners();
+  float halfWidth = 5.0f * 1280 / 720;
+  EXPECT_EQ(corners[0], Vector3(1 - halfWidth, 2 - 5, -6));
+  EXPECT_EQ(corners[2], Vector3(1 + halfWidth, 2 + 5, -6));
+  EXPECT_EQ(canvas->eventCamera(), camera);
+}
+
+TEST_F(EventSystemTests, PhysicsRaycasterHitsWhatItsQueryReturnsAfterOverlays) {
+  GameObject* cameraObject = GameObject::Create("Camera");
+  cameraObject->AddComponent<Camera>()->set_orthographic(true);
+  cameraObject->transform()->set_position({0, 0, -10});
+  cameraObject->AddComponent<Physics2DRaycaster>();
+  GameObject* prop = GameObject::Create("Prop");
+  prop->AddComponent<Probe>();
+  EXPECT_EQ(TopHit(kCentre), "nothing");  // no query installed yet
+  Physics2DRaycaster::SetQuery([prop](const Ray& ray, int32_t) {
+    return std::vector<Physics2DRaycaster::Hit>{{prop, 10, ray.GetPoint(10)}};
+  });
+  EXPECT_EQ(TopHit(kCentre), "Prop");
+  Tap(kCentre);
+  EXPECT_NE(std::find(Log().begin(), Log().end(), "Prop.Click1"), Log().end());
+  Canvas* canvas = MakeCanvas("Overlay");
+  MakeImage("Cover", canvas->transform());
+  EXPECT_EQ(TopHit(kCentre), "Cover");
 }
 
 }  // namespace
