@@ -47,6 +47,7 @@ class WorldTest : public ::testing::Test {
   void ReturnToForeground() { world_->ReturnToForeground(); }
 
   // Input. The plain calls queue events for the next frame stepped; the gestures step their frames.
+  // Inside a fixture the touch record type is spelled Engine::Touch (Touch names the finger script).
   ScriptedInput& input() { return *input_; }
   class FingerScript {
    public:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Sprite.hpp"
@@ -80,7 +81,15 @@ TEST_F(GraphicsTests, ImageSizesAndMeshes) {
   EXPECT_EQ(image->mesh().GetVertex(2).position, Vector3(-200 + 100, 100, 0));
   image->set_fillMethod(Image::FillMethod::Radial360);
   Step();
-  EXPECT_GT(image->mesh().currentIndexCount(), 0);
+  // A quarter from the bottom, clockwise: the lower-left quarter of the 400 × 200 rect.
+  ASSERT_GT(image->mesh().currentIndexCount(), 0);
+  for (const UIVertex& v : image->mesh().vertices()) {
+    EXPECT_LE(v.position.x, 0.001f);
+    EXPECT_LE(v.position.y, 0.001f);
+  }
+  EXPECT_NE(std::find_if(image->mesh().vertices().begin(), image->mesh().vertices().end(),
+                         [](const UIVertex& v) { return v.position.x == -200 && v.position.y == -100; }),
+            image->mesh().vertices().end());
   image->set_fillAmount(0);
   Step();
   EXPECT_EQ(image->mesh().currentVertCount(), 0);
