@@ -52,10 +52,11 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     if (!g.activeInHierarchy()) return true;
     for (Graphic* graphic : g.GetComponents<Graphic>()) {
       ++depth;
-      if (!graphic->isActiveAndEnabled() || graphic->isPendingDestroy() || !graphic->raycastTarget()) continue;
-      if (graphic->canvas() != own) continue;
+      if (!graphic->raycastTarget() || !graphic->isActiveAndEnabled() || graphic->isPendingDestroy()) continue;
+      // The cheap rect test first; the walks up the tree only for graphics under the pointer.
       RectTransform* rect = graphic->rectTransform();
       if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(rect, point, camera)) continue;
+      if (graphic->canvas() != own) continue;
       if (!graphic->Raycast(point, camera) || !CanvasGroup::EffectOn(g).blocksRaycasts) continue;
       if (Clipped(g, *gameObject(), point, camera)) continue;
       RaycastResult hit;
