@@ -147,6 +147,10 @@ TEST_F(RectTransformTests, InstantiateCopiesTheRectAndTrackerRecordsDrivers) {
   EXPECT_EQ(copied->anchorMin(), Vector2(0.25f, 0));
   EXPECT_EQ(copied->sizeDelta(), Vector2(7, 9));
 
+  GameObject* placed = Instantiate(rect->gameObject(), Vector3(50, 60, 0), Quaternion::identity);
+  EXPECT_EQ(placed->transform()->position(), Vector3(50, 60, 0));
+  EXPECT_EQ(dynamic_cast<RectTransform*>(placed->transform())->anchoredPosition(), Vector2(50, 60));
+
   DrivenRectTransformTracker tracker;
   tracker.Add(copy, copied, DrivenTransformProperties::SizeDelta);
   EXPECT_EQ(copied->driver(), copy);
