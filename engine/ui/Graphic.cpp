@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasUpdate.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
+#include "engine/ui/Mask.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace Engine {
@@ -84,6 +85,8 @@ void Graphic::Rebuild() {
   if (rectTransform()) OnPopulateMesh(mesh_);
   for (BaseMeshEffect* effect : GetComponents<BaseMeshEffect>())
     if (effect->isActiveAndEnabled()) effect->ModifyMesh(mesh_);
+  // A mask that hides its graphic leaves it nothing to draw; it still takes hits by its rect.
+  if (auto* mask = GetComponent<Mask>(); mask && mask->MaskEnabled() && !mask->showMaskGraphic) mesh_.Clear();
   verticesDirty_ = materialDirty_ = false;
 }
 

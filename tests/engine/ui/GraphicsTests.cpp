@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Mask.hpp"
 #include "engine/ui/RawImage.hpp"
 #include "engine/ui/RichTextLabel.hpp"
 #include "engine/ui/Shadow.hpp"
@@ -116,6 +117,16 @@ TEST_F(GraphicsTests, ShadowAndOutlineAddOffsetCopiesFirst) {
   rect->gameObject()->AddComponent<Outline>();
   graphic->Rebuild();
   EXPECT_EQ(graphic->mesh().currentVertCount(), 20);
+}
+
+TEST_F(GraphicsTests, AMaskCanHideItsGraphic) {
+  auto* graphic = MakeRect("Mask")->gameObject()->AddComponent<RawImage>();
+  auto* mask = graphic->gameObject()->AddComponent<Mask>();
+  graphic->Rebuild();
+  EXPECT_EQ(graphic->mesh().currentVertCount(), 4);
+  mask->showMaskGraphic = false;
+  graphic->Rebuild();
+  EXPECT_EQ(graphic->mesh().currentVertCount(), 0);
 }
 
 TEST_F(GraphicsTests, CoreMeasurerAdvancesWrapsAndAligns) {
