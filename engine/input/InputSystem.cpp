@@ -137,6 +137,8 @@ void InputSystem::BeginTouch(int32_t finger, Vector2 position) {
     Console::Warning("Input: " + FingerText(finger) + " began while already down; the event is ignored.");
     return;
   }
+  if (!multiTouchEnabled && std::any_of(states_.begin(), states_.end(), [](const TouchState& s) { return !IsOver(s.touch.phase); }))
+    return;
   // An ended touch still listed this frame makes room for the finger's new touch.
   if (same != states_.end()) states_.erase(same);
   float now = Time::unscaledTime();

@@ -52,6 +52,7 @@ class InputSystem {
 
   Gyroscope& gyro() { return gyro_; }
   bool touchSupported = true;
+  // Off: a finger that goes down while another is down is ignored.
   bool multiTouchEnabled = true;
 
   // Applies one frame of events; the input phase calls it with the source's events.

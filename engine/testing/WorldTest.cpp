@@ -9,7 +9,13 @@
 #include "engine/audio/RegisterAudio.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/http/FakeHttp.hpp"
+#include "engine/cameras/Camera.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/input/InputSystem.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/RectTransformUtility.hpp"
 
 namespace Engine::Testing {
 
@@ -104,6 +110,35 @@ void WorldTest::PressBack() {
   Step();
   input_->Key(KeyCode::Escape, false);
   Step();
+}
+
+void WorldTest::TapWorld(Vector3 point, const Camera& camera) { Tap(Vector2(camera.WorldToScreenPoint(point))); }
+
+void WorldTest::ClickUi(GameObject* object) {
+  auto* rect = object ? dynamic_cast<RectTransform*>(object->transform()) : nullptr;
+  if (!rect) {
+    ADD_FAILURE() << "ClickUi: " << (object ? object->name() : std::string("null")) << " is not a UI object";
+    return;
+  }
+  if (!EventSystem::current()) {
+    ADD_FAILURE() << "ClickUi: there is no enabled EventSystem";
+    return;
+  }
+  Canvas::ForceUpdateCanvases();
+  Canvas* canvas = object->GetComponentInParent<Canvas>(true);
+  Camera* camera = canvas ? canvas->eventCamera() : nullptr;
+  Vector2 screen = RectTransformUtility::WorldToScreenPoint(camera, rect->TransformPoint(Vector3(rect->rect().center())));
+  PointerEventData probe;
+  probe.position = screen;
+  auto hits = EventSystem::RaycastAll(probe);
+  GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
+  bool reaches = top && top->transform()->IsChildOf(*object->transform());
+  if (!reaches) {
+    ADD_FAILURE() << "ClickUi: a tap at (" << screen.x << ", " << screen.y << ") on " << object->name()
+                  << " reaches " << (top ? top->name() : std::string("nothing"));
+    return;
+  }
+  Tap(screen);
 }
 
 void WorldTest::StepFrames(int32_t frames, float dt) {

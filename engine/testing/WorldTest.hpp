@@ -17,6 +17,11 @@
 #include "engine/testing/Recorder.hpp"
 #include "engine/input/ScriptedInput.hpp"
 
+namespace Engine {
+class Camera;
+class GameObject;
+}  // namespace Engine
+
 namespace Engine::Testing {
 
 // A fresh World per test: seed 12345, screen 1280 × 720, steps of 0.02 s, a fresh temporary data
@@ -58,6 +63,7 @@ class WorldTest : public ::testing::Test {
   void ReturnToForeground() { world_->ReturnToForeground(); }
 
   // Input. The plain calls queue events for the next frame stepped; the gestures step their frames.
+  // Inside a fixture the touch record type is spelled Engine::Touch (Touch names the finger script).
   ScriptedInput& input() { return *input_; }
   class FingerScript {
    public:
@@ -80,6 +86,12 @@ class WorldTest : public ::testing::Test {
   void Drag(const std::vector<Vector2>& path, int32_t frames);
   // The back key down in one frame and up in the next (two frames stepped).
   void PressBack();
+  // Taps the screen point of a world point seen through the camera.
+  void TapWorld(Vector3 point, const Camera& camera);
+  // Taps the centre of a UI object, after checking with the event system's hit test that the tap
+  // reaches it (the frontmost hit is the object or inside it); fails the test and taps nothing
+  // otherwise. Brings the canvases and layouts up to date first.
+  void ClickUi(GameObject* object);
   void SetScreenSize(int32_t width, int32_t height) { world_->SetScreenSize(width, height); }
 
  private:

@@ -28,15 +28,11 @@ void CanvasUpdate::Add(Canvas& canvas) {
 void CanvasUpdate::Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
 void CanvasUpdate::QueueLayout(RectTransform& root) {
-  for (const auto& queued : layouts_)
-    if (queued.get() == &root) return;
-  layouts_.push_back(&root);
+  if (queuedLayouts_.insert(root.instanceId()).second) layouts_.push_back(&root);
 }
 
 void CanvasUpdate::QueueGraphic(Graphic& graphic) {
-  for (const auto& queued : graphics_)
-    if (queued.get() == &graphic) return;
-  graphics_.push_back(&graphic);
+  if (queuedGraphics_.insert(graphic.instanceId()).second) graphics_.push_back(&graphic);
 }
 
 void CanvasUpdate::Run() {
@@ -45,10 +41,12 @@ void CanvasUpdate::Run() {
   // Rebuilds may queue more work; it waits for the next step.
   auto layouts = std::move(layouts_);
   layouts_.clear();
+  queuedLayouts_.clear();
   for (const auto& root : layouts)
     if (RectTransform* rect = root.get()) LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
   auto graphics = std::move(graphics_);
   graphics_.clear();
+  queuedGraphics_.clear();
   for (const auto& graphic : graphics)
     if (Graphic* g = graphic.get()) g->Rebuild();
 }

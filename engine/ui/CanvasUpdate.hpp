@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Handle.hpp"
@@ -31,6 +33,8 @@ class CanvasUpdate {
   std::vector<Canvas*> canvases_;
   std::vector<Handle<RectTransform>> layouts_;
   std::vector<Handle<Graphic>> graphics_;
+  // Instance ids of what is queued, for the no-duplicates rule.
+  std::unordered_set<int32_t> queuedLayouts_, queuedGraphics_;
 };
 
 }  // namespace Engine

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasUpdate.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
+#include "engine/ui/Mask.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace Engine {
@@ -84,6 +85,8 @@ void Graphic::Rebuild() {
   if (rectTransform()) OnPopulateMesh(mesh_);
   for (BaseMeshEffect* effect : GetComponents<BaseMeshEffect>())
     if (effect->isActiveAndEnabled()) effect->ModifyMesh(mesh_);
+  // A mask that hides its graphic leaves it nothing to draw; it still takes hits by its rect.
+  if (auto* mask = GetComponent<Mask>(); mask && mask->MaskEnabled() && !mask->showMaskGraphic) mesh_.Clear();
   verticesDirty_ = materialDirty_ = false;
 }
 
@@ -117,13 +120,7 @@ void Graphic::VisitFields(FieldVisitor& v) {
 }
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) {
-  Rect r = GetPixelAdjustedRect();
-  Color32 c(color_);
-  UIVertex quad[4] = {{Vector3(r.xMin(), r.yMin(), 0), c, {0, 0}},
-                      {Vector3(r.xMin(), r.yMax(), 0), c, {0, 1}},
-                      {Vector3(r.xMax(), r.yMax(), 0), c, {1, 1}},
-                      {Vector3(r.xMax(), r.yMin(), 0), c, {1, 0}}};
-  vh.AddUIVertexQuad(quad);
+  vh.AddRectQuad(GetPixelAdjustedRect(), {0, 0, 1, 1}, Color32(color_));
 }
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/data/FieldVisitor.hpp"
@@ -17,24 +19,17 @@ namespace {
 
 constexpr int32_t kRadialSegments = 32;
 
-Vector2 Lerp(const Rect& r, Vector2 t) { return {r.xMin() + r.width() * t.x, r.yMin() + r.height() * t.y}; }
-
-void AddQuad(VertexHelper& vh, Rect pos, Rect uv, Color32 c) {
-  UIVertex quad[4] = {{Vector3(pos.xMin(), pos.yMin(), 0), c, {uv.xMin(), uv.yMin()}},
-                      {Vector3(pos.xMin(), pos.yMax(), 0), c, {uv.xMin(), uv.yMax()}},
-                      {Vector3(pos.xMax(), pos.yMax(), 0), c, {uv.xMax(), uv.yMax()}},
-                      {Vector3(pos.xMax(), pos.yMin(), 0), c, {uv.xMax(), uv.yMin()}}};
-  vh.AddUIVertexQuad(quad);
-}
-
-// Where a ray from the rect's centre at the angle (degrees, counter-clockwise from +x) leaves it.
-Vector2 BorderPoint(const Rect& r, float degrees) {
+// Where a ray from a point inside the rect, at the angle (degrees, counter-clockwise from +x), leaves it.
+Vector2 ExitPoint(const Rect& r, Vector2 from, float degrees) {
   float radians = degrees * Mathf::Deg2Rad;
   Vector2 d(std::cos(radians), std::sin(radians));
-  Vector2 half = r.size() / 2;
-  float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : INFINITY;
-  float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : INFINITY;
-  return r.center() + d * std::min(tx, ty);
+  float t = INFINITY;
+  if (d.x > 1e-6f) t = std::min(t, (r.xMax() - from.x) / d.x);
+  if (d.x < -1e-6f) t = std::min(t, (r.xMin() - from.x) / d.x);
+  if (d.y > 1e-6f) t = std::min(t, (r.yMax() - from.y) / d.y);
+  if (d.y < -1e-6f) t = std::min(t, (r.yMin() - from.y) / d.y);
+  Vector2 p = from + d * (std::isfinite(t) ? t : 0);
+  return {std::clamp(p.x, r.xMin(), r.xMax()), std::clamp(p.y, r.yMin(), r.yMax())};
 }
 
 }  // namespace
@@ -151,7 +146,7 @@ void Image::PopulateSimple(VertexHelper& vh, Rect r, Rect uv) const {
       }
     }
   }
-  AddQuad(vh, r, uv, Color32(color()));
+  vh.AddRectQuad(r, uv, Color32(color()));
 }
 
 void Image::PopulateSliced(VertexHelper& vh, Rect r, Rect uv) const {
@@ -159,7 +154,7 @@ void Image::PopulateSliced(VertexHelper& vh, Rect r, Rect uv) const {
   Vector4 border = shown->border();  // left, bottom, right, top in sprite pixels
   float ppu = pixelsPerUnit() * pixelsPerUnitMultiplier_;
   Vector2 spriteSize = shown->rect().size();
-  if (spriteSize.x <= 0 || spriteSize.y <= 0) return AddQuad(vh, r, uv, Color32(color()));
+  if (spriteSize.x <= 0 || spriteSize.y <= 0) return vh.AddRectQuad(r, uv, Color32(color()));
   float left = border.x / ppu, bottom = border.y / ppu, right = border.z / ppu, top = border.w / ppu;
   // Borders larger than the rect shrink in proportion.
   float fx = left + right > r.width() && left + right > 0 ? r.width() / (left + right) : 1;
@@ -173,7 +168,7 @@ void Image::PopulateSliced(VertexHelper& vh, Rect r, Rect uv) const {
   for (int x = 0; x < 3; ++x)
     for (int y = 0; y < 3; ++y) {
       if (xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) continue;
-      AddQuad(vh, Rect::MinMaxRect(xs[x], ys[y], xs[x + 1], ys[y + 1]),
+      vh.AddRectQuad(Rect::MinMaxRect(xs[x], ys[y], xs[x + 1], ys[y + 1]),
               Rect::MinMaxRect(us[x], vs[y], us[x + 1], vs[y + 1]), Color32(color()));
     }
 }
@@ -189,45 +184,57 @@ void Image::PopulateFilled(VertexHelper& vh, Rect r, Rect uv) const {
   Rect tex = horizontal
                  ? Rect::MinMaxRect(uv.xMin() + uv.width() * lo, uv.yMin(), uv.xMin() + uv.width() * hi, uv.yMax())
                  : Rect::MinMaxRect(uv.xMin(), uv.yMin() + uv.height() * lo, uv.xMax(), uv.yMin() + uv.height() * hi);
-  AddQuad(vh, pos, tex, Color32(color()));
+  vh.AddRectQuad(pos, tex, Color32(color()));
 }
 
 void Image::PopulateRadial(VertexHelper& vh, Rect r, Rect uv) const {
   // A fan around the centre (Radial360), an edge's midpoint (Radial180) or a corner (Radial90), from
-  // the origin's direction, turning clockwise or not.
+  // the origin's direction, turning clockwise or not. The rect's corners inside the sweep are fan
+  // points too, so the filled part follows the rect's outline exactly.
   float span = fillMethod_ == FillMethod::Radial360 ? 360.0f : fillMethod_ == FillMethod::Radial180 ? 180.0f : 90.0f;
   int32_t origin = ((fillOrigin_ % 4) + 4) % 4;
-  float startAngles360[4] = {270, 180, 90, 0};  // bottom, left, top, right
-  float start = startAngles360[origin];
-  Vector2 centreT(0.5f, 0.5f);
+  const float towardEdge[4] = {270, 180, 90, 0};  // bottom, left, top, right
+  float start = towardEdge[origin];
+  Vector2 pivot(0.5f, 0.5f);
   if (fillMethod_ == FillMethod::Radial180) {
-    Vector2 edges[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
-    centreT = edges[origin];
-    start = startAngles360[(origin + 1) % 4] + 180;
+    const Vector2 edges[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+    pivot = edges[origin];
+    start = towardEdge[(origin + 1) % 4] + (fillClockwise_ ? 0.0f : 180.0f);
   } else if (fillMethod_ == FillMethod::Radial90) {
-    Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    centreT = corners[origin];
-    start = 90.0f * static_cast<float>((4 - origin) % 4) + (fillClockwise_ ? 90 : 0);
+    const Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    pivot = corners[origin];
+    start = 90.0f * static_cast<float>((4 - origin) % 4) + (fillClockwise_ ? 90.0f : 0.0f);
   }
   float direction = fillClockwise_ ? -1.0f : 1.0f;
-  // A rect twice as large around an off-centre pivot keeps the border projection right.
-  Vector2 centre = Lerp(r, centreT);
-  Vector2 half(std::max(centreT.x, 1 - centreT.x) * r.width(), std::max(centreT.y, 1 - centreT.y) * r.height());
-  Rect around(centre - half, half * 2);
-  Color32 c(color());
+  float sweep = span * fillAmount_;
+  Vector2 centre(r.xMin() + r.width() * pivot.x, r.yMin() + r.height() * pivot.y);
+
+  std::vector<std::pair<float, Vector2>> fan;  // (degrees into the sweep, point on the outline)
+  auto segments = std::max(1, static_cast<int32_t>(std::ceil(kRadialSegments * sweep / 360.0f)));
+  for (int32_t i = 0; i <= segments; ++i) {
+    float into = sweep * static_cast<float>(i) / static_cast<float>(segments);
+    fan.emplace_back(into, ExitPoint(r, centre, start + direction * into));
+  }
+  for (Vector2 corner : {r.min(), Vector2(r.xMin(), r.yMax()), r.max(), Vector2(r.xMax(), r.yMin())}) {
+    Vector2 d = corner - centre;
+    if (d.sqrMagnitude() < 1e-8f) continue;
+    float angle = std::atan2(d.y, d.x) * Mathf::Rad2Deg;
+    float into = std::fmod((angle - start) * direction + 720.0f, 360.0f);
+    if (into > 0 && into < sweep) fan.emplace_back(into, corner);
+  }
+  std::sort(fan.begin(), fan.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+  Color32 c = Color32(color());
   auto uvOf = [&](Vector2 p) {
     Vector2 t = Rect::PointToNormalized(r, p);
     return Vector2(uv.xMin() + uv.width() * t.x, uv.yMin() + uv.height() * t.y);
   };
   int32_t first = vh.currentVertCount();
   vh.AddVert(Vector3(centre), c, uvOf(centre));
-  int32_t segments = std::max(1, static_cast<int32_t>(std::ceil(kRadialSegments * fillAmount_ * span / 360.0f)));
-  for (int32_t i = 0; i <= segments; ++i) {
-    float angle = start + direction * span * fillAmount_ * static_cast<float>(i) / static_cast<float>(segments);
-    Vector2 p = BorderPoint(around, angle);
-    p = {std::clamp(p.x, r.xMin(), r.xMax()), std::clamp(p.y, r.yMin(), r.yMax())};
+  for (size_t i = 0; i < fan.size(); ++i) {
+    Vector2 p = fan[i].second;
     vh.AddVert(Vector3(p), c, uvOf(p));
-    if (i > 0) vh.AddTriangle(first, first + i, first + i + 1);
+    if (i > 0) vh.AddTriangle(first, first + static_cast<int32_t>(i), first + static_cast<int32_t>(i) + 1);
   }
 }
 

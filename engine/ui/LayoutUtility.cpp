@@ -38,20 +38,30 @@ float GetLayoutProperty(const RectTransform& rect, const std::function<float(con
   return value;
 }
 
-float GetMinSize(const RectTransform& rect, int32_t axis) {
-  return GetLayoutProperty(rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.minWidth() : e.minHeight(); }, 0);
+Sizes GetSizes(const RectTransform& rect, int32_t axis) {
+  // Per property: the value with the highest priority among those with a say, the largest among equals.
+  float values[3] = {0, 0, 0};
+  int32_t priorities[3] = {INT32_MIN, INT32_MIN, INT32_MIN};
+  for (ILayoutElement* e : Enabled<ILayoutElement>(*rect.gameObject())) {
+    float said[3] = {axis == 0 ? e->minWidth() : e->minHeight(), axis == 0 ? e->preferredWidth() : e->preferredHeight(),
+                     axis == 0 ? e->flexibleWidth() : e->flexibleHeight()};
+    int32_t p = e->layoutPriority();
+    for (int i = 0; i < 3; ++i) {
+      if (said[i] < 0) continue;
+      if (p > priorities[i]) {
+        priorities[i] = p;
+        values[i] = said[i];
+      } else if (p == priorities[i]) {
+        values[i] = std::max(values[i], said[i]);
+      }
+    }
+  }
+  return {values[0], std::max(values[0], values[1]), values[2]};
 }
 
-float GetPreferredSize(const RectTransform& rect, int32_t axis) {
-  float preferred = GetLayoutProperty(
-      rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.preferredWidth() : e.preferredHeight(); }, 0);
-  return std::max(GetMinSize(rect, axis), preferred);
-}
-
-float GetFlexibleSize(const RectTransform& rect, int32_t axis) {
-  return GetLayoutProperty(
-      rect, [axis](const ILayoutElement& e) { return axis == 0 ? e.flexibleWidth() : e.flexibleHeight(); }, 0);
-}
+float GetMinSize(const RectTransform& rect, int32_t axis) { return GetSizes(rect, axis).min; }
+float GetPreferredSize(const RectTransform& rect, int32_t axis) { return GetSizes(rect, axis).preferred; }
+float GetFlexibleSize(const RectTransform& rect, int32_t axis) { return GetSizes(rect, axis).flexible; }
 
 bool IgnoresLayout(const GameObject& object) {
   for (ILayoutIgnorer* ignorer : Enabled<ILayoutIgnorer>(object))

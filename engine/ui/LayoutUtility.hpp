@@ -12,6 +12,11 @@ namespace Engine {
 // among equals. Min and flexible default to 0; preferred is at least min.
 namespace LayoutUtility {
 
+struct Sizes {
+  float min = 0, preferred = 0, flexible = 0;
+};
+// The three at once (one pass over the object's elements).
+Sizes GetSizes(const RectTransform& rect, int32_t axis);
 float GetMinSize(const RectTransform& rect, int32_t axis);
 float GetPreferredSize(const RectTransform& rect, int32_t axis);
 float GetFlexibleSize(const RectTransform& rect, int32_t axis);

@@ -21,6 +21,14 @@ bool Mask::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera
   return !MaskEnabled() || Contains(*this, screenPoint, eventCamera);
 }
 
+void Mask::OnEnable() {
+  if (auto* graphic = GetComponent<Graphic>()) graphic->SetVerticesDirty();
+}
+
+void Mask::OnDisable() {
+  if (auto* graphic = GetComponent<Graphic>()) graphic->SetVerticesDirty();
+}
+
 void Mask::VisitFields(FieldVisitor& v) { v("m_ShowMaskGraphic", showMaskGraphic); }
 
 bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {

@@ -16,6 +16,9 @@ class Mask : public Behaviour {
 
   // Enabled on an active object that has a graphic.
   bool MaskEnabled() const;
+  // The graphic's mesh follows showMaskGraphic (set the field, then mark the graphic's vertices dirty).
+  void OnEnable() override;
+  void OnDisable() override;
   // Whether a raycast at the screen point may reach what the mask clips.
   bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const;
   void VisitFields(FieldVisitor& v) override;

@@ -30,14 +30,7 @@ void RawImage::SetNativeSize() {
 }
 
 void RawImage::OnPopulateMesh(VertexHelper& vh) {
-  Rect r = GetPixelAdjustedRect();
-  Color32 c(color());
-  Rect uv = uvRect_;
-  UIVertex quad[4] = {{Vector3(r.xMin(), r.yMin(), 0), c, {uv.xMin(), uv.yMin()}},
-                      {Vector3(r.xMin(), r.yMax(), 0), c, {uv.xMin(), uv.yMax()}},
-                      {Vector3(r.xMax(), r.yMax(), 0), c, {uv.xMax(), uv.yMax()}},
-                      {Vector3(r.xMax(), r.yMin(), 0), c, {uv.xMax(), uv.yMin()}}};
-  vh.AddUIVertexQuad(quad);
+  vh.AddRectQuad(GetPixelAdjustedRect(), uvRect_, Color32(color()));
 }
 
 void RawImage::VisitFields(FieldVisitor& v) {

@@ -92,12 +92,7 @@ void TextGraphic::OnPopulateMesh(VertexHelper& vh) {
   Color32 c(color());
   for (const TextCharacterBox& ch : cachedTextGenerator().layout().characters) {
     if (ch.codePoint == U' ') continue;
-    Rect r = ch.box;
-    UIVertex quad[4] = {{Vector3(r.xMin(), r.yMin(), 0), c, {0, 0}},
-                        {Vector3(r.xMin(), r.yMax(), 0), c, {0, 1}},
-                        {Vector3(r.xMax(), r.yMax(), 0), c, {1, 1}},
-                        {Vector3(r.xMax(), r.yMin(), 0), c, {1, 0}}};
-    vh.AddUIVertexQuad(quad);
+    vh.AddRectQuad(ch.box, {0, 0, 1, 1}, c);
   }
 }
 

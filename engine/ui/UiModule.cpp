@@ -3,7 +3,13 @@
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasScaler.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/EventTrigger.hpp"
+#include "engine/ui/GraphicRaycaster.hpp"
+#include "engine/ui/Physics2DRaycaster.hpp"
+#include "engine/ui/Selectable.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/GridLayoutGroup.hpp"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.hpp"
@@ -13,6 +19,7 @@
 #include "engine/ui/RawImage.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/RichTextLabel.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Shadow.hpp"
 #include "engine/ui/Text.hpp"
 
@@ -36,6 +43,13 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup");
   registry.Register<GridLayoutGroup>("GridLayoutGroup");
   registry.Register<ContentSizeFitter>("ContentSizeFitter");
+  registry.Register<EventSystem>("EventSystem");
+  registry.Register<GraphicRaycaster>("GraphicRaycaster");
+  registry.Register<Physics2DRaycaster>("Physics2DRaycaster");
+  registry.Register<Selectable>("Selectable");
+  registry.Register<Button>("Button");
+  registry.Register<EventTrigger>("EventTrigger");
+  registry.Register<ScrollRect>("ScrollRect");
 }
 
 }  // namespace Engine

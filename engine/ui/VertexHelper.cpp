@@ -20,4 +20,12 @@ void VertexHelper::AddUIVertexQuad(const UIVertex (&quad)[4]) {
   AddTriangle(start + 2, start + 3, start);
 }
 
+void VertexHelper::AddRectQuad(const Rect& p, const Rect& uv, Color32 c) {
+  UIVertex quad[4] = {{Vector3(p.xMin(), p.yMin(), 0), c, {uv.xMin(), uv.yMin()}},
+                      {Vector3(p.xMin(), p.yMax(), 0), c, {uv.xMin(), uv.yMax()}},
+                      {Vector3(p.xMax(), p.yMax(), 0), c, {uv.xMax(), uv.yMax()}},
+                      {Vector3(p.xMax(), p.yMin(), 0), c, {uv.xMax(), uv.yMin()}}};
+  AddUIVertexQuad(quad);
+}
+
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/maths/Color32.hpp"
+#include "engine/maths/Rect.hpp"
 #include "engine/maths/Vector2.hpp"
 #include "engine/maths/Vector3.hpp"
 
@@ -25,6 +26,8 @@ class VertexHelper {
   void AddTriangle(int32_t a, int32_t b, int32_t c);
   // Four vertices (bottom-left, top-left, top-right, bottom-right) and their two triangles.
   void AddUIVertexQuad(const UIVertex (&quad)[4]);
+  // A quad over the rect, its corners mapped onto the uv rect, in one colour.
+  void AddRectQuad(const Rect& position, const Rect& uv, Color32 color);
   UIVertex GetVertex(int32_t index) const { return vertices_.at(static_cast<size_t>(index)); }
   void SetVertex(int32_t index, const UIVertex& vertex) { vertices_.at(static_cast<size_t>(index)) = vertex; }
   const std::vector<UIVertex>& vertices() const { return vertices_; }

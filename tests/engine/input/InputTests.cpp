@@ -66,6 +66,14 @@ TEST_F(InputTests, TouchListIsInBeginOrderAndThePrimaryLeads) {
   EXPECT_EQ(Input::mousePosition(), Vector3(2, 2, 0));
 }
 
+TEST_F(InputTests, WithoutMultiTouchASecondFingerIsIgnored) {
+  Input::set_multiTouchEnabled(false);
+  Touch(0).Begin({1, 1});
+  Touch(1).Begin({2, 2});
+  Step();
+  EXPECT_EQ(Input::touchCount(), 1);
+}
+
 TEST_F(InputTests, QuickSecondTapCountsTwo) {
   Tap({50, 50});
   Touch(0).Begin({55, 50});

@@ -207,6 +207,12 @@ TEST_F(RunWorldTest, PlaysAnInputFileAndRefusesABadOneBeforeTheFirstFrame) {
   std::string message = testing::internal::GetCapturedStderr();
   EXPECT_NE(message.find("input " + options.input + ":2: unknown event \"lift\""), std::string::npos) << message;
   EXPECT_TRUE(Events().size() == 1) << "only the first run booted";
+
+  std::string content = temp_ / "content", data = temp_ / "data", input = options.input;
+  const char* argv[] = {"playhouse", "--content", content.c_str(), "--data", data.c_str(), "--input", input.c_str()};
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunMain(7, argv), 2);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(":2: unknown event"), std::string::npos);
 }
 
 }  // namespace

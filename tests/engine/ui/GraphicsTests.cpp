@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Sprite.hpp"
@@ -7,6 +8,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Mask.hpp"
 #include "engine/ui/RawImage.hpp"
 #include "engine/ui/RichTextLabel.hpp"
 #include "engine/ui/Shadow.hpp"
@@ -80,7 +82,15 @@ TEST_F(GraphicsTests, ImageSizesAndMeshes) {
   EXPECT_EQ(image->mesh().GetVertex(2).position, Vector3(-200 + 100, 100, 0));
   image->set_fillMethod(Image::FillMethod::Radial360);
   Step();
-  EXPECT_GT(image->mesh().currentIndexCount(), 0);
+  // A quarter from the bottom, clockwise: the lower-left quarter of the 400 × 200 rect.
+  ASSERT_GT(image->mesh().currentIndexCount(), 0);
+  for (const UIVertex& v : image->mesh().vertices()) {
+    EXPECT_LE(v.position.x, 0.001f);
+    EXPECT_LE(v.position.y, 0.001f);
+  }
+  EXPECT_NE(std::find_if(image->mesh().vertices().begin(), image->mesh().vertices().end(),
+                         [](const UIVertex& v) { return v.position.x == -200 && v.position.y == -100; }),
+            image->mesh().vertices().end());
   image->set_fillAmount(0);
   Step();
   EXPECT_EQ(image->mesh().currentVertCount(), 0);
@@ -107,6 +117,16 @@ TEST_F(GraphicsTests, ShadowAndOutlineAddOffsetCopiesFirst) {
   rect->gameObject()->AddComponent<Outline>();
   graphic->Rebuild();
   EXPECT_EQ(graphic->mesh().currentVertCount(), 20);
+}
+
+TEST_F(GraphicsTests, AMaskCanHideItsGraphic) {
+  auto* graphic = MakeRect("Mask")->gameObject()->AddComponent<RawImage>();
+  auto* mask = graphic->gameObject()->AddComponent<Mask>();
+  graphic->Rebuild();
+  EXPECT_EQ(graphic->mesh().currentVertCount(), 4);
+  mask->showMaskGraphic = false;
+  graphic->Rebuild();
+  EXPECT_EQ(graphic->mesh().currentVertCount(), 0);
 }
 
 TEST_F(GraphicsTests, CoreMeasurerAdvancesWrapsAndAligns) {

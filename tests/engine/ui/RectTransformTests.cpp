@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/SceneData.hpp"
 #include "engine/scenes/Instantiate.hpp"
+#include "engine/scenes/SceneReader.hpp"
+#include "engine/scenes/SceneWriter.hpp"
+#include "engine/ui/UiModule.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "engine/ui/DrivenRectTransformTracker.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -12,6 +18,7 @@ namespace {
 
 class RectTransformTests : public Testing::WorldTest {
  protected:
+  void RegisterComponents(ComponentRegistry& registry) override { RegisterUiComponents(registry); }
   static RectTransform* MakeRect(const char* name, Transform* parent = nullptr) {
     return GameObject::Create(name, parent)->AddComponent<RectTransform>();
   }
@@ -140,12 +147,36 @@ TEST_F(RectTransformTests, InstantiateCopiesTheRectAndTrackerRecordsDrivers) {
   EXPECT_EQ(copied->anchorMin(), Vector2(0.25f, 0));
   EXPECT_EQ(copied->sizeDelta(), Vector2(7, 9));
 
+  GameObject* placed = Instantiate(rect->gameObject(), Vector3(50, 60, 0), Quaternion::identity);
+  EXPECT_EQ(placed->transform()->position(), Vector3(50, 60, 0));
+  EXPECT_EQ(dynamic_cast<RectTransform*>(placed->transform())->anchoredPosition(), Vector2(50, 60));
+
   DrivenRectTransformTracker tracker;
   tracker.Add(copy, copied, DrivenTransformProperties::SizeDelta);
   EXPECT_EQ(copied->driver(), copy);
   EXPECT_EQ(copied->drivenProperties(), DrivenTransformProperties::SizeDelta);
   tracker.Clear();
   EXPECT_EQ(copied->driver(), nullptr);
+}
+
+TEST_F(RectTransformTests, ScenesStoreAndRestoreTheRect) {
+  RectTransform* rect = MakeRect("Panel");
+  rect->set_anchorMin({0, 0.5f});
+  rect->set_pivot({0, 1});
+  rect->set_sizeDelta({30, 40});
+  rect->set_anchoredPosition({7, 8});
+  std::string json = SceneWriter::WriteObjects({rect->gameObject()}, false);
+  EXPECT_NE(json.find("\"type\":\"RectTransform\""), std::string::npos) << json;
+  nlohmann::json document;
+  ASSERT_TRUE(SceneReader::Parse(json, "test", document));
+  std::vector<GameObject*> read = SceneReader("test").Build(document, world().activeScene(), nullptr);
+  ASSERT_EQ(read.size(), 1u);
+  auto* copy = dynamic_cast<RectTransform*>(read[0]->transform());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->anchorMin(), Vector2(0, 0.5f));
+  EXPECT_EQ(copy->pivot(), Vector2(0, 1));
+  EXPECT_EQ(copy->sizeDelta(), Vector2(30, 40));
+  EXPECT_EQ(copy->anchoredPosition(), Vector2(7, 8));
 }
 
 }  // namespace
