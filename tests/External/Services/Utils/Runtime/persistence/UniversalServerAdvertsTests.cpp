@@ -208,6 +208,18 @@ TEST_F(AdvertsTest, InvalidBase64EndsTheFeedWithALoggedException) {
   EXPECT_FALSE(Engine::Preferences::HasKey(kPrefsKey));
 }
 
+TEST_F(AdvertsTest, AFailedWriteStoresNoReply) {
+  ExpectConsoleError("Cant create folder " + FeedFolder());
+  ASSERT_TRUE(Engine::Files::WriteAllText(dataFolder().string() + "/feed", "a file where the folder goes"));
+  ReplyWith(R"({"pictures":[{"url":"https://feed.test/a.png","name":"a"}]})");
+  fake().Get("https://feed.test/a.png", FakeHttp::Reply::Ok(Png(1, 1)));
+  feed_->DownloadMainJson("v1");
+  StepFrames(5);
+  EXPECT_TRUE(feed_->idle());
+  EXPECT_FALSE(Engine::Preferences::HasKey(kPrefsKey));
+  EXPECT_EQ(feed_->downloads, 0);
+}
+
 TEST_F(AdvertsTest, TheBaseRequestPngsEndsTheFeed) {
   auto* bare = Engine::GameObject::Create("Bare")->AddComponent<BareFeed>();
   ReplyWith("{}");
