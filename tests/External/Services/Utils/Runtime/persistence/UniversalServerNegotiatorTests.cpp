@@ -142,6 +142,16 @@ TEST_F(NegotiatorTest, TheJsonGoesAsTheFormFieldTextAndTheReplyIsCached) {
   EXPECT_EQ(probe_->successes, 1);
 }
 
+TEST_F(NegotiatorTest, InvalidBytesInAReplyBecomeReplacementCharacters) {
+  fake().Route("POST", kFeedUrl, FakeHttp::Reply::Ok("{\"title\":\"a\xff" "b\"}"));
+  auto request = NewJson();
+  probe_->Request(request);
+  StepFrames(2);
+  ASSERT_EQ(request->State, ServerRequestState::Completed);
+  EXPECT_EQ(request->GetObject().title, "a\uFFFDb");
+  EXPECT_EQ(Engine::Preferences::GetString(kCacheKey), "{\"title\":\"a\uFFFDb\"}");
+}
+
 TEST_F(NegotiatorTest, ACachedReplyCompletesInsideRequestAndANewVersionHasItsOwnKey) {
   Engine::Preferences::SetString(kCacheKey, kReply);
   auto request = NewJson();
