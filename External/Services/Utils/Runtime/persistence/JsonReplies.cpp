@@ -1,0 +1,34 @@
+#include "External/Services/Utils/Runtime/persistence/JsonReplies.hpp"
+
+#include <utf8.h>
+
+#include <utility>
+
+#include "External/Services/Utils/Runtime/Log.hpp"
+#include "engine/preferences/Preferences.hpp"
+
+namespace Quillon::Services::Utils::JsonReplies {
+
+std::string CacheKey(std::string_view replyTypeFullName, std::string_view version) {
+  std::string key = "Json_";
+  key += replyTypeFullName;
+  key += '_';
+  key += version;
+  return key;
+}
+
+std::string DecodeReply(std::span<const uint8_t> body) {
+  return utf8::replace_invalid(std::string(body.begin(), body.end()));
+}
+
+std::shared_ptr<Engine::Http::LegacyRequest> PostRequestJson(std::string url, const std::string& requestJson) {
+  return std::make_shared<Engine::Http::LegacyRequest>(std::move(url), Engine::Http::FormFields{{"text", requestJson}});
+}
+
+void ForgetBrokenCache(const std::string& key, const Support::ExceptionRef& failure) {
+  Engine::Preferences::DeleteKey(key);
+  Engine::Preferences::Save();
+  Log::Error("Cached reply " + key + " does not parse and was removed: " + failure.ToString());
+}
+
+}  // namespace Quillon::Services::Utils::JsonReplies
