@@ -31,6 +31,8 @@ class ComponentType {
   const Support::Type& type() const { return type_; }
   const std::string& name() const { return type_.name; }
   bool isBehaviour() const { return isBehaviour_; }
+  // Transform or a kind of it (a type that declares isTransformKind, as Transform does).
+  bool isTransform() const { return isTransform_; }
   uint32_t frameHooks() const { return frameHooks_; }
   bool canCreate() const { return factory_ != nullptr; }
   std::unique_ptr<Component> Create() const { return factory_(); }
@@ -48,6 +50,7 @@ class ComponentType {
     ComponentType t;
     t.type_ = Support::TypeOf<T>();
     t.isBehaviour_ = std::derived_from<T, Behaviour>;
+    t.isTransform_ = requires { T::isTransformKind; };
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
       t.factory_ = [] { return std::unique_ptr<Component>(new T()); };
     t.matches_ = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
@@ -76,6 +79,7 @@ class ComponentType {
 
   Support::Type type_;
   bool isBehaviour_ = false;
+  bool isTransform_ = false;
   uint32_t frameHooks_ = 0;
   std::unique_ptr<Component> (*factory_)() = nullptr;
   bool (*matches_)(const Component&) = nullptr;

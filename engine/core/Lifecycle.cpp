@@ -69,7 +69,9 @@ Component* Lifecycle::AddComponent(GameObject& object, const ComponentType& type
                    object.ToString());
     return nullptr;
   }
-  if (object.transform_ && &type == &ComponentType::Of<Transform>()) {
+  bool replaces = object.transform_ && type.isTransform();
+  if (replaces && (&type == &ComponentType::Of<Transform>() ||
+                   &object.transform_->componentType() != &ComponentType::Of<Transform>())) {
     Console::Error("AddComponent: a GameObject has exactly one Transform.", object.ToString());
     return nullptr;
   }
@@ -78,9 +80,27 @@ Component* Lifecycle::AddComponent(GameObject& object, const ComponentType& type
   component->gameObject_ = &object;
   component->type_ = &type;
   component->executionOrder_ = world_.registry().ExecutionOrder(type);
+  if (replaces) {
+    ReplaceTransform(object, std::move(owned), static_cast<Transform&>(*component));
+    return component;
+  }
   object.components_.push_back(std::move(owned));
   Attach(*component);
   return component;
+}
+
+void Lifecycle::ReplaceTransform(GameObject& object, std::unique_ptr<Component> owned, Transform& kind) {
+  Transform& plain = *object.transform_;
+  kind.localPosition_ = plain.localPosition_;
+  kind.localRotation_ = plain.localRotation_;
+  kind.localScale_ = plain.localScale_;
+  // The plain Transform ends like a destroyed component: handles to it read as absent.
+  End(plain);
+  destroyed_.push_back(std::move(object.components_.front()));
+  object.components_.front() = std::move(owned);
+  object.transform_ = &kind;
+  kind.Changed();
+  Attach(kind);
 }
 
 void Lifecycle::Attach(Component& component) {

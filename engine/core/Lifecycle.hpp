@@ -14,6 +14,7 @@ class Behaviour;
 class Component;
 class ComponentType;
 class GameObject;
+class Transform;
 class World;
 struct SceneData;
 
@@ -61,6 +62,8 @@ class Lifecycle {
 
  private:
   void Attach(Component& component);
+  // Puts a kind of Transform in the place of the object's plain one, keeping the local pose.
+  void ReplaceTransform(GameObject& object, std::unique_ptr<Component> owned, Transform& kind);
   // Delivers the hooks that bring the behaviour in line with its flags; wakes it only when allowed.
   void Sync(Behaviour& behaviour, bool wake);
   void Cascade(GameObject& root);

@@ -201,10 +201,20 @@ void Transform::DetachChildren() {
 }
 
 void Transform::Changed() {
+  MarkWorldDirty();
+  OnLocalPoseChanged();
+}
+
+void Transform::MarkWorldDirty() {
   hasChanged_ = true;
   worldDirty_ = true;
   inverseDirty_ = true;
-  for (const auto& child : gameObject()->children_) child->transform_->Changed();
+  for (const auto& child : gameObject()->children_) child->transform_->MarkWorldDirty();
+}
+
+void Transform::SetLocalPositionSilently(Vector3 position) {
+  localPosition_ = position;
+  MarkWorldDirty();
 }
 
 void Transform::UpdateWorld() const {

@@ -14,10 +14,12 @@ namespace Engine {
 
 // Position, rotation and scale of a GameObject, and its place in the hierarchy. World values are
 // cached and recomputed after a change of the transform or of an ancestor. Euler angles are degrees,
-// applied z, then x, then y; read back in [0, 360).
-class Transform final : public Component {
+// applied z, then x, then y; read back in [0, 360). Kinds of transform (RectTransform) derive from
+// it; adding one to an object replaces its plain Transform in place (Lifecycle::AddComponent).
+class Transform : public Component {
  public:
   static constexpr std::string_view typeNamespace = "Engine", typeName = "Transform";
+  static constexpr bool isTransformKind = true;
 
   Vector3 localPosition() const { return localPosition_; }
   void set_localPosition(Vector3 position);
@@ -84,10 +86,17 @@ class Transform final : public Component {
   bool hasChanged() const { return hasChanged_; }
   void set_hasChanged(bool value) { hasChanged_ = value; }
 
+ protected:
+  // After a write of the local pose or a change of parent, before the world values are read again.
+  virtual void OnLocalPoseChanged() {}
+  // Writes the local position without OnLocalPoseChanged (a kind that derives it from its own data).
+  void SetLocalPositionSilently(Vector3 position);
+
  private:
   friend class Lifecycle;
 
   void Changed();
+  void MarkWorldDirty();
   void UpdateWorld() const;
   int32_t childCountOfParentOrScene() const;
   // The list the object sits in: its parent's children or its scene's roots.

@@ -15,6 +15,7 @@ namespace Ports {
 struct PortSet;
 class IHttpTransport;
 }
+class IInputSource;
 
 // What a World is made with. Modules that come later (content, input, ports, threads) add their parts.
 struct WorldConfig {
@@ -44,6 +45,8 @@ struct WorldConfig {
   // Carries the World's HTTP requests (CurlTransport, FakeHttp, OfflineHttp); none: every request
   // fails as offline.
   std::shared_ptr<Ports::IHttpTransport> httpTransport;
+  // The frames' input events (engine/input); none when null.
+  std::shared_ptr<IInputSource> input;
 };
 
 }  // namespace Engine

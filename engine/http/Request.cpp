@@ -56,7 +56,7 @@ void AppendEncoded(std::string& out, std::string_view text) {
 }
 
 struct DecodedPicture {
-  std::optional<Image::ImageData> image;
+  std::optional<Images::ImageData> image;
   std::string reason;
 };
 
@@ -146,7 +146,7 @@ void Request::DecodeTexture(const std::shared_ptr<detail::RequestCore>& core, Po
   auto body = std::make_shared<std::vector<uint8_t>>(response.body);
   Task<DecodedPicture> decoding = Async::RunOnPool([body] {
     DecodedPicture picture;
-    picture.image = Image::Decode(*body, &picture.reason);
+    picture.image = Images::Decode(*body, &picture.reason);
     return picture;
   });
   auto finishWith = [core, response = std::move(response)](DecodedPicture picture) mutable {

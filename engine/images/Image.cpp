@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-namespace Engine::Image {
+namespace Engine::Images {
 namespace {
 
 constexpr std::array<uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
@@ -63,4 +63,4 @@ std::vector<uint8_t> EncodePng(const ImageData& image) {
   return out;
 }
 
-}  // namespace Engine::Image
+}  // namespace Engine::Images

@@ -8,7 +8,7 @@
 #include "engine/images/ImageData.hpp"
 
 // PNG and JPEG decoding and PNG encoding. Pure functions, safe on any thread.
-namespace Engine::Image {
+namespace Engine::Images {
 
 inline constexpr int32_t kMaxDimension = 8192;
 inline constexpr size_t kMaxInputBytes = size_t{64} << 20;
@@ -21,4 +21,4 @@ std::optional<ImageData> Decode(std::span<const uint8_t> bytes, std::string* rea
 // 1 to kMaxDimension.
 std::vector<uint8_t> EncodePng(const ImageData& image);
 
-}  // namespace Engine::Image
+}  // namespace Engine::Images

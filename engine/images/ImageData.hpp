@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Engine::Image {
+namespace Engine::Images {
 
 // A decoded picture: width × height RGBA8 pixels, row by row from the top left.
 struct ImageData {
@@ -11,4 +11,4 @@ struct ImageData {
   std::vector<uint8_t> rgba;
 };
 
-}  // namespace Engine::Image
+}  // namespace Engine::Images

@@ -63,7 +63,7 @@ class Texture2D final : public Texture {
   // decode (the reason goes to the console as a warning).
   bool LoadImage(std::span<const uint8_t> bytes, bool markNonReadable = false);
   // The same with a picture decoded already; false (unchanged) for a malformed one.
-  bool LoadImage(const Image::ImageData& image, bool markNonReadable = false);
+  bool LoadImage(const Images::ImageData& image, bool markNonReadable = false);
   // The pixels as PNG; empty when the texture is not readable (a console error) or has no pixels.
   std::vector<uint8_t> EncodeToPNG() const;
 

@@ -5,7 +5,7 @@
 namespace Engine {
 
 // Pictures are stored top row first; a texture keeps its bottom row first.
-bool Texture2D::LoadImage(const Image::ImageData& image, bool markNonReadable) {
+bool Texture2D::LoadImage(const Images::ImageData& image, bool markNonReadable) {
   if (image.width < 1 || image.height < 1 || image.width > kMaxSize || image.height > kMaxSize ||
       image.rgba.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4)
     return false;
@@ -21,7 +21,7 @@ bool Texture2D::LoadImage(const Image::ImageData& image, bool markNonReadable) {
 
 bool Texture2D::LoadImage(std::span<const uint8_t> bytes, bool markNonReadable) {
   std::string reason;
-  std::optional<Image::ImageData> image = Image::Decode(bytes, &reason);
+  std::optional<Images::ImageData> image = Images::Decode(bytes, &reason);
   if (!image) {
     Console::Warning("Texture '" + name() + "' cannot load the picture: " + reason);
     return false;
@@ -31,14 +31,14 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes, bool markNonReadable) 
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
   if (!Readable() || width() == 0 || height() == 0) return {};
-  Image::ImageData image{width(), height(), {}};
+  Images::ImageData image{width(), height(), {}};
   image.rgba.reserve(pixels_.size() * 4);
   for (int32_t y = height() - 1; y >= 0; --y)
     for (int32_t x = 0; x < width(); ++x) {
       const Color32& p = pixels_[IndexOf(x, y)];
       image.rgba.insert(image.rgba.end(), {p.r, p.g, p.b, p.a});
     }
-  return Image::EncodePng(image);
+  return Images::EncodePng(image);
 }
 
 }  // namespace Engine

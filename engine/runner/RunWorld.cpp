@@ -16,6 +16,8 @@
 #include "engine/core/World.hpp"
 #include "engine/http/CurlTransport.hpp"
 #include "engine/http/OfflineHttp.hpp"
+#include "engine/input/InputScript.hpp"
+#include "engine/input/InputSystem.hpp"
 #include "engine/runner/DemoComponents.hpp"
 #include "engine/runner/RunnerFolders.hpp"
 #include "engine/runner/Trace.hpp"
@@ -117,6 +119,11 @@ int RunWorld(const RunnerOptions& options) {
   Console::Log("Content from " + *content + ", data in " + *data, "RunWorld");
 
   WorldConfig config;
+  // A bad script stops the run before anything starts: nothing runs on half a script.
+  if (!options.input.empty() && !(config.input = InputScript::Load(options.input, error))) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
+  }
   config.seed = options.seed ? *options.seed : SeedFromClock();
   config.persistentDataPath = *data;
   // Worker completions wait for the next frame only when frames do not follow the real clock.
@@ -129,6 +136,7 @@ int RunWorld(const RunnerOptions& options) {
   }
   auto world = World::Create(config);
   RegisterAudio(world->registry());
+  InputSystem::Current();
   std::unique_ptr<Trace> trace;
   if (!options.trace.empty() && !(trace = Trace::Open(options.trace, *world))) return 1;
   try {
@@ -147,7 +155,7 @@ int RunMain(int argc, const char* const* argv, std::function<void(World&)> setup
   if (!RunnerOptions::Parse(argc, argv, options, error)) {
     std::fprintf(stderr,
                  "%s\nusage: %s [--frames N] [--fixed-dt SECONDS] [--seed N] [--content DIR] [--data DIR] "
-                 "[--trace FILE] [--offline]\n",
+                 "[--trace FILE] [--offline] [--input FILE]\n",
                  error.c_str(), argc > 0 ? argv[0] : "playhouse");
     return 2;
   }

@@ -14,7 +14,8 @@ namespace Engine {
 // The World does not step while paused;
 // SIGINT requests a quit. Returns 0 when the World quit cleanly, 1 when the run failed: a missing
 // content folder, settings without scenes, a boot scene that does not load, a throwing setup, an
-// unwritable trace. The reason is on the console.
+// unwritable trace; 2 when the input file (--input) is bad, with "input FILE:LINE: reason" on
+// standard error before any frame. The other reasons are on the console.
 int RunWorld(const RunnerOptions& options);
 
 // The program's main: parses the arguments (2 and a usage line on standard error when they are bad)

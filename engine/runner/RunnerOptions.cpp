@@ -13,6 +13,7 @@ std::string* TextOption(std::string_view name, RunnerOptions& options) {
   if (name == "--content") return &options.content;
   if (name == "--data") return &options.data;
   if (name == "--trace") return &options.trace;
+  if (name == "--input") return &options.input;
   return nullptr;
 }
 

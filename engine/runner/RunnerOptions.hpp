@@ -17,14 +17,16 @@ struct RunnerOptions {
   std::string data;               // --data DIR: the persistent data folder; empty: a per-user folder
   std::string trace;              // --trace FILE: writes the run's trace (see Trace) to the file
   bool offline = false;           // --offline: the internet is unreachable; every HTTP request fails at the next frame
+  std::string input;              // --input FILE: a scripted input file (engine/input/InputScript.hpp)
   // Frames are paced in real time to targetFrameRate; tests switch this off.
   bool paced = true;
   // Registers the component types the content uses and the before-first-load hooks, before the
   // project settings are read; the demo components when empty.
   std::function<void(World&)> setup;
 
-  // Reads "--frames N", "--fixed-dt S", "--seed N", "--content DIR", "--data DIR", "--trace FILE" and
-  // "--offline" (argv[0] is the program). On a bad argument returns false with the reason in `error`.
+  // Reads "--frames N", "--fixed-dt S", "--seed N", "--content DIR", "--data DIR", "--trace FILE",
+  // "--offline" and "--input FILE" (argv[0] is the program). On a bad argument returns false with the
+  // reason in `error`.
   static bool Parse(int argc, const char* const* argv, RunnerOptions& options, std::string& error);
 };
 

@@ -53,7 +53,6 @@ class TreeCopy {
     }
     GameObject* root = nodes_.front().copy;
     root->set_name(root->name() + "(Clone)");
-    Place(*nodes_.front().original->transform(), *root->transform(), placement);
     ObjectRemap remap = [this](Object* o) {
       auto found = counterparts_.find(o);
       return found == counterparts_.end() ? o : found->second;
@@ -64,6 +63,8 @@ class TreeCopy {
       if (auto* behaviour = dynamic_cast<Behaviour*>(original))
         static_cast<Behaviour*>(copy)->set_enabled(behaviour->enabled());
     }
+    // After the fields: a kind of transform's own fields (a rect's anchored position) would undo it.
+    Place(*nodes_.front().original->transform(), *root->transform(), placement);
     for (size_t i = nodes_.size(); i-- > 1;) nodes_[i].copy->SetActive(nodes_[i].original->activeSelf());
     root->SetActive(nodes_.front().original->activeSelf());
     return root;
@@ -84,6 +85,10 @@ class TreeCopy {
   void MakeParts(GameObject& original, GameObject& copy) {
     copy.set_tag(original.tag());
     copy.set_layer(original.layer());
+    // A kind of transform (RectTransform) replaces the copy's plain one and copies its own fields.
+    if (original.transform()->componentType().type() != ComponentType::Of<Transform>().type() &&
+        copy.AddComponent(original.transform()->componentType()))
+      components_.emplace_back(original.transform(), copy.transform());
     TransformPose::Of(*original.transform()).ApplyTo(*copy.transform());
     counterparts_[&original] = &copy;
     counterparts_[original.transform()] = copy.transform();

@@ -107,6 +107,7 @@ GameObject* SceneReader::Make(const json& data, SceneData& scene, GameObject* pa
       Warn(Support::Format("the object \"{0}\" has the layer {1}, outside 0 to 31", object->name(), *layer));
   }
   if (auto transform = data.find("transform"); transform != data.end()) {
+    ReplaceTransform(*transform, *object);
     TransformPose pose = TransformPose::Of(*object->transform());
     JsonFieldReader reader(*transform, source_);
     reader.Read(*transform, FieldRef{&FieldTypeOf<TransformPose>(), &pose}, object->name() + ".transform");
@@ -117,6 +118,19 @@ GameObject* SceneReader::Make(const json& data, SceneData& scene, GameObject* pa
   if (auto children = data.find("children"); children != data.end())
     for (const json& child : *children) Make(child, scene, object, false);
   return object;
+}
+
+void SceneReader::ReplaceTransform(const json& transform, GameObject& object) {
+  const auto* typeName = transform.is_object() ? Text(transform, "type") : nullptr;
+  if (!typeName) return;
+  const ComponentType* type = ComponentRegistry::current().Find(*typeName);
+  if (!type || !type->isTransform() || !type->canCreate()) {
+    Warn(Support::Format("\"{0}\" has a transform of the unknown kind \"{1}\"; it keeps a plain one", object.name(),
+                         *typeName));
+    return;
+  }
+  if (type != &ComponentType::Of<Transform>() && object.AddComponent(*type))
+    components_.push_back({object.transform(), &transform});
 }
 
 void SceneReader::MakeComponents(const json& data, GameObject& object) {

@@ -52,6 +52,9 @@ class SceneReader final : public ReferenceResolver {
   };
 
   GameObject* Make(const nlohmann::json& data, SceneData& scene, GameObject* parent, bool root);
+  // A transform entry naming a kind of transform (RectTransform) puts one in place of the plain one;
+  // its fields are read with the components'.
+  void ReplaceTransform(const nlohmann::json& transform, GameObject& object);
   void MakeComponents(const nlohmann::json& data, GameObject& object);
   void Fill(const MadeComponent& made);
   void Activate(const Made& made);

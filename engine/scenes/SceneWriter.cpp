@@ -58,6 +58,15 @@ class Writer final : public ReferenceNamer {
     TransformPose pose = TransformPose::Of(*object.transform());
     JsonFieldWriter poseWriter(transform);
     pose.VisitFields(poseWriter);
+    // A kind of transform (RectTransform) names its type and stores its own fields beside the pose.
+    Transform& kind = *object.transform();
+    if (&kind.componentType() != &ComponentType::Of<Transform>()) {
+      transform["type"] = ComponentRegistry::current().NameOf(kind.componentType());
+      ordered_json fields = ordered_json::object();
+      JsonFieldWriter writer(fields, this);
+      kind.VisitFields(writer);
+      transform["fields"] = std::move(fields);
+    }
     data["transform"] = std::move(transform);
     ordered_json components = ordered_json::array();
     for (Component* component : object.GetComponents<Component>())

@@ -9,6 +9,13 @@
 #include "engine/audio/RegisterAudio.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/http/FakeHttp.hpp"
+#include "engine/cameras/Camera.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/input/InputSystem.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/RectTransformUtility.hpp"
 
 namespace Engine::Testing {
 
@@ -21,6 +28,7 @@ WorldConfig WorldTest::MakeConfig() {
   config.ports = ports_.AsPortSet();
   config.urlOpener = [this](const std::string& url) { openedURLs_(url); };
   config.httpTransport = std::make_shared<Ports::FakeHttp>();
+  config.input = input_;
   return config;
 }
 
@@ -42,9 +50,11 @@ void WorldTest::Relaunch() {
 }
 
 void WorldTest::CreateWorld() {
+  input_ = std::make_shared<ScriptedInput>();
   world_ = World::Create(MakeConfig());
   RegisterAudio(world_->registry());
   AudioLog::current().recorded.Add(audioLog_.Listener());
+  InputSystem::Current();
   RegisterComponents(world_->registry());
 }
 
@@ -68,6 +78,67 @@ void WorldTest::CheckConsole() {
   }
   for (size_t i = 0; i < expectedErrors_.size(); ++i)
     if (!seen[i]) ADD_FAILURE() << "Expected a console error containing \"" << expectedErrors_[i] << "\"";
+}
+
+void WorldTest::Tap(Vector2 screenPoint) {
+  input_->Begin(0, screenPoint);
+  Step();
+  input_->End(0);
+  Step();
+}
+
+void WorldTest::Drag(const std::vector<Vector2>& path, int32_t frames) {
+  if (path.empty()) return;
+  input_->Begin(0, path.front());
+  Step();
+  float pieces = static_cast<float>(path.size() - 1);
+  for (int32_t i = 1; i <= frames; ++i) {
+    float along = pieces * static_cast<float>(i) / static_cast<float>(std::max(frames, 1));
+    auto piece = std::min(static_cast<size_t>(along), path.size() - 1);
+    Vector2 point = piece + 1 < path.size()
+                        ? Vector2::LerpUnclamped(path[piece], path[piece + 1], along - static_cast<float>(piece))
+                        : path.back();
+    input_->Move(0, point);
+    Step();
+  }
+  input_->End(0);
+  Step();
+}
+
+void WorldTest::PressBack() {
+  input_->Key(KeyCode::Escape, true);
+  Step();
+  input_->Key(KeyCode::Escape, false);
+  Step();
+}
+
+void WorldTest::TapWorld(Vector3 point, const Camera& camera) { Tap(Vector2(camera.WorldToScreenPoint(point))); }
+
+void WorldTest::ClickUi(GameObject* object) {
+  auto* rect = object ? dynamic_cast<RectTransform*>(object->transform()) : nullptr;
+  if (!rect) {
+    ADD_FAILURE() << "ClickUi: " << (object ? object->name() : std::string("null")) << " is not a UI object";
+    return;
+  }
+  if (!EventSystem::current()) {
+    ADD_FAILURE() << "ClickUi: there is no enabled EventSystem";
+    return;
+  }
+  Canvas::ForceUpdateCanvases();
+  Canvas* canvas = object->GetComponentInParent<Canvas>(true);
+  Camera* camera = canvas ? canvas->eventCamera() : nullptr;
+  Vector2 screen = RectTransformUtility::WorldToScreenPoint(camera, rect->TransformPoint(Vector3(rect->rect().center())));
+  PointerEventData probe;
+  probe.position = screen;
+  auto hits = EventSystem::RaycastAll(probe);
+  GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
+  bool reaches = top && top->transform()->IsChildOf(*object->transform());
+  if (!reaches) {
+    ADD_FAILURE() << "ClickUi: a tap at (" << screen.x << ", " << screen.y << ") on " << object->name()
+                  << " reaches " << (top ? top->name() : std::string("nothing"));
+    return;
+  }
+  Tap(screen);
 }
 
 void WorldTest::StepFrames(int32_t frames, float dt) {

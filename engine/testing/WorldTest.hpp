@@ -15,6 +15,12 @@
 #include "engine/core/World.hpp"
 #include "engine/ports/FakePorts.hpp"
 #include "engine/testing/Recorder.hpp"
+#include "engine/input/ScriptedInput.hpp"
+
+namespace Engine {
+class Camera;
+class GameObject;
+}  // namespace Engine
 
 namespace Engine::Testing {
 
@@ -56,6 +62,38 @@ class WorldTest : public ::testing::Test {
   void EnterBackground() { world_->EnterBackground(); }
   void ReturnToForeground() { world_->ReturnToForeground(); }
 
+  // Input. The plain calls queue events for the next frame stepped; the gestures step their frames.
+  // Inside a fixture the touch record type is spelled Engine::Touch (Touch names the finger script).
+  ScriptedInput& input() { return *input_; }
+  class FingerScript {
+   public:
+    FingerScript(ScriptedInput& input, int32_t finger) : input_(input), finger_(finger) {}
+    FingerScript& Begin(Vector2 position) { return input_.Begin(finger_, position), *this; }
+    FingerScript& Move(Vector2 position) { return input_.Move(finger_, position), *this; }
+    FingerScript& Hold() { return input_.Hold(finger_), *this; }
+    FingerScript& End() { return input_.End(finger_), *this; }
+    FingerScript& Cancel() { return input_.Cancel(finger_), *this; }
+
+   private:
+    ScriptedInput& input_;
+    int32_t finger_;
+  };
+  FingerScript Touch(int32_t finger) { return {*input_, finger}; }
+  // Finger 0 down at the point in one frame and up in the next (two frames stepped).
+  void Tap(Vector2 screenPoint);
+  // Finger 0 down at the path's first point, then moved along the path (straight pieces, equal
+  // steps) over `frames` frames, then up in one more frame: frames + 2 frames stepped.
+  void Drag(const std::vector<Vector2>& path, int32_t frames);
+  // The back key down in one frame and up in the next (two frames stepped).
+  void PressBack();
+  // Taps the screen point of a world point seen through the camera.
+  void TapWorld(Vector3 point, const Camera& camera);
+  // Taps the centre of a UI object, after checking with the event system's hit test that the tap
+  // reaches it (the frontmost hit is the object or inside it); fails the test and taps nothing
+  // otherwise. Brings the canvases and layouts up to date first.
+  void ClickUi(GameObject* object);
+  void SetScreenSize(int32_t width, int32_t height) { world_->SetScreenSize(width, height); }
+
  private:
   void CheckConsole();
   void CreateWorld();
@@ -67,6 +105,7 @@ class WorldTest : public ::testing::Test {
   Ports::FakePorts ports_;
   Recorder<AudioLogEntry> audioLog_;
   Recorder<std::string> openedURLs_;
+  std::shared_ptr<ScriptedInput> input_;
   std::unique_ptr<World> world_;
 };
 

@@ -22,8 +22,8 @@ class HttpRequestTest : public Testing::WorldTest {
 };
 
 std::string PngOf(int width, int height) {
-  Image::ImageData image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 128)};
-  std::vector<uint8_t> png = Image::EncodePng(image);
+  Images::ImageData image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4, 128)};
+  std::vector<uint8_t> png = Images::EncodePng(image);
   return std::string(png.begin(), png.end());
 }
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Engine::Image {
+namespace Engine::Images {
 namespace {
 
 std::vector<uint8_t> Encode(int width, int height, bool jpeg) {
@@ -75,4 +75,4 @@ TEST(Image, EncodeRefusesAMalformedImage) {
 }
 
 }  // namespace
-}  // namespace Engine::Image
+}  // namespace Engine::Images

@@ -13,6 +13,7 @@
 #include "engine/core/World.hpp"
 #include "engine/ports/LocalAnalytics.hpp"
 #include "engine/ports/Ports.hpp"
+#include "engine/input/Input.hpp"
 #include "tests/engine/runner/RunnerSamples.hpp"
 
 namespace Engine {
@@ -180,6 +181,38 @@ TEST_F(RunWorldTest, RunMainRejectsBadArgumentsWithAUsageLine) {
                         "--frames",  "2",         "--fixed-dt",    "0.02"};
   EXPECT_EQ(RunMain(9, good, [](World& world) { world.registry().Register<Probe>("Probe"); }), 0);
   EXPECT_EQ(Events().size(), 1u);
+}
+
+TEST_F(RunWorldTest, PlaysAnInputFileAndRefusesABadOneBeforeTheFirstFrame) {
+  temp_.Write("tap.input", "# finger 0 taps\n2 begin 0 10 20\n3 end 0\n");
+  RunnerOptions options = Run(3);
+  options.input = temp_ / "tap.input";
+  std::vector<std::string> phases;
+  options.setup = [&](World& world) {
+    world.registry().Register<Probe>("Probe");
+    world.AddFramePoint(FramePoint::EarlyUpdate, [&] {
+      if (Input::touchCount() > 0)
+        phases.push_back(std::to_string(Time::frameCount()) + ":" +
+                         std::to_string(static_cast<int>(Input::GetTouch(0).phase)));
+    });
+  };
+  EXPECT_EQ(RunWorld(options), 0);
+  EXPECT_EQ(phases, (Lines{"2:0", "3:3"}));
+
+  temp_.Write("bad.input", "2 begin 0 10 20\n3 lift 0\n");
+  options = Run(3);
+  options.input = temp_ / "bad.input";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunWorld(options), 2);
+  std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_NE(message.find("input " + options.input + ":2: unknown event \"lift\""), std::string::npos) << message;
+  EXPECT_TRUE(Events().size() == 1) << "only the first run booted";
+
+  std::string content = temp_ / "content", data = temp_ / "data", input = options.input;
+  const char* argv[] = {"playhouse", "--content", content.c_str(), "--data", data.c_str(), "--input", input.c_str()};
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunMain(7, argv), 2);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(":2: unknown event"), std::string::npos);
 }
 
 }  // namespace

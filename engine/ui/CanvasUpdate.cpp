@@ -1,0 +1,54 @@
+#include "engine/ui/CanvasUpdate.hpp"
+
+#include <algorithm>
+
+#include "engine/context/PerEngine.hpp"
+#include "engine/core/World.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/LayoutRebuilder.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace Engine {
+
+namespace {
+PerEngine<CanvasUpdate> current;
+}  // namespace
+
+CanvasUpdate& CanvasUpdate::Current() { return current.Get(); }
+
+CanvasUpdate::CanvasUpdate() {
+  World::current().AddFramePoint(FramePoint::Layout, [this] { Run(); });
+}
+
+void CanvasUpdate::Add(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+}
+
+void CanvasUpdate::Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+void CanvasUpdate::QueueLayout(RectTransform& root) {
+  if (queuedLayouts_.insert(root.instanceId()).second) layouts_.push_back(&root);
+}
+
+void CanvasUpdate::QueueGraphic(Graphic& graphic) {
+  if (queuedGraphics_.insert(graphic.instanceId()).second) graphics_.push_back(&graphic);
+}
+
+void CanvasUpdate::Run() {
+  for (Canvas* canvas : std::vector<Canvas*>(canvases_))
+    if (canvas->alive()) canvas->UpdateRect();
+  // Rebuilds may queue more work; it waits for the next step.
+  auto layouts = std::move(layouts_);
+  layouts_.clear();
+  queuedLayouts_.clear();
+  for (const auto& root : layouts)
+    if (RectTransform* rect = root.get()) LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+  auto graphics = std::move(graphics_);
+  graphics_.clear();
+  queuedGraphics_.clear();
+  for (const auto& graphic : graphics)
+    if (Graphic* g = graphic.get()) g->Rebuild();
+}
+
+}  // namespace Engine
