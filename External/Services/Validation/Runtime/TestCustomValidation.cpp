@@ -26,18 +26,4 @@ Support::Seq<std::shared_ptr<ICustomError>> TestCustomValidation::Validate() {
   });
 }
 
-const std::vector<MarkedField>& TestNoNull::FieldMarkers() {
-  static const std::vector<MarkedField> markers{{"go", NotNullAttribute()}};
-  return markers;
-}
-
-void TestNoNull::VisitFields(Engine::FieldVisitor& v) { v.Field("go", go); }
-
-const std::vector<MarkedField>& TestNonEmpty::FieldMarkers() {
-  static const std::vector<MarkedField> markers{{"objects", NonEmptyAttribute()}, {"objects", NotNullAttribute()}};
-  return markers;
-}
-
-void TestNonEmpty::VisitFields(Engine::FieldVisitor& v) { v.Field("objects", objects); }
-
 }  // namespace Validation::Tests

@@ -23,26 +23,4 @@ class TestCustomValidation : public Engine::Behaviour, public ICustomValidation 
   Support::Seq<std::shared_ptr<ICustomError>> Validate() override;
 };
 
-// A sample for the validator: a reference that must never be absent.
-class TestNoNull : public Engine::Behaviour {
- public:
-  static constexpr std::string_view typeNamespace = "Validation.Tests", typeName = "TestNoNull";
-  static const std::vector<MarkedField>& FieldMarkers();
-
-  Engine::Handle<Engine::GameObject> go;
-
-  void VisitFields(Engine::FieldVisitor& v) override;
-};
-
-// A sample for the validator: a list that must be non-empty and never absent.
-class TestNonEmpty : public Engine::Behaviour {
- public:
-  static constexpr std::string_view typeNamespace = "Validation.Tests", typeName = "TestNonEmpty";
-  static const std::vector<MarkedField>& FieldMarkers();
-
-  std::vector<Engine::Handle<Engine::GameObject>> objects;
-
-  void VisitFields(Engine::FieldVisitor& v) override;
-};
-
 }  // namespace Validation::Tests

@@ -12,6 +12,7 @@
 #include "External/Services/Validation/Runtime/SceneObjectErrorRef.hpp"
 #include "External/Services/Validation/Runtime/TemplateErrorRef.hpp"
 #include "External/Services/Validation/Runtime/TestCustomValidation.hpp"
+#include "External/Services/Validation/Runtime/TestNonEmpty.hpp"
 #include "External/Services/Validation/Runtime/ValidatorExts.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/render/LineRenderer.hpp"
