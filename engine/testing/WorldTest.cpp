@@ -51,6 +51,7 @@ void WorldTest::Relaunch() {
 }
 
 void WorldTest::CreateWorld() {
+  input_ = std::make_shared<ScriptedInput>();
   world_ = World::Create(MakeConfig());
   RegisterAudio(world_->registry());
   AudioLog::current().recorded.Add(audioLog_.Listener());
