@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
 #include "engine/testing/WorldTest.hpp"
+#include "tests/External/Services/Utils/Runtime/NearVectors.hpp"
 
 namespace {
 
@@ -17,12 +18,6 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 using TweenGlueTest = Engine::Testing::WorldTest;
-
-void ExpectNear(Vector3 expected, Vector3 actual) {
-  EXPECT_NEAR(expected.x, actual.x, 1e-4);
-  EXPECT_NEAR(expected.y, actual.y, 1e-4);
-  EXPECT_NEAR(expected.z, actual.z, 1e-4);
-}
 
 TEST_F(TweenGlueTest, TransformTweensReachTheirEnds) {
   Transform* parent = GameObject::Create("Parent")->transform();
