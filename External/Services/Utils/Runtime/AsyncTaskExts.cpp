@@ -14,20 +14,27 @@ Vector3Tween Targeted(Vector3Tween tween, Engine::Handle<Engine::Object> target)
   return tween;
 }
 
+// A tween of one of the transform's vector properties, the transform its target.
+Vector3Tween TransformTween(const Engine::Handle<Engine::Transform>& transform,
+                            Engine::Vector3 (Engine::Transform::*get)() const,
+                            void (Engine::Transform::*set)(Engine::Vector3), Engine::Vector3 end, float duration) {
+  auto tween = Tweening::To([transform, get] { return ((*transform).*get)(); },
+                            [transform, set](Engine::Vector3 v) { ((*transform).*set)(v); }, end, duration);
+  return Targeted(tween, transform);
+}
+
 }  // namespace
 
 Vector3Tween TweenLocalMove_tamo(const Engine::Handle<Engine::Transform>& transform, Engine::Vector3 end, float duration,
                                  bool snapping) {
-  auto tween = Tweening::To([transform] { return transform->localPosition(); },
-                            [transform](Engine::Vector3 v) { transform->set_localPosition(v); }, end, duration);
+  auto tween = TransformTween(transform, &Engine::Transform::localPosition, &Engine::Transform::set_localPosition, end,
+                              duration);
   tween->SetSnapping(snapping);
-  return Targeted(tween, transform);
+  return tween;
 }
 
 Vector3Tween TweenScale_tamo(const Engine::Handle<Engine::Transform>& transform, Engine::Vector3 end, float duration) {
-  auto tween = Tweening::To([transform] { return transform->localScale(); },
-                            [transform](Engine::Vector3 v) { transform->set_localScale(v); }, end, duration);
-  return Targeted(tween, transform);
+  return TransformTween(transform, &Engine::Transform::localScale, &Engine::Transform::set_localScale, end, duration);
 }
 
 Vector3Tween TweenScale_tamo(const Engine::Handle<Engine::Transform>& transform, float end, float duration) {
@@ -36,10 +43,9 @@ Vector3Tween TweenScale_tamo(const Engine::Handle<Engine::Transform>& transform,
 
 Vector3Tween TweenMove_tamo(const Engine::Handle<Engine::Transform>& transform, Engine::Vector3 end, float duration,
                             bool snapping) {
-  auto tween = Tweening::To([transform] { return transform->position(); },
-                            [transform](Engine::Vector3 v) { transform->set_position(v); }, end, duration);
+  auto tween = TransformTween(transform, &Engine::Transform::position, &Engine::Transform::set_position, end, duration);
   tween->SetSnapping(snapping);
-  return Targeted(tween, transform);
+  return tween;
 }
 
 namespace detail {
