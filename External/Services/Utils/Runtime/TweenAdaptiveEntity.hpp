@@ -15,17 +15,38 @@ namespace Quillon::Services::Utils {
 template <class T>
 class TweenAdaptiveEntity : public TweenAdaptiveEntityBase {
  public:
-  T& Delay(float value) { return Chain(m_Delay = value); }
-  T& DelayUpdateFrames(float value) { return Chain(m_DelayUpdateFrames = value); }
-  T& DelayFixedUpdateFrames(float value) { return Chain(m_DelayFixedUpdateFrames = value); }
-  T& StartMethod(std::function<void()> method) { return Chain(m_StartMethod = std::move(method)); }
-  T& UpdateMethod(std::function<void()> method) { return Chain(m_UpdateMethod = std::move(method)); }
-  T& FinishMethod(std::function<void()> method) { return Chain(m_FinishMethod = std::move(method)); }
-  T& SmoothOut(float f) { return Chain(m_SmoothOut = f); }
+  T& Delay(float value) {
+    m_Delay = value;
+    return Self();
+  }
+  T& DelayUpdateFrames(float value) {
+    m_DelayUpdateFrames = value;
+    return Self();
+  }
+  T& DelayFixedUpdateFrames(float value) {
+    m_DelayFixedUpdateFrames = value;
+    return Self();
+  }
+  T& StartMethod(std::function<void()> method) {
+    m_StartMethod = std::move(method);
+    return Self();
+  }
+  T& UpdateMethod(std::function<void()> method) {
+    m_UpdateMethod = std::move(method);
+    return Self();
+  }
+  T& FinishMethod(std::function<void()> method) {
+    m_FinishMethod = std::move(method);
+    return Self();
+  }
+  T& SmoothOut(float f) {
+    m_SmoothOut = f;
+    return Self();
+  }
   T& SmoothIn(float f) {
     m_SmoothIn = f;
     m_SmoothMul = 0;
-    return static_cast<T&>(*this);
+    return Self();
   }
 
   void RunStartMethod() override {
@@ -95,10 +116,7 @@ class TweenAdaptiveEntity : public TweenAdaptiveEntityBase {
   std::function<void()> m_UpdateMethod;
 
  private:
-  template <class Assigned>
-  T& Chain(const Assigned&) {
-    return static_cast<T&>(*this);
-  }
+  T& Self() { return static_cast<T&>(*this); }
 };
 
 }  // namespace Quillon::Services::Utils
