@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics2d/Collider2D.hpp"
+#include "engine/physics2d/Physics2DModule.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
 #include "engine/testing/WorldTest.hpp"
 
@@ -35,7 +37,9 @@ TEST_F(BodyTest, PositionAndRotationGoStraightToTheTransform) {
 }
 
 TEST_F(BodyTest, DefaultsAndStoredValues) {
-  auto* body = GameObject::Create("Body")->AddComponent<Rigidbody2D>();
+  RegisterPhysics2DComponents(World::current().registry());
+  auto* body = dynamic_cast<Rigidbody2D*>(GameObject::Create("Body")->AddComponent("Rigidbody2D"));
+  ASSERT_NE(nullptr, body);
   EXPECT_EQ(RigidbodyType2D::Dynamic, body->bodyType());
   EXPECT_TRUE(body->simulated());
   body->set_velocity({3, 4});
