@@ -18,6 +18,7 @@
 #include "engine/http/OfflineHttp.hpp"
 #include "engine/input/InputScript.hpp"
 #include "engine/input/InputSystem.hpp"
+#include "engine/physics2d/Physics2DModule.hpp"
 #include "engine/runner/DemoComponents.hpp"
 #include "engine/runner/RunnerFolders.hpp"
 #include "engine/runner/Trace.hpp"
@@ -64,6 +65,7 @@ std::shared_ptr<AsyncOperation> Boot(World& world, const RunnerOptions& options,
                                      std::string& error) {
   RegisterCameraModule(world);
   RegisterAnimationComponents(world.registry());
+  RegisterPhysics2DComponents(world.registry());
   if (options.setup)
     options.setup(world);
   else

@@ -58,4 +58,16 @@ std::string GetPath(const Engine::Handle<Engine::Transform>& transform) {
   return path;
 }
 
+void TransformIdentity(const Engine::Handle<Engine::Transform>& t) {
+  t->set_localPosition(Engine::Vector3::zero);
+  t->set_localEulerAngles(Engine::Vector3::zero);
+  t->set_localScale(Engine::Vector3::one);
+}
+
+void SetGlobalScale(const Engine::Handle<Engine::Transform>& transform, Engine::Vector3 globalScale) {
+  transform->set_localScale(Engine::Vector3::one);
+  const Engine::Vector3 world = transform->lossyScale();
+  transform->set_localScale({globalScale.x / world.x, globalScale.y / world.y, globalScale.z / world.z});
+}
+
 }  // namespace Misc

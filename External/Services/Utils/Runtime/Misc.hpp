@@ -184,4 +184,10 @@ Engine::Transform* FindByName(const Engine::Handle<Engine::Transform>& dest, std
 // The names from the root down to the transform, joined by "/".
 std::string GetPath(const Engine::Handle<Engine::Transform>& transform);
 
+// Local position (0, 0, 0), local Euler angles (0, 0, 0), local scale (1, 1, 1), in that order.
+void TransformIdentity(const Engine::Handle<Engine::Transform>& t);
+// Local scale (1, 1, 1), then globalScale ÷ the resulting world scale per axis (a 0 component of the
+// world scale is not guarded).
+void SetGlobalScale(const Engine::Handle<Engine::Transform>& transform, Engine::Vector3 globalScale);
+
 }  // namespace Misc
