@@ -1,6 +1,7 @@
 #include "External/Services/Utils/Runtime/persistence/CachedJsonSteps.hpp"
 
 #include "External/Services/Utils/Runtime/Log.hpp"
+#include "External/Services/Utils/Runtime/persistence/CacheFolder.hpp"
 #include "External/Services/Utils/Runtime/persistence/CachedJsonCredential.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/files/Files.hpp"
@@ -34,22 +35,17 @@ Engine::Task<Option<std::string>> DownloadText(std::string url) {
   if (const auto& credential = CachedJsonCredential::current()) {
     if (auto authorization = credential->AuthorizationFor(url)) request.SetRequestHeader("Authorization", *authorization);
   }
-  co_await *request.Send();
+  std::shared_ptr<Engine::HttpOperation> sending = request.Send();
+  co_await *sending;
   if (request.result() == Engine::HttpResult::Success) co_return Option<std::string>::Some(request.text());
   Log::Error("Could not download " + url + ". Error: " + request.error() + ".");
   co_return Option<std::string>::None;
 }
 
 Engine::Task<void> SaveText(std::string text, std::string path) {
-  auto folder = Engine::Files::DirectoryName(path);
-  if (!folder) {
-    Log::Error("Directory path is null for path " + path + ".");
-    co_return;
-  }
-  if (!Engine::Files::CreateDirectory(*folder))
-    throw Support::InvalidOperationException("Could not create the folder " + *folder + ".");
-  if (!co_await Engine::Files::WriteAllTextAsync(path, std::move(text)))
-    throw Support::InvalidOperationException("Could not write the file " + path + ".");
+  if (!CacheFolder::EnsureFolderOf(path)) co_return;
+  bool written = co_await Engine::Files::WriteAllTextAsync(path, std::move(text));
+  if (!written) throw Support::InvalidOperationException("Could not write the file " + path + ".");
 }
 
 std::optional<nlohmann::json> ParseDocument(const std::string& text, const std::string& fileName) {

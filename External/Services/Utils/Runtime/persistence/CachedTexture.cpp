@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "External/Services/Utils/Runtime/Log.hpp"
+#include "External/Services/Utils/Runtime/persistence/CacheFolder.hpp"
 #include "External/Services/Utils/Runtime/persistence/AppSessionTracker.hpp"
 #include "External/Services/Utils/Runtime/persistence/PrefVal.hpp"
 #include "engine/context/PerEngine.hpp"
@@ -30,7 +31,7 @@ constexpr std::array<std::string_view, 7> kReservedKeys{
     Quillon::Utils::AppSessionTracker::SESSION_COUNT_CURRENT_VERSION, Quillon::Utils::AppSessionTracker::SESSION_COUNT_TOTAL,
     "MoreAppsInfo",      "MoreAppsIconInfo"};
 
-std::string CacheFolder() { return Engine::Application::persistentDataPath() + "/CachedTextures"; }
+std::string PicturesFolder() { return Engine::Application::persistentDataPath() + "/CachedTextures"; }
 
 std::unordered_map<std::string, std::unique_ptr<CachedTexture>>& Cache() {
   static Engine::PerEngine<std::unordered_map<std::string, std::unique_ptr<CachedTexture>>> cache;
@@ -48,7 +49,7 @@ bool IsReserved(std::string_view id) {
 CachedTexture* CachedTexture::GetOrCreate(const std::string& fileName) {
   auto& cache = Cache();
   if (auto found = cache.find(fileName); found != cache.end()) return found->second.get();
-  if (!Engine::Files::SafeJoin(CacheFolder(), fileName) || IsReserved(fileName)) {
+  if (!Engine::Files::SafeJoin(PicturesFolder(), fileName) || IsReserved(fileName)) {
     Log::Error("Refused picture id '" + fileName + "': it must be a plain file name and no other preference's key.");
     return nullptr;
   }
@@ -57,7 +58,7 @@ CachedTexture* CachedTexture::GetOrCreate(const std::string& fileName) {
 
 CachedTexture::CachedTexture(std::string imageId)
     : imageId_(std::move(imageId)),
-      cachePath_(CacheFolder() + "/" + imageId_ + ".png"),
+      cachePath_(PicturesFolder() + "/" + imageId_ + ".png"),
       versionPref_(PrefVal::UInt(imageId_, 0)) {}
 
 Engine::Task<TextureOption> CachedTexture::TryLoadCurrentLocal(LocalContent localContent,
@@ -116,24 +117,19 @@ Engine::Task<TextureOption> CachedTexture::TryLoadFromRemote(std::string path, R
 
 Engine::Task<void> CachedTexture::SaveToLocalCache(Engine::Texture2D* texture, std::string path, uint32_t version,
                                                    Engine::CancellationToken token) {
-  auto folder = Engine::Files::DirectoryName(path);
-  if (!folder) {
-    Log::Error("Directory path is null for path " + path + ".");
-    co_return;
-  }
-  if (!Engine::Files::CreateDirectory(*folder))
-    throw Support::InvalidOperationException("Could not create the folder " + *folder + ".");
+  if (!CacheFolder::EnsureFolderOf(path)) co_return;
   std::vector<uint8_t> png = texture->EncodeToPNG();
   if (png.empty()) throw Support::InvalidOperationException("Could not encode the picture for " + path + ".");
-  if (!co_await Engine::Files::WriteAllBytesAsync(path, std::move(png), token))
-    throw Support::InvalidOperationException("Could not write the file " + path + ".");
+  bool written = co_await Engine::Files::WriteAllBytesAsync(path, std::move(png), token);
+  if (!written) throw Support::InvalidOperationException("Could not write the file " + path + ".");
   versionPref_->Set(version);
 }
 
 Engine::Task<TextureOption> CachedTexture::DownloadImageAsync(std::string url) {
   Engine::Http::Request request = Engine::Http::GetTexture(url);
   Support::Finally disposeRequest([&request] { request.Dispose(); });
-  co_await *request.Send();
+  std::shared_ptr<Engine::HttpOperation> sending = request.Send();
+  co_await *sending;
   if (request.result() == Engine::HttpResult::Success && request.texture())
     co_return TextureOption::Some(request.texture());
   Log::Error("Could not download " + url + ". Error: " + request.error() + ".");
