@@ -15,7 +15,11 @@ namespace Engine::Resources {
 template <class T>
 Task<T*> LoadAsync(std::string path, CancellationToken token) {
   auto request = LoadAsync<T>(path);
-  if (!request->isDone()) co_await Async::WaitUntil([request] { return request->isDone(); }, Async::Phase::Update, token);
+  if (!request->isDone()) {
+    // Made before the co_await: g++ 12 destroys temporaries of a co_await expression twice.
+    Task<void> wait = Async::WaitUntil([request] { return request->isDone(); }, Async::Phase::Update, token);
+    co_await wait;
+  }
   token.ThrowIfCancellationRequested();
   co_return dynamic_cast<T*>(request->asset());
 }

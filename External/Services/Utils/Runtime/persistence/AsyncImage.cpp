@@ -55,13 +55,16 @@ using State = AsyncImage::Init::State;
 
 Engine::Task<void> ShowLocal(std::shared_ptr<State> state, CachedTexture* cache, LocalContent imageData,
                              Engine::CancellationToken token) {
-  auto texture = co_await cache->TryLoadCurrentLocal(std::move(imageData), token);
+  // Awaited operations are made first: g++ 12 destroys temporaries of a co_await expression twice.
+  auto pending = cache->TryLoadCurrentLocal(std::move(imageData), token);
+  auto texture = co_await pending;
   if (texture.isSome() && state->Current(token)) state->UpdateImage(texture.unsafeGet());
 }
 
 Engine::Task<void> ShowRemote(std::shared_ptr<State> state, CachedTexture* cache, RemoteContent remoteContent,
                               Functional::Option<LocalContent> maybeLocalDefault, Engine::CancellationToken token) {
-  auto texture = co_await cache->LoadAndCache(std::move(remoteContent), std::move(maybeLocalDefault), token);
+  auto pending = cache->LoadAndCache(std::move(remoteContent), std::move(maybeLocalDefault), token);
+  auto texture = co_await pending;
   if (texture.isNone() || !state->Current(token)) co_return;
   state->UpdateImage(texture.unsafeGet());
   State::SetShown(state->backing->_loadingImage, false);

@@ -42,14 +42,17 @@ class CachedJson {
   }
 
   static Engine::Task<Functional::Option<T>> LoadLocal(std::string path, std::string fileName) {
-    Functional::Option<std::string> text = co_await CachedJsonSteps::ReadLocal(std::move(path));
+    // Awaited operations are made first: g++ 12 destroys temporaries of a co_await expression twice.
+    auto pending = CachedJsonSteps::ReadLocal(std::move(path));
+    Functional::Option<std::string> text = co_await pending;
     if (text.isNone()) co_return Functional::Option<T>::None;
     co_return TryDeserializeOrLog(text.unsafeGet(), fileName);
   }
 
   static Engine::Task<Functional::Option<T>> TryLoadFromRemote(std::string path, std::string url,
                                                               std::string fileName) {
-    Functional::Option<std::string> text = co_await DownloadTextAsync(std::move(url));
+    auto pending = DownloadTextAsync(std::move(url));
+    Functional::Option<std::string> text = co_await pending;
     if (text.isNone()) co_return Functional::Option<T>::None;
     Functional::Option<T> document = TryDeserializeOrLog(text.unsafeGet(), fileName);
     if (document.isSome()) SaveToLocalCache(text.unsafeGet(), std::move(path)).Forget();

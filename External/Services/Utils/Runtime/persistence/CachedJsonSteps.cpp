@@ -21,7 +21,9 @@ std::string CachePathOf(const std::string& fileName) {
 
 Engine::Task<Option<std::string>> ReadLocal(std::string path) {
   if (!Engine::Files::Exists(path)) co_return Option<std::string>::None;
-  std::optional<std::string> text = co_await Engine::Files::ReadAllTextAsync(path);
+  // Awaited operations are made first: g++ 12 destroys temporaries of a co_await expression twice.
+  auto pending = Engine::Files::ReadAllTextAsync(path);
+  std::optional<std::string> text = co_await pending;
   if (!text) {
     Log::Exception(Support::ExceptionRef::Make<Support::Exception>("Could not read the file " + path + "."));
     co_return Option<std::string>::None;
@@ -44,7 +46,8 @@ Engine::Task<Option<std::string>> DownloadText(std::string url) {
 
 Engine::Task<void> SaveText(std::string text, std::string path) {
   if (!CacheFolder::EnsureFolderOf(path)) co_return;
-  bool written = co_await Engine::Files::WriteAllTextAsync(path, std::move(text));
+  auto pending = Engine::Files::WriteAllTextAsync(path, std::move(text));
+  bool written = co_await pending;
   if (!written) throw Support::InvalidOperationException("Could not write the file " + path + ".");
 }
 

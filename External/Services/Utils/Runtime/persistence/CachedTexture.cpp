@@ -63,25 +63,33 @@ CachedTexture::CachedTexture(std::string imageId)
 
 Engine::Task<TextureOption> CachedTexture::TryLoadCurrentLocal(LocalContent localContent,
                                                                Engine::CancellationToken token) {
-  TextureOption cached = co_await LoadFromCache(cachePath_, token);
+  // Each operation is made before its co_await: g++ 12 destroys temporaries of a co_await expression twice.
+  auto fromCache = LoadFromCache(cachePath_, token);
+  TextureOption cached = co_await fromCache;
   if (cached.isSome()) co_return cached;
-  co_return co_await TryLoadFromResources(localContent.resourcePath, token);
+  auto fromResources = TryLoadFromResources(localContent.resourcePath, token);
+  co_return co_await fromResources;
 }
 
 Engine::Task<TextureOption> CachedTexture::LoadAndCache(RemoteContent image,
                                                         Functional::Option<LocalContent> maybeLocalDefault,
                                                         Engine::CancellationToken token) {
-  TextureOption cached = co_await TryLoadFromCache(cachePath_, image, token);
+  auto fromCache = TryLoadFromCache(cachePath_, image, token);
+  TextureOption cached = co_await fromCache;
   if (cached.isSome()) co_return cached;
-  if (maybeLocalDefault.isNone() || maybeLocalDefault.unsafeGet().version != image.version)
-    co_return co_await TryLoadFromRemote(cachePath_, image, token);
-  co_return co_await TryLoadFromResources(maybeLocalDefault.unsafeGet().resourcePath, token);
+  if (maybeLocalDefault.isNone() || maybeLocalDefault.unsafeGet().version != image.version) {
+    auto fromRemote = TryLoadFromRemote(cachePath_, image, token);
+    co_return co_await fromRemote;
+  }
+  auto fromResources = TryLoadFromResources(maybeLocalDefault.unsafeGet().resourcePath, token);
+  co_return co_await fromResources;
 }
 
 Engine::Task<TextureOption> CachedTexture::TryLoadFromCache(std::string path, RemoteContent image,
                                                             Engine::CancellationToken token) {
   if (!Engine::Files::Exists(path) || versionPref_->Get() != image.version) co_return TextureOption::None;
-  co_return co_await LoadFromCache(std::move(path), token);
+  auto pending = LoadFromCache(std::move(path), token);
+  co_return co_await pending;
 }
 
 Engine::Task<TextureOption> CachedTexture::LoadFromCache(std::string path, Engine::CancellationToken token) {
@@ -89,7 +97,8 @@ Engine::Task<TextureOption> CachedTexture::LoadFromCache(std::string path, Engin
   Engine::Handle<Engine::Texture2D> texture = Engine::Texture2D::New(2, 2, Engine::TextureFormat::RGB24, false);
   Support::ExceptionRef failure;
   try {
-    std::optional<std::vector<uint8_t>> bytes = co_await Engine::Files::ReadAllBytesAsync(path, token);
+    auto pending = Engine::Files::ReadAllBytesAsync(path, token);
+    std::optional<std::vector<uint8_t>> bytes = co_await pending;
     if (!bytes || !texture || !texture->LoadImage(*bytes, true))
       throw Support::InvalidOperationException("Cant load image " + path);
     texture->set_filterMode(Engine::FilterMode::Bilinear);
@@ -104,13 +113,15 @@ Engine::Task<TextureOption> CachedTexture::LoadFromCache(std::string path, Engin
 }
 
 Engine::Task<TextureOption> CachedTexture::TryLoadFromResources(std::string path, Engine::CancellationToken token) {
-  Engine::Texture2D* texture = co_await Engine::Resources::LoadAsync<Engine::Texture2D>(std::move(path), token);
+  auto pending = Engine::Resources::LoadAsync<Engine::Texture2D>(std::move(path), token);
+  Engine::Texture2D* texture = co_await pending;
   co_return texture ? TextureOption::Some(texture) : TextureOption::None;
 }
 
 Engine::Task<TextureOption> CachedTexture::TryLoadFromRemote(std::string path, RemoteContent image,
                                                              Engine::CancellationToken token) {
-  TextureOption downloaded = co_await DownloadImageAsync(image.url);
+  auto pending = DownloadImageAsync(image.url);
+  TextureOption downloaded = co_await pending;
   if (downloaded.isSome()) SaveToLocalCache(downloaded.unsafeGet(), std::move(path), image.version, token).Forget();
   co_return downloaded;
 }
@@ -120,7 +131,8 @@ Engine::Task<void> CachedTexture::SaveToLocalCache(Engine::Texture2D* texture, s
   if (!CacheFolder::EnsureFolderOf(path)) co_return;
   std::vector<uint8_t> png = texture->EncodeToPNG();
   if (png.empty()) throw Support::InvalidOperationException("Could not encode the picture for " + path + ".");
-  bool written = co_await Engine::Files::WriteAllBytesAsync(path, std::move(png), token);
+  auto pending = Engine::Files::WriteAllBytesAsync(path, std::move(png), token);
+  bool written = co_await pending;
   if (!written) throw Support::InvalidOperationException("Could not write the file " + path + ".");
   versionPref_->Set(version);
 }
