@@ -124,6 +124,19 @@ TEST_F(CachedPicturesTest, TheNewerLoadWinsEvenWhenTheOlderFinishesLater) {
   EXPECT_EQ(0u, StoredVersion("slow"));
 }
 
+TEST_F(CachedPicturesTest, ALocalLoadShowsTheCachedFileWhateverItsVersion) {
+  ASSERT_TRUE(Engine::Files::CreateDirectory(Engine::Application::persistentDataPath() + "/CachedTextures"));
+  std::string png = Png(5, 1);
+  ASSERT_TRUE(Engine::Files::WriteAllBytes(CacheFile("cap"), std::vector<uint8_t>(png.begin(), png.end())));
+  PrefVal::UInt("cap", 0)->Set(9);
+  AsyncImage::Init init(backing);
+  init.LoadLocalImage(LocalContent("cap", 1, "Pictures/cap"));
+  StepFrames(4);
+  ASSERT_NE(nullptr, Shown());
+  EXPECT_EQ(5, Shown()->width());
+  EXPECT_FALSE(LoadingShown());
+}
+
 TEST_F(CachedPicturesTest, RefusedIdsAndDamagedFilesShowNothing) {
   for (const char* id : {"../x", "SoundEnabled", "servicesSessionCountTotal", ""}) {
     ExpectConsoleError(std::string("Refused picture id '") + id + "'");
