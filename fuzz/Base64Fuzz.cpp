@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "External/Services/Utils/Runtime/persistence/Base64.hpp"
+#include "External/Services/Utils/Runtime/Base64.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "External/Services/Utils/Runtime/Base64.hpp"
 #include "External/Services/Utils/Runtime/WhiteSpace.hpp"
 #include "support/Exceptions.hpp"
 #include "support/Utf16.hpp"
@@ -15,47 +17,15 @@ constexpr std::string_view kBadBase64 =
     "The input is not a valid Base-64 string as it contains a non-base 64 character, more than two padding "
     "characters, or an illegal character among the padding characters.";
 
-constexpr std::array<int8_t, 256> Base64Values() {
-  std::array<int8_t, 256> values{};
-  values.fill(-1);
-  constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  for (size_t i = 0; i < alphabet.size(); ++i) values[static_cast<unsigned char>(alphabet[i])] = static_cast<int8_t>(i);
-  return values;
-}
-
-bool IsBase64Space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-std::vector<uint8_t> DecodeBase64(std::string_view text) {
-  static constexpr std::array<int8_t, 256> values = Base64Values();
-  std::string digits;
-  for (char c : text)
-    if (!IsBase64Space(c)) digits += c;
-  if (digits.size() % 4 != 0) throw Support::FormatException(std::string(kBadBase64));
-  size_t padding = 0;
-  while (padding < 2 && padding < digits.size() && digits[digits.size() - 1 - padding] == '=') ++padding;
-  std::vector<uint8_t> bytes;
-  uint32_t bits = 0;
-  int32_t held = 0;
-  for (size_t i = 0; i < digits.size() - padding; ++i) {
-    int8_t value = values[static_cast<unsigned char>(digits[i])];
-    if (value < 0) throw Support::FormatException(std::string(kBadBase64));
-    bits = bits << 6 | static_cast<uint32_t>(value);
-    held += 6;
-    if (held >= 8) {
-      held -= 8;
-      bytes.push_back(static_cast<uint8_t>(bits >> held));
-    }
-  }
-  return bytes;
-}
-
 bool IsLowerOrDigit(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'); }
 bool IsUpper(char16_t c) { return c >= u'A' && c <= u'Z'; }
 
 }  // namespace
 
 std::string ConvertFromURL(std::string_view str) {
-  std::vector<uint8_t> bytes = DecodeBase64(str);
+  std::optional<std::vector<uint8_t>> decoded = Quillon::Services::Utils::Base64::Decode(str);
+  if (!decoded) throw Support::FormatException(std::string(kBadBase64));
+  const std::vector<uint8_t>& bytes = *decoded;
   std::u16string units;
   for (size_t i = 0; i + 1 < bytes.size(); i += 2) units += static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8);
   if (bytes.size() % 2 != 0) units += u'\uFFFD';

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "External/Services/Utils/Runtime/Log.hpp"
-#include "External/Services/Utils/Runtime/persistence/Base64.hpp"
+#include "External/Services/Utils/Runtime/Base64.hpp"
 #include "engine/files/Files.hpp"
 #include "engine/images/Images.hpp"
 #include "support/Exceptions.hpp"

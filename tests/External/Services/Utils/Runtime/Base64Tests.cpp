@@ -1,4 +1,4 @@
-#include "External/Services/Utils/Runtime/persistence/Base64.hpp"
+#include "External/Services/Utils/Runtime/Base64.hpp"
 
 #include <gtest/gtest.h>
 
