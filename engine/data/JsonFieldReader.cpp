@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console/Console.hpp"
+#include "engine/data/JsonNumbers.hpp"
 #include "engine/core/Object.hpp"
 #include "support/Format.hpp"
 
@@ -72,38 +73,11 @@ bool ReadInteger(const json& value, int64_t min, uint64_t max, int64_t& result) 
   return false;
 }
 
-// Numbers, and the texts a writer uses for the values JSON cannot hold.
-bool ReadReal(const json& value, double& result) {
-  if (value.is_number()) {
-    result = value.get<double>();
-    return true;
-  }
-  if (!value.is_string()) return false;
-  const auto& text = value.get_ref<const std::string&>();
-  if (text == "NaN") result = std::numeric_limits<double>::quiet_NaN();
-  else if (text == "Infinity") result = std::numeric_limits<double>::infinity();
-  else if (text == "-Infinity") result = -std::numeric_limits<double>::infinity();
-  else return false;
-  return true;
-}
-
 template <class T>
 bool ReadIntegerInto(const json& value, FieldRef field) {
   int64_t number = 0;
   if (!ReadInteger(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), number)) return false;
   field.As<T>() = static_cast<T>(number);
-  return true;
-}
-
-// 2^128 - 2^103: the doubles below it round to a finite float (the largest float's text reads back
-// as a double a little above the largest float).
-constexpr double kFloatLimit = 3.4028235677973366e38;
-
-bool ReadFloat(const json& value, FieldRef field) {
-  double number = 0;
-  if (!ReadReal(value, number)) return false;
-  if (std::isfinite(number) && !(std::fabs(number) < kFloatLimit)) return false;
-  field.As<float>() = static_cast<float>(number);
   return true;
 }
 
@@ -125,8 +99,8 @@ bool ReadLeaf(const json& value, FieldRef field) {
     case FieldKind::Int32: return ReadIntegerInto<int32_t>(value, field);
     case FieldKind::Int64: return ReadIntegerInto<int64_t>(value, field);
     case FieldKind::UInt32: return ReadIntegerInto<uint32_t>(value, field);
-    case FieldKind::Float: return ReadFloat(value, field);
-    case FieldKind::Double: return ReadReal(value, field.As<double>());
+    case FieldKind::Float: return JsonNumbers::ReadFloat(value, field.As<float>());
+    case FieldKind::Double: return JsonNumbers::ReadReal(value, field.As<double>());
     case FieldKind::String:
       if (!value.is_string()) return false;
       field.As<std::string>() = value.get<std::string>();

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonNumbers.hpp"
 #include "support/Format.hpp"
 
 namespace Engine::Json {
@@ -45,32 +46,6 @@ bool ReadInteger(const json& value, T& result) {
   return true;
 }
 
-// Any number, and the texts the engine's writer uses for the values JSON cannot hold.
-bool ReadReal(const json& value, double& result) {
-  if (value.is_number()) {
-    result = value.get<double>();
-    return true;
-  }
-  if (!value.is_string()) return false;
-  const auto& text = value.get_ref<const std::string&>();
-  if (text == "NaN") result = std::numeric_limits<double>::quiet_NaN();
-  else if (text == "Infinity") result = std::numeric_limits<double>::infinity();
-  else if (text == "-Infinity") result = -std::numeric_limits<double>::infinity();
-  else return false;
-  return true;
-}
-
-// 2^128 - 2^103: the doubles below it round to a finite float.
-constexpr double kFloatLimit = 3.4028235677973366e38;
-
-bool ReadFloat(const json& value, float& result) {
-  double number = 0;
-  if (!ReadReal(value, number)) return false;
-  if (std::isfinite(number) && !(std::fabs(number) < kFloatLimit)) return false;
-  result = static_cast<float>(number);
-  return true;
-}
-
 bool ReadEnum(const json& value, FieldRef field) {
   const auto& type = static_cast<const EnumFieldType&>(*field.type);
   int64_t number = 0;
@@ -87,8 +62,8 @@ bool ReadLeaf(const json& value, FieldRef field) {
     case FieldKind::Int32: return ReadInteger(value, field.As<int32_t>());
     case FieldKind::Int64: return ReadInteger(value, field.As<int64_t>());
     case FieldKind::UInt32: return ReadInteger(value, field.As<uint32_t>());
-    case FieldKind::Float: return ReadFloat(value, field.As<float>());
-    case FieldKind::Double: return ReadReal(value, field.As<double>());
+    case FieldKind::Float: return JsonNumbers::ReadFloat(value, field.As<float>());
+    case FieldKind::Double: return JsonNumbers::ReadReal(value, field.As<double>());
     case FieldKind::String:
       if (!value.is_string()) return false;
       field.As<std::string>() = value.get<std::string>();
