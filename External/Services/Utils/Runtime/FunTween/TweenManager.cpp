@@ -184,24 +184,24 @@ void TweenManager::updateWithScaledTime(float delta) {
   while (true) {
     const float d = forwards ? delta : -delta;
     if (d == 0) return;
-    if (currentIteration == 0 &&
-        (forwards ? TweenTimeLineExts::isAtZero(timeline_) : TweenTimeLineExts::isAtDuration(timeline_)) &&
-        _onStartSubject)
+    // The timeline's own calls rather than TweenTimeLineExts: this runs for every manager every frame.
+    ITweenTimeline& timeline = *timeline_;
+    const float duration = timeline.duration();
+    if (currentIteration == 0 && timeline.timePassed() == (forwards ? 0 : duration) && _onStartSubject)
       _onStartSubject->Push(Event{forwards});
 
-    const float t0 = timeline_->timePassed();
-    TweenTimeLineExts::update(timeline_, d);
-    const bool atEnd = forwards ? TweenTimeLineExts::isAtDuration(timeline_) : TweenTimeLineExts::isAtZero(timeline_);
-    if (!atEnd) return;
+    const float start = timeline.timePassed();
+    timeline.setTimePassed(start + d, true);
+    if (timeline.timePassed() != (forwards ? duration : 0)) return;
 
-    if ((!looping.isForever() && currentIteration >= looping.times() - 1) || !(timeline_->duration() > 0.001f)) {
+    if ((!looping.isForever() && currentIteration >= looping.times() - 1) || !(duration > 0.001f)) {
       if (_onEndSubject) _onEndSubject->Push(Event{forwards});
       stop();
       return;
     }
     ++currentIteration;
-    const float edge = forwards ? timeline_->duration() : 0;
-    const float leftover = std::abs(d + t0 - edge);
+    const float edge = forwards ? duration : 0;
+    const float leftover = std::abs(d + start - edge);
     switch (looping.mode()) {
       case Loop::Mode::Normal:
         rewindTimePassed(false);

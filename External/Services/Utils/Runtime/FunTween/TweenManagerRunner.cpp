@@ -112,19 +112,21 @@ void Tweens::remove(const std::shared_ptr<TweenManager>& tm) {
 void Tweens::runOn(float deltaTime) {
   running_ = true;
   try {
-    // current_ does not change while running, so indices stay valid; each manager is held during its call.
+    // current_ does not change while running, so its entries keep every manager alive during its call.
+    const auto& unbounded = TweenManagerLifetime::unbounded().keepRunning();
     for (size_t i = 0; i < current_.size(); ++i) {
-      std::shared_ptr<TweenManager> tm = current_[i];
-      const auto& parent = tm->maybeParentComponent();
-      if (tm->lifetime().keepRunning()() && (parent.isNone() || parent.unsafeGet().alive())) {
-        auto failure = tm->update(deltaTime, false);
+      TweenManager& tm = *current_[i];
+      const auto& keepRunning = tm.lifetime().keepRunning();
+      const auto& parent = tm.maybeParentComponent();
+      if ((keepRunning == unbounded || keepRunning()) && (parent.isNone() || parent.unsafeGet().alive())) {
+        auto failure = tm.update(deltaTime, false);
         if (failure.isSome()) {
-          Log::Error(Support::Format("Tween stopped, because it threw an exception. Context: {0}\n{1}", tm->context(),
+          Log::Error(Support::Format("Tween stopped, because it threw an exception. Context: {0}\n{1}", tm.context(),
                                      failure.unsafeGet().ToString()));
-          Insert(tm, List::ToRemove);
+          Insert(current_[i], List::ToRemove);
         }
       } else {
-        Insert(tm, List::ToRemove);
+        Insert(current_[i], List::ToRemove);
       }
     }
   } catch (...) {
