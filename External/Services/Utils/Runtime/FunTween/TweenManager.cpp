@@ -70,20 +70,24 @@ const std::shared_ptr<reactive::DisposableTracker>& TweenManager::tracker(Fablet
   return _tracker;
 }
 
+std::shared_ptr<TweenManager> TweenManager::addCallback(
+    const std::shared_ptr<reactive::IRxObservable2<Event>>& events, std::function<void(const Event&)> act,
+    std::shared_ptr<reactive::ITracker> customTracker, Fablet::core::data::CallerData caller) {
+  std::shared_ptr<reactive::ITracker> used = customTracker ? std::move(customTracker) : tracker(caller);
+  reactive::ObservableSubscribeOps::Subscribe(events, used, std::move(act));
+  return shared_from_this();
+}
+
 std::shared_ptr<TweenManager> TweenManager::addOnStartCallback(std::function<void(const Event&)> act,
                                                                std::shared_ptr<reactive::ITracker> customTracker,
                                                                Fablet::core::data::CallerData caller) {
-  std::shared_ptr<reactive::ITracker> used = customTracker ? std::move(customTracker) : tracker(caller);
-  reactive::ObservableSubscribeOps::Subscribe(onStart(), used, std::move(act));
-  return shared_from_this();
+  return addCallback(onStart(), std::move(act), std::move(customTracker), caller);
 }
 
 std::shared_ptr<TweenManager> TweenManager::addOnEndCallback(std::function<void(const Event&)> act,
                                                              std::shared_ptr<reactive::ITracker> customTracker,
                                                              Fablet::core::data::CallerData caller) {
-  std::shared_ptr<reactive::ITracker> used = customTracker ? std::move(customTracker) : tracker(caller);
-  reactive::ObservableSubscribeOps::Subscribe(onEnd(), used, std::move(act));
-  return shared_from_this();
+  return addCallback(onEnd(), std::move(act), std::move(customTracker), caller);
 }
 
 std::shared_ptr<reactive::IRxVal<bool>> TweenManager::isPlayingRx() {

@@ -144,6 +144,10 @@ class TweenManager final : public virtual Support::IDisposable, public std::enab
   };
 
   void set_isPlaying(bool value);
+  std::shared_ptr<TweenManager> addCallback(
+      const std::shared_ptr<Fablet::core::reactive::IRxObservable2<TweenCallback::Event>>& events,
+      std::function<void(const TweenCallback::Event&)> act, std::shared_ptr<Fablet::core::reactive::ITracker> customTracker,
+      Fablet::core::data::CallerData caller);
   Fablet::core::reactive::Subject2<TweenCallback::Event>& onStartSubject();
   Fablet::core::reactive::Subject2<TweenCallback::Event>& onEndSubject();
   const std::shared_ptr<Fablet::core::reactive::DisposableTracker>& tracker(Fablet::core::data::CallerData caller);

@@ -57,9 +57,17 @@ Builder& Builder::appendDelay(float delaySeconds) {
 }
 
 std::shared_ptr<TweenTimeline> Builder::build() const {
-  auto sorted = effects_;
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const Effect& a, const Effect& b) { return a.startsAt < b.startsAt; });
+  // Stable through the insertion index as tie-break: std::stable_sort takes its buffer from the nothrow
+  // new, which the programs that count allocations by replacing operator new do not replace.
+  std::vector<size_t> order(effects_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [this](size_t a, size_t b) {
+    const float startA = effects_[a].startsAt, startB = effects_[b].startsAt;
+    return startA < startB || (!(startB < startA) && a < b);
+  });
+  std::vector<Effect> sorted;
+  sorted.reserve(order.size());
+  for (size_t i : order) sorted.push_back(effects_[i]);
   return std::make_shared<TweenTimeline>(totalDuration_, std::move(sorted));
 }
 
