@@ -31,9 +31,9 @@ TweenManager::TweenManager(Key, std::shared_ptr<ITweenTimeline> timeline, TweenM
                            TweenTime time, Loop looping, Option<Engine::Handle<Engine::Component>> maybeParentComponent)
     : looping(looping),
       timeline_(Support::NotNull(timeline)),
-      time_(time),
+      lifetime_(std::move(lifetime)),
       maybeParentComponent_(std::move(maybeParentComponent)),
-      lifetime_(std::move(lifetime)) {}
+      time_(time) {}
 
 std::shared_ptr<TweenManager> TweenManager::New(std::shared_ptr<ITweenTimeline> timeline, TweenManagerLifetime lifetime,
                                                 TweenTime time, Loop looping, Engine::Handle<Engine::GameObject>,

@@ -152,16 +152,17 @@ class TweenManager final : public virtual Support::IDisposable, public std::enab
   Fablet::core::reactive::Subject2<TweenCallback::Event>& onEndSubject();
   const std::shared_ptr<Fablet::core::reactive::DisposableTracker>& tracker(Fablet::core::data::CallerData caller);
 
+  // What every runner pass reads comes first, to share the first cache lines with the public fields.
   std::shared_ptr<ITweenTimeline> timeline_;
-  TweenTime time_;
-  std::shared_ptr<Fablet::core::reactive::DisposableTracker> _tracker;
-  std::shared_ptr<Fablet::core::reactive::Subject2<TweenCallback::Event>> _onStartSubject, _onEndSubject;
-  std::shared_ptr<Fablet::core::reactive::IRxRef<bool>> _isPlayingRx;
-  bool isPlaying_ = false;
-  std::string context_;
-  Quillon::Services::Functional::Option<Engine::Handle<Engine::Component>> maybeParentComponent_;
   TweenManagerLifetime lifetime_;
+  Quillon::Services::Functional::Option<Engine::Handle<Engine::Component>> maybeParentComponent_;
+  std::shared_ptr<Fablet::core::reactive::Subject2<TweenCallback::Event>> _onStartSubject, _onEndSubject;
+  TweenTime time_;
+  bool isPlaying_ = false;
   RunnerSlots runnerSlots_;
+  std::shared_ptr<Fablet::core::reactive::DisposableTracker> _tracker;
+  std::shared_ptr<Fablet::core::reactive::IRxRef<bool>> _isPlayingRx;
+  std::string context_;
 };
 
 inline constexpr TweenManager::Loop TweenManager::Loop::single{TIMES_SINGLE, Mode::Normal};
