@@ -42,7 +42,7 @@ TransformTweener tweenPositionRelative(Handle<Transform> t, Vector3 to, Ease eas
 }
 
 TransformTweener tweenPositionRelative(const TransformTweener& previous, Vector3 to, Ease ease, float duration) {
-  const Vector3 end = previous->tween()->end();
+  const Vector3 end = previous->tween().end();
   return tweenPosition(previous->t(), end, end + to, std::move(ease), duration, false);
 }
 

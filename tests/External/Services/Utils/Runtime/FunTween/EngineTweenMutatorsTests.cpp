@@ -84,24 +84,24 @@ TEST_F(EngineTweenMutatorsTest, TransformFactoriesTakeCurrentValuesWhenMade) {
   Handle<Engine::Transform> t = Engine::GameObject::Create("T")->transform();
   t->set_position(Vector3(1, 1, 1));
   auto toTwo = TS::tweenPosition(t, Vector3(2, 1, 1), ft::Eases::linear, 1);
-  EXPECT_EQ(toTwo->tween()->start(), Vector3(1, 1, 1));
+  EXPECT_EQ(toTwo->tween().start(), Vector3(1, 1, 1));
   auto onward = TS::tweenPositionRelative(toTwo, Vector3(0, 3, 0), ft::Eases::linear, 1);
-  EXPECT_EQ(onward->tween()->start(), Vector3(2, 1, 1));
-  EXPECT_EQ(onward->tween()->end(), Vector3(2, 4, 1));
-  EXPECT_FALSE(onward->tween()->isRelative());
+  EXPECT_EQ(onward->tween().start(), Vector3(2, 1, 1));
+  EXPECT_EQ(onward->tween().end(), Vector3(2, 4, 1));
+  EXPECT_FALSE(onward->tween().isRelative());
 
   auto timeline = ft::TweenTimeline::builder()->append(toTwo).append(onward).build();
   timeline->set_timePassed(2);
   EXPECT_EQ(t->position(), Vector3(2, 4, 1));
 
   auto by = TS::tweenPositionRelative(t, Vector3(1, 0, 0), ft::Eases::linear, 1);
-  EXPECT_TRUE(by->tween()->isRelative());
+  EXPECT_TRUE(by->tween().isRelative());
   by->setRelativeTimePassed(0, 1, true, true, false, false);
   EXPECT_EQ(t->position(), Vector3(3, 4, 1));
 
   t->set_localScale(Vector3(2, 2, 2));
-  EXPECT_EQ(TS::tweenScaleMultiply(t, 1.5f, ft::Eases::linear, 1)->tween()->end(), Vector3(3, 3, 3));
-  EXPECT_EQ(TS::tweenScaleFrom(t, Vector3::zero, ft::Eases::linear, 1)->tween()->end(), Vector3(2, 2, 2));
+  EXPECT_EQ(TS::tweenScaleMultiply(t, 1.5f, ft::Eases::linear, 1)->tween().end(), Vector3(3, 3, 3));
+  EXPECT_EQ(TS::tweenScaleFrom(t, Vector3::zero, ft::Eases::linear, 1)->tween().end(), Vector3(2, 2, 2));
 }
 
 TEST_F(EngineTweenMutatorsTest, FloatAndValueFactories) {
