@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libbox2d-dev libcurl4-openssl-dev libstb-dev libcpp-httplib-dev
   libsigc++-3.0-dev libboost-dev
+  libtweeny-dev  # benchmarks only: the peer of bench/TweenBench.cpp
 )
 [[ "${1:-}" == "--fuzz" ]] && packages+=(clang-16 libclang-rt-16-dev llvm-16)
 

@@ -1,0 +1,92 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "External/Services/Utils/Runtime/FunTween/TweenTime.hpp"
+#include "engine/core/Behaviour.hpp"
+
+namespace Fablet::engine::Tween::fun_tween {
+
+class TweenManager;
+
+// Advances every playing tween manager: one component per engine, on a scene object
+// "TweenManagerRunner" that survives scene loads, made by the first resume. It keeps one set per
+// TweenTime and advances each from the hook and clock its TweenTime names: per frame the scaled then
+// the unscaled set, likewise per late frame, and the fixed-step set per fixed step.
+class TweenManagerRunner final : public Engine::Behaviour {
+ public:
+  static constexpr std::string_view typeNamespace = "Fablet.engine.Tween.fun_tween", typeName = "TweenManagerRunner";
+
+  // The managers of one TweenTime. Changes made while the set is being advanced wait until the pass
+  // ends. Each manager keeps its slots in the vectors, so add, remove and membership are O(1) and a
+  // pass allocates nothing once the vectors have grown.
+  class Tweens {
+   public:
+    explicit Tweens(const TweenManagerRunner& runner) : runner_(runner) {}
+    Tweens(const Tweens&) = delete;
+    Tweens& operator=(const Tweens&) = delete;
+    // Managers that were still in the set are no longer advanced (until resumed with another runner).
+    ~Tweens();
+
+    // In the runner's current phase tm's state is applied at its time first; when that throws, the
+    // error is logged and tm is not added (and marked not playing). While running, tm joins at the
+    // pass's end (or stays, when it was leaving).
+    void add(const std::shared_ptr<TweenManager>& tm);
+    // While running, tm leaves at the pass's end.
+    void remove(const std::shared_ptr<TweenManager>& tm);
+    // Advances every manager whose lifetime and parent allow it; drops (logged) those that throw and
+    // the others; then applies the deferred changes, also when an exception escapes.
+    void runOn(float deltaTime);
+
+    bool running() const { return running_; }
+    int32_t count() const { return static_cast<int32_t>(current_.size()); }
+    bool contains(const TweenManager& tm) const;
+
+   private:
+    enum class List { Current, ToAdd, ToRemove };
+    std::vector<std::shared_ptr<TweenManager>>& Vector(List list);
+    static int32_t& Slot(TweenManager& tm, List list);
+    bool In(const TweenManager& tm, List list) const;
+    void Insert(const std::shared_ptr<TweenManager>& tm, List list);
+    void Erase(TweenManager& tm, List list);
+    void FinishPass();
+
+    const TweenManagerRunner& runner_;
+    std::vector<std::shared_ptr<TweenManager>> current_, toAdd_, toRemove_, leaving_;
+    bool running_ = false;
+  };
+
+  // The live runner, or a new one on a new surviving scene object. Outside play mode it throws
+  // InvalidOperationException instead of creating anything.
+  static TweenManagerRunner& instance();
+  // Whether a live runner exists; never creates one.
+  static bool hasActiveInstance();
+  // While set, the per-frame pass is skipped (late and fixed passes still run).
+  static bool& pauseUpdates();
+  // Whether a manager of time belongs to phase.
+  static bool phaseEqualsTweenTime(EnginePhase phase, TweenTime time);
+
+  EnginePhase phase() const { return phase_; }
+  Tweens& onUpdate() { return onUpdate_; }
+  Tweens& onUpdateUnscaled() { return onUpdateUnscaled_; }
+  Tweens& onFixedUpdate() { return onFixedUpdate_; }
+  Tweens& onLateUpdate() { return onLateUpdate_; }
+  Tweens& onLateUpdateUnscaled() { return onLateUpdateUnscaled_; }
+
+  void add(const std::shared_ptr<TweenManager>& tweenManager);
+  void remove(const std::shared_ptr<TweenManager>& tweenManager);
+  Tweens& lookupSet(TweenTime time);
+
+  void Update() override;
+  void LateUpdate() override;
+  void FixedUpdate() override;
+
+ private:
+  EnginePhase phase_ = EnginePhase::Frame;
+  Tweens onUpdate_{*this}, onUpdateUnscaled_{*this}, onFixedUpdate_{*this}, onLateUpdate_{*this},
+      onLateUpdateUnscaled_{*this};
+};
+
+}  // namespace Fablet::engine::Tween::fun_tween

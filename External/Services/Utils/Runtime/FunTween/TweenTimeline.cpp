@@ -1,0 +1,182 @@
+#include "External/Services/Utils/Runtime/FunTween/TweenTimeline.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Fablet::engine::Tween::fun_tween {
+
+using Builder = TweenTimeline::Builder;
+
+std::shared_ptr<Builder> Builder::create() { return std::make_shared<Builder>(); }
+
+Builder& Builder::insert(float at, std::shared_ptr<TweenTimelineElement> element) {
+  const float endsAt = at + element->duration();
+  effects_.emplace_back(at, endsAt, std::move(element));
+  totalDuration_ = std::max(totalDuration_, endsAt);
+  return *this;
+}
+
+Builder& Builder::insert(float at, TweenCallback::Callback callback) {
+  return insert(at, TweenCallback::a(std::move(callback)));
+}
+
+float Builder::insert2(float at, std::shared_ptr<TweenTimelineElement> element) {
+  const float endsAt = at + element->duration();
+  insert(at, std::move(element));
+  return endsAt;
+}
+
+Builder& Builder::insert(float at, std::shared_ptr<TweenTimelineElement> element, float& elementEndsAt) {
+  elementEndsAt = insert2(at, std::move(element));
+  return *this;
+}
+
+Builder& Builder::append(std::shared_ptr<TweenTimelineElement> element) {
+  return insert(totalDuration_, std::move(element));
+}
+
+Builder& Builder::append(TweenCallback::Callback callback) { return append(TweenCallback::a(std::move(callback))); }
+
+Builder& Builder::append(const Quillon::Services::Functional::Option<std::shared_ptr<TweenTimelineElement>>& element) {
+  if (element.isSome()) append(element.unsafeGet());
+  return *this;
+}
+
+float Builder::append2(std::shared_ptr<TweenTimelineElement> element) {
+  return insert2(totalDuration_, std::move(element));
+}
+
+Builder& Builder::append(std::shared_ptr<TweenTimelineElement> element, float& elementEndsAt) {
+  elementEndsAt = append2(std::move(element));
+  return *this;
+}
+
+Builder& Builder::appendDelay(float delaySeconds) {
+  totalDuration_ += delaySeconds;
+  return *this;
+}
+
+std::shared_ptr<TweenTimeline> Builder::build() const {
+  // Stable through the insertion index as tie-break: std::stable_sort takes its buffer from the nothrow
+  // new, which the programs that count allocations by replacing operator new do not replace.
+  std::vector<size_t> order(effects_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [this](size_t a, size_t b) {
+    const float startA = effects_[a].startsAt, startB = effects_[b].startsAt;
+    return startA < startB || (!(startB < startA) && a < b);
+  });
+  std::vector<Effect> sorted;
+  sorted.reserve(order.size());
+  for (size_t i : order) sorted.push_back(effects_[i]);
+  return std::make_shared<TweenTimeline>(totalDuration_, std::move(sorted));
+}
+
+TweenTimeline::TweenTimeline(float duration, std::vector<Effect> effects)
+    : duration_(duration), effects_(std::move(effects)) {}
+
+std::shared_ptr<TweenTimeline> TweenTimeline::empty() { return std::make_shared<TweenTimeline>(0, std::vector<Effect>{}); }
+
+std::shared_ptr<TweenTimeline> TweenTimeline::single(std::shared_ptr<TweenTimelineElement> element, float delay) {
+  const float endsAt = delay + element->duration();
+  std::vector<Effect> effects;
+  effects.emplace_back(delay, endsAt, std::move(element));
+  return std::make_shared<TweenTimeline>(endsAt, std::move(effects));
+}
+
+std::shared_ptr<Builder> TweenTimeline::builder() { return Builder::create(); }
+
+std::shared_ptr<Builder> TweenTimeline::parallel(std::span<const std::shared_ptr<TweenTimelineElement>> elements) {
+  auto b = builder();
+  for (const auto& element : elements) b->insert(0, element);
+  return b;
+}
+
+std::shared_ptr<Builder> TweenTimeline::parallelEnumerable(
+    std::span<const std::shared_ptr<TweenTimelineElement>> elements) {
+  return parallel(elements);
+}
+
+std::shared_ptr<Builder> TweenTimeline::sequential(std::span<const std::shared_ptr<TweenTimelineElement>> elements) {
+  auto b = builder();
+  for (const auto& element : elements) b->append(element);
+  return b;
+}
+
+std::shared_ptr<Builder> TweenTimeline::sequentialEnumerable(
+    std::span<const std::shared_ptr<TweenTimelineElement>> elements) {
+  return sequential(elements);
+}
+
+std::shared_ptr<Builder> TweenTimeline::withGrowingDelay(std::span<const std::shared_ptr<ITweenTimeline>> tweens,
+                                                         float delayBetweenEach) {
+  auto b = builder();
+  for (size_t i = 0; i < tweens.size(); ++i) b->insert(static_cast<float>(i) * delayBetweenEach, tweens[i]);
+  return b;
+}
+
+float TweenTimeline::Clamp(float time) const {
+  if (std::isnan(time)) return 0;
+  return std::clamp(time, 0.0f, duration_);
+}
+
+void TweenTimeline::setTimePassed(float timePassed, bool applyEffectsForRelativeTweens) {
+  const float clamped = Clamp(timePassed);
+  if (clamped == _timePassed) return;
+  setRelativeTimePassed(_timePassed, clamped, clamped >= _timePassed, applyEffectsForRelativeTweens, false, false);
+}
+
+void TweenTimeline::setRelativeTimePassed(float previousTimePassed, float timePassed, bool playingForwards,
+                                          bool applyEffectsForRelativeTweens, bool, bool isReset) {
+  const float P = previousTimePassed, T = timePassed;
+  const bool F = playingForwards, A = applyEffectsForRelativeTweens;
+  const float C = Clamp(T);
+  _timePassed = C;
+  if (C == P && F == lastDirectionWasForwards_) return;
+
+  // The effects never change after construction, so plain pointers into them stay valid during calls.
+  if (F) {
+    for (size_t i = 0; i < effects_.size(); ++i) {
+      const Effect& effect = effects_[i];
+      if (!(effect.startsAt <= T && effect.endsAt >= P)) continue;
+      TweenTimelineElement* element = effect.element.get();
+      const bool exit = effect.endsAt < T;
+      if (P == effect.endsAt) {
+        if (F == lastDirectionWasForwards_) continue;
+        element->setRelativeTimePassed(effect.duration, effect.duration, true, A, exit, isReset);
+      } else {
+        element->setRelativeTimePassed(P - effect.startsAt, T <= effect.endsAt ? T - effect.startsAt : effect.duration,
+                                       true, A, exit, isReset);
+      }
+    }
+  } else {
+    for (size_t i = effects_.size(); i-- > 0;) {
+      const Effect& effect = effects_[i];
+      if (!(effect.endsAt >= T && effect.startsAt <= P)) continue;
+      TweenTimelineElement* element = effect.element.get();
+      const bool exit = effect.startsAt > T;
+      if (P == effect.startsAt) {
+        if (F == lastDirectionWasForwards_) continue;
+        element->setRelativeTimePassed(0, 0, false, A, exit, isReset);
+      } else {
+        element->setRelativeTimePassed(P - effect.startsAt, T >= effect.startsAt ? T - effect.startsAt : 0, false, A,
+                                       exit, isReset);
+      }
+    }
+  }
+  lastDirectionWasForwards_ = F;
+}
+
+bool TweenTimeline::asApplyStateAt(IApplyStateAt*& applier) {
+  applier = this;
+  return true;
+}
+
+void TweenTimeline::applyStateAt(float time) {
+  for (const Effect& effect : effects_) {
+    if (!(effect.startsAt <= time && time <= effect.endsAt)) continue;
+    IApplyStateAt* applier = nullptr;
+    if (effect.element->asApplyStateAt(applier)) applier->applyStateAt(time - effect.startsAt);
+  }
+}
+
+}  // namespace Fablet::engine::Tween::fun_tween

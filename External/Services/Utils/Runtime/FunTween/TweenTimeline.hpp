@@ -1,0 +1,110 @@
+#pragma once
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "External/Services/Utils/Runtime/FunTween/TweenCallback.hpp"
+#include "External/Services/Utils/Runtime/FunTween/TweenTimelineElement.hpp"
+#include "External/Services/Utils/Runtime/Functional/Option.hpp"
+
+namespace Fablet::engine::Tween::fun_tween {
+
+// Elements placed at start times, moved consistently when the timeline's time changes, by steps or
+// jumps, in either direction. Every element whose range meets the swept interval is called exactly once
+// per move: in start order going forwards, in reverse start order going backwards. The time stays
+// within 0..duration.
+class TweenTimeline final : public ITweenTimeline {
+ public:
+  static constexpr std::string_view typeNamespace = "Fablet.engine.Tween.fun_tween", typeName = "TweenTimeline";
+
+  // One placed element; duration = endsAt − startsAt.
+  struct Effect {
+    float startsAt = 0;
+    float endsAt = 0;
+    std::shared_ptr<TweenTimelineElement> element;
+    float duration = 0;
+
+    Effect() = default;
+    Effect(float startsAt, float endsAt, std::shared_ptr<TweenTimelineElement> element)
+        : startsAt(startsAt), endsAt(endsAt), element(std::move(element)), duration(endsAt - startsAt) {}
+    float relativize(float timePassed) const { return timePassed - startsAt; }
+  };
+
+  // Collects effects in insertion order; build sorts them stably by start. Stays usable after build.
+  class Builder {
+   public:
+    static std::shared_ptr<Builder> create();
+
+    float totalDuration() const { return totalDuration_; }
+    void set_totalDuration(float value) { totalDuration_ = value; }
+    const std::vector<Effect>& effects() const { return effects_; }
+
+    Builder& insert(float at, std::shared_ptr<TweenTimelineElement> element);
+    Builder& insert(float at, TweenCallback::Callback callback);
+    // Inserts and returns where the element ends.
+    float insert2(float at, std::shared_ptr<TweenTimelineElement> element);
+    Builder& insert(float at, std::shared_ptr<TweenTimelineElement> element, float& elementEndsAt);
+    Builder& append(std::shared_ptr<TweenTimelineElement> element);
+    Builder& append(TweenCallback::Callback callback);
+    // Appends only when the option holds an element.
+    Builder& append(const Quillon::Services::Functional::Option<std::shared_ptr<TweenTimelineElement>>& element);
+    float append2(std::shared_ptr<TweenTimelineElement> element);
+    Builder& append(std::shared_ptr<TweenTimelineElement> element, float& elementEndsAt);
+    // Moves the running end without inserting anything.
+    Builder& appendDelay(float delaySeconds);
+    // Each build gives a timeline with its own time over the same element objects.
+    std::shared_ptr<TweenTimeline> build() const;
+
+   private:
+    float totalDuration_ = 0;
+    std::vector<Effect> effects_;
+  };
+
+  // Keeps the order of effects as given.
+  TweenTimeline(float duration, std::vector<Effect> effects);
+
+  static std::shared_ptr<TweenTimeline> empty();
+  // duration = delay + the element's duration; one effect from delay.
+  static std::shared_ptr<TweenTimeline> single(std::shared_ptr<TweenTimelineElement> element, float delay = 0);
+  static std::shared_ptr<Builder> builder();
+  // Every element at 0.
+  static std::shared_ptr<Builder> parallel(std::span<const std::shared_ptr<TweenTimelineElement>> elements);
+  static std::shared_ptr<Builder> parallelEnumerable(std::span<const std::shared_ptr<TweenTimelineElement>> elements);
+  // Every element at the running end.
+  static std::shared_ptr<Builder> sequential(std::span<const std::shared_ptr<TweenTimelineElement>> elements);
+  static std::shared_ptr<Builder> sequentialEnumerable(std::span<const std::shared_ptr<TweenTimelineElement>> elements);
+  // The i-th timeline at i · delayBetweenEach.
+  static std::shared_ptr<Builder> withGrowingDelay(std::span<const std::shared_ptr<ITweenTimeline>> tweens,
+                                                   float delayBetweenEach);
+
+  float duration() const override { return duration_; }
+  const std::vector<Effect>& effects() const { return effects_; }
+  bool lastDirectionWasForwards() const { return lastDirectionWasForwards_; }
+
+  float timePassed() const override { return _timePassed; }
+  void set_timePassed(float value) override { setTimePassed(value, true); }
+  // Clamps to 0..duration (NaN to 0); a move only when the clamped time differs from the current one.
+  void setTimePassed(float timePassed, bool applyEffectsForRelativeTweens) override;
+  void setTimePassedToStart() { setTimePassed(0, true); }
+  void setTimePassedToEnd() { setTimePassed(duration_, true); }
+  void setTimePassedPercentage(float percentage) { setTimePassed(duration_ * percentage, true); }
+  // 0 for a timeline of duration 0.
+  float timePassedPercentage() const { return duration_ == 0 ? 0 : _timePassed / duration_; }
+
+  void setRelativeTimePassed(float previousTimePassed, float timePassed, bool playingForwards,
+                             bool applyEffectsForRelativeTweens, bool exitTween, bool isReset) override;
+  bool asApplyStateAt(IApplyStateAt*& applier) override;
+  // Applies every effect covering time, in array order; changes neither the time nor the direction.
+  void applyStateAt(float time) override;
+
+ private:
+  float Clamp(float time) const;
+
+  float duration_;
+  std::vector<Effect> effects_;
+  bool lastDirectionWasForwards_ = false;
+  float _timePassed = 0;
+};
+
+}  // namespace Fablet::engine::Tween::fun_tween
