@@ -6,6 +6,12 @@
 #include "engine/render/RenderSettings.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Shadow.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace Fablet::engine::Tween::fun_tween::EngineTweenMutators {
 
@@ -23,6 +29,16 @@ Mutator<A, T> Property() {
     T* live = target.get();
     if (!live) return;
     (live->*Set)(isRelative ? (live->*Get)() + value : value);
+  };
+}
+
+// The same over a public field.
+template <class A, class T, auto Field>
+Mutator<A, T> FieldOf() {
+  return [](const A& value, const Handle<T>& target, bool isRelative) {
+    T* live = target.get();
+    if (!live) return;
+    live->*Field = isRelative ? live->*Field + value : value;
   };
 }
 
@@ -46,6 +62,24 @@ const Mutator<Engine::Quaternion, Engine::Transform> rotation =
       if (!live) return;
       live->set_rotation(isRelative ? live->rotation() * value : value);
     };
+
+const Mutator<Engine::Vector2, Engine::RectTransform> anchoredPosition =
+    Property<Engine::Vector2, Engine::RectTransform, &Engine::RectTransform::anchoredPosition,
+             &Engine::RectTransform::set_anchoredPosition>();
+
+const Mutator<Color, Engine::Graphic> graphicColor =
+    Property<Color, Engine::Graphic, &Engine::Graphic::color, &Engine::Graphic::set_color>();
+
+const Mutator<float, Engine::Graphic> graphicColorAlpha = [](const float& value, const Handle<Engine::Graphic>& target,
+                                                             bool isRelative) {
+  Engine::Graphic* live = target.get();
+  if (!live) return;
+  Color color = live->color();
+  color.a = isRelative ? color.a + value : value;
+  live->set_color(color);
+};
+
+const Mutator<float, Engine::CanvasGroup> groupFadeAlpha = FieldOf<float, Engine::CanvasGroup, &Engine::CanvasGroup::alpha>();
 
 const TweenMutator<Color, Unit> globalFogColor = [](const Color& value, const Unit&, bool isRelative) {
   Engine::RenderSettings::set_fogColor(isRelative ? Engine::RenderSettings::fogColor() + value : value);
@@ -71,5 +105,13 @@ const Mutator<Color, Engine::Renderer> rendererTint = [](const Color& value, con
 
 const Mutator<Color, Engine::SpriteRenderer> spriteViewColor =
     Property<Color, Engine::SpriteRenderer, &Engine::SpriteRenderer::color, &Engine::SpriteRenderer::set_color>();
+
+const Mutator<Color, Engine::Text> textColor =
+    Property<Color, Engine::Text, &Engine::Text::color, &Engine::Text::set_color>();
+
+const Mutator<float, Engine::Image> imageFillAmount =
+    Property<float, Engine::Image, &Engine::Image::fillAmount, &Engine::Image::set_fillAmount>();
+
+const Mutator<Color, Engine::Shadow> shadowEffectColor = FieldOf<Color, Engine::Shadow, &Engine::Shadow::effectColor>();
 
 }  // namespace Fablet::engine::Tween::fun_tween::EngineTweenMutators

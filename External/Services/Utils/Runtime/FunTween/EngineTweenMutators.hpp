@@ -6,12 +6,19 @@
 #include "engine/core/Object.hpp"
 #include "engine/maths/Color.hpp"
 #include "engine/maths/Quaternion.hpp"
+#include "engine/maths/Vector2.hpp"
 #include "engine/maths/Vector3.hpp"
 
 namespace Engine {
+class CanvasGroup;
+class Graphic;
+class Image;
 class Light;
+class RectTransform;
 class Renderer;
+class Shadow;
 class SpriteRenderer;
+class Text;
 class Transform;
 }  // namespace Engine
 
@@ -28,6 +35,11 @@ extern const Mutator<Engine::Vector3, Engine::Transform> localPosition;
 extern const Mutator<Engine::Vector3, Engine::Transform> localScale;
 extern const Mutator<Engine::Vector3, Engine::Transform> localEulerAngles;
 extern const Mutator<Engine::Quaternion, Engine::Transform> rotation;
+extern const Mutator<Engine::Vector2, Engine::RectTransform> anchoredPosition;
+extern const Mutator<Engine::Color, Engine::Graphic> graphicColor;
+// Alpha only; red, green and blue are kept.
+extern const Mutator<float, Engine::Graphic> graphicColorAlpha;
+extern const Mutator<float, Engine::CanvasGroup> groupFadeAlpha;
 // The scene's fog; no target, always written.
 extern const TweenMutator<Engine::Color, Quillon::Services::Functional::Unit> globalFogColor;
 extern const TweenMutator<float, Quillon::Services::Functional::Unit> globalFogDensity;
@@ -36,6 +48,9 @@ extern const Mutator<float, Engine::Light> lightIntensity;
 // The main colour of every material of the renderer, on its own material instances.
 extern const Mutator<Engine::Color, Engine::Renderer> rendererTint;
 extern const Mutator<Engine::Color, Engine::SpriteRenderer> spriteViewColor;
+extern const Mutator<Engine::Color, Engine::Text> textColor;
+extern const Mutator<float, Engine::Image> imageFillAmount;
+extern const Mutator<Engine::Color, Engine::Shadow> shadowEffectColor;
 
 // True when o is null or destroyed.
 bool dead(const Engine::Handle<Engine::Object>& o);

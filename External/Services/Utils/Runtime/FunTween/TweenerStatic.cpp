@@ -3,6 +3,10 @@
 #include "External/Services/Utils/Runtime/FunTween/TweenOps.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Shadow.hpp"
 
 namespace Fablet::engine::Tween::fun_tween::TweenerStatic {
 
@@ -76,6 +80,52 @@ TransformTweener tweenScaleMultiply(Handle<Transform> t, float multiplier, Ease 
 
 TransformTweener tweenLocalRotation(Handle<Transform> t, Vector3 from, Vector3 to, Ease ease, float duration) {
   return tweenTransformVector(std::move(t), from, to, std::move(ease), duration, M::localEulerAngles, false);
+}
+
+TweenerOf<Engine::Color, Engine::Graphic> tweenColor(Handle<Engine::Graphic> g, Engine::Color from, Engine::Color to,
+                                                     Ease ease, float duration) {
+  return Make(TweenOps::color, std::move(g), from, to, std::move(ease), duration, false, M::graphicColor);
+}
+
+TweenerOf<float, Engine::Graphic> tweenColorAlpha(Handle<Engine::Graphic> g, float from, float to, Ease ease,
+                                                  float duration) {
+  return Make(TweenOps::float_, std::move(g), from, to, std::move(ease), duration, false, M::graphicColorAlpha);
+}
+
+TweenerOf<Engine::Color, Engine::Shadow> tweenColor(Handle<Engine::Shadow> s, Engine::Color from, Engine::Color to,
+                                                    Ease ease, float duration) {
+  return Make(TweenOps::color, std::move(s), from, to, std::move(ease), duration, false, M::shadowEffectColor);
+}
+
+TweenerOf<float, Engine::Image> tweenFillAmount(Handle<Engine::Image> i, float from, float to, Ease ease,
+                                                float duration) {
+  return Make(TweenOps::float_, std::move(i), from, to, std::move(ease), duration, false, M::imageFillAmount);
+}
+
+RectTweener tweenRectLayoutVector(Handle<Engine::RectTransform> t, Engine::Vector2 start, Engine::Vector2 to, Ease ease,
+                                  float duration, M::Mutator<Engine::Vector2, Engine::RectTransform> mutator) {
+  return Make(TweenOps::vector2, std::move(t), start, to, std::move(ease), duration, false, std::move(mutator));
+}
+
+RectTweener tweenAnchoredPosition(Handle<Engine::RectTransform> t, Engine::Vector2 start, Engine::Vector2 to, Ease ease,
+                                  float duration) {
+  return tweenRectLayoutVector(std::move(t), start, to, std::move(ease), duration, M::anchoredPosition);
+}
+
+RectTweener tweenAnchoredPosition(Handle<Engine::RectTransform> t, Engine::Vector2 to, Ease ease, float duration) {
+  const Engine::Vector2 current = t->anchoredPosition();
+  return tweenAnchoredPosition(std::move(t), current, to, std::move(ease), duration);
+}
+
+RectTweener tweenAnchoredPositionRelative(Handle<Engine::RectTransform> t, Engine::Vector2 to, Ease ease,
+                                          float duration) {
+  const Engine::Vector2 current = t->anchoredPosition();
+  return tweenAnchoredPosition(std::move(t), current, current + to, std::move(ease), duration);
+}
+
+RectTweener tweenAnchoredPositionRelative(const RectTweener& previous, Engine::Vector2 to, Ease ease, float duration) {
+  const Engine::Vector2 end = previous->tween().end();
+  return tweenAnchoredPosition(previous->t(), end, end + to, std::move(ease), duration);
 }
 
 TweenerOf<Engine::Color, Engine::SpriteRenderer> tweenColor(Handle<Engine::SpriteRenderer> s, Engine::Color from,

@@ -11,6 +11,7 @@
 #include "External/Services/Utils/Runtime/Functional/Unit.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/maths/Color.hpp"
+#include "engine/maths/Vector2.hpp"
 #include "engine/maths/Vector3.hpp"
 
 // Factories of tweeners for code that builds tweens by hand. Every one returns a new tweener and starts
@@ -20,6 +21,7 @@ namespace Fablet::engine::Tween::fun_tween::TweenerStatic {
 template <class A, class T>
 using TweenerOf = std::shared_ptr<Tweener<A, Engine::Handle<T>>>;
 using TransformTweener = TweenerOf<Engine::Vector3, Engine::Transform>;
+using RectTweener = TweenerOf<Engine::Vector2, Engine::RectTransform>;
 
 template <class A, class T>
 std::shared_ptr<Tweener<A, T>> a(std::shared_ptr<const fun_tween::Tween<A>> tween, T t, TweenMutator<A, T> changeState) {
@@ -55,6 +57,27 @@ TransformTweener tweenScaleMultiply(Engine::Handle<Engine::Transform> t, float m
 // Local Euler angles.
 TransformTweener tweenLocalRotation(Engine::Handle<Engine::Transform> t, Engine::Vector3 from, Engine::Vector3 to,
                                     Ease ease, float duration);
+TweenerOf<Engine::Color, Engine::Graphic> tweenColor(Engine::Handle<Engine::Graphic> g, Engine::Color from,
+                                                     Engine::Color to, Ease ease, float duration);
+TweenerOf<float, Engine::Graphic> tweenColorAlpha(Engine::Handle<Engine::Graphic> g, float from, float to, Ease ease,
+                                                  float duration);
+TweenerOf<Engine::Color, Engine::Shadow> tweenColor(Engine::Handle<Engine::Shadow> s, Engine::Color from,
+                                                    Engine::Color to, Ease ease, float duration);
+TweenerOf<float, Engine::Image> tweenFillAmount(Engine::Handle<Engine::Image> i, float from, float to, Ease ease,
+                                                float duration);
+RectTweener tweenRectLayoutVector(Engine::Handle<Engine::RectTransform> t, Engine::Vector2 start, Engine::Vector2 to,
+                                  Ease ease, float duration,
+                                  EngineTweenMutators::Mutator<Engine::Vector2, Engine::RectTransform> mutator);
+RectTweener tweenAnchoredPosition(Engine::Handle<Engine::RectTransform> t, Engine::Vector2 start, Engine::Vector2 to,
+                                  Ease ease, float duration);
+// From the current anchored position.
+RectTweener tweenAnchoredPosition(Engine::Handle<Engine::RectTransform> t, Engine::Vector2 to, Ease ease,
+                                  float duration);
+// From the current anchored position to it + to.
+RectTweener tweenAnchoredPositionRelative(Engine::Handle<Engine::RectTransform> t, Engine::Vector2 to, Ease ease,
+                                          float duration);
+// On the previous tweener's target, from its end to its end + to.
+RectTweener tweenAnchoredPositionRelative(const RectTweener& previous, Engine::Vector2 to, Ease ease, float duration);
 TweenerOf<Engine::Color, Engine::SpriteRenderer> tweenColor(Engine::Handle<Engine::SpriteRenderer> s, Engine::Color from,
                                                             Engine::Color to, Ease ease, float duration);
 // Calls setValue with each value (the relative flag is ignored).
