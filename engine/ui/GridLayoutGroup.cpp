@@ -52,6 +52,25 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
   SetLayoutInputForAxis(space, space, -1, 1);
 }
 
+GridLayoutGroup::CellBlock GridLayoutGroup::GetCellBlock(int32_t count) const {
+  Rect r = rectTransform()->rect();
+  int32_t cellsX = 1, cellsY = 1;
+  if (constraint_ == Constraint::FixedColumnCount) {
+    cellsX = constraintCount_;
+    if (count > cellsX) cellsY = CeilDiv(count, cellsX);
+  } else if (constraint_ == Constraint::FixedRowCount) {
+    cellsY = constraintCount_;
+    if (count > cellsY) cellsX = CeilDiv(count, cellsY);
+  } else {
+    cellsX = Fitting(r.width(), static_cast<float>(padding().horizontal()), cellSize_.x, spacing_.x);
+    cellsY = Fitting(r.height(), static_cast<float>(padding().vertical()), cellSize_.y, spacing_.y);
+  }
+  if (startAxis_ == Axis::Horizontal)
+    return {cellsX, std::clamp(cellsX, 1, std::max(1, count)),
+            std::clamp(cellsY, 1, std::max(1, CeilDiv(count, cellsX)))};
+  return {cellsY, std::clamp(cellsX, 1, std::max(1, CeilDiv(count, cellsY))), std::clamp(cellsY, 1, std::max(1, count))};
+}
+
 void GridLayoutGroup::SetCellsAlongAxis(int32_t axis) {
   const auto& children = rectChildren();
   if (axis == 0) {
@@ -66,29 +85,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int32_t axis) {
     return;
   }
   auto count = static_cast<int32_t>(children.size());
-  Rect r = rectTransform()->rect();
-  int32_t cellsX = 1, cellsY = 1;
-  if (constraint_ == Constraint::FixedColumnCount) {
-    cellsX = constraintCount_;
-    if (count > cellsX) cellsY = CeilDiv(count, cellsX);
-  } else if (constraint_ == Constraint::FixedRowCount) {
-    cellsY = constraintCount_;
-    if (count > cellsY) cellsX = CeilDiv(count, cellsY);
-  } else {
-    cellsX = Fitting(r.width(), static_cast<float>(padding().horizontal()), cellSize_.x, spacing_.x);
-    cellsY = Fitting(r.height(), static_cast<float>(padding().vertical()), cellSize_.y, spacing_.y);
-  }
   int32_t cornerX = static_cast<int32_t>(startCorner_) % 2, cornerY = static_cast<int32_t>(startCorner_) / 2;
-  int32_t perMainAxis = 0, actualX = 0, actualY = 0;
-  if (startAxis_ == Axis::Horizontal) {
-    perMainAxis = cellsX;
-    actualX = std::clamp(cellsX, 1, std::max(1, count));
-    actualY = std::clamp(cellsY, 1, std::max(1, CeilDiv(count, perMainAxis)));
-  } else {
-    perMainAxis = cellsY;
-    actualY = std::clamp(cellsY, 1, std::max(1, count));
-    actualX = std::clamp(cellsX, 1, std::max(1, CeilDiv(count, perMainAxis)));
-  }
+  auto [perMainAxis, actualX, actualY] = GetCellBlock(count);
   Vector2 required(static_cast<float>(actualX) * cellSize_.x + static_cast<float>(actualX - 1) * spacing_.x,
                    static_cast<float>(actualY) * cellSize_.y + static_cast<float>(actualY - 1) * spacing_.y);
   Vector2 start(GetStartOffset(0, required.x), GetStartOffset(1, required.y));

@@ -37,6 +37,16 @@ class GridLayoutGroup : public LayoutGroup {
   void SetLayoutVertical() override { SetCellsAlongAxis(1); }
   void VisitFields(FieldVisitor& v) override;
 
+ protected:
+  // The cells a layout of `count` children uses: cells per line along the start axis, and the
+  // columns and rows actually filled (each at least 1).
+  struct CellBlock {
+    int32_t perMainAxis;
+    int32_t columns;
+    int32_t rows;
+  };
+  CellBlock GetCellBlock(int32_t count) const;
+
  private:
   void SetCellsAlongAxis(int32_t axis);
 
