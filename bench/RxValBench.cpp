@@ -1,10 +1,13 @@
-// Reactive values: a settable value with 10 subscribers set 10^6 times, and a chain of 10 Maps read
-// while unsubscribed after each source change (and, for the push path, the same chain subscribed).
+// Reactive values: a settable value with 10 subscribers set 10^6 times (beside the baseline of the same
+// 10 handlers as a plain vector of std::function called in a loop), and chains of 10 and 100 Maps read
+// while unsubscribed after each source change (and, for the push path, the chain of 10 subscribed).
 // Each reports heap allocations per operation beside its time.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
@@ -43,10 +46,26 @@ void RxRefSetWith10Subscribers(benchmark::State& state) {
   tracker->Dispose();
 }
 
-void MapChain10ReadUnsubscribed(benchmark::State& state) {
+// The floor for RxRefSetWith10Subscribers: the same handlers with no reactive machinery around them.
+void StdFunctionLoopWith10Handlers(benchmark::State& state) {
+  int64_t sum = 0;
+  std::vector<std::function<void(const int&)>> handlers;
+  for (int i = 0; i < 10; ++i) handlers.emplace_back([&sum](const int& v) { sum += v; });
+  int value = 0;
+  int64_t before = BenchHeap::allocations;
+  for (auto _ : state) {
+    const int current = ++value;
+    for (const auto& handler : handlers) handler(current);
+    benchmark::DoNotOptimize(sum);
+  }
+  BenchHeap::ReportAllocations(state, before);
+}
+
+// state.range(0): the chain's length.
+void MapChainReadUnsubscribed(benchmark::State& state) {
   Engine::ScopedContext context;
   auto ref = RxRef<>::A(0);
-  auto top = ChainOfMaps(ref, 10);
+  auto top = ChainOfMaps(ref, static_cast<int>(state.range(0)));
   int value = 0;
   int64_t before = BenchHeap::allocations;
   for (auto _ : state) {
@@ -76,5 +95,6 @@ void MapChain10Subscribed(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(RxRefSetWith10Subscribers)->Iterations(1000000);
-BENCHMARK(MapChain10ReadUnsubscribed);
+BENCHMARK(StdFunctionLoopWith10Handlers)->Iterations(1000000);
+BENCHMARK(MapChainReadUnsubscribed)->Arg(10)->Arg(100);
 BENCHMARK(MapChain10Subscribed);

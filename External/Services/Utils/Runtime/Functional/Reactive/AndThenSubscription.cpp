@@ -7,16 +7,6 @@ namespace Fablet::core::reactive {
 AndThenSubscription::AndThenSubscription(std::shared_ptr<ISubscription> backing, std::function<void()> action)
     : _backing(std::move(backing)), _action(std::move(action)) {}
 
-std::shared_ptr<AndThenSubscription> AndThenSubscription::UntrackingFrom(std::shared_ptr<ISubscription> backing,
-                                                                       const std::shared_ptr<ITracker>& tracker) {
-  auto subscription = std::make_shared<AndThenSubscription>(std::move(backing), nullptr);
-  // The action runs only inside Unsubscribe, which keeps the subscription alive.
-  subscription->_action = [owner = std::weak_ptr<ITracker>(tracker), self = subscription.get()] {
-    if (auto tracker = owner.lock()) tracker->Untrack(self->shared_from_this());
-  };
-  return subscription;
-}
-
 bool AndThenSubscription::isSubscribed() const { return _backing && _backing->isSubscribed(); }
 
 bool AndThenSubscription::Unsubscribe() {

@@ -23,6 +23,10 @@ class IRxVal : public virtual IRxObservable2<A>, public virtual IRxVersioned, pu
   virtual std::shared_ptr<ISubscription> SubscribeWithoutEmit(const std::shared_ptr<ITracker>& tracker,
                                                               std::function<void(const A&)> onEvent) = 0;
   virtual std::string ToString() const = 0;
+  // The value of the version the latest read saw, without a new pull: right after version(), the
+  // value of that version, so that a caller checking versions pulls a derived value once, not twice.
+  // A value that does not pull gives value().
+  virtual A valueOfLastRead() const { return this->value(); }
 };
 
 }  // namespace Fablet::core::reactive

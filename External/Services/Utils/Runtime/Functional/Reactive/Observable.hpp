@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "External/Services/Utils/Runtime/Functional/Option.hpp"
-#include "External/Services/Utils/Runtime/Functional/Reactive/AndThenSubscription.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/EmptyObservable.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/IRxObservable2.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/ITracker.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscription.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subscription.hpp"
 #include "External/Services/Utils/Runtime/Functional/Unit.hpp"
@@ -165,9 +165,9 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
     return Quillon::Services::Functional::Option<SubscribeToSource<A>>::Some(_sourcePropsSubscribeFn);
   }
 
-  // The handle given out (SubscriptionExts::AndThen of the record's handle) ends the record and then
-  // removes itself from tracker. The first subscriber attaches the stream to its upstream after it is
-  // registered, so an upstream that emits at once reaches it.
+  // The handle given out ends the record and then removes itself from tracker. The first subscriber
+  // attaches the stream to its upstream after it is registered, so an upstream that emits at once
+  // reaches it.
   void Subscribe_UseExtensionMethodInstead(const std::shared_ptr<ITracker>& tracker,
                                            std::function<void(const A&)> onEvent,
                                            std::shared_ptr<ISubscription>& subscription) override {
@@ -183,10 +183,9 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
     Support::NotNull(tracker);
     auto self = this->weak_from_this().lock();
     const bool running = _iterating;
-    std::shared_ptr<Subscription> handle;
-    auto record = CreateRecord(std::move(onEvent), !running, handle);
+    auto record = std::make_shared<Record>(std::move(onEvent), !running);
     _subscriptions.push_back(record);
-    subscription = AndThenSubscription::UntrackingFrom(std::move(handle), tracker);
+    subscription = std::make_shared<Handle>(this, record, tracker);
     tracker->Track(subscription);
     if (running) ++_pendingSubscriptionActivations;
     if (_hasSourceProps) sourceProps_trySubscribe();
@@ -215,29 +214,59 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
     std::function<void(const A&)> onEvent;
   };
 
-  // Lives in the handle's unsubscribe action and so dies with the handle, telling the record. The
-  // action is moved, never copied, so exactly one link is armed.
-  struct HandleLink {
-    std::weak_ptr<Record> record;
-    explicit HandleLink(std::weak_ptr<Record> record) : record(std::move(record)) {}
-    HandleLink(HandleLink&&) = default;
-    HandleLink(const HandleLink&) = default;
-    ~HandleLink() {
-      if (auto alive = record.lock()) alive->HandleReclaimed();
-    }
-  };
+  // The handle given out, in one object: it ends the record (once), then removes itself from its
+  // tracker, which may hold the last reference to it. The record outlives its stream only inside a
+  // call of that stream, so the handle may name the stream directly as long as it reaches the record.
+  // Dying before it ended the record, it tells the record that its handle was lost. A failure of
+  // either step leaves the handle as it was before that step, to be ended again.
+  struct Handle final : ISubscription, std::enable_shared_from_this<Handle> {
+    Handle(Observable* stream, std::weak_ptr<Record> record, const std::shared_ptr<ITracker>& tracker)
+        : stream(stream), record(std::move(record)), tracker(tracker) {}
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() override { ReleaseRecord(); }
 
-  // The record, and its handle in subscription: a Subscription that unsubscribes the record. The
-  // record outlives its stream only inside a call of that stream, so the handle may name the stream
-  // directly as long as it reaches the record.
-  std::shared_ptr<Record> CreateRecord(std::function<void(const A&)> onEvent, bool active,
-                                       std::shared_ptr<Subscription>& subscription) {
-    auto record = std::make_shared<Record>(std::move(onEvent), active);
-    subscription = std::make_shared<Subscription>([stream = this, link = HandleLink(record)] {
-      if (auto record = link.record.lock()) stream->Unsubscribe(*record);
-    });
-    return record;
-  }
+    // Until an Unsubscribe has ended the record.
+    bool isSubscribed() const override { return pending && linked; }
+    // True when this call ended the record; the tracker is left either way.
+    bool Unsubscribe() override {
+      if (!pending) return false;
+      auto self = this->weak_from_this().lock();
+      pending = false;
+      try {
+        const bool ended = EndRecord();
+        if (auto owner = tracker.lock()) owner->Untrack(this->shared_from_this());
+        return ended;
+      } catch (...) {
+        pending = true;
+        throw;
+      }
+    }
+    void Dispose() override { Unsubscribe(); }
+
+   private:
+    bool EndRecord() {
+      if (!linked) return false;
+      linked = false;
+      try {
+        if (auto alive = record.lock()) stream->Unsubscribe(*alive);
+      } catch (...) {
+        linked = true;
+        throw;
+      }
+      ReleaseRecord();
+      return true;
+    }
+    void ReleaseRecord() {
+      if (auto alive = std::exchange(record, {}).lock()) alive->HandleReclaimed();
+    }
+
+    Observable* const stream;
+    std::weak_ptr<Record> record;
+    const std::weak_ptr<ITracker> tracker;
+    bool pending = true;  // neither step has completed
+    bool linked = true;   // the record is not ended yet
+  };
 
   void Deliver(Record& record, const A& a) {
     try {

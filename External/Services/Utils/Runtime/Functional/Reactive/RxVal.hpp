@@ -215,6 +215,7 @@ class RxVal : public Observable<A>, public virtual IRxVal<A> {
     OnValuePull();
     return _version;
   }
+  A valueOfLastRead() const override { return _lastKnownValue; }
 
   // Pulls when nobody subscribes yet, attaches (through the base) and then calls onEvent once with the
   // current value. That call is no delivery: its failure reaches the caller. An upstream that emits

@@ -142,11 +142,11 @@ struct FlatMapState {
   // The pull: a moved source selects anew; otherwise a moved inner value is taken as it is.
   Opt<B> Recompute() {
     if (RxVal<>::RecomputeValue<>::CheckForValueChange(src->version(), lastSeenAVersion)) {
-      Select(src->value());
-      return Opt<B>::Some(bRx->value());
+      Select(src->valueOfLastRead());
+      return Opt<B>::Some(bRx->valueOfLastRead());
     }
     if (RxVal<>::RecomputeValue<>::CheckForValueChange(bRx->version(), lastSeenBVersion))
-      return Opt<B>::Some(bRx->value());
+      return Opt<B>::Some(bRx->valueOfLastRead());
     return Quillon::Services::Functional::None::_;
   }
 
@@ -194,7 +194,8 @@ std::shared_ptr<IRxVal<B>> Map(const std::shared_ptr<Src>& src, Data data, F map
   B initial = state->Compute(state->src->value());
   auto recompute = RxVal<>::RecomputeValue<>::FromCompute(
       Val<>::A([state] { return state->src->version(); }), lastSeenVersion,
-      [state]() -> B { return state->Compute(state->src->value()); }, Support::EqualityComparer<RxVersion>::Default());
+      [state]() -> B { return state->Compute(state->src->valueOfLastRead()); },
+      Support::EqualityComparer<RxVersion>::Default());
   SubscribeToSource<B> subscribe = [state, lastSeenVersion](const std::function<void(const B&)>& push) {
     auto upstream =
         state->src->SubscribeWithoutEmit(NoOpDisposableTracker::instance, [state, lastSeenVersion, push](const A& a) {

@@ -63,3 +63,17 @@ TEST(ObservableAllocationTest, ADeliveryAllocatesNothingAndAQueueReusesItsRoom) 
 }
 
 }  // namespace
+
+// One record holding the handler and one handle; the tracker's entry reuses the room its last
+// removed entry left.
+TEST(ObservableAllocationTest, SubscribeAndUnsubscribeAllocateTheRecordAndTheHandleOnly) {
+  Engine::ScopedContext context;
+  auto subject = std::make_shared<Subject2<int>>();
+  auto tracker = DisposableTracker::New();
+  int sum = 0;
+  for (int i = 0; i < 10; ++i) Ops::Subscribe(subject, tracker, [&](const int& v) { sum += v; });
+  auto cycle = [&] { Ops::Subscribe(subject, tracker, [&](const int& v) { sum += v; })->Unsubscribe(); };
+  cycle();
+  EXPECT_LE(AllocationsDuring(cycle), 2);
+  tracker->Dispose();
+}

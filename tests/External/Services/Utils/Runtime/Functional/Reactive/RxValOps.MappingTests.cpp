@@ -10,6 +10,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/Subscription.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxValExts.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxValOps.Mapping.hpp"
 #include "support/Exceptions.hpp"
@@ -24,6 +25,7 @@ using Fablet::core::reactive::ISubscription;
 using Fablet::core::reactive::RxRef;
 using Fablet::core::reactive::RxVal;
 using Fablet::core::reactive::RxVersion;
+using Fablet::core::reactive::Subscription;
 using Quillon::Services::Functional::Option;
 namespace Ops = Fablet::core::reactive::ObservableSubscribeOps;
 namespace RxValOps = Fablet::core::reactive::RxValOps;
@@ -158,6 +160,22 @@ TEST_F(MappingTest, AChainOfMapsReadUnsubscribedFollowsTheSource) {
   Record(chain, got);
   src->set_value(6);
   EXPECT_EQ(got, (std::vector<int>{15, 16}));
+}
+
+// Each level reads its source's version and then the value of that version, so one read of the top
+// pulls the root once, whatever the length (a second pull per level made it quadratic).
+TEST_F(MappingTest, AnUnsubscribedReadOfAChainPullsTheRootOnce) {
+  int rootPulls = 0;
+  auto root = std::make_shared<RxVal<int>>(
+      0, RxVal<>::RecomputeValue<>::Always([&] { return ++rootPulls; }),
+      [](const std::function<void(const int&)>&) { return std::shared_ptr<ISubscription>(Subscription::Empty); });
+  std::shared_ptr<IRxVal<int>> chain = root;
+  for (int i = 0; i < 10; ++i) chain = RxValOps::Map(chain, [](const int& v) { return v + 1; });
+  const int pullsBefore = rootPulls;
+  const int top = chain->value();
+  EXPECT_EQ(rootPulls, pullsBefore + 1);
+  EXPECT_EQ(top, rootPulls + 10);
+  EXPECT_EQ(chain->version(), RxVersion(2));
 }
 
 TEST_F(MappingTest, AMapOwnedOnlyByItsSubscriptionLivesUntilItsTrackerIsDisposed) {
