@@ -25,6 +25,11 @@ void LayoutSizePassthrough::FindChild() const {
   }
 }
 
+float LayoutSizePassthrough::ChildSize(float (ILayoutElement::*size)() const) const {
+  ILayoutElement* element = childElement();
+  return element == nullptr ? 0 : (element->*size)();
+}
+
 ILayoutElement* LayoutSizePassthrough::childElement() const {
   // A destroyed element counts as none, so a raw pointer is never read past its object's life.
   if (childElement_ == nullptr || !childElementComponent_) FindChild();
@@ -44,35 +49,17 @@ void LayoutSizePassthrough::CalculateLayoutInputVertical() {
   if (ILayoutElement* element = childElement()) element->CalculateLayoutInputVertical();
 }
 
-float LayoutSizePassthrough::minWidth() const {
-  ILayoutElement* element = childElement();
-  return element == nullptr ? 0 : element->minWidth();
-}
+float LayoutSizePassthrough::minWidth() const { return ChildSize(&ILayoutElement::minWidth); }
 
-float LayoutSizePassthrough::preferredWidth() const {
-  ILayoutElement* element = childElement();
-  return element == nullptr ? 0 : element->preferredWidth();
-}
+float LayoutSizePassthrough::preferredWidth() const { return ChildSize(&ILayoutElement::preferredWidth); }
 
-float LayoutSizePassthrough::flexibleWidth() const {
-  ILayoutElement* element = childElement();
-  return element == nullptr ? 0 : element->flexibleWidth();
-}
+float LayoutSizePassthrough::flexibleWidth() const { return ChildSize(&ILayoutElement::flexibleWidth); }
 
-float LayoutSizePassthrough::minHeight() const {
-  ILayoutElement* element = childElement();
-  return element == nullptr ? 0 : element->minHeight();
-}
+float LayoutSizePassthrough::minHeight() const { return ChildSize(&ILayoutElement::minHeight); }
 
-float LayoutSizePassthrough::preferredHeight() const {
-  ILayoutElement* element = childElement();
-  return element == nullptr ? 0 : element->preferredHeight();
-}
+float LayoutSizePassthrough::preferredHeight() const { return ChildSize(&ILayoutElement::preferredHeight); }
 
-float LayoutSizePassthrough::flexibleHeight() const {
-  ILayoutElement* element = childElement();
-  return element == nullptr ? 0 : element->flexibleHeight();
-}
+float LayoutSizePassthrough::flexibleHeight() const { return ChildSize(&ILayoutElement::flexibleHeight); }
 
 int32_t LayoutSizePassthrough::layoutPriority() const {
   ILayoutElement* element = childElement();

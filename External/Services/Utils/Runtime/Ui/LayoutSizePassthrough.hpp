@@ -32,6 +32,8 @@ class LayoutSizePassthrough : public Engine::Behaviour, public Engine::ILayoutEl
   // The cached child rect, searched for (refreshing both caches) when it is no live object.
   Engine::RectTransform* childRect() const;
   void FindChild() const;
+  // The child element's size of that kind, 0 without a child element.
+  float ChildSize(float (Engine::ILayoutElement::*size)() const) const;
 
   mutable Engine::ILayoutElement* childElement_ = nullptr;
   mutable Engine::Handle<Engine::Component> childElementComponent_;
