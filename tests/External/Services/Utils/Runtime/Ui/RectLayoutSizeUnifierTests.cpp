@@ -106,10 +106,11 @@ TEST_F(RectLayoutSizeUnifierTest, LinkedUnifiersAreSizedOncePerPushEvenInACycle)
 
 TEST_F(RectLayoutSizeUnifierTest, PushesOnceInPlayAndEveryFrameInEditMode) {
   RectLayoutSizeUnifier* unifier = MakeUnifier("Master", {120, 60});
+  auto* box = GameObject::Create("Box")->AddComponent<BoxCollider2D>();
+  unifier->_boxColliders.emplace_back(box);
   EXPECT_TRUE(RectLayoutSizeUnifier::allStatic()->value()->Contains(unifier));
   Step();
-  EXPECT_EQ(Vector2(120, 60), unifier->prevSize());
-  Step();
+  EXPECT_EQ(Vector2(120, 60), box->size());
   EXPECT_EQ(nullptr, GameObject::Find("Master")->GetComponent<RectLayoutSizeUnifier>());
   EXPECT_FALSE(RectLayoutSizeUnifier::allStatic()->value()->Contains(unifier));
 
