@@ -4,7 +4,7 @@ namespace Engine {
 
 class ComponentRegistry;
 
-// Registers Rigidbody2D by name, so that scenes and AddComponent("Rigidbody2D") find it.
+// Registers Rigidbody2D and BoxCollider2D by name, so that scenes and AddComponent("Rigidbody2D") find them.
 void RegisterPhysics2DComponents(ComponentRegistry& registry);
 
 }  // namespace Engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/maths/Vector2.hpp"
+#include "engine/physics2d/Collider2D.hpp"
+
+namespace Engine {
+
+// A box of `size` in the object's local units, centred on the collider's offset.
+class BoxCollider2D : public Collider2D {
+ public:
+  static constexpr std::string_view typeNamespace = "Engine", typeName = "BoxCollider2D";
+
+  Vector2 size() const { return size_; }
+  void set_size(Vector2 size) { size_ = size; }
+
+  void VisitFields(FieldVisitor& v) override;
+
+ private:
+  Vector2 size_ = Vector2::one;
+};
+
+}  // namespace Engine
