@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "External/Services/Utils/Runtime/ErrorCategory.hpp"
+#include "engine/core/Object.hpp"
+
+// One set-up problem: what is wrong, the engine object it concerns, how bad it is.
+struct ValidationFinding {
+  std::string message;
+  const Engine::Object* context = nullptr;
+  ErrorCategory category = ErrorCategory::Critical_Test;
+};
+
+// An object that checks its own stored set-up; no findings means nothing is wrong.
+class ICustomValidationServices {
+ public:
+  virtual ~ICustomValidationServices() = default;
+  virtual std::vector<ValidationFinding> Validate() = 0;
+};
