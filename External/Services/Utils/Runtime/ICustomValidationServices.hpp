@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "External/Services/Utils/Runtime/ErrorCategory.hpp"
 #include "engine/core/Object.hpp"
+#include "support/Seq.hpp"
 
 // One set-up problem: what is wrong, the engine object it concerns, how bad it is.
 struct ValidationFinding {
@@ -12,9 +12,10 @@ struct ValidationFinding {
   ErrorCategory category = ErrorCategory::Critical_Test;
 };
 
-// An object that checks its own stored set-up; no findings means nothing is wrong.
+// An object that checks its own stored set-up; the findings are produced lazily, afresh on every
+// traversal, and none means nothing is wrong.
 class ICustomValidationServices {
  public:
   virtual ~ICustomValidationServices() = default;
-  virtual std::vector<ValidationFinding> Validate() = 0;
+  virtual Support::Seq<ValidationFinding> Validate() = 0;
 };

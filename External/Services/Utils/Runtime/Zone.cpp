@@ -1,5 +1,7 @@
 #include "External/Services/Utils/Runtime/Zone.hpp"
 
+#include <optional>
+
 #include "External/Services/Utils/Runtime/RectUtils.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/data/FieldVisitor.hpp"
@@ -17,9 +19,15 @@ bool Zone::Contains(Engine::Vector2 point) const {
          point.y < area.yMin() + area.height();
 }
 
-std::vector<ValidationFinding> Zone::Validate() {
-  if (!_zoneName.empty()) return {};
-  return {{"Zone name is empty", this, ErrorCategory::Critical_EmptyString}};
+Support::Seq<ValidationFinding> Zone::Validate() {
+  using Findings = Support::Seq<ValidationFinding>;
+  return Findings([this] {
+    return Findings::Cursor([this, done = false]() mutable -> std::optional<ValidationFinding> {
+      if (done || !_zoneName.empty()) return std::nullopt;
+      done = true;
+      return ValidationFinding{"Zone name is empty", this, ErrorCategory::Critical_EmptyString};
+    });
+  });
 }
 
 void Zone::VisitFields(Engine::FieldVisitor& v) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "External/Services/Utils/Runtime/ICustomValidationServices.hpp"
 #include "engine/core/Behaviour.hpp"
@@ -24,7 +23,7 @@ class Zone final : public Engine::Behaviour, public ICustomValidationServices {
   bool Contains(Engine::Vector2 point) const;
 
   // "Zone name is empty" (Critical_EmptyString) for an empty name, else nothing.
-  std::vector<ValidationFinding> Validate() override;
+  Support::Seq<ValidationFinding> Validate() override;
   void VisitFields(Engine::FieldVisitor& v) override;
 
  private:

@@ -119,13 +119,15 @@ TEST_F(ZonesTest, AddAndRemoveKeepTheListSortedAndUnique) {
 
 TEST_F(ZonesTest, AnEmptyNameFailsValidationOnly) {
   Zone* zone = MakeZone("", {0, 0, 0}, {2, 2});
-  const std::vector<ValidationFinding> findings = zone->Validate();
+  const Support::Seq<ValidationFinding> validation = zone->Validate();
+  std::vector<ValidationFinding> findings;
+  for (const ValidationFinding& finding : validation) findings.push_back(finding);
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_EQ(findings[0].message, "Zone name is empty");
   EXPECT_EQ(findings[0].context, zone);
   EXPECT_EQ(findings[0].category, ErrorCategory::Critical_EmptyString);
   zone->set_zoneName("Hall");
-  EXPECT_TRUE(zone->Validate().empty());
+  EXPECT_TRUE(validation.begin() == validation.end());  // traversed afresh
 }
 
 }  // namespace
