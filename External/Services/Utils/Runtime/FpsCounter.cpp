@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "External/Services/Utils/Runtime/DeveloperOverlayStyle.hpp"
+#include "External/Services/Utils/Runtime/DeveloperOverlay.hpp"
 #include "engine/animation/Gui.hpp"
-#include "engine/context/PerEngine.hpp"
-#include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/maths/Mathf.hpp"
 
@@ -16,17 +14,10 @@ Engine::PerEngine<Engine::Handle<FpsCounter>> current;
 
 FpsCounter* FpsCounter::instance() { return current->get(); }
 
-FpsCounter* FpsCounter::Instantiate() {
-  if (!*current) {
-    Engine::GameObject* object = Engine::GameObject::Create("FpsCounter");
-    *current = object->AddComponent<FpsCounter>();
-    Engine::Object::DontDestroyOnLoad(object);
-  }
-  return instance();
-}
+FpsCounter* FpsCounter::Instantiate() { return DeveloperOverlay::Instantiate(current, "FpsCounter"); }
 
 void FpsCounter::Start() {
-  style = DeveloperOverlayStyle();
+  style = DeveloperOverlay::Style();
   StartRoutine(Sampling());
 }
 

@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "External/Services/Utils/Runtime/DeveloperOverlayStyle.hpp"
+#include "External/Services/Utils/Runtime/DeveloperOverlay.hpp"
 #include "engine/animation/Gui.hpp"
-#include "engine/context/PerEngine.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/Handle.hpp"
 #include "engine/maths/Mathf.hpp"
 
 namespace Quillon::Services::Utils {
@@ -19,27 +17,22 @@ Engine::PerEngine<Engine::Handle<MemoryCounter>> current;
 Engine::PerEngine<std::unordered_set<Engine::Collider2D*>> forwarders;
 Engine::PerEngine<int32_t> forwarderCount;
 
-std::string Rounded(const AverageNumber& average) { return std::to_string(Engine::Mathf::RoundToInt(average.average())); }
+std::string Rounded(const AverageNumber& average) {
+  return std::to_string(Engine::Mathf::RoundToInt(average.average()));
+}
 float Megabytes(int64_t bytes) { return static_cast<float>(bytes) * kBytesToMegabytes; }
 }  // namespace
 
 MemoryCounter* MemoryCounter::instance() { return current->get(); }
 
-MemoryCounter* MemoryCounter::Instantiate() {
-  if (!*current) {
-    Engine::GameObject* object = Engine::GameObject::Create("MemoryCounter");
-    *current = object->AddComponent<MemoryCounter>();
-    Engine::Object::DontDestroyOnLoad(object);
-  }
-  return instance();
-}
+MemoryCounter* MemoryCounter::Instantiate() { return DeveloperOverlay::Instantiate(current, "MemoryCounter"); }
 
 std::unordered_set<Engine::Collider2D*>& MemoryCounter::totalEnabledCTriggerForwardersStatic() { return *forwarders; }
 
 int32_t& MemoryCounter::totalCTriggerForwardersCountStatic() { return *forwarderCount; }
 
 void MemoryCounter::Start() {
-  style = DeveloperOverlayStyle();
+  style = DeveloperOverlay::Style();
   StartRoutine(Sampling());
 }
 

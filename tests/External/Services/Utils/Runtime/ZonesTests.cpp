@@ -34,8 +34,9 @@ class ZonesTest : public Engine::Testing::WorldTest {
     auto* manager = managerObject_->AddComponent<ZoneManager>();
     manager->set_target(target_->transform());
     for (Zone* zone : zones) manager->AddZone(*zone);
-    subscription_ = manager->zoneActivationChanged.Subscribe(
-        [this](const ZoneManager::Report& report) { reports_.push_back((report.second ? "+" : "-") + report.first->zoneName()); });
+    subscription_ = manager->zoneActivationChanged.Subscribe([this](const ZoneManager::Report& report) {
+      reports_.push_back((report.second ? "+" : "-") + report.first->zoneName());
+    });
     return manager;
   }
 
