@@ -33,8 +33,10 @@ class TweenAdaptive : public Engine::Behaviour {
   // The entity whose run-time type is exactly M; made, parented and reset when there is none.
   template <class M>
   M& New() {
-    for (const auto& entity : m_Entities)
-      if (typeid(*entity) == typeid(M)) return static_cast<M&>(*entity);
+    for (const auto& entity : m_Entities) {
+      const TweenAdaptiveEntityBase& held = *entity;
+      if (typeid(held) == typeid(M)) return static_cast<M&>(*entity);
+    }
     auto created = std::make_shared<M>();
     created->SetParent(this);
     created->Reset();
