@@ -1,8 +1,12 @@
-// Number parsing of outside text: never crashes, and what it reads writes back to the same value.
+// Number parsing of outside text: never crashes, and what it reads writes back to the same value
+// (integers through their default text, floats through the lossless shortest text: the default float
+// text keeps only 7 or 15 significant digits).
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "fuzz/FuzzSupport.hpp"
+#include "support/NumberText.hpp"
 #include "support/Parse.hpp"
 #include "support/ToText.hpp"
 
@@ -11,7 +15,12 @@ namespace {
 template <class T>
 void RoundTrips(T value, bool (*parse)(std::string_view, T&)) {
   T again{};
-  Fuzz::Require(parse(Support::Text(value), again), "a written number parses");
+  std::string written;
+  if constexpr (std::is_floating_point_v<T>)
+    written = Support::ShortestText(value);
+  else
+    written = Support::Text(value);
+  Fuzz::Require(parse(written, again), "a written number parses");
   if constexpr (std::is_floating_point_v<T>)
     Fuzz::Require(std::isnan(value) ? std::isnan(again) : again == value, "a written float reads back equal");
   else

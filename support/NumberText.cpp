@@ -20,11 +20,8 @@ struct Decimal {
 // Enough digits after the point for the exact decimal expansion of any double.
 constexpr int kExactPrecision = 770;
 
-template <class Float>
-Decimal FromScientific(Float value, int precision) {
-  char buffer[kExactPrecision + 16];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision);
-  std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
+// The digits and exponent of to_chars' scientific text ("-1.25e+03").
+Decimal ParseScientific(std::string_view text) {
   Decimal d;
   if (text.front() == '-') {
     d.negative = true;
@@ -35,6 +32,21 @@ Decimal FromScientific(Float value, int precision) {
     if (c != '.') d.digits += c;
   std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), d.exponent);
   return d;
+}
+
+template <class Float>
+Decimal FromScientific(Float value, int precision) {
+  char buffer[kExactPrecision + 16];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision);
+  return ParseScientific(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
+}
+
+// The fewest digits that read back to the same value.
+template <class Float>
+Decimal ShortestDecimal(Float value) {
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  return ParseScientific(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
 }
 
 Decimal FromInteger(uint64_t magnitude, bool negative) {
@@ -231,7 +243,7 @@ std::string Shortest(Float value, int scientificFrom) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
   if (value == 0) return std::signbit(value) ? "-0" : "0";
-  Decimal d = FromScientific(value, -1);
+  Decimal d = ShortestDecimal(value);
   int n = static_cast<int>(d.digits.size());
   if (d.exponent <= -5 || d.exponent >= std::max(n, scientificFrom)) return Scientific(d, true);
   return Plain(d);

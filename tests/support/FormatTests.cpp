@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "support/Exceptions.hpp"
+#include "support/NumberText.hpp"
 
 namespace {
 
@@ -76,6 +78,18 @@ TEST(NumberTextTest, GeneralFormatsWithoutDigitsAreTheDefaultAndLowerCaseGWrites
   EXPECT_EQ(FormatNumber(123456789.0f, "g7"), "1.234568e+08");
   EXPECT_EQ(FormatNumber(1e-5f, "g7"), "1e-05");
   EXPECT_EQ(Format("{0} {1:G} {2:g7}", 1e7f, 0.5f, 12.345678f), "1E+07 0.5 12.34568");
+}
+
+TEST(NumberTextTest, ShortestTextsReadBackToTheSameValue) {
+  const std::pair<double, const char*> doubles[] = {
+      {2147483648.0, "2147483648"}, {0.1 + 0.2, "0.30000000000000004"}, {1e9, "1000000000"}, {1e17, "1E+17"},
+      {1e-5, "1E-05"}, {-0.0, "-0"}, {5.2, "5.2"}, {123456789012345678.0, "1.2345678901234568E+17"}};
+  for (const auto& [value, text] : doubles) EXPECT_EQ(text, Support::ShortestText(value)) << text;
+  EXPECT_EQ("2.1474836E+09", Support::ShortestText(2147483648.0f));
+  EXPECT_EQ("0.1", Support::ShortestText(0.1f));
+  EXPECT_EQ("1E+09", Support::ShortestText(1e9f));
+  EXPECT_EQ("16777216", Support::ShortestText(16777216.0f));
+  EXPECT_EQ("NaN", Support::ShortestText(std::numeric_limits<float>::quiet_NaN()));
 }
 
 TEST(NumberTextTest, IntegersAndBools) {
