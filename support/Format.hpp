@@ -50,7 +50,7 @@ class FormatArg {
 
 std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args);
 
-// .NET composite formatting: "{index[,alignment][:format]}", with "{{" and "}}" as escapes.
+// Composite formatting as the platform does it: "{index[,alignment][:format]}", with "{{" and "}}" as escapes.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {
   if constexpr (sizeof...(Args) == 0) {
