@@ -7,6 +7,7 @@
 
 #include "engine/console/Console.hpp"
 #include "engine/data/JsonNumbers.hpp"
+#include "engine/data/JsonValueKind.hpp"
 #include "engine/core/Object.hpp"
 #include "support/Format.hpp"
 
@@ -15,20 +16,6 @@ namespace Engine {
 namespace {
 
 using nlohmann::json;
-
-std::string_view KindOf(const json& value) {
-  switch (value.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "a boolean";
-    case json::value_t::number_integer:
-    case json::value_t::number_unsigned: return "an integer";
-    case json::value_t::number_float: return "a number";
-    case json::value_t::string: return "a string";
-    case json::value_t::array: return "an array";
-    case json::value_t::object: return "an object";
-    default: return "binary data";
-  }
-}
 
 // The declared type, or what kind of value fits when the type has no declared name.
 std::string Expected(const FieldType& type) {
@@ -220,7 +207,7 @@ bool JsonFieldReader::ReadReference(const json& value, FieldRef field, const Fie
 bool JsonFieldReader::Warn(const json& value, FieldRef field, const FieldPath& path) const {
   if (value.is_number() && IsNumberKind(field.kind()))
     return Warn(path, Support::Format("holds {0}, which {1} cannot hold", value.dump(), Expected(*field.type)));
-  return Warn(path, Support::Format("expects {0} but holds {1}", Expected(*field.type), KindOf(value)));
+  return Warn(path, Support::Format("expects {0} but holds {1}", Expected(*field.type), JsonValueKind(value)));
 }
 
 bool JsonFieldReader::Warn(const FieldPath& path, std::string_view problem) const {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/JsonNumbers.hpp"
+#include "engine/data/JsonValueKind.hpp"
 #include "support/Format.hpp"
 
 namespace Engine::Json {
@@ -13,20 +14,6 @@ namespace Engine::Json {
 namespace {
 
 using nlohmann::json;
-
-std::string_view KindOf(const json& value) {
-  switch (value.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "a boolean";
-    case json::value_t::number_integer:
-    case json::value_t::number_unsigned: return "an integer";
-    case json::value_t::number_float: return "a fractional number";
-    case json::value_t::string: return "a string";
-    case json::value_t::array: return "an array";
-    case json::value_t::object: return "an object";
-    default: return "binary data";
-  }
-}
 
 // Integer numbers only (1.0 is a float, not an integer), inside T's range.
 template <class T>
@@ -169,7 +156,7 @@ bool TypedReader::Fail(const std::string& path, std::string_view problem) {
 }
 
 bool TypedReader::WrongKind(const json& value, FieldRef field, const std::string& path) {
-  return Fail(path, Support::Format("expects {0} but holds {1}", field.type->name(), KindOf(value)));
+  return Fail(path, Support::Format("expects {0} but holds {1}", field.type->name(), JsonValueKind(value)));
 }
 
 }  // namespace Engine::Json
