@@ -105,7 +105,11 @@ class TreeCopy {
     if (placement.pose) {
       root.SetPositionAndRotation(placement.pose->first, placement.pose->second);
     } else if (!placement.parent) {
-      root.SetPositionAndRotation(original.position(), original.rotation());
+      // Under no parent or an unmoved one (a template's holder) the copied local pose is already the
+      // world pose; going through the world matrix would spread a NaN to the other coordinates.
+      const Transform* parent = original.parent();
+      if (parent && !parent->localToWorldMatrix().isIdentity())
+        root.SetPositionAndRotation(original.position(), original.rotation());
     } else if (placement.worldPositionStays) {
       root.SetPositionAndRotation(original.position(), original.rotation());
       Vector3 lossy = original.lossyScale(), parentScale = placement.parent->lossyScale();
