@@ -7,15 +7,19 @@
 #include "External/Services/Developerconsole/Runtime/DevConsole.hpp"
 #include "External/Services/Developerconsole/Runtime/DevConsoleLocks.hpp"
 #include "External/Services/Developerconsole/Runtime/PopupMessage.hpp"
+#include "External/Services/Developerconsole/Runtime/RegisterDevConsole.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/IRxVal.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/scenes/AssetStore.hpp"
+#include "engine/scenes/Content.hpp"
 #include "engine/testing/SceneBuilder.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiModule.hpp"
 #include "support/Exceptions.hpp"
 
 namespace {
@@ -212,6 +216,28 @@ TEST_F(PopupMessageTest, AnErrorMessageHasARedTitleAndOkHidesThePopupForTheNextC
   devConsole->ShowMessage("Again", "", PopupMessage::MessageStyle::Default);
   EXPECT_TRUE(devConsole->popupMessage());
   EXPECT_NE(devConsole->popupMessage().get(), nullptr);
+}
+
+// The popup the content ships, pressed through the event system.
+class ShippedPopupMessageTest : public DevConsoleTest {
+ protected:
+  void RegisterComponents(Engine::ComponentRegistry& registry) override {
+    Engine::RegisterUiComponents(registry);
+    Quillon::Services::DevConsole::RegisterDevConsoleComponents(registry);
+  }
+};
+
+TEST_F(ShippedPopupMessageTest, TheContentTemplateShowsTheMessageAndItsOkButtonHidesIt) {
+  Engine::Content::current().SetFolder("content");
+  Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+  devConsole->ShowMessage("Success", "All values present", PopupMessage::MessageStyle::Success);
+  Engine::Handle<PopupMessage> popup = devConsole->popupMessage();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->_title->text(), "Success");
+  EXPECT_EQ(popup->_description->text(), "All values present");
+  Step();
+  ClickUi(popup->_okButton->gameObject());
+  EXPECT_FALSE(popup->gameObject()->activeSelf());
 }
 
 }  // namespace
