@@ -14,7 +14,10 @@ float Now() { return Engine::Time::time(); }
 
 float Fraction(float startTime, float duration) {
   if (duration == 0) return 1;
-  return std::clamp((Now() - startTime) / duration, 0.0f, 1.0f);
+  // Past the end it is exactly 1: the quotient alone may round to just below it there.
+  const float now = Now();
+  if (now >= startTime + duration) return 1;
+  return std::clamp((now - startTime) / duration, 0.0f, 1.0f);
 }
 
 void Stop(const Transition& transition) {

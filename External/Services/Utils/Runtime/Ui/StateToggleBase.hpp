@@ -30,7 +30,7 @@ struct Transition {
 
 // The engine's scaled game time of the current frame, in seconds.
 float Now();
-// 1 for a zero duration, else the elapsed share of the duration, clamped to [0, 1].
+// 1 for a zero duration and once the duration is over, else the elapsed share of the duration.
 float Fraction(float startTime, float duration);
 // Untracks the routine from its tracker, then disposes it.
 void Stop(const Transition& transition);
