@@ -54,6 +54,11 @@ class UIButtonTest : public Engine::Testing::WorldTest {
     canvas->AddComponent<Engine::Canvas>();
     canvas->AddComponent<Engine::GraphicRaycaster>();
   }
+  // The buttons end their override subscriptions when destroyed, which must come before the World goes.
+  void TearDown() override {
+    Engine::Object::DestroyImmediate(canvas);
+    WorldTest::TearDown();
+  }
 
   // A 100 × 100 button at the canvas centre plus the offset, with one recording element.
   UIButton* MakeButton(const char* name, Engine::Vector2 at = {}, std::shared_ptr<RecordingElement> element = nullptr) {
