@@ -232,6 +232,20 @@ TEST_F(UIButtonTest, RemovingTheOverrideWithResetForgetsHoverAndHold) {
   EXPECT_EQ(Option<>::None<UIButton::StateOverride>(), button->currentStateOverride());
 }
 
+TEST_F(UIButtonTest, PausedUpdatesLeaveEveryButtonAsItIs) {
+  UIButton* button = MakeButton("Play");
+  Step();
+  look->calls.clear();
+  UIButton::pauseUpdates() = true;
+  MouseTo(kCentre);
+  StepFrames(3);
+  EXPECT_EQ(State::Normal, button->currentState());
+  EXPECT_EQ("", look->Log());
+  UIButton::pauseUpdates() = false;
+  Step();
+  EXPECT_EQ(State::Highlighted, button->currentState());
+}
+
 TEST_F(UIButtonTest, DataDisabledShowsDisabledAtOnceAndIgnoresClicks) {
   UIButton* button = MakeButton("Play");
   int clicks = 0;
