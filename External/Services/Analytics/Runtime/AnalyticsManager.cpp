@@ -1,5 +1,6 @@
 #include "External/Services/Analytics/Runtime/AnalyticsManager.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "External/Services/Bindings/Runtime/Analytics.AnalyticsBinding.hpp"
@@ -72,6 +73,10 @@ bool AnyNeedsReplace(const std::string& name) {
     }
   }
   return false;
+}
+
+bool IsAscii(const std::string& name) {
+  return std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // At most the limit in UTF-16 units; a text of no more bytes than that cannot have more units.
@@ -192,12 +197,17 @@ const std::string& AnalyticsManager::FixText(const std::string& name) {
   if (name.empty()) return name;
   if (!LongerThan(name, MAX_NAME_LENGTH) && !AnyNeedsReplace(name)) return name;
   FixTextBuilder& builder = s_FixTextBuilder();
-  builder.units.clear();
+  builder.text.clear();
+  builder.text.reserve(std::min(name.size(), static_cast<size_t>(MAX_NAME_LENGTH)));
+  if (IsAscii(name)) {
+    // One unit per byte, and only the space changes.
+    for (char c : std::string_view(name).substr(0, MAX_NAME_LENGTH))
+      if (c != ' ') builder.text.push_back(c);
+    return builder.text;
+  }
   std::u16string source = Support::Utf16::ToUtf16(name);
-  size_t count = std::min(source.size(), static_cast<size_t>(MAX_NAME_LENGTH));
-  builder.units.reserve(count);
-  for (size_t i = 0; i < count; ++i) {
-    char16_t c = source[i];
+  builder.units.clear();
+  for (char16_t c : std::u16string_view(source).substr(0, MAX_NAME_LENGTH)) {
     if (c == u' ') continue;
     char replacement = Replacement(c);
     builder.units.push_back(replacement != '\0' ? static_cast<char16_t>(replacement) : c);
