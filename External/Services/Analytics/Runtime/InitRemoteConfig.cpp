@@ -1,14 +1,19 @@
 #include "External/Services/Analytics/Runtime/InitRemoteConfig.hpp"
 
 #include <exception>
+#include <memory>
 #include <variant>
 #include <vector>
 
 #include "External/Services/Analytics/Runtime/AnalyticsManager.hpp"
 #include "External/Services/Bindings/Runtime/ImplInit.hpp"
 #include "External/Services/Bindings/Runtime/LocalConfigValues.hpp"
+#include "External/Services/Bindings/Runtime/ImplInit.hpp"
+#include "External/Services/Bindings/Runtime/LocalConfigValues.hpp"
 #include "External/Services/Bindings/Runtime/RemoteConfig.hpp"
 #include "External/Services/Bindings/Runtime/RemoteConfigData.hpp"
+#include "External/Services/Bindings/Runtime/RemoteConfigData.hpp"
+#include "External/Services/Developerconsole/Runtime/DevConsole.hpp"
 #include "External/Services/Utils/Runtime/Functional/CollectionExtensions.hpp"
 #include "External/Services/Utils/Runtime/Log.hpp"
 #include "engine/ports/Ports.hpp"
@@ -55,6 +60,26 @@ Engine::Ports::RemoteDefaults DefaultsForTheSdk() {
   return defaults;
 }
 
+// The remote value of one default, logged by its kind; throws when the SDK's value is not remote.
+void CheckRemoteValue(const std::string& key, const RemoteConfig::LocalConfigValues::Value& defaultValue) {
+  Engine::Ports::ConfigValue remote = Engine::Ports::remoteConfig().GetValue(key);
+  if (remote.source() != ValueSource::RemoteValue)
+    throw Support::Exception(Support::Format("Config for {0} was not found in the remote, source={1}, ", key,
+                                             remote.source()) +
+                             "config=" + RemoteConfig::RemoteConfigData::LoadRemoteConfigLocalJson());
+  if (std::holds_alternative<int64_t>(defaultValue))
+    Log::Debug(Support::Format("Remote [{0}]: long({1}).", key, remote.LongValue()));
+  else if (std::holds_alternative<bool>(defaultValue))
+    Log::Debug(Support::Format("Remote [{0}]: bool({1}).", key, remote.BooleanValue()));
+  else
+    Log::Debug("Remote [" + key + "]: string(" + remote.StringValue() + ").");
+}
+
+std::string MessageOf(const std::exception& e) {
+  if (const auto* own = dynamic_cast<const Support::Exception*>(&e)) return own->Message();
+  return e.what();
+}
+
 }  // namespace
 
 Option<std::string> InitRemoteConfig::Fetched::GetString(const std::string& key) const {
@@ -67,6 +92,11 @@ Option<bool> InitRemoteConfig::Fetched::GetBool(const std::string& key) const {
 
 Option<int64_t> InitRemoteConfig::Fetched::GetLong(const std::string& key) const {
   return Lookup(key, [](const Engine::Ports::ConfigValue& v) { return v.LongValue(); });
+}
+
+void InitRemoteConfig::Start() {
+  FetchInstanceComponent::Start();
+  SetupQualityControlTest();
 }
 
 Engine::Routine InitRemoteConfig::Fetch() {
@@ -112,4 +142,40 @@ Engine::Routine InitRemoteConfig::Fetch() {
 void InitRemoteConfig::OnFetched() {
   Log::Debug("Irc run inits");
   FetchInstanceComponent::OnFetched();
+}
+
+void InitRemoteConfig::SetupQualityControlTest() {
+  using Quillon::Services::DevConsole::DevConsole;
+  DevConsole::Instance()->CreateButton("Validate RemoteConfig has all values.", std::string(DevConsole::QUALITY_CONTROL),
+                                       &InitRemoteConfig::ValidateRemoteConfig);
+}
+
+void InitRemoteConfig::ValidateRemoteConfig() {
+  using Quillon::Services::DevConsole::DevConsole;
+  using Quillon::Services::DevConsole::PopupMessage;
+  const std::shared_ptr<DevConsole>& console = DevConsole::Instance();
+  auto fresh = RemoteConfig::LocalConfigValues::LoadDefaultConfig();
+  std::vector<std::string> errors;
+  if (RemoteConfig::instance()->remoteFetched().value().isNone())
+    errors.push_back("Remote config not yet fetched. Check internet connection.");
+  if (RemoteConfig::ImplInit::instance().value().isSome()) {
+    for (const auto& [key, value] : *fresh->values()) {
+      try {
+        CheckRemoteValue(key, value);
+      } catch (const std::exception& e) {
+        errors.push_back("Exception while getting key " + key + ": " + MessageOf(e) + ".");
+      }
+    }
+  } else {
+    console->ShowMessage("Try again!", "Remote config is not fetched yet, please check internet and try again!",
+                         PopupMessage::MessageStyle::Error);
+  }
+  if (errors.empty()) {
+    console->ShowMessage("Correct", "Remote config parsed successfully.", PopupMessage::MessageStyle::Success);
+    return;
+  }
+  std::string summary =
+      "Errors while parsing remote config.: " + Quillon::Services::Collections::Extensions::MkStr(errors, ", ");
+  Log::Error(summary);
+  console->ShowMessage("Contact developer!", summary, PopupMessage::MessageStyle::Error);
 }

@@ -28,7 +28,12 @@ class InitRemoteConfig final : public FetchInstanceComponent<InitRemoteConfig> {
     Quillon::Services::Functional::Option<int64_t> GetLong(const std::string& key) const override;
   };
 
+  // Starts the fetch routine, then adds the console button.
+  void Start() override;
   Engine::Routine Fetch() override;
   // Logs "Irc run inits" at debug level, then runs the registered callbacks.
   void OnFetched() override;
+  void SetupQualityControlTest();
+  // The console check: compares every local default with the SDK's remote value and shows the result.
+  static void ValidateRemoteConfig();
 };

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "External/Services/Bindings/Runtime/Analytics.Parameter.hpp"
+#include "External/Services/Bindings/Runtime/Analytics.hpp"
+#include "External/Services/Developerconsole/Runtime/DevConsole.hpp"
 #include "External/Services/Utils/Runtime/Extensions.hpp"
 #include "External/Services/Utils/Runtime/Functional/CollectionExtensions.hpp"
 #include "External/Services/Utils/Runtime/Log.hpp"
@@ -40,6 +42,11 @@ std::shared_ptr<AnalyticsBinding> AnalyticsBinding::Create() {
   forwarder->onApplicationPauseChanged()->Subscribe([weak](const bool& paused) {
     if (auto held = weak.lock()) held->OnApplicationPause(paused);
   });
+  using Quillon::Services::DevConsole::DevConsole;
+  DevConsole::onSwipeSequenceComplete().Subscribe(
+      [](const Functional::Unit&) { Analytics::instance()->LogEvent("DevConsole_SwipeComplete"); });
+  DevConsole::onPinComplete().Subscribe(
+      [](const Functional::Unit&) { Analytics::instance()->LogEvent("DevConsole_PinComplete"); });
   return binding;
 }
 

@@ -38,7 +38,8 @@ class AnalyticsBinding final : public IAnalytics {
   };
 
   // Made on first read, with its pause forwarder on a new scene object
-  // "AnalyticsBinding OnApplicationQuitForwarder" in the active scene.
+  // "AnalyticsBinding OnApplicationQuitForwarder" in the active scene; from then on the developer
+  // console's gesture and PIN send "DevConsole_SwipeComplete" and "DevConsole_PinComplete".
   static const std::shared_ptr<AnalyticsBinding>& instance();
 
   // Handlers run in the order added; a throwing one stops the later ones and reaches the sender.

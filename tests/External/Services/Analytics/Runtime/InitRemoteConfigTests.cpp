@@ -10,7 +10,14 @@
 #include "External/Services/Bindings/Runtime/ImplInit.hpp"
 #include "External/Services/Bindings/Runtime/RemoteConfig.hpp"
 #include "External/Services/Bindings/Runtime/RemoteConfigKey.hpp"
+#include "External/Services/Bindings/Runtime/RemoteConfigData.hpp"
+#include "External/Services/Developerconsole/Runtime/DevConsole.hpp"
+#include "External/Services/Developerconsole/Runtime/PopupMessage.hpp"
+#include "External/Services/Developerconsole/Runtime/RegisterDevConsole.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/scenes/Content.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UiModule.hpp"
 #include "tests/External/Services/Bindings/Runtime/RemoteConfigTestSupport.hpp"
 
 namespace {
@@ -130,5 +137,69 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FailedStep>& info) {
       return info.param.operation + (info.param.result.canceled ? "Cancelled" : "Faulted");
     });
+
+// The console check over the shipped message popup.
+class ConsoleCheckTest : public InitRemoteConfigTest {
+ protected:
+  void RegisterComponents(Engine::ComponentRegistry& registry) override {
+    Engine::RegisterUiComponents(registry);
+    Quillon::Services::DevConsole::RegisterDevConsoleComponents(registry);
+  }
+  void SetUp() override {
+    InitRemoteConfigTest::SetUp();
+    Engine::Content::current().SetFolder("content");
+  }
+
+  // Starts the services, optionally waits for the announcement, and presses the console button.
+  void PressCheck(bool afterAnnouncement) {
+    MakeServices();
+    Step();
+    if (afterAnnouncement) {
+      ASSERT_TRUE(StepUntil([&] { return announced(); }, 20, "the announcement"));
+    }
+    ASSERT_TRUE(ports().debugPanel->PressButton("Validate RemoteConfig has all values."));
+  }
+  std::string Title() { return Quillon::Services::DevConsole::DevConsole::Instance()->popupMessage()->_title->text(); }
+  std::string Description() {
+    return Quillon::Services::DevConsole::DevConsole::Instance()->popupMessage()->_description->text();
+  }
+};
+
+TEST_F(ConsoleCheckTest, BeforeTheAnnouncementTheCheckAsksToTryAgainAndReportsTheMissingFetch) {
+  const std::string summary = "Errors while parsing remote config.: Remote config not yet fetched. Check internet connection.";
+  ExpectConsoleError(summary);
+  PressCheck(false);
+  EXPECT_EQ(ports().debugPanel->buttons().at(0)->category, "QUALITY CONTROL");
+  EXPECT_EQ(Title(), "Contact developer!");
+  EXPECT_EQ(Description(), summary);
+}
+
+TEST_F(ConsoleCheckTest, WithEveryKeyOnTheServerTheCheckIsCorrectAndLogsEachValueByKind) {
+  ports().remoteConfig->SetServerValues(
+      {{"SpecialEvent", "xmas"}, {"CanWatchAds", "true"}, {"IAds_SecondsBetweenAds", "45"}, {"Same", "5"}});
+  ports().remoteConfig->script().Add("Fetch", ScriptedResult::Succeeds());
+  PressCheck(true);
+  EXPECT_EQ(Title(), "Correct");
+  EXPECT_EQ(Description(), "Remote config parsed successfully.");
+  EXPECT_TRUE(Logged("Remote [SpecialEvent]: string(xmas)."));
+  EXPECT_TRUE(Logged("Remote [CanWatchAds]: bool(True)."));
+  EXPECT_TRUE(Logged("Remote [IAds_SecondsBetweenAds]: long(45)."));
+}
+
+TEST_F(ConsoleCheckTest, AKeyMissingOnTheServerOrAnUnreadableValueIsReportedAndTheOthersStillChecked) {
+  ports().remoteConfig->script().Add("Fetch", ScriptedResult::Succeeds());
+  ExpectConsoleError("Errors while parsing remote config.: ");
+  PressCheck(true);
+  const std::string config = Quillon::Services::Bindings::RemoteConfig::RemoteConfigData::LoadRemoteConfigLocalJson();
+  EXPECT_EQ(Title(), "Contact developer!");
+  EXPECT_EQ(Description(),
+            "Errors while parsing remote config.: "
+            "Exception while getting key CanWatchAds: The remote value \"maybe\" is not a boolean.., "
+            "Exception while getting key IAds_SecondsBetweenAds: Config for IAds_SecondsBetweenAds was not found in the "
+            "remote, source=DefaultValue, config=" + config + "., "
+            "Exception while getting key Same: Config for Same was not found in the remote, source=DefaultValue, config=" +
+                config + ".");
+  EXPECT_TRUE(Logged("Remote [SpecialEvent]: string(xmas)."));
+}
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "External/Services/Bindings/Runtime/Analytics.Parameter.hpp"
 #include "External/Services/Bindings/Runtime/Analytics.hpp"
 #include "External/Services/Bindings/Runtime/AnalyticsZoneReporter.hpp"
+#include "External/Services/Developerconsole/Runtime/DevConsole.hpp"
+#include "External/Services/Utils/Runtime/Functional/Subject.hpp"
 #include "External/Services/Utils/Runtime/Zone.hpp"
 #include "External/Services/Utils/Runtime/ZoneManager.hpp"
 #include "engine/core/GameObject.hpp"
@@ -217,6 +219,18 @@ TEST_F(AnalyticsBindingTest, TheZoneReporterStartsAndStopsTheZonesPlace) {
   AdvanceRealTime(2);
   manager->zoneActivationChanged.Push({zone, false});
   EXPECT_FLOAT_EQ(TotalOf("Kitchen"), 2);
+}
+
+TEST_F(AnalyticsBindingTest, TheConsolesGestureAndPinAreSentAsEvents) {
+  using Quillon::Services::DevConsole::DevConsole;
+  using Quillon::Services::Functional::Subject;
+  using Quillon::Services::Functional::Unit;
+  AddHandlers();
+  dynamic_cast<Subject<Unit>&>(DevConsole::onSwipeSequenceComplete()).Push(Unit::_);
+  dynamic_cast<Subject<Unit>&>(DevConsole::onPinComplete()).Push(Unit::_);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].name, "DevConsole_SwipeComplete");
+  EXPECT_EQ(sent[1].name, "DevConsole_PinComplete");
 }
 
 }  // namespace
