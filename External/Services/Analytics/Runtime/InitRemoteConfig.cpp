@@ -8,16 +8,12 @@
 #include "External/Services/Analytics/Runtime/AnalyticsManager.hpp"
 #include "External/Services/Bindings/Runtime/ImplInit.hpp"
 #include "External/Services/Bindings/Runtime/LocalConfigValues.hpp"
-#include "External/Services/Bindings/Runtime/ImplInit.hpp"
-#include "External/Services/Bindings/Runtime/LocalConfigValues.hpp"
 #include "External/Services/Bindings/Runtime/RemoteConfig.hpp"
-#include "External/Services/Bindings/Runtime/RemoteConfigData.hpp"
 #include "External/Services/Bindings/Runtime/RemoteConfigData.hpp"
 #include "External/Services/Developerconsole/Runtime/DevConsole.hpp"
 #include "External/Services/Utils/Runtime/Functional/CollectionExtensions.hpp"
 #include "External/Services/Utils/Runtime/Log.hpp"
 #include "engine/ports/Ports.hpp"
-#include "support/EnumTraits.hpp"
 #include "support/Exceptions.hpp"
 #include "support/Format.hpp"
 
@@ -73,11 +69,6 @@ void CheckRemoteValue(const std::string& key, const RemoteConfig::LocalConfigVal
     Log::Debug(Support::Format("Remote [{0}]: bool({1}).", key, remote.BooleanValue()));
   else
     Log::Debug("Remote [" + key + "]: string(" + remote.StringValue() + ").");
-}
-
-std::string MessageOf(const std::exception& e) {
-  if (const auto* own = dynamic_cast<const Support::Exception*>(&e)) return own->Message();
-  return e.what();
 }
 
 }  // namespace
@@ -163,7 +154,7 @@ void InitRemoteConfig::ValidateRemoteConfig() {
       try {
         CheckRemoteValue(key, value);
       } catch (const std::exception& e) {
-        errors.push_back("Exception while getting key " + key + ": " + MessageOf(e) + ".");
+        errors.push_back("Exception while getting key " + key + ": " + e.what() + ".");
       }
     }
   } else {
