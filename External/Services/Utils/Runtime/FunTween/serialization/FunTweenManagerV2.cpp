@@ -11,6 +11,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/data/FieldVisitor.hpp"
 #include "support/Exceptions.hpp"
+#include "support/ToText.hpp"
 
 namespace Fablet::engine::Tween::fun_tween::serialization::manager {
 

@@ -1,5 +1,16 @@
 #include "External/Services/Utils/Runtime/FunTween/serialization/RegisterFunTweenSerialization.hpp"
 
+#include "External/Services/Utils/Runtime/FunTween/serialization/EnableSceneObjectCallback.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/EnableBehaviourCallback.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/EnableRendererCallback.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/ChangeImageSprite.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/ParticlesPlay.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/ParticlesStop.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/TweenManagerCallback.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/RandomNumberInRangeTextCallback.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/RandomNumberInRangeText3DCallback.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/RandomSpriteInImageCallback.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/RandomSpriteInSpriteViewCallback.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/ComplexEase_Curve.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/ComplexEase_Punch.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/ComplexEase_Shake.hpp"
@@ -117,11 +128,27 @@ void RegisterTweeners() {
   Element::current().Register<tweeners::NestedTweenManager>("Fablet.engine.Tween.fun_tween.serialization.tweeners.NestedTweenManager");
 }
 
+void RegisterCallbacks() {
+  using Element = Engine::TypeRegistry<manager::ISerializedTweenTimelineElementBase>;
+  Element::current().Register<tween_callbacks::EnableSceneObjectCallback>("Fablet.engine.Tween.fun_tween.serialization.tween_callbacks.EnableSceneObjectCallback");
+  Element::current().Register<tween_callbacks::EnableBehaviourCallback>("Fablet.engine.Tween.fun_tween.serialization.tween_callbacks.EnableBehaviourCallback");
+  Element::current().Register<tween_callbacks::EnableRendererCallback>("Fablet.engine.Tween.fun_tween.serialization.tween_callbacks.EnableRendererCallback");
+  Element::current().Register<tween_callbacks::ChangeImageSprite>("Fablet.engine.Tween.fun_tween.serialization.tween_callbacks.ChangeImageSprite");
+  Element::current().Register<tween_callbacks::ParticlesPlay>("Fablet.engine.Tween.fun_tween.serialization.tween_callbacks.ParticlesPlay");
+  Element::current().Register<tween_callbacks::ParticlesStop>("Fablet.engine.Tween.fun_tween.serialization.tween_callbacks.ParticlesStop");
+  Element::current().Register<tween_callbacks::TweenManagerCallback>("Fablet.engine.Tween.fun_tween.serialization.tween_callbacks.TweenManagerCallback");
+  Element::current().Register<tween_callbacks::RandomNumberInRangeTextCallback>("Fablet.engine.Tween.fun_tween.serialization.tween_callbacks.RandomNumberInRangeTextCallback");
+  Element::current().Register<tween_callbacks::RandomNumberInRangeText3DCallback>("Fablet.engine.Tween.fun_tween.serialization.tween_callbacks.RandomNumberInRangeText3DCallback");
+  Element::current().Register<tween_callbacks::RandomSpriteInImageCallback>("Fablet.engine.Tween.fun_tween.serialization.tween_callbacks.RandomSpriteInImageCallback");
+  Element::current().Register<tween_callbacks::RandomSpriteInSpriteViewCallback>("Fablet.engine.Tween.fun_tween.serialization.tween_callbacks.RandomSpriteInSpriteViewCallback");
+}
+
 }  // namespace
 
 void RegisterFunTweenSerialization(Engine::ComponentRegistry& registry) {
   RegisterEases(registry);
   RegisterTweeners();
+  RegisterCallbacks();
   registry.Register<manager::FunTweenManagerV2>("Fablet.engine.Tween.fun_tween.serialization.manager.FunTweenManagerV2");
 }
 
