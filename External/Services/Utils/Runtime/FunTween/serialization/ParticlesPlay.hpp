@@ -10,6 +10,7 @@ class ParticlesPlay final : public ParticlesBase {
  public:
   static constexpr std::string_view typeName = "ParticlesPlay";
 
+  using ParticlesBase::invoke;
   void VisitFields(Engine::FieldVisitor& v) override;
 
   bool _withChildren = false;

@@ -11,6 +11,7 @@ class ParticlesStop final : public ParticlesBase {
  public:
   static constexpr std::string_view typeName = "ParticlesStop";
 
+  using ParticlesBase::invoke;
   void VisitFields(Engine::FieldVisitor& v) override;
 
   bool _withChildren = false;
