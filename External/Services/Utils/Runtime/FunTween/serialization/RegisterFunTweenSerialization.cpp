@@ -11,12 +11,15 @@
 #include "External/Services/Utils/Runtime/FunTween/serialization/RandomNumberInRangeText3DCallback.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/RandomSpriteInImageCallback.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/RandomSpriteInSpriteViewCallback.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/Callback_EngineEvent.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/ComplexEase_Curve.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/ComplexEase_Punch.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/ComplexEase_Shake.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/Ease_Curve.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/Ease_Punch.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/FunTweenManagerV2.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/FunTweenTimeline.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/TimelineReference.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/AnchoredPosition.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/AnchoredPositionX.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/AnchoredPositionY.hpp"
@@ -150,6 +153,10 @@ void RegisterFunTweenSerialization(Engine::ComponentRegistry& registry) {
   RegisterTweeners();
   RegisterCallbacks();
   registry.Register<manager::FunTweenManagerV2>("Fablet.engine.Tween.fun_tween.serialization.manager.FunTweenManagerV2");
+  registry.Register<sequences::FunTweenTimeline>("Fablet.engine.Tween.fun_tween.serialization.sequences.FunTweenTimeline");
+  registry.Register<sequences::TimelineReference>("Fablet.engine.Tween.fun_tween.serialization.sequences.TimelineReference");
+  registry.Register<tween_callbacks::Callback_EngineEvent>(
+      "Fablet.engine.Tween.fun_tween.serialization.tween_callbacks.Callback_EngineEvent");
 }
 
 }  // namespace Fablet::engine::Tween::fun_tween::serialization
