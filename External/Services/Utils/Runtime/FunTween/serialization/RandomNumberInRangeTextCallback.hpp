@@ -1,29 +1,16 @@
 #pragma once
 #include <string_view>
 
-#include "External/Services/Utils/Runtime/FunTween/serialization/CallbackBase.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/RandomNumberInRangeCallback.hpp"
 #include "engine/ui/RichTextLabel.hpp"
-#include "External/Services/Utils/Runtime/MinMaxInt.hpp"
-#include <string>
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tween_callbacks {
 
-// Writes _template formatted with a random n, min ≤ n < max (Engine::Random::Range), into a text; nothing when the text is gone; a template that is no format text throws FormatException.
-class RandomNumberInRangeTextCallback final : public CallbackBase {
+// Writes a random number in _range into a rich text through _template.
+class RandomNumberInRangeTextCallback final : public detail::RandomNumberInRangeCallback<Engine::RichTextLabel> {
  public:
   static constexpr std::string_view typeName = "RandomNumberInRangeTextCallback";
-
-  RandomNumberInRangeTextCallback() = default;
-  RandomNumberInRangeTextCallback(Engine::Handle<Engine::RichTextLabel> text, MinMaxInt range);
-  bool shouldInvokeOnReset() const override { return true; }
-  void invoke() override;
-  bool isValid() const override;
-  Engine::Handle<Engine::Object> getTarget() const override;
-  void VisitFields(Engine::FieldVisitor& v) override;
-
-  Engine::Handle<Engine::RichTextLabel> _text;
-  std::string _template = "{0}";
-  MinMaxInt _range;
+  using RandomNumberInRangeCallback::RandomNumberInRangeCallback;
 };
 
 }  // namespace Fablet::engine::Tween::fun_tween::serialization::tween_callbacks

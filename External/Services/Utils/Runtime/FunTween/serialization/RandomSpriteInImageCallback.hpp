@@ -1,29 +1,15 @@
 #pragma once
 #include <string_view>
 
-#include "External/Services/Utils/Runtime/FunTween/serialization/CallbackBase.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/RandomSpriteCallback.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/render/Sprite.hpp"
-#include "External/Services/Utils/Runtime/ICustomValidationServices.hpp"
-#include <vector>
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tween_callbacks {
 
-// Sets a sprite picked at random from _sprites; nothing for an empty list; a missing target throws. Validation reports an empty list.
-class RandomSpriteInImageCallback final : public CallbackBase, public ICustomValidationServices {
+// Sets a random sprite of _sprites on a UI image.
+class RandomSpriteInImageCallback final : public detail::RandomSpriteCallback<Engine::Image> {
  public:
   static constexpr std::string_view typeName = "RandomSpriteInImageCallback";
-
-  bool shouldInvokeOnReset() const override { return true; }
-  void invoke() override;
-  bool isValid() const override;
-  Engine::Handle<Engine::Object> getTarget() const override;
-  // "No sprites defined!" (Critical_EmptyCollection) for an empty list, else nothing.
-  Support::Seq<ValidationFinding> Validate() override;
-  void VisitFields(Engine::FieldVisitor& v) override;
-
-  Engine::Handle<Engine::Image> _renderer;
-  std::vector<Engine::Handle<Engine::Sprite>> _sprites;
 };
 
 }  // namespace Fablet::engine::Tween::fun_tween::serialization::tween_callbacks
