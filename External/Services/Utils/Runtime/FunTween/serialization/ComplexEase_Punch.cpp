@@ -1,16 +1,15 @@
 #include "External/Services/Utils/Runtime/FunTween/serialization/ComplexEase_Punch.hpp"
 
-#include "External/Services/Utils/Runtime/FunTween/Eases.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/StoredPunchEase.hpp"
 #include "engine/data/FieldVisitor.hpp"
-#include "support/Format.hpp"
 
 namespace Fablet::engine::Tween::fun_tween::serialization::eases {
 
 std::string ComplexEase_Punch::easeName() const {
-  return Support::Format("Punch(v: {0}, e: {1})", _vibrato, _elasticity);
+  return detail::PunchEaseName(_vibrato, _elasticity);
 }
 
-Ease ComplexEase_Punch::ease() const { return Eases::punch(_vibrato, _elasticity); }
+Ease ComplexEase_Punch::ease() const { return detail::StoredPunchEase(_vibrato, _elasticity); }
 
 void ComplexEase_Punch::VisitFields(Engine::FieldVisitor& v) {
   v("_vibrato", _vibrato);

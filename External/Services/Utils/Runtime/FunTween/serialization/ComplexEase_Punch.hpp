@@ -7,7 +7,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::eases {
 
-// An inline Eases::punch with the stored vibrato and elasticity.
+// An inline Eases::punch with the stored vibrato (at most 1000 segments) and elasticity.
 class ComplexEase_Punch final : public SerializedEaseV2::IComplexSerializedEase {
  public:
   static constexpr std::string_view typeNamespace = "Fablet.engine.Tween.fun_tween.serialization.eases",

@@ -7,7 +7,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::eases {
 
-// Eases::punch with the stored vibrato and elasticity.
+// Eases::punch with the stored vibrato (at most 1000 segments) and elasticity.
 class Ease_Punch final : public ComplexSerializedEase {
  public:
   static constexpr std::string_view typeNamespace = "Fablet.engine.Tween.fun_tween.serialization.eases",

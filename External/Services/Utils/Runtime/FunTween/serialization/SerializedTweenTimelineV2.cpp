@@ -50,6 +50,7 @@ std::shared_ptr<TweenTimeline> SerializedTweenTimelineV2::timeline(Engine::Objec
     throw;
   }
   buildingTimeline_ = false;
+  timelineWasBuilt(_timeline);
   return _timeline;
 }
 

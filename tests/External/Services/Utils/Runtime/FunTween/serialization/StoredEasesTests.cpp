@@ -88,6 +88,14 @@ TEST_F(StoredEasesTests, TheComponentEaseCachesThroughItsComponent) {
   EXPECT_EQ(std::vector<std::string>{"_simple"}, stored.BlacklistedValidationFields());
 }
 
+TEST_F(StoredEasesTests, AStoredVibratoIsBounded) {
+  ComplexEase_Punch wild;
+  wild._vibrato = 2000000000;
+  ExpectConsoleError("Punch vibrato 2000000000 is above 1000, using 1000.");
+  EXPECT_FLOAT_EQ(ft::Eases::punch(1000, 1)(0.37f), wild.ease()(0.37f));
+  EXPECT_EQ("Punch(v: 2000000000, e: 1)", wild.easeName());
+}
+
 TEST_F(StoredEasesTests, SelectedEasesCompareByValue) {
   EXPECT_EQ(SelectedEase(SimpleSerializedEase::QuadIn), SelectedEase(SimpleSerializedEase::QuadIn));
   EXPECT_EQ(SelectedEase(SimpleSerializedEase::QuadIn).GetHashCode(), SelectedEase(SimpleSerializedEase::QuadIn).GetHashCode());
