@@ -16,7 +16,8 @@ namespace Fablet::engine::Tween::fun_tween::serialization::tween_callbacks {
 // and cached until invalidate) fires on every pass the timeline gives it, resets included.
 class SerializedTweenCallback : public sequences::SerializedTweenTimelineElement {
  public:
-  static constexpr std::string_view typeName = "SerializedTweenCallback";
+  static constexpr std::string_view typeNamespace = "Fablet.engine.Tween.fun_tween.serialization.tween_callbacks",
+                                    typeName = "SerializedTweenCallback";
 
   // Not the order of CallbackBase::InvokeOn.
   enum class InvokeOn : uint8_t { Both = 0, Forward = 1, Backward = 2 };

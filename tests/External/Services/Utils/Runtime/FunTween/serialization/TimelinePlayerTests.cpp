@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "External/Services/Utils/Runtime/FunTween/TweenTimeLineExts.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/EnableBehaviourCallback.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/EnableSceneObjectCallback.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/FunTweenManagerV2.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/TweenManagerCallback.hpp"
@@ -181,6 +182,20 @@ TEST_F(TimelinePlayerTests, AManagerCallbackRunsItsAction) {
   Engine::Object::DestroyImmediate(object);
   EXPECT_FALSE(callback.isValid());
   EXPECT_THROW(callback.invoke(), Support::MissingReferenceException);
+}
+
+TEST_F(TimelinePlayerTests, ACallbackWhoseTargetDiedStopsThePlayingManager) {
+  auto* object = Engine::GameObject::Create("Player");
+  auto* p = object->AddComponent<FunTweenManagerV2>();
+  auto callback = std::make_shared<tween_callbacks::EnableBehaviourCallback>();
+  auto* other = Engine::GameObject::Create("Other")->AddComponent<FunTweenManagerV2>();
+  callback->_behaviour = other;
+  p->serializedTimeline().set_elements({At(0.1f, callback), At(0, MoveX(object->transform(), 2, 1))});
+  p->Run(Action::PlayForwards);
+  Engine::Object::DestroyImmediate(other->gameObject());
+  ExpectConsoleError("Tween stopped, because it threw an exception.");
+  StepFrames(10);
+  EXPECT_FALSE(p->manager()->isPlaying());
 }
 
 }  // namespace
