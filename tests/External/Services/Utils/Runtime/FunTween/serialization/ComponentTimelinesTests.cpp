@@ -82,6 +82,8 @@ TEST_F(ComponentTimelinesTests, PlacementsFollowThePreviousElement) {
   EXPECT_EQ(built, stored.timeline());
   EXPECT_EQ("Time", SerializedTweenTimeline::Element("", At::SpecificTime, 0, nullptr).timeOffsetDescription());
   EXPECT_EQ("Time Offset", stored.elements()[0].timeOffsetDescription());
+  EXPECT_EQ("@ 0.25s: ", SerializedTweenTimeline::Element("", At::SpecificTime, 0.25f, nullptr).ToString());
+  EXPECT_EQ("WithLastElement - 0.5s: ", SerializedTweenTimeline::Element("", At::WithLastElement, -0.5f, nullptr).ToString());
 }
 
 TEST_F(ComponentTimelinesTests, RelativeFromCreationStartsFromEachTarget) {

@@ -26,7 +26,7 @@ using Action = FunTweenManagerV2::Action;
 // itself on every enable.
 std::string AutoPlayScene() {
   return R"({"id": 1, "name": "Root", "components": [{"id": 2, "type": ")" + Manager() +
-         R"(", "fields": {"_autoPlayMode": 1, "_timeline": {"_elements": [
+         R"(", "fields": {"_time": 2, "_looping": {"_times": 3, "_mode": 1}, "_autoPlayMode": 1, "_timeline": {"_elements": [
       {"_startsAt": 0, "_element": {"$type": ")" + Tweener("LocalPositionX") +
          R"(", "_target": {"ref": 11}, "_start": 0, "_end": 2, "_duration": 1}},
       {"_startsAt": 1, "_element": {"$type": ")" + Callback("EnableSceneObjectCallback") +
@@ -55,6 +55,8 @@ TEST_F(TimelinePlayerTests, AutoPlayStartsOnEveryEnableAndEndsOnDisable) {
   LoadAutoPlay();
   ASSERT_NE(nullptr, player);
   EXPECT_TRUE(player->manager()->isPlaying());
+  EXPECT_EQ(ft::TweenTime::OnLateUpdate, player->manager()->time());
+  EXPECT_EQ(ft::TweenManager::Loop(3, ft::TweenManager::Loop::Mode::YoYo), player->looping());
   StepFrames(10);
   EXPECT_GT(x(), 0.1f);
 
