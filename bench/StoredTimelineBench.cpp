@@ -26,7 +26,8 @@ std::shared_ptr<ft::TweenTimeline> Build(SerializedTweenTimelineV2& stored) {
     auto tweener = std::make_shared<ft::serialization::tweeners::LocalPositionX>();
     tweener->set_target(Engine::GameObject::Create("Star")->transform());
     tweener->set_end(2);
-    tweener->set_ease(ft::serialization::eases::SerializedEaseV2(ft::serialization::eases::SimpleSerializedEase::QuadOut));
+    tweener->set_ease(
+        ft::serialization::eases::SerializedEaseV2(ft::serialization::eases::SimpleSerializedEase::QuadOut));
     elements.emplace_back(static_cast<float>(i % 10) * 0.1f, 0, tweener);
   }
   stored.set_elements(std::move(elements));

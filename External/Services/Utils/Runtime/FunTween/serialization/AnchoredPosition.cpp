@@ -2,12 +2,8 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-Engine::Vector2 AnchoredPosition::get() const {
-  return _target->anchoredPosition();
-}
+Engine::Vector2 AnchoredPosition::get() const { return _target->anchoredPosition(); }
 
-void AnchoredPosition::set(const Engine::Vector2& value) {
-  _target->set_anchoredPosition(value);
-}
+void AnchoredPosition::set(const Engine::Vector2& value) { _target->set_anchoredPosition(value); }
 
 }  // namespace Fablet::engine::Tween::fun_tween::serialization::tweeners

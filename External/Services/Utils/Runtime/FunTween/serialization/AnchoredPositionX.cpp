@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float AnchoredPositionX::get() const {
-  return _target->anchoredPosition().x;
-}
+float AnchoredPositionX::get() const { return _target->anchoredPosition().x; }
 
 void AnchoredPositionX::set(const float& value) {
   auto v = _target->anchoredPosition();

@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float AnchoredPositionY::get() const {
-  return _target->anchoredPosition().y;
-}
+float AnchoredPositionY::get() const { return _target->anchoredPosition().y; }
 
 void AnchoredPositionY::set(const float& value) {
   auto v = _target->anchoredPosition();

@@ -1,6 +1,5 @@
 #include "External/Services/Utils/Runtime/FunTween/serialization/ChangeImageSprite.hpp"
 
-
 namespace Fablet::engine::Tween::fun_tween::serialization::tween_callbacks {
 
 void ChangeImageSprite::invoke() { _image->set_sprite(_sprite.get()); }

@@ -5,9 +5,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::eases {
 
-std::string ComplexEase_Punch::easeName() const {
-  return detail::PunchEaseName(_vibrato, _elasticity);
-}
+std::string ComplexEase_Punch::easeName() const { return detail::PunchEaseName(_vibrato, _elasticity); }
 
 Ease ComplexEase_Punch::ease() const { return detail::StoredPunchEase(_vibrato, _elasticity); }
 

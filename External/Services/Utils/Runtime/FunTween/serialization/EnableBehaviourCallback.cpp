@@ -1,6 +1,5 @@
 #include "External/Services/Utils/Runtime/FunTween/serialization/EnableBehaviourCallback.hpp"
 
-
 namespace Fablet::engine::Tween::fun_tween::serialization::tween_callbacks {
 
 void EnableBehaviourCallback::invoke() { _behaviour->set_enabled(_state); }

@@ -1,6 +1,5 @@
 #include "External/Services/Utils/Runtime/FunTween/serialization/EnableRendererCallback.hpp"
 
-
 namespace Fablet::engine::Tween::fun_tween::serialization::tween_callbacks {
 
 void EnableRendererCallback::invoke() { _renderer->set_enabled(_state); }

@@ -1,6 +1,5 @@
 #include "External/Services/Utils/Runtime/FunTween/serialization/EnableSceneObjectCallback.hpp"
 
-
 namespace Fablet::engine::Tween::fun_tween::serialization::tween_callbacks {
 
 EnableSceneObjectCallback::EnableSceneObjectCallback(Engine::Handle<Engine::GameObject> sceneObject, bool state)

@@ -18,7 +18,9 @@ namespace Fablet::engine::Tween::fun_tween::serialization::manager {
 using Quillon::Services::Functional::Option;
 
 namespace {
-void ResetToStart(const std::shared_ptr<ITweenTimeline>& timeline) { TweenTimeLineExts::resetAllElementsToStart(timeline); }
+void ResetToStart(const std::shared_ptr<ITweenTimeline>& timeline) {
+  TweenTimeLineExts::resetAllElementsToStart(timeline);
+}
 void ResetToEnd(const std::shared_ptr<ITweenTimeline>& timeline) { TweenTimeLineExts::resetAllElementsToEnd(timeline); }
 }  // namespace
 

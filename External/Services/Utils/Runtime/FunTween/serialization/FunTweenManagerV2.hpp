@@ -109,7 +109,8 @@ struct Support::EnumTraits<Fablet::engine::Tween::fun_tween::serialization::mana
   using E = Fablet::engine::Tween::fun_tween::serialization::manager::FunTweenManagerV2::AutoPlayMode;
   static constexpr std::string_view fullName =
       "Fablet.engine.Tween.fun_tween.serialization.manager.FunTweenManagerV2+AutoPlayMode";
-  static constexpr std::array<std::pair<E, std::string_view>, 2> members{{{E::None, "None"}, {E::OnEnable, "OnEnable"}}};
+  static constexpr std::array<std::pair<E, std::string_view>, 2> members{
+      {{E::None, "None"}, {E::OnEnable, "OnEnable"}}};
 };
 
 template <>

@@ -2,12 +2,8 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float GroupFadeAlpha::get() const {
-  return _target->alpha;
-}
+float GroupFadeAlpha::get() const { return _target->alpha; }
 
-void GroupFadeAlpha::set(const float& value) {
-  _target->alpha = value;
-}
+void GroupFadeAlpha::set(const float& value) { _target->alpha = value; }
 
 }  // namespace Fablet::engine::Tween::fun_tween::serialization::tweeners

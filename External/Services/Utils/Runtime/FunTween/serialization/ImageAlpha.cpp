@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float ImageAlpha::get() const {
-  return _target->color().a;
-}
+float ImageAlpha::get() const { return _target->color().a; }
 
 void ImageAlpha::set(const float& value) {
   auto v = _target->color();

@@ -2,12 +2,8 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-Engine::Color ImageColor::get() const {
-  return _target->color();
-}
+Engine::Color ImageColor::get() const { return _target->color(); }
 
-void ImageColor::set(const Engine::Color& value) {
-  _target->set_color(value);
-}
+void ImageColor::set(const Engine::Color& value) { _target->set_color(value); }
 
 }  // namespace Fablet::engine::Tween::fun_tween::serialization::tweeners

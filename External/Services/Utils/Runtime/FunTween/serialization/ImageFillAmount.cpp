@@ -2,12 +2,8 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float ImageFillAmount::get() const {
-  return _target->fillAmount();
-}
+float ImageFillAmount::get() const { return _target->fillAmount(); }
 
-void ImageFillAmount::set(const float& value) {
-  _target->set_fillAmount(value);
-}
+void ImageFillAmount::set(const float& value) { _target->set_fillAmount(value); }
 
 }  // namespace Fablet::engine::Tween::fun_tween::serialization::tweeners

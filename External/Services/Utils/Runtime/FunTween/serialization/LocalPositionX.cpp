@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float LocalPositionX::get() const {
-  return _target->localPosition().x;
-}
+float LocalPositionX::get() const { return _target->localPosition().x; }
 
 void LocalPositionX::set(const float& value) {
   auto v = _target->localPosition();

@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float LocalPositionY::get() const {
-  return _target->localPosition().y;
-}
+float LocalPositionY::get() const { return _target->localPosition().y; }
 
 void LocalPositionY::set(const float& value) {
   auto v = _target->localPosition();

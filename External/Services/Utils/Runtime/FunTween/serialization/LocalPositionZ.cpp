@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float LocalPositionZ::get() const {
-  return _target->localPosition().z;
-}
+float LocalPositionZ::get() const { return _target->localPosition().z; }
 
 void LocalPositionZ::set(const float& value) {
   auto v = _target->localPosition();

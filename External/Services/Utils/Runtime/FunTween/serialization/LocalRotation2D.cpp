@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float LocalRotation2D::get() const {
-  return _target->localEulerAngles().z;
-}
+float LocalRotation2D::get() const { return _target->localEulerAngles().z; }
 
 void LocalRotation2D::set(const float& value) {
   auto v = _target->localEulerAngles();

@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float LocalRotationX::get() const {
-  return _target->localEulerAngles().x;
-}
+float LocalRotationX::get() const { return _target->localEulerAngles().x; }
 
 void LocalRotationX::set(const float& value) {
   auto v = _target->localEulerAngles();

@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float LocalRotationY::get() const {
-  return _target->localEulerAngles().y;
-}
+float LocalRotationY::get() const { return _target->localEulerAngles().y; }
 
 void LocalRotationY::set(const float& value) {
   auto v = _target->localEulerAngles();

@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float LocalRotationZ::get() const {
-  return _target->localEulerAngles().z;
-}
+float LocalRotationZ::get() const { return _target->localEulerAngles().z; }
 
 void LocalRotationZ::set(const float& value) {
   auto v = _target->localEulerAngles();

@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float LocalScaleX::get() const {
-  return _target->localScale().x;
-}
+float LocalScaleX::get() const { return _target->localScale().x; }
 
 void LocalScaleX::set(const float& value) {
   auto v = _target->localScale();

@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float LocalScaleY::get() const {
-  return _target->localScale().y;
-}
+float LocalScaleY::get() const { return _target->localScale().y; }
 
 void LocalScaleY::set(const float& value) {
   auto v = _target->localScale();

@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float LocalScaleZ::get() const {
-  return _target->localScale().z;
-}
+float LocalScaleZ::get() const { return _target->localScale().z; }
 
 void LocalScaleZ::set(const float& value) {
   auto v = _target->localScale();

@@ -2,12 +2,8 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-Engine::Color MaterialColor::get() const {
-  return _target->color();
-}
+Engine::Color MaterialColor::get() const { return _target->color(); }
 
-void MaterialColor::set(const Engine::Color& value) {
-  _target->set_color(value);
-}
+void MaterialColor::set(const Engine::Color& value) { _target->set_color(value); }
 
 }  // namespace Fablet::engine::Tween::fun_tween::serialization::tweeners

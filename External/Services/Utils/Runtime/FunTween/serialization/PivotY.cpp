@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float PivotY::get() const {
-  return _target->pivot().y;
-}
+float PivotY::get() const { return _target->pivot().y; }
 
 void PivotY::set(const float& value) {
   auto v = _target->pivot();

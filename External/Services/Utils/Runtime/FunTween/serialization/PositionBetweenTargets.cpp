@@ -2,7 +2,9 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-Engine::Vector3 PositionBetweenTargets::lerp(float percentage) const { return Engine::Vector3::LerpUnclamped(_start->position(), _end->position(), percentage); }
+Engine::Vector3 PositionBetweenTargets::lerp(float percentage) const {
+  return Engine::Vector3::LerpUnclamped(_start->position(), _end->position(), percentage);
+}
 
 Engine::Vector3 PositionBetweenTargets::get() const { return _target->position(); }
 

@@ -8,8 +8,10 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-// Tweens the world position between the world positions of _start and _end, read at every application; with _ignoreZ the target keeps its world z. A missing _start or _end throws MissingReferenceError when applied.
-class PositionBetweenTargets final : public SerializedTweenerV2<Engine::Transform, Engine::Vector3, Engine::Handle<Engine::Transform>> {
+// Tweens the world position between the world positions of _start and _end, read at every application; with _ignoreZ
+// the target keeps its world z. A missing _start or _end throws MissingReferenceError when applied.
+class PositionBetweenTargets final
+    : public SerializedTweenerV2<Engine::Transform, Engine::Vector3, Engine::Handle<Engine::Transform>> {
  public:
   static constexpr std::string_view typeName = "PositionBetweenTargets";
 

@@ -6,7 +6,9 @@ namespace {
 Engine::Vector2 XY(Engine::Vector3 v) { return {v.x, v.y}; }
 }  // namespace
 
-Engine::Vector2 PositionBetweenTargetsXY::lerp(float percentage) const { return Engine::Vector2::LerpUnclamped(XY(_start->position()), XY(_end->position()), percentage); }
+Engine::Vector2 PositionBetweenTargetsXY::lerp(float percentage) const {
+  return Engine::Vector2::LerpUnclamped(XY(_start->position()), XY(_end->position()), percentage);
+}
 
 Engine::Vector2 PositionBetweenTargetsXY::get() const { return XY(_target->position()); }
 

@@ -8,8 +8,10 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-// Tweens the world x and y between those of _start and _end, read at every application; z is kept. A missing _start or _end throws MissingReferenceError when applied.
-class PositionBetweenTargetsXY final : public SerializedTweenerV2<Engine::Transform, Engine::Vector2, Engine::Handle<Engine::Transform>> {
+// Tweens the world x and y between those of _start and _end, read at every application; z is kept. A missing _start or
+// _end throws MissingReferenceError when applied.
+class PositionBetweenTargetsXY final
+    : public SerializedTweenerV2<Engine::Transform, Engine::Vector2, Engine::Handle<Engine::Transform>> {
  public:
   static constexpr std::string_view typeName = "PositionBetweenTargetsXY";
 

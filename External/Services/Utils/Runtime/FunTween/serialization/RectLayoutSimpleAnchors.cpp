@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-Engine::Vector2 RectLayoutSimpleAnchors::get() const {
-  return _target->anchorMin();
-}
+Engine::Vector2 RectLayoutSimpleAnchors::get() const { return _target->anchorMin(); }
 
 void RectLayoutSimpleAnchors::set(const Engine::Vector2& value) {
   _target->set_anchorMax(value);

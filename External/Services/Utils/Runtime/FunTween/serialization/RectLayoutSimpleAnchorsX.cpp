@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float RectLayoutSimpleAnchorsX::get() const {
-  return _target->anchorMin().x;
-}
+float RectLayoutSimpleAnchorsX::get() const { return _target->anchorMin().x; }
 
 void RectLayoutSimpleAnchorsX::set(const float& value) {
   auto lower = _target->anchorMin();

@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float RectLayoutSimpleAnchorsY::get() const {
-  return _target->anchorMin().y;
-}
+float RectLayoutSimpleAnchorsY::get() const { return _target->anchorMin().y; }
 
 void RectLayoutSimpleAnchorsY::set(const float& value) {
   auto lower = _target->anchorMin();

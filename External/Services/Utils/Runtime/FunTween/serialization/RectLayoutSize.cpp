@@ -2,12 +2,8 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-Engine::Vector2 RectLayoutSize::get() const {
-  return _target->sizeDelta();
-}
+Engine::Vector2 RectLayoutSize::get() const { return _target->sizeDelta(); }
 
-void RectLayoutSize::set(const Engine::Vector2& value) {
-  _target->set_sizeDelta(value);
-}
+void RectLayoutSize::set(const Engine::Vector2& value) { _target->set_sizeDelta(value); }
 
 }  // namespace Fablet::engine::Tween::fun_tween::serialization::tweeners

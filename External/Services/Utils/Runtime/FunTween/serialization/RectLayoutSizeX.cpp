@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float RectLayoutSizeX::get() const {
-  return _target->sizeDelta().x;
-}
+float RectLayoutSizeX::get() const { return _target->sizeDelta().x; }
 
 void RectLayoutSizeX::set(const float& value) {
   auto v = _target->sizeDelta();

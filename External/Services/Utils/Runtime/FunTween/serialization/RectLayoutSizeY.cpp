@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float RectLayoutSizeY::get() const {
-  return _target->sizeDelta().y;
-}
+float RectLayoutSizeY::get() const { return _target->sizeDelta().y; }
 
 void RectLayoutSizeY::set(const float& value) {
   auto v = _target->sizeDelta();

@@ -2,7 +2,9 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-Engine::Vector2 RectSizeBetweenTargets::lerp(float percentage) const { return Engine::Vector2::LerpUnclamped(_start->rect().size(), _end->rect().size(), percentage); }
+Engine::Vector2 RectSizeBetweenTargets::lerp(float percentage) const {
+  return Engine::Vector2::LerpUnclamped(_start->rect().size(), _end->rect().size(), percentage);
+}
 
 Engine::Vector2 RectSizeBetweenTargets::get() const { return _target->rect().size(); }
 

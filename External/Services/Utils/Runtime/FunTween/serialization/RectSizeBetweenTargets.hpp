@@ -2,14 +2,16 @@
 #include <string_view>
 
 #include "External/Services/Utils/Runtime/FunTween/serialization/SerializedTweenerV2.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/maths/Vector2.hpp"
 #include "engine/maths/Vector3.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-// Tweens the rect size between the rect sizes of _start and _end, read at every application; writes the width, then the height, keeping the anchors. A missing _start or _end throws MissingReferenceError when applied.
-class RectSizeBetweenTargets final : public SerializedTweenerV2<Engine::RectTransform, Engine::Vector2, Engine::Handle<Engine::RectTransform>> {
+// Tweens the rect size between the rect sizes of _start and _end, read at every application; writes the width, then the
+// height, keeping the anchors. A missing _start or _end throws MissingReferenceError when applied.
+class RectSizeBetweenTargets final
+    : public SerializedTweenerV2<Engine::RectTransform, Engine::Vector2, Engine::Handle<Engine::RectTransform>> {
  public:
   static constexpr std::string_view typeName = "RectSizeBetweenTargets";
 

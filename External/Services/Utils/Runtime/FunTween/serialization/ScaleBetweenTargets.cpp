@@ -2,7 +2,9 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-Engine::Vector3 ScaleBetweenTargets::lerp(float percentage) const { return Engine::Vector3::LerpUnclamped(_start->lossyScale(), _end->lossyScale(), percentage); }
+Engine::Vector3 ScaleBetweenTargets::lerp(float percentage) const {
+  return Engine::Vector3::LerpUnclamped(_start->lossyScale(), _end->lossyScale(), percentage);
+}
 
 Engine::Vector3 ScaleBetweenTargets::get() const { return _target->lossyScale(); }
 

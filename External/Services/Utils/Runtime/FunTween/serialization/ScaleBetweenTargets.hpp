@@ -8,8 +8,11 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-// Tweens the world scale between the world scales of _start and _end, read at every application, written as the local scale under the parent's world scale (a missing parent throws). A missing _start or _end throws MissingReferenceError when applied.
-class ScaleBetweenTargets final : public SerializedTweenerV2<Engine::Transform, Engine::Vector3, Engine::Handle<Engine::Transform>> {
+// Tweens the world scale between the world scales of _start and _end, read at every application, written as the local
+// scale under the parent's world scale (a missing parent throws). A missing _start or _end throws MissingReferenceError
+// when applied.
+class ScaleBetweenTargets final
+    : public SerializedTweenerV2<Engine::Transform, Engine::Vector3, Engine::Handle<Engine::Transform>> {
  public:
   static constexpr std::string_view typeName = "ScaleBetweenTargets";
 

@@ -26,7 +26,8 @@ class SerializedEase : public Invalidatable, public Quillon::Services::Utils::IV
 
   SerializedEase() = default;
   explicit SerializedEase(SimpleSerializedEase simple) : _simple(simple) {}
-  explicit SerializedEase(Engine::Handle<ComplexSerializedEase> complex) : _isComplex(true), _complex(std::move(complex)) {}
+  explicit SerializedEase(Engine::Handle<ComplexSerializedEase> complex)
+      : _isComplex(true), _complex(std::move(complex)) {}
 
   bool IsComplex() const { return _isComplex; }
   bool isSimple() const { return !_isComplex; }

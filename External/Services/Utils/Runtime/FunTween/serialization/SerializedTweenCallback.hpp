@@ -40,7 +40,8 @@ class SerializedTweenCallback : public sequences::SerializedTweenTimelineElement
 }  // namespace Fablet::engine::Tween::fun_tween::serialization::tween_callbacks
 
 template <>
-struct Support::EnumTraits<Fablet::engine::Tween::fun_tween::serialization::tween_callbacks::SerializedTweenCallback::InvokeOn> {
+struct Support::EnumTraits<
+    Fablet::engine::Tween::fun_tween::serialization::tween_callbacks::SerializedTweenCallback::InvokeOn> {
   using E = Fablet::engine::Tween::fun_tween::serialization::tween_callbacks::SerializedTweenCallback::InvokeOn;
   static constexpr std::string_view fullName =
       "Fablet.engine.Tween.fun_tween.serialization.tween_callbacks.SerializedTweenCallback+InvokeOn";

@@ -86,10 +86,12 @@ class SerializedTweenTimeline : public Invalidatable {
 }  // namespace Fablet::engine::Tween::fun_tween::serialization::sequences
 
 template <>
-struct Support::EnumTraits<Fablet::engine::Tween::fun_tween::serialization::sequences::SerializedTweenTimeline::Element::At> {
+struct Support::EnumTraits<
+    Fablet::engine::Tween::fun_tween::serialization::sequences::SerializedTweenTimeline::Element::At> {
   using E = Fablet::engine::Tween::fun_tween::serialization::sequences::SerializedTweenTimeline::Element::At;
   static constexpr std::string_view fullName =
       "Fablet.engine.Tween.fun_tween.serialization.sequences.SerializedTweenTimeline+Element+At";
-  static constexpr std::array<std::pair<E, std::string_view>, 3> members{
-      {{E::AfterLastElement, "AfterLastElement"}, {E::WithLastElement, "WithLastElement"}, {E::SpecificTime, "SpecificTime"}}};
+  static constexpr std::array<std::pair<E, std::string_view>, 3> members{{{E::AfterLastElement, "AfterLastElement"},
+                                                                          {E::WithLastElement, "WithLastElement"},
+                                                                          {E::SpecificTime, "SpecificTime"}}};
 };

@@ -80,7 +80,11 @@ class SerializedTweener : public SerializedTweenerBase {
  protected:
   SerializedTweener(typename fun_tween::Tween<A>::Ops ops, SerializedTweenerOps::AddFunc<A> add,
                     SerializedTweenerOps::ExtractFunc<A, T> extract, S defaultValue)
-      : _start(defaultValue), _end(defaultValue), ops(std::move(ops)), add(std::move(add)), extract(std::move(extract)) {}
+      : _start(defaultValue),
+        _end(defaultValue),
+        ops(std::move(ops)),
+        add(std::move(add)),
+        extract(std::move(extract)) {}
 
   virtual A convert(const S& value) const = 0;
   virtual TweenMutator<A, Engine::Handle<T>> mutator() const = 0;

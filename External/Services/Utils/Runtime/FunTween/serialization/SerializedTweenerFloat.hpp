@@ -12,9 +12,7 @@ class SerializedTweenerFloat : public SerializedTweenerV2<T, float> {
  public:
   static constexpr std::string_view typeName = "SerializedTweenerFloat";
 
-  float lerp(float percentage) const override {
-    return this->_start + (this->_end - this->_start) * percentage;
-  }
+  float lerp(float percentage) const override { return this->_start + (this->_end - this->_start) * percentage; }
   float add(const float& a, const float& b) const override { return a + b; }
   float subtract(const float& a, const float& b) const override { return a - b; }
 };

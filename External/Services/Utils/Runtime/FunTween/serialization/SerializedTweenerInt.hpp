@@ -14,7 +14,9 @@ class SerializedTweenerInt : public SerializedTweenerV2<T, int32_t> {
   static constexpr std::string_view typeName = "SerializedTweenerInt";
 
   int32_t lerp(float percentage) const override {
-    return Support::Math::TruncToInt32(static_cast<float>(this->_start) + (static_cast<float>(this->_end) - static_cast<float>(this->_start)) * percentage);
+    return Support::Math::TruncToInt32(static_cast<float>(this->_start) +
+                                       (static_cast<float>(this->_end) - static_cast<float>(this->_start)) *
+                                           percentage);
   }
   int32_t add(const int32_t& a, const int32_t& b) const override { return a + b; }
   int32_t subtract(const int32_t& a, const int32_t& b) const override { return a - b; }

@@ -36,7 +36,9 @@ const ExtractFunc<float, Engine::CanvasGroup> groupFadeAlpha = [](const Handle<E
 const ExtractFunc<float, Engine::Graphic> graphicColorAlpha = [](const Handle<Engine::Graphic>& t) {
   return t->color().a;
 };
-const ExtractFunc<float, Engine::Image> imageFillAmount = [](const Handle<Engine::Image>& t) { return t->fillAmount(); };
+const ExtractFunc<float, Engine::Image> imageFillAmount = [](const Handle<Engine::Image>& t) {
+  return t->fillAmount();
+};
 const ExtractFunc<Color, Engine::Light> lightColor = [](const Handle<Engine::Light>& t) { return t->color(); };
 const ExtractFunc<float, Engine::Light> lightIntensity = [](const Handle<Engine::Light>& t) { return t->intensity(); };
 const ExtractFunc<Vector2, Engine::RectTransform> anchoredPosition = [](const Handle<Engine::RectTransform>& t) {

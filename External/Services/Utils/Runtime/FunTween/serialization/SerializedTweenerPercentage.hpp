@@ -14,10 +14,18 @@ class SerializedTweenerPercentage : public SerializedTweenerV2<T, Quillon::Servi
   static constexpr std::string_view typeName = "SerializedTweenerPercentage";
 
   Quillon::Services::Functional::Percentage lerp(float percentage) const override {
-    return Quillon::Services::Functional::Percentage(this->_start.value() + (this->_end.value() - this->_start.value()) * percentage);
+    return Quillon::Services::Functional::Percentage(this->_start.value() +
+                                                     (this->_end.value() - this->_start.value()) * percentage);
   }
-  Quillon::Services::Functional::Percentage add(const Quillon::Services::Functional::Percentage& a, const Quillon::Services::Functional::Percentage& b) const override { return a + b; }
-  Quillon::Services::Functional::Percentage subtract(const Quillon::Services::Functional::Percentage& a, const Quillon::Services::Functional::Percentage& b) const override { return a - b; }
+  Quillon::Services::Functional::Percentage add(const Quillon::Services::Functional::Percentage& a,
+                                                const Quillon::Services::Functional::Percentage& b) const override {
+    return a + b;
+  }
+  Quillon::Services::Functional::Percentage subtract(
+      const Quillon::Services::Functional::Percentage& a,
+      const Quillon::Services::Functional::Percentage& b) const override {
+    return a - b;
+  }
 };
 
 }  // namespace Fablet::engine::Tween::fun_tween::serialization::tweeners

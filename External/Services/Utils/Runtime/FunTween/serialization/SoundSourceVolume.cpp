@@ -2,12 +2,8 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float SoundSourceVolume::get() const {
-  return _target->volume;
-}
+float SoundSourceVolume::get() const { return _target->volume; }
 
-void SoundSourceVolume::set(const float& value) {
-  _target->volume = value;
-}
+void SoundSourceVolume::set(const float& value) { _target->volume = value; }
 
 }  // namespace Fablet::engine::Tween::fun_tween::serialization::tweeners

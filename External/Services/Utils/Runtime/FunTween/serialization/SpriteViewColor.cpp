@@ -2,12 +2,8 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-Engine::Color SpriteViewColor::get() const {
-  return _target->color();
-}
+Engine::Color SpriteViewColor::get() const { return _target->color(); }
 
-void SpriteViewColor::set(const Engine::Color& value) {
-  _target->set_color(value);
-}
+void SpriteViewColor::set(const Engine::Color& value) { _target->set_color(value); }
 
 }  // namespace Fablet::engine::Tween::fun_tween::serialization::tweeners

@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float SpriteViewSizeX::get() const {
-  return _target->size().x;
-}
+float SpriteViewSizeX::get() const { return _target->size().x; }
 
 void SpriteViewSizeX::set(const float& value) {
   auto v = _target->size();

@@ -2,9 +2,7 @@
 
 namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
 
-float SpriteViewSizeY::get() const {
-  return _target->size().y;
-}
+float SpriteViewSizeY::get() const { return _target->size().y; }
 
 void SpriteViewSizeY::set(const float& value) {
   auto v = _target->size();

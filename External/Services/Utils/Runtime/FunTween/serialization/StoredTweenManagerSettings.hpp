@@ -15,11 +15,12 @@ template <>
 struct Support::EnumTraits<Fablet::engine::Tween::fun_tween::TweenTime> {
   using E = Fablet::engine::Tween::fun_tween::TweenTime;
   static constexpr std::string_view fullName = "Fablet.engine.Tween.fun_tween.TweenTime";
-  static constexpr std::array<std::pair<E, std::string_view>, 5> members{{{E::OnUpdate, "OnUpdate"},
-                                                                         {E::OnUpdateUnscaled, "OnUpdateUnscaled"},
-                                                                         {E::OnLateUpdate, "OnLateUpdate"},
-                                                                         {E::OnLateUpdateUnscaled, "OnLateUpdateUnscaled"},
-                                                                         {E::OnFixedUpdate, "OnFixedUpdate"}}};
+  static constexpr std::array<std::pair<E, std::string_view>, 5> members{
+      {{E::OnUpdate, "OnUpdate"},
+       {E::OnUpdateUnscaled, "OnUpdateUnscaled"},
+       {E::OnLateUpdate, "OnLateUpdate"},
+       {E::OnLateUpdateUnscaled, "OnLateUpdateUnscaled"},
+       {E::OnFixedUpdate, "OnFixedUpdate"}}};
 };
 
 template <>

@@ -64,8 +64,8 @@ TEST_F(ComponentTimelinesTests, PlacementsFollowThePreviousElement) {
     float offset;
     float expected;
   };
-  for (const Case& c : std::vector<Case>{{At::AfterLastElement, 0.5f, 3.5f}, {At::WithLastElement, -0.5f, 0.5f},
-                                         {At::SpecificTime, 0.25f, 0.25f}})
+  for (const Case& c : std::vector<Case>{
+           {At::AfterLastElement, 0.5f, 3.5f}, {At::WithLastElement, -0.5f, 0.5f}, {At::SpecificTime, 0.25f, 0.25f}})
     EXPECT_FLOAT_EQ(c.expected, SerializedTweenTimeline::Element("", c.at, c.offset, nullptr).at(1, 2));
 
   auto* star = Star();
@@ -83,7 +83,8 @@ TEST_F(ComponentTimelinesTests, PlacementsFollowThePreviousElement) {
   EXPECT_EQ("Time", SerializedTweenTimeline::Element("", At::SpecificTime, 0, nullptr).timeOffsetDescription());
   EXPECT_EQ("Time Offset", stored.elements()[0].timeOffsetDescription());
   EXPECT_EQ("@ 0.25s: ", SerializedTweenTimeline::Element("", At::SpecificTime, 0.25f, nullptr).ToString());
-  EXPECT_EQ("WithLastElement - 0.5s: ", SerializedTweenTimeline::Element("", At::WithLastElement, -0.5f, nullptr).ToString());
+  EXPECT_EQ("WithLastElement - 0.5s: ",
+            SerializedTweenTimeline::Element("", At::WithLastElement, -0.5f, nullptr).ToString());
 }
 
 TEST_F(ComponentTimelinesTests, RelativeFromCreationStartsFromEachTarget) {
@@ -173,7 +174,8 @@ TEST_F(ComponentTimelinesTests, ReferencesPlaceAnotherTimeline) {
 
 TEST_F(ComponentTimelinesTests, AMissingComponentOrTimelineFailsTheBuildNamingThePlacement) {
   SerializedTweenTimeline stored;
-  stored.set_elements({{"", At::AfterLastElement, 0, Move({1, 0, 0}, 1, Star())}, {"", At::AfterLastElement, 0, nullptr}});
+  stored.set_elements(
+      {{"", At::AfterLastElement, 0, Move({1, 0, 0}, 1, Star())}, {"", At::AfterLastElement, 0, nullptr}});
   try {
     stored.timeline();
     FAIL();

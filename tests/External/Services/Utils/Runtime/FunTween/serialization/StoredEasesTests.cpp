@@ -29,8 +29,11 @@ TEST_F(StoredEasesTests, CodesResolveToTheirStandardEases) {
     uint16_t code;
     ft::Ease ease;
   };
-  for (const Case& c : std::vector<Case>{{0, ft::Eases::linear}, {42, ft::Eases::quintInOut}, {102, ft::Eases::bounceInOut},
-                                         {11, ft::Eases::quadOut}, {81, ft::Eases::elasticOut}})
+  for (const Case& c : std::vector<Case>{{0, ft::Eases::linear},
+                                         {42, ft::Eases::quintInOut},
+                                         {102, ft::Eases::bounceInOut},
+                                         {11, ft::Eases::quadOut},
+                                         {81, ft::Eases::elasticOut}})
     EXPECT_EQ(c.ease, SimpleSerializedEase_::toEase(static_cast<SimpleSerializedEase>(c.code))) << c.code;
   try {
     SimpleSerializedEase_::toEase(static_cast<SimpleSerializedEase>(13));
@@ -50,7 +53,8 @@ TEST_F(StoredEasesTests, AStoredEaseResolvesOnceUntilInvalidated) {
   stored.invalidate();
   EXPECT_NE(first, stored.ease()) << "rebuilt";
   EXPECT_EQ(std::vector<std::string>{"_simple"}, stored.BlacklistedValidationFields());
-  EXPECT_EQ(std::vector<std::string>{"_complex"}, SerializedEaseV2(SimpleSerializedEase::BackIn).BlacklistedValidationFields());
+  EXPECT_EQ(std::vector<std::string>{"_complex"},
+            SerializedEaseV2(SimpleSerializedEase::BackIn).BlacklistedValidationFields());
   EXPECT_EQ("BackIn", SerializedEaseV2(SimpleSerializedEase::BackIn).ToString());
 }
 
@@ -98,7 +102,8 @@ TEST_F(StoredEasesTests, AStoredVibratoIsBounded) {
 
 TEST_F(StoredEasesTests, SelectedEasesCompareByValue) {
   EXPECT_EQ(SelectedEase(SimpleSerializedEase::QuadIn), SelectedEase(SimpleSerializedEase::QuadIn));
-  EXPECT_EQ(SelectedEase(SimpleSerializedEase::QuadIn).GetHashCode(), SelectedEase(SimpleSerializedEase::QuadIn).GetHashCode());
+  EXPECT_EQ(SelectedEase(SimpleSerializedEase::QuadIn).GetHashCode(),
+            SelectedEase(SimpleSerializedEase::QuadIn).GetHashCode());
   EXPECT_NE(SelectedEase(SimpleSerializedEase::QuadIn), SelectedEase(typeid(ComplexEase_Punch)));
   EXPECT_EQ(SelectedEase(typeid(ComplexEase_Punch)), SelectedEase(typeid(ComplexEase_Punch)));
 }

@@ -157,13 +157,15 @@ TEST_F(StoredTweenersTests, ADestroyedTargetIsInvalidAndReadsAsZero) {
 }
 
 TEST_F(StoredTweenersTests, TweenersLoadFromSceneData) {
-  auto* root = Load(R"({"id": 1, "name": "Root", "components": [{"id": 2, "type": ")" + SerializationSamples::Manager() +
-                        R"(", "fields": {"_timeline": {"_elements": [
-      {"_startsAt": 0.5, "_timelineChannelIdx": 2, "_element": {"$type": ")" + Tweener("LocalPositionXY") +
-                        R"(", "_target": {"ref": 11}, "_start": {"x": 0, "y": 0}, "_end": {"x": 4, "y": 2},
+  auto* root =
+      Load(R"({"id": 1, "name": "Root", "components": [{"id": 2, "type": ")" + SerializationSamples::Manager() +
+               R"(", "fields": {"_timeline": {"_elements": [
+      {"_startsAt": 0.5, "_timelineChannelIdx": 2, "_element": {"$type": ")" +
+               Tweener("LocalPositionXY") +
+               R"(", "_target": {"ref": 11}, "_start": {"x": 0, "y": 0}, "_end": {"x": 4, "y": 2},
        "_duration": 2, "_ease": {"_isComplex": false, "_simple": 0}}}]}}}],
     "children": [{"id": 10, "name": "Star", "transform": {"id": 11, "localPosition": {"x": 0, "y": 0, "z": 3}}}]})",
-                    "Root");
+           "Root");
   auto* manager = root->GetComponent<ft::serialization::manager::FunTweenManagerV2>();
   ASSERT_NE(nullptr, manager);
   const auto& placement = manager->serializedTimeline().elements().at(0);

@@ -133,8 +133,10 @@ TEST_F(TimelineCallbacksTests, ParticleCallbacksNeedEveryEmitter) {
 TEST_F(TimelineCallbacksTests, CallbacksLoadFromSceneDataAndInvalidOnesAreLeftOut) {
   auto* root = Load(R"({"id": 1, "name": "Root", "components": [{"id": 2, "type": ")" + Manager() +
                         R"(", "fields": {"_timeline": {"_elements": [
-      {"_startsAt": 0.5, "_element": {"$type": ")" + Callback("ParticlesPlay") + R"("}},
-      {"_startsAt": 0.5, "_element": {"$type": ")" + Callback("EnableSceneObjectCallback") +
+      {"_startsAt": 0.5, "_element": {"$type": ")" +
+                        Callback("ParticlesPlay") + R"("}},
+      {"_startsAt": 0.5, "_element": {"$type": ")" +
+                        Callback("EnableSceneObjectCallback") +
                         R"(", "_invokeOn": 2, "_sceneObject": {"ref": 1}, "_state": true}}]}}}]})",
                     "Root");
   auto* player = root->GetComponent<manager::FunTweenManagerV2>();

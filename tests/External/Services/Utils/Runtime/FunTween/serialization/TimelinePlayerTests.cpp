@@ -27,9 +27,11 @@ using Action = FunTweenManagerV2::Action;
 std::string AutoPlayScene() {
   return R"({"id": 1, "name": "Root", "components": [{"id": 2, "type": ")" + Manager() +
          R"(", "fields": {"_time": 2, "_looping": {"_times": 3, "_mode": 1}, "_autoPlayMode": 1, "_timeline": {"_elements": [
-      {"_startsAt": 0, "_element": {"$type": ")" + Tweener("LocalPositionX") +
+      {"_startsAt": 0, "_element": {"$type": ")" +
+         Tweener("LocalPositionX") +
          R"(", "_target": {"ref": 11}, "_start": 0, "_end": 2, "_duration": 1}},
-      {"_startsAt": 1, "_element": {"$type": ")" + Callback("EnableSceneObjectCallback") +
+      {"_startsAt": 1, "_element": {"$type": ")" +
+         Callback("EnableSceneObjectCallback") +
          R"(", "_invokeOn": 0, "_sceneObject": {"ref": 20}, "_state": true}}]}}}]},
     {"id": 10, "name": "Star", "transform": {"id": 11}},
     {"id": 20, "name": "Lamp", "active": false})";
@@ -90,8 +92,9 @@ TEST_F(TimelinePlayerTests, ActionsDriveTheManager) {
   std::vector<std::string> log;
   auto* object = Engine::GameObject::Create("Player");
   auto* p = object->AddComponent<FunTweenManagerV2>();
-  p->serializedTimeline().set_elements({At(0, MoveX(object->transform(), 2, 1)),
-                                        At(0.5f, std::make_shared<Recorder>(log, "back", Recorder::InvokeOn::Backward))});
+  p->serializedTimeline().set_elements(
+      {At(0, MoveX(object->transform(), 2, 1)),
+       At(0.5f, std::make_shared<Recorder>(log, "back", Recorder::InvokeOn::Backward))});
   auto x = [&] { return object->transform()->localPosition().x; };
 
   p->Run(Action::ApplyMaxDurationState);
