@@ -49,7 +49,7 @@ class AnimatorParameterInt : public ElementBaseWithTarget<AnimatorParameterIntTa
  public:
   using Target = AnimatorParameterIntTarget;
 
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target.animator; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target.animator; }
   int32_t Lerp(float percentage, const int32_t& from, const int32_t& to) override { return percentage > 0.01f ? to : from; }
   void Apply(const Target& target, const int32_t& value) override { target.SetInteger(value); }
   int32_t Extract(const Target& target) const override { return target.GetInteger(); }
@@ -62,7 +62,7 @@ class AnimatorParameterInt : public ElementBaseWithTarget<AnimatorParameterIntTa
 class AnimatorParameterBool : public ElementBaseWithTarget<AnimatorParameterIntTarget, bool>,
                               public ICustomValidationServices {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target.animator; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target.animator; }
   bool Lerp(float percentage, const bool& from, const bool& to) override { return percentage > 0.01f ? to : from; }
   void Apply(const AnimatorParameterIntTarget& target, const bool& value) override { target.SetBool(value); }
   bool Extract(const AnimatorParameterIntTarget& target) const override { return target.GetBool(); }

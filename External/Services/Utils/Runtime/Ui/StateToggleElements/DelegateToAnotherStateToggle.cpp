@@ -19,7 +19,7 @@ void DelegateToAnotherStateToggle::RegisterTransitionStart() {
   for (auto element : _elements) Support::NotNull(element)->RegisterTransitionStart();
 }
 
-Engine::Handle<Engine::Object> DelegateToAnotherStateToggle::MaybeGetObjectTarget() {
+Engine::Handle<Engine::Object> DelegateToAnotherStateToggle::MaybeGetObjectTarget() const {
   return _elements.empty() ? Engine::Handle<Engine::Object>() : Support::NotNull(_elements.front())->MaybeGetObjectTarget();
 }
 

@@ -27,7 +27,7 @@ class DelegateToAnotherStateToggle : public ElementBase<Functional::Unit>, publi
   // Its own start, then each nested element's.
   void RegisterTransitionStart() override;
   // The first nested element's target (null included); null without nested elements.
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override;
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override;
   Functional::Unit Current() const override { return Functional::Unit::_; }
   Functional::Unit Lerp(float, const Functional::Unit&, const Functional::Unit&) override { return Functional::Unit::_; }
   using ElementBase::Lerp;

@@ -8,7 +8,7 @@
 
 #include "External/Services/Utils/Runtime/EnumerableExts.hpp"
 #include "External/Services/Utils/Runtime/Functional/Option.hpp"
-#include "External/Services/Utils/Runtime/Ui/StateToggleElements/IElementBaseDraft.hpp"
+#include "External/Services/Utils/Runtime/Ui/StateToggleElement.IElementBase.hpp"
 #include "engine/data/FieldVisitor.hpp"
 #include "support/Exceptions.hpp"
 

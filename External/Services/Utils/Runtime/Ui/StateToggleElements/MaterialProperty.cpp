@@ -12,7 +12,7 @@ Engine::MaterialPropertyBlock& MaterialProperty::mpb() {
   return *block;
 }
 
-Engine::Handle<Engine::Object> MaterialProperty::MaybeGetObjectTarget() { return _target.spriteView; }
+Engine::Handle<Engine::Object> MaterialProperty::MaybeGetObjectTarget() const { return _target.spriteView; }
 
 Color MaterialProperty::Lerp(float percentage, const Color& from, const Color& to) {
   return Color::Lerp(from, to, percentage);

@@ -32,7 +32,7 @@ class MaterialProperty : public ElementBaseInstantEffect<MaterialPropertyTarget,
   // it carries nothing from one call to the next.
   static Engine::MaterialPropertyBlock& mpb();
 
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override;
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override;
   Engine::Color Lerp(float percentage, const Engine::Color& from, const Engine::Color& to) override;
   void Apply(const Target& target, const Engine::Color& value) override;
   // The block's colour under the property, the engine's default when the block lacks it.

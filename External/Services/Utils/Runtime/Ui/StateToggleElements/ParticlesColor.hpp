@@ -31,7 +31,7 @@ class ParticlesColor : public ElementBaseWithTarget<Engine::Handle<Engine::Parti
     std::vector<Engine::GradientAlphaKey> alphaKeys;
   };
 
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
   // Throws the engine's missing-reference error without an emitter and ExhaustiveMatchException for
   // an unknown mode.
   Engine::MinMaxGradient Lerp(float percentage, const Engine::MinMaxGradient& from,

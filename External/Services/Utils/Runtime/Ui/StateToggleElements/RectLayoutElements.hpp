@@ -11,7 +11,7 @@ namespace Quillon::Services::Utils::StateToggleElement {
 // x of the anchored position (y kept).
 class AnchoredPositionX : public ElementBaseWithTarget<Engine::Handle<Engine::RectTransform>, float> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
   float Lerp(float percentage, const float& from, const float& to) override;
   void Apply(const Engine::Handle<Engine::RectTransform>& target, const float& value) override;
   float Extract(const Engine::Handle<Engine::RectTransform>& target) const override;
@@ -21,7 +21,7 @@ class AnchoredPositionX : public ElementBaseWithTarget<Engine::Handle<Engine::Re
 // y of the anchored position (x kept).
 class AnchoredPositionY : public ElementBaseWithTarget<Engine::Handle<Engine::RectTransform>, float> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
   float Lerp(float percentage, const float& from, const float& to) override;
   void Apply(const Engine::Handle<Engine::RectTransform>& target, const float& value) override;
   float Extract(const Engine::Handle<Engine::RectTransform>& target) const override;
@@ -32,7 +32,7 @@ class AnchoredPositionY : public ElementBaseWithTarget<Engine::Handle<Engine::Re
 // anchors that differ meet at the first update.
 class RectLayoutSimpleAnchorsX : public ElementBaseWithTarget<Engine::Handle<Engine::RectTransform>, float> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
   float Lerp(float percentage, const float& from, const float& to) override;
   void Apply(const Engine::Handle<Engine::RectTransform>& target, const float& value) override;
   float Extract(const Engine::Handle<Engine::RectTransform>& target) const override;
@@ -42,7 +42,7 @@ class RectLayoutSimpleAnchorsX : public ElementBaseWithTarget<Engine::Handle<Eng
 // Both vertical anchors set to the value (lower, then upper); the start is the lower anchor.
 class RectLayoutSimpleAnchorsY : public ElementBaseWithTarget<Engine::Handle<Engine::RectTransform>, float> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
   float Lerp(float percentage, const float& from, const float& to) override;
   void Apply(const Engine::Handle<Engine::RectTransform>& target, const float& value) override;
   float Extract(const Engine::Handle<Engine::RectTransform>& target) const override;
@@ -52,7 +52,7 @@ class RectLayoutSimpleAnchorsY : public ElementBaseWithTarget<Engine::Handle<Eng
 // The horizontal anchors as (lower, upper), written lower first.
 class RectLayoutAnchorsX : public ElementBaseWithTarget<Engine::Handle<Engine::RectTransform>, Engine::Vector2> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
   Engine::Vector2 Lerp(float percentage, const Engine::Vector2& from, const Engine::Vector2& to) override;
   void Apply(const Engine::Handle<Engine::RectTransform>& target, const Engine::Vector2& value) override;
   Engine::Vector2 Extract(const Engine::Handle<Engine::RectTransform>& target) const override;
@@ -62,7 +62,7 @@ class RectLayoutAnchorsX : public ElementBaseWithTarget<Engine::Handle<Engine::R
 // The vertical anchors as (lower, upper), written lower first.
 class RectLayoutAnchorsY : public ElementBaseWithTarget<Engine::Handle<Engine::RectTransform>, Engine::Vector2> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
   Engine::Vector2 Lerp(float percentage, const Engine::Vector2& from, const Engine::Vector2& to) override;
   void Apply(const Engine::Handle<Engine::RectTransform>& target, const Engine::Vector2& value) override;
   Engine::Vector2 Extract(const Engine::Handle<Engine::RectTransform>& target) const override;
@@ -72,7 +72,7 @@ class RectLayoutAnchorsY : public ElementBaseWithTarget<Engine::Handle<Engine::R
 // The offsets as (lower-left x, lower-left y, upper-right x, upper-right y), lower-left first.
 class RectLayoutOffsets : public ElementBaseWithTarget<Engine::Handle<Engine::RectTransform>, Engine::Vector4> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
   Engine::Vector4 Lerp(float percentage, const Engine::Vector4& from, const Engine::Vector4& to) override;
   void Apply(const Engine::Handle<Engine::RectTransform>& target, const Engine::Vector4& value) override;
   Engine::Vector4 Extract(const Engine::Handle<Engine::RectTransform>& target) const override;
@@ -82,7 +82,7 @@ class RectLayoutOffsets : public ElementBaseWithTarget<Engine::Handle<Engine::Re
 // x of the lower-left offset.
 class RectLayoutMinOffsetX : public ElementBaseWithTarget<Engine::Handle<Engine::RectTransform>, float> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
   float Lerp(float percentage, const float& from, const float& to) override;
   void Apply(const Engine::Handle<Engine::RectTransform>& target, const float& value) override;
   float Extract(const Engine::Handle<Engine::RectTransform>& target) const override;
@@ -92,7 +92,7 @@ class RectLayoutMinOffsetX : public ElementBaseWithTarget<Engine::Handle<Engine:
 // y of the lower-left offset.
 class RectLayoutMinOffsetY : public ElementBaseWithTarget<Engine::Handle<Engine::RectTransform>, float> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
   float Lerp(float percentage, const float& from, const float& to) override;
   void Apply(const Engine::Handle<Engine::RectTransform>& target, const float& value) override;
   float Extract(const Engine::Handle<Engine::RectTransform>& target) const override;
@@ -102,7 +102,7 @@ class RectLayoutMinOffsetY : public ElementBaseWithTarget<Engine::Handle<Engine:
 // x of the upper-right offset.
 class RectLayoutMaxOffsetX : public ElementBaseWithTarget<Engine::Handle<Engine::RectTransform>, float> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
   float Lerp(float percentage, const float& from, const float& to) override;
   void Apply(const Engine::Handle<Engine::RectTransform>& target, const float& value) override;
   float Extract(const Engine::Handle<Engine::RectTransform>& target) const override;
@@ -112,7 +112,7 @@ class RectLayoutMaxOffsetX : public ElementBaseWithTarget<Engine::Handle<Engine:
 // y of the upper-right offset.
 class RectLayoutMaxOffsetY : public ElementBaseWithTarget<Engine::Handle<Engine::RectTransform>, float> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
   float Lerp(float percentage, const float& from, const float& to) override;
   void Apply(const Engine::Handle<Engine::RectTransform>& target, const float& value) override;
   float Extract(const Engine::Handle<Engine::RectTransform>& target) const override;
@@ -122,7 +122,7 @@ class RectLayoutMaxOffsetY : public ElementBaseWithTarget<Engine::Handle<Engine:
 // y of the pivot (x kept).
 class RectLayoutPivotY : public ElementBaseWithTarget<Engine::Handle<Engine::RectTransform>, float> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
   float Lerp(float percentage, const float& from, const float& to) override;
   void Apply(const Engine::Handle<Engine::RectTransform>& target, const float& value) override;
   float Extract(const Engine::Handle<Engine::RectTransform>& target) const override;
@@ -132,7 +132,7 @@ class RectLayoutPivotY : public ElementBaseWithTarget<Engine::Handle<Engine::Rec
 // The width, resized keeping the current anchors.
 class RectLayoutSizeX : public ElementBaseWithTarget<Engine::Handle<Engine::RectTransform>, float> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
   float Lerp(float percentage, const float& from, const float& to) override;
   void Apply(const Engine::Handle<Engine::RectTransform>& target, const float& value) override;
   float Extract(const Engine::Handle<Engine::RectTransform>& target) const override;
@@ -142,7 +142,7 @@ class RectLayoutSizeX : public ElementBaseWithTarget<Engine::Handle<Engine::Rect
 // The height, resized keeping the current anchors.
 class RectLayoutSizeY : public ElementBaseWithTarget<Engine::Handle<Engine::RectTransform>, float> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
   float Lerp(float percentage, const float& from, const float& to) override;
   void Apply(const Engine::Handle<Engine::RectTransform>& target, const float& value) override;
   float Extract(const Engine::Handle<Engine::RectTransform>& target) const override;
@@ -152,7 +152,7 @@ class RectLayoutSizeY : public ElementBaseWithTarget<Engine::Handle<Engine::Rect
 // (width, height), resized keeping the current anchors, width first.
 class RectLayoutSize : public ElementBaseWithTarget<Engine::Handle<Engine::RectTransform>, Engine::Vector2> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
   Engine::Vector2 Lerp(float percentage, const Engine::Vector2& from, const Engine::Vector2& to) override;
   void Apply(const Engine::Handle<Engine::RectTransform>& target, const Engine::Vector2& value) override;
   Engine::Vector2 Extract(const Engine::Handle<Engine::RectTransform>& target) const override;

@@ -11,7 +11,7 @@ namespace Quillon::Services::Utils::StateToggleElement {
 // A UI image's sprite; the image is then marked fully dirty.
 class ImageSprite : public ElementBaseInstantEffect<Engine::Handle<Engine::Image>, Engine::Handle<Engine::Sprite>> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
   void Apply(const Engine::Handle<Engine::Image>& target, const Engine::Handle<Engine::Sprite>& value) override;
   Engine::Handle<Engine::Sprite> Extract(const Engine::Handle<Engine::Image>& target) const override;
 };
@@ -19,7 +19,7 @@ class ImageSprite : public ElementBaseInstantEffect<Engine::Handle<Engine::Image
 // A UI image's pixels-per-unit multiplier, switched like a sprite; the image is then marked fully dirty.
 class ImagePixelsPerUnitMultiplier : public ElementBaseInstantEffect<Engine::Handle<Engine::Image>, float> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
   void Apply(const Engine::Handle<Engine::Image>& target, const float& value) override;
   float Extract(const Engine::Handle<Engine::Image>& target) const override;
 };
@@ -28,7 +28,7 @@ class ImagePixelsPerUnitMultiplier : public ElementBaseInstantEffect<Engine::Han
 class SpriteViewSprite
     : public ElementBaseInstantEffect<Engine::Handle<Engine::SpriteRenderer>, Engine::Handle<Engine::Sprite>> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override { return _target; }
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
   void Apply(const Engine::Handle<Engine::SpriteRenderer>& target, const Engine::Handle<Engine::Sprite>& value) override;
   Engine::Handle<Engine::Sprite> Extract(const Engine::Handle<Engine::SpriteRenderer>& target) const override;
 };

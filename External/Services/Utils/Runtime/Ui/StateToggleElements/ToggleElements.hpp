@@ -21,7 +21,7 @@ bool OnEarlyOffLate(float percentage, bool from, bool to);
 // A scene object's own active flag.
 class ToggleSceneObject : public ElementBaseInstantEffect<Engine::Handle<Engine::GameObject>, bool> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override;
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override;
   bool Lerp(float percentage, const bool& from, const bool& to) override {
     return detail::OnEarlyOffLate(percentage, from, to);
   }
@@ -34,7 +34,7 @@ class ToggleSceneObject : public ElementBaseInstantEffect<Engine::Handle<Engine:
 // after the entries before it); reads true when any is set, false for an empty list.
 class ToggleSceneObjects : public ElementBaseInstantEffect<std::vector<Engine::Handle<Engine::GameObject>>, bool> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override;
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override;
   bool Lerp(float percentage, const bool& from, const bool& to) override {
     return detail::OnEarlyOffLate(percentage, from, to);
   }
@@ -46,7 +46,7 @@ class ToggleSceneObjects : public ElementBaseInstantEffect<std::vector<Engine::H
 // A script component's enabled flag.
 class ToggleComponent : public ElementBaseInstantEffect<Engine::Handle<Engine::Behaviour>, bool> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override;
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override;
   bool Lerp(float percentage, const bool& from, const bool& to) override {
     return detail::OnEarlyOffLate(percentage, from, to);
   }
@@ -58,7 +58,7 @@ class ToggleComponent : public ElementBaseInstantEffect<Engine::Handle<Engine::B
 // A renderer's enabled flag.
 class ToggleRenderer : public ElementBaseInstantEffect<Engine::Handle<Engine::Renderer>, bool> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override;
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override;
   bool Lerp(float percentage, const bool& from, const bool& to) override {
     return detail::OnEarlyOffLate(percentage, from, to);
   }
@@ -70,7 +70,7 @@ class ToggleRenderer : public ElementBaseInstantEffect<Engine::Handle<Engine::Re
 // Whether a UI mask draws its own graphic.
 class ToggleShowMaskGraphic : public ElementBaseInstantEffect<Engine::Handle<Engine::Mask>, bool> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override;
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override;
   bool Lerp(float percentage, const bool& from, const bool& to) override {
     return detail::OnEarlyOffLate(percentage, from, to);
   }
@@ -82,7 +82,7 @@ class ToggleShowMaskGraphic : public ElementBaseInstantEffect<Engine::Handle<Eng
 // Whether a particle emitter emits.
 class ToggleParticleEmission : public ElementBaseInstantEffect<Engine::Handle<Engine::ParticleSystem>, bool> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override;
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override;
   bool Lerp(float percentage, const bool& from, const bool& to) override {
     return detail::OnEarlyOffLate(percentage, from, to);
   }
@@ -95,7 +95,7 @@ class ToggleParticleEmission : public ElementBaseInstantEffect<Engine::Handle<En
 // the first emitter's flag, false for an empty list.
 class ToggleParticlesEmissions : public ElementBaseInstantEffect<std::vector<Engine::Handle<Engine::ParticleSystem>>, bool> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() override;
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override;
   bool Lerp(float percentage, const bool& from, const bool& to) override {
     return detail::OnEarlyOffLate(percentage, from, to);
   }
