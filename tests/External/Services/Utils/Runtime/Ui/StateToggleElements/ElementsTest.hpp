@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "External/Services/Utils/Runtime/Ui/StateToggleBool.hpp"
 #include "External/Services/Utils/Runtime/Ui/StateToggleElements/RegisterStateToggleElements.hpp"
 #include "engine/animation/AnimationComponents.hpp"
 #include "engine/core/Behaviour.hpp"
@@ -33,6 +34,14 @@ class ElementsHolder : public Engine::Behaviour {
   void VisitFields(Engine::FieldVisitor& v) override { v.ByRef("elements", elements); }
 };
 
+// Embeds a toggle over false and true, as components with per-state visuals do.
+class ToggleHolder : public Engine::Behaviour {
+ public:
+  static constexpr std::string_view typeNamespace = "Tests", typeName = "ToggleHolder";
+  StateToggleBool toggle;
+  void VisitFields(Engine::FieldVisitor& v) override { v("toggle", toggle); }
+};
+
 // A World with the engine's render, animation and UI components and the element kinds registered;
 // elements and their targets come from scene JSON.
 class ElementsTest : public Engine::Testing::WorldTest {
@@ -46,20 +55,21 @@ class ElementsTest : public Engine::Testing::WorldTest {
     Engine::RegisterRenderComponents(registry);
     Engine::RegisterUiComponents(registry);
     registry.Register<ElementsHolder>("ElementsHolder");
+    registry.Register<ToggleHolder>("ToggleHolder");
   }
 
   // Builds the objects (scene JSON objects separated by commas, ids below 1000) and an object "Holder"
   // whose holder's elements are the members of the JSON array `elements`; gives the holder.
   ElementsHolder& Load(std::string_view elements, std::string_view objects = {}) {
-    std::string scene = R"({"format": 1, "objects": [)" + std::string(objects) + (objects.empty() ? "" : ",") +
-                        R"({"id": 1000, "name": "Holder", "components": [{"id": 1001, "type": "ElementsHolder",)"
-                        R"( "fields": {"elements": )" +
-                        std::string(elements) + "}}]}]}";
-    nlohmann::json document;
-    EXPECT_TRUE(Engine::SceneReader::Parse(scene, "test", document));
-    auto roots = Engine::SceneReader("test").Build(document, world().activeScene(), nullptr);
-    holder_ = roots.back()->GetComponent<ElementsHolder>();
+    holder_ = Build("ElementsHolder", R"({"elements": )" + std::string(elements) + "}", objects)
+                  ->GetComponent<ElementsHolder>();
     return *holder_;
+  }
+  // The same with a toggle holder whose toggle has this duration and these elements.
+  StateToggleBool& LoadToggle(float duration, std::string_view elements, std::string_view objects = {}) {
+    std::string fields = R"({"toggle": {"_duration": )" + std::to_string(duration) + R"(, "_elements": )" +
+                         std::string(elements) + "}}";
+    return Build("ToggleHolder", fields, objects)->GetComponent<ToggleHolder>()->toggle;
   }
 
   // The element at the position, as its kind.
@@ -82,6 +92,16 @@ class ElementsTest : public Engine::Testing::WorldTest {
   }
 
  private:
+  // Builds the objects and then a holder object with one component of the type and fields.
+  Engine::GameObject* Build(std::string_view type, const std::string& fields, std::string_view objects) {
+    std::string scene = R"({"format": 1, "objects": [)" + std::string(objects) + (objects.empty() ? "" : ",") +
+                        R"({"id": 1000, "name": "Holder", "components": [{"id": 1001, "type": ")" + std::string(type) +
+                        R"(", "fields": )" + fields + "}]}]}";
+    nlohmann::json document;
+    EXPECT_TRUE(Engine::SceneReader::Parse(scene, "test", document));
+    return Engine::SceneReader("test").Build(document, world().activeScene(), nullptr).back();
+  }
+
   ElementsHolder* holder_ = nullptr;
 };
 
