@@ -43,32 +43,39 @@ struct AnimatorParameterIntTarget {
   }
 };
 
+// An addition shared by the two animator kinds: their switch (the destination once the fraction is
+// above 0.01) and the animator as their target.
+template <class Value>
+class AnimatorParameterElement : public ElementBaseWithTarget<AnimatorParameterIntTarget, Value>,
+                                 public ICustomValidationServices {
+ public:
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return this->_target.animator; }
+  Value Lerp(float percentage, const Value& from, const Value& to) override { return percentage > 0.01f ? to : from; }
+  using ElementBase<Value>::Lerp;
+};
+
 // An animator's integer parameter.
-class AnimatorParameterInt : public ElementBaseWithTarget<AnimatorParameterIntTarget, int32_t>,
-                             public ICustomValidationServices {
+class AnimatorParameterInt : public AnimatorParameterElement<int32_t> {
  public:
   using Target = AnimatorParameterIntTarget;
 
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target.animator; }
-  int32_t Lerp(float percentage, const int32_t& from, const int32_t& to) override { return percentage > 0.01f ? to : from; }
   void Apply(const Target& target, const int32_t& value) override { target.SetInteger(value); }
   int32_t Extract(const Target& target) const override { return target.GetInteger(); }
-  using ElementBase::Lerp;
   // Whether the parameter exists as an integer.
-  Support::Seq<ValidationFinding> Validate() override { return _target.Validate(Engine::AnimatorControllerParameterType::Int); }
+  Support::Seq<ValidationFinding> Validate() override {
+    return _target.Validate(Engine::AnimatorControllerParameterType::Int);
+  }
 };
 
 // An animator's boolean parameter.
-class AnimatorParameterBool : public ElementBaseWithTarget<AnimatorParameterIntTarget, bool>,
-                              public ICustomValidationServices {
+class AnimatorParameterBool : public AnimatorParameterElement<bool> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target.animator; }
-  bool Lerp(float percentage, const bool& from, const bool& to) override { return percentage > 0.01f ? to : from; }
   void Apply(const AnimatorParameterIntTarget& target, const bool& value) override { target.SetBool(value); }
   bool Extract(const AnimatorParameterIntTarget& target) const override { return target.GetBool(); }
-  using ElementBase::Lerp;
   // Whether the parameter exists as a boolean.
-  Support::Seq<ValidationFinding> Validate() override { return _target.Validate(Engine::AnimatorControllerParameterType::Bool); }
+  Support::Seq<ValidationFinding> Validate() override {
+    return _target.Validate(Engine::AnimatorControllerParameterType::Bool);
+  }
 };
 
 }  // namespace Quillon::Services::Utils::StateToggleElement

@@ -1,5 +1,5 @@
 #pragma once
-#include "External/Services/Utils/Runtime/Ui/StateToggleElements/ElementBaseWithTarget.hpp"
+#include "External/Services/Utils/Runtime/Ui/StateToggleElements/LinearBlendElement.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/maths/Color.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -10,33 +10,24 @@
 namespace Quillon::Services::Utils::StateToggleElement {
 
 // A UI graphic's colour.
-class GraphicColor : public ElementBaseWithTarget<Engine::Handle<Engine::Graphic>, Engine::Color> {
+class GraphicColor : public LinearBlendElement<Engine::Graphic, Engine::Color> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
-  Engine::Color Lerp(float percentage, const Engine::Color& from, const Engine::Color& to) override;
   void Apply(const Engine::Handle<Engine::Graphic>& target, const Engine::Color& value) override;
   Engine::Color Extract(const Engine::Handle<Engine::Graphic>& target) const override;
-  using ElementBase::Lerp;
 };
 
 // A sprite view's colour.
-class SpriteViewColor : public ElementBaseWithTarget<Engine::Handle<Engine::SpriteRenderer>, Engine::Color> {
+class SpriteViewColor : public LinearBlendElement<Engine::SpriteRenderer, Engine::Color> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
-  Engine::Color Lerp(float percentage, const Engine::Color& from, const Engine::Color& to) override;
   void Apply(const Engine::Handle<Engine::SpriteRenderer>& target, const Engine::Color& value) override;
   Engine::Color Extract(const Engine::Handle<Engine::SpriteRenderer>& target) const override;
-  using ElementBase::Lerp;
 };
 
 // A UI group fade's alpha.
-class GroupFadeAlpha : public ElementBaseWithTarget<Engine::Handle<Engine::CanvasGroup>, float> {
+class GroupFadeAlpha : public LinearBlendElement<Engine::CanvasGroup, float> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
-  float Lerp(float percentage, const float& from, const float& to) override;
   void Apply(const Engine::Handle<Engine::CanvasGroup>& target, const float& value) override;
   float Extract(const Engine::Handle<Engine::CanvasGroup>& target) const override;
-  using ElementBase::Lerp;
 };
 
 }  // namespace Quillon::Services::Utils::StateToggleElement

@@ -20,7 +20,8 @@ void DelegateToAnotherStateToggle::RegisterTransitionStart() {
 }
 
 Engine::Handle<Engine::Object> DelegateToAnotherStateToggle::MaybeGetObjectTarget() const {
-  return _elements.empty() ? Engine::Handle<Engine::Object>() : Support::NotNull(_elements.front())->MaybeGetObjectTarget();
+  if (_elements.empty()) return {};
+  return Support::NotNull(_elements.front())->MaybeGetObjectTarget();
 }
 
 Support::Seq<ValidationFinding> DelegateToAnotherStateToggle::Validate() {

@@ -29,7 +29,9 @@ class DelegateToAnotherStateToggle : public ElementBase<Functional::Unit>, publi
   // The first nested element's target (null included); null without nested elements.
   Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override;
   Functional::Unit Current() const override { return Functional::Unit::_; }
-  Functional::Unit Lerp(float, const Functional::Unit&, const Functional::Unit&) override { return Functional::Unit::_; }
+  Functional::Unit Lerp(float, const Functional::Unit&, const Functional::Unit&) override {
+    return Functional::Unit::_;
+  }
   using ElementBase::Lerp;
   // No findings; in batch mode the designer's note is cleared first.
   Support::Seq<ValidationFinding> Validate() override;

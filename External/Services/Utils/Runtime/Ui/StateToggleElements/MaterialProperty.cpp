@@ -1,5 +1,6 @@
 #include "External/Services/Utils/Runtime/Ui/StateToggleElements/MaterialProperty.hpp"
 
+#include "External/Services/Utils/Runtime/Ui/StateToggleElements/LinearBlendElement.hpp"
 #include "engine/context/PerEngine.hpp"
 #include "engine/render/Shader.hpp"
 
@@ -15,7 +16,7 @@ Engine::MaterialPropertyBlock& MaterialProperty::mpb() {
 Engine::Handle<Engine::Object> MaterialProperty::MaybeGetObjectTarget() const { return _target.spriteView; }
 
 Color MaterialProperty::Lerp(float percentage, const Color& from, const Color& to) {
-  return Color::Lerp(from, to, percentage);
+  return detail::LinearBlend(percentage, from, to);
 }
 
 void MaterialProperty::Apply(const Target& target, const Color& value) {

@@ -29,7 +29,8 @@ class SpriteViewSprite
     : public ElementBaseInstantEffect<Engine::Handle<Engine::SpriteRenderer>, Engine::Handle<Engine::Sprite>> {
  public:
   Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
-  void Apply(const Engine::Handle<Engine::SpriteRenderer>& target, const Engine::Handle<Engine::Sprite>& value) override;
+  void Apply(const Engine::Handle<Engine::SpriteRenderer>& target,
+             const Engine::Handle<Engine::Sprite>& value) override;
   Engine::Handle<Engine::Sprite> Extract(const Engine::Handle<Engine::SpriteRenderer>& target) const override;
 };
 

@@ -6,7 +6,6 @@ namespace Quillon::Services::Utils::StateToggleElement {
 
 using Engine::GameObject;
 using Engine::Handle;
-using Engine::Object;
 using Engine::ParticleSystem;
 using SceneObjects = std::vector<Handle<GameObject>>;
 using Emitters = std::vector<Handle<ParticleSystem>>;
@@ -15,13 +14,9 @@ bool detail::OnEarlyOffLate(float percentage, bool from, bool to) {
   return to ? from || percentage > 0.0f : from && percentage < 0.99f;
 }
 
-Handle<Object> ToggleSceneObject::MaybeGetObjectTarget() const { return _target; }
 void ToggleSceneObject::Apply(const Handle<GameObject>& target, const bool& value) { target->SetActive(value); }
 bool ToggleSceneObject::Extract(const Handle<GameObject>& target) const { return target->activeSelf(); }
 
-Handle<Object> ToggleSceneObjects::MaybeGetObjectTarget() const {
-  return _target.empty() ? Handle<Object>() : Handle<Object>(_target.front());
-}
 void ToggleSceneObjects::Apply(const SceneObjects& target, const bool& value) {
   for (const auto& sceneObject : target) sceneObject->SetActive(value);
 }
@@ -31,15 +26,12 @@ bool ToggleSceneObjects::Extract(const SceneObjects& target) const {
   return false;
 }
 
-Handle<Object> ToggleComponent::MaybeGetObjectTarget() const { return _target; }
 void ToggleComponent::Apply(const Handle<Engine::Behaviour>& target, const bool& value) { target->set_enabled(value); }
 bool ToggleComponent::Extract(const Handle<Engine::Behaviour>& target) const { return target->enabled(); }
 
-Handle<Object> ToggleRenderer::MaybeGetObjectTarget() const { return _target; }
 void ToggleRenderer::Apply(const Handle<Engine::Renderer>& target, const bool& value) { target->set_enabled(value); }
 bool ToggleRenderer::Extract(const Handle<Engine::Renderer>& target) const { return target->enabled(); }
 
-Handle<Object> ToggleShowMaskGraphic::MaybeGetObjectTarget() const { return _target; }
 // The mask's graphic rebuilds its mesh to follow the flag.
 void ToggleShowMaskGraphic::Apply(const Handle<Engine::Mask>& target, const bool& value) {
   target->showMaskGraphic = value;
@@ -47,15 +39,11 @@ void ToggleShowMaskGraphic::Apply(const Handle<Engine::Mask>& target, const bool
 }
 bool ToggleShowMaskGraphic::Extract(const Handle<Engine::Mask>& target) const { return target->showMaskGraphic; }
 
-Handle<Object> ToggleParticleEmission::MaybeGetObjectTarget() const { return _target; }
 void ToggleParticleEmission::Apply(const Handle<ParticleSystem>& target, const bool& value) {
   target->emission.enabled = value;
 }
 bool ToggleParticleEmission::Extract(const Handle<ParticleSystem>& target) const { return target->emission.enabled; }
 
-Handle<Object> ToggleParticlesEmissions::MaybeGetObjectTarget() const {
-  return _target.empty() ? Handle<Object>() : Handle<Object>(_target.front());
-}
 void ToggleParticlesEmissions::Apply(const Emitters& target, const bool& value) {
   for (const auto& emitter : target) emitter->emission.enabled = value;
 }

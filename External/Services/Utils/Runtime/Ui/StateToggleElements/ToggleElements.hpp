@@ -16,92 +16,77 @@ namespace Quillon::Services::Utils::StateToggleElement {
 
 namespace detail {
 bool OnEarlyOffLate(float percentage, bool from, bool to);
+// The object, or the first listed one (null for an empty list).
+template <class T>
+Engine::Handle<Engine::Object> FirstObject(const Engine::Handle<T>& target) {
+  return target;
+}
+template <class T>
+Engine::Handle<Engine::Object> FirstObject(const std::vector<Engine::Handle<T>>& targets) {
+  return targets.empty() ? Engine::Handle<Engine::Object>() : Engine::Handle<Engine::Object>(targets.front());
+}
 }  // namespace detail
 
-// A scene object's own active flag.
-class ToggleSceneObject : public ElementBaseInstantEffect<Engine::Handle<Engine::GameObject>, bool> {
+// An addition shared by the on-or-off kinds: their rule, and their (first) object as the target.
+template <class Target>
+class OnOffElement : public ElementBaseInstantEffect<Target, bool> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override;
+  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return detail::FirstObject(this->_target); }
   bool Lerp(float percentage, const bool& from, const bool& to) override {
     return detail::OnEarlyOffLate(percentage, from, to);
   }
+  using ElementBase<bool>::Lerp;
+};
+
+// A scene object's own active flag.
+class ToggleSceneObject : public OnOffElement<Engine::Handle<Engine::GameObject>> {
+ public:
   void Apply(const Engine::Handle<Engine::GameObject>& target, const bool& value) override;
   bool Extract(const Engine::Handle<Engine::GameObject>& target) const override;
-  using ElementBase::Lerp;
 };
 
 // The own active flags of listed scene objects, written in list order (a missing entry fails there,
 // after the entries before it); reads true when any is set, false for an empty list.
-class ToggleSceneObjects : public ElementBaseInstantEffect<std::vector<Engine::Handle<Engine::GameObject>>, bool> {
+class ToggleSceneObjects : public OnOffElement<std::vector<Engine::Handle<Engine::GameObject>>> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override;
-  bool Lerp(float percentage, const bool& from, const bool& to) override {
-    return detail::OnEarlyOffLate(percentage, from, to);
-  }
   void Apply(const std::vector<Engine::Handle<Engine::GameObject>>& target, const bool& value) override;
   bool Extract(const std::vector<Engine::Handle<Engine::GameObject>>& target) const override;
-  using ElementBase::Lerp;
 };
 
 // A script component's enabled flag.
-class ToggleComponent : public ElementBaseInstantEffect<Engine::Handle<Engine::Behaviour>, bool> {
+class ToggleComponent : public OnOffElement<Engine::Handle<Engine::Behaviour>> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override;
-  bool Lerp(float percentage, const bool& from, const bool& to) override {
-    return detail::OnEarlyOffLate(percentage, from, to);
-  }
   void Apply(const Engine::Handle<Engine::Behaviour>& target, const bool& value) override;
   bool Extract(const Engine::Handle<Engine::Behaviour>& target) const override;
-  using ElementBase::Lerp;
 };
 
 // A renderer's enabled flag.
-class ToggleRenderer : public ElementBaseInstantEffect<Engine::Handle<Engine::Renderer>, bool> {
+class ToggleRenderer : public OnOffElement<Engine::Handle<Engine::Renderer>> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override;
-  bool Lerp(float percentage, const bool& from, const bool& to) override {
-    return detail::OnEarlyOffLate(percentage, from, to);
-  }
   void Apply(const Engine::Handle<Engine::Renderer>& target, const bool& value) override;
   bool Extract(const Engine::Handle<Engine::Renderer>& target) const override;
-  using ElementBase::Lerp;
 };
 
 // Whether a UI mask draws its own graphic.
-class ToggleShowMaskGraphic : public ElementBaseInstantEffect<Engine::Handle<Engine::Mask>, bool> {
+class ToggleShowMaskGraphic : public OnOffElement<Engine::Handle<Engine::Mask>> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override;
-  bool Lerp(float percentage, const bool& from, const bool& to) override {
-    return detail::OnEarlyOffLate(percentage, from, to);
-  }
   void Apply(const Engine::Handle<Engine::Mask>& target, const bool& value) override;
   bool Extract(const Engine::Handle<Engine::Mask>& target) const override;
-  using ElementBase::Lerp;
 };
 
 // Whether a particle emitter emits.
-class ToggleParticleEmission : public ElementBaseInstantEffect<Engine::Handle<Engine::ParticleSystem>, bool> {
+class ToggleParticleEmission : public OnOffElement<Engine::Handle<Engine::ParticleSystem>> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override;
-  bool Lerp(float percentage, const bool& from, const bool& to) override {
-    return detail::OnEarlyOffLate(percentage, from, to);
-  }
   void Apply(const Engine::Handle<Engine::ParticleSystem>& target, const bool& value) override;
   bool Extract(const Engine::Handle<Engine::ParticleSystem>& target) const override;
-  using ElementBase::Lerp;
 };
 
 // Whether listed particle emitters emit, written in list order (a missing entry fails there); reads
 // the first emitter's flag, false for an empty list.
-class ToggleParticlesEmissions : public ElementBaseInstantEffect<std::vector<Engine::Handle<Engine::ParticleSystem>>, bool> {
+class ToggleParticlesEmissions : public OnOffElement<std::vector<Engine::Handle<Engine::ParticleSystem>>> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override;
-  bool Lerp(float percentage, const bool& from, const bool& to) override {
-    return detail::OnEarlyOffLate(percentage, from, to);
-  }
   void Apply(const std::vector<Engine::Handle<Engine::ParticleSystem>>& target, const bool& value) override;
   bool Extract(const std::vector<Engine::Handle<Engine::ParticleSystem>>& target) const override;
-  using ElementBase::Lerp;
 };
 
 }  // namespace Quillon::Services::Utils::StateToggleElement

@@ -9,15 +9,9 @@ using Engine::Transform;
 using Engine::Vector2;
 using Engine::Vector3;
 
-Vector3 LocalScale::Lerp(float percentage, const Vector3& from, const Vector3& to) {
-  return Vector3::Lerp(from, to, percentage);
-}
 void LocalScale::Apply(const Handle<Transform>& target, const Vector3& value) { target->set_localScale(value); }
 Vector3 LocalScale::Extract(const Handle<Transform>& target) const { return target->localScale(); }
 
-Vector2 LocalPosition2D::Lerp(float percentage, const Vector2& from, const Vector2& to) {
-  return Vector2::Lerp(from, to, percentage);
-}
 void LocalPosition2D::Apply(const Handle<Transform>& target, const Vector2& value) {
   Vector3 position = target->localPosition();
   target->set_localPosition(Vector3(value.x, value.y, position.z));

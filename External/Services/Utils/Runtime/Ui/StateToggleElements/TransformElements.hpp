@@ -1,5 +1,6 @@
 #pragma once
 #include "External/Services/Utils/Runtime/Ui/StateToggleElements/ElementBaseWithTarget.hpp"
+#include "External/Services/Utils/Runtime/Ui/StateToggleElements/LinearBlendElement.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/maths/Vector2.hpp"
@@ -9,23 +10,17 @@
 namespace Quillon::Services::Utils::StateToggleElement {
 
 // The local scale, blended linearly.
-class LocalScale : public ElementBaseWithTarget<Engine::Handle<Engine::Transform>, Engine::Vector3> {
+class LocalScale : public LinearBlendElement<Engine::Transform, Engine::Vector3> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
-  Engine::Vector3 Lerp(float percentage, const Engine::Vector3& from, const Engine::Vector3& to) override;
   void Apply(const Engine::Handle<Engine::Transform>& target, const Engine::Vector3& value) override;
   Engine::Vector3 Extract(const Engine::Handle<Engine::Transform>& target) const override;
-  using ElementBase::Lerp;
 };
 
 // x and y of the local position, blended linearly; z is kept.
-class LocalPosition2D : public ElementBaseWithTarget<Engine::Handle<Engine::Transform>, Engine::Vector2> {
+class LocalPosition2D : public LinearBlendElement<Engine::Transform, Engine::Vector2> {
  public:
-  Engine::Handle<Engine::Object> MaybeGetObjectTarget() const override { return _target; }
-  Engine::Vector2 Lerp(float percentage, const Engine::Vector2& from, const Engine::Vector2& to) override;
   void Apply(const Engine::Handle<Engine::Transform>& target, const Engine::Vector2& value) override;
   Engine::Vector2 Extract(const Engine::Handle<Engine::Transform>& target) const override;
-  using ElementBase::Lerp;
 };
 
 // z of the local Euler angles in degrees, turned the short way (exactly 180 turns forwards); at the
