@@ -261,10 +261,15 @@ TEST_F(ElementsTest, ParticlesColorBlendsBothPartsInTheTwoPartModes) {
   EXPECT_EQ(3u, sparks->main.startColor.gradientMax().colorKeys().size());
 }
 
-TEST_F(ElementsTest, ParticlesColorWithoutAnEmitterFailsInItsBlend) {
+TEST_F(ElementsTest, ParticlesColorFailsInItsBlendWithoutAnEmitterOrOnAnUnknownMode) {
   Load(ParticleElement("{}", "{}"), kSparks);
-  Engine::Object::DestroyImmediate(Engine::GameObject::Find("Sparks"));
+  auto* sparks = Engine::GameObject::Find("Sparks");
+  MinMaxGradient unknown;
+  unknown.set_mode(static_cast<ParticleSystemGradientMode>(7));
+  sparks->GetComponent<Engine::ParticleSystem>()->main.startColor = unknown;
   auto& color = Element<ParticlesColor>();
+  EXPECT_THROW(color.Update(1, 0), Support::ExhaustiveMatchException);
+  Engine::Object::DestroyImmediate(sparks);
   EXPECT_EQ(MinMaxGradient(), color.Current());
   EXPECT_THROW(color.Update(1, 0), Support::MissingReferenceException);
 }
