@@ -60,10 +60,12 @@ bool PreviewButton(const std::string& displayName);
 template <class T>
 class StateToggleBase : public StateToggleBaseUntyped {
  public:
+  template <class A>
+  using Option = Quillon::Services::Functional::Option<A>;
   using Transition = StateToggleDetail::Transition;
   // `current` is the state the toggle rests in or moves to; `transition` is Some while a blend runs.
   struct State {
-    Quillon::Services::Functional::Option<Transition> transition;
+    Option<Transition> transition;
     T current{};
   };
 
@@ -81,10 +83,10 @@ class StateToggleBase : public StateToggleBaseUntyped {
     Support::NotNull(tracker);
     if (StopUnlessAlready(target)) return;
     RegisterTransitionStart();
-    maybeState = Some(Transition{StateToggleDetail::Now(), tracker, StateToggleDetail::NoRoutine()}, target);
+    maybeState = Blending(Transition{StateToggleDetail::Now(), tracker, StateToggleDetail::NoRoutine()}, target);
     auto routine = StateToggleDetail::StartEveryFrame(ownerToken(), [this] { return Update(); });
     tracker->Track(routine);
-    maybeState = Some(Transition{StateToggleDetail::Now(), tracker, routine}, target);
+    maybeState = Blending(Transition{StateToggleDetail::Now(), tracker, routine}, target);
     Update();
   }
 
@@ -92,16 +94,14 @@ class StateToggleBase : public StateToggleBaseUntyped {
   // Nothing happens when target is already the current state.
   void DoTransitionManualUpdate(const T& target) {
     if (StopUnlessAlready(target)) return;
-    maybeState = Some(StateToggleDetail::ManualTransition(StateToggleDetail::Now()), target);
+    maybeState = Blending(StateToggleDetail::ManualTransition(StateToggleDetail::Now()), target);
     RegisterTransitionStart();
     Update();
   }
 
   // Shows target at once, stopping any blend; a toggle resting in target is left alone unless force.
   void SetInstant(const T& target, bool force = false) {
-    Quillon::Services::Functional::Option<T> previous =
-        maybeState ? Quillon::Services::Functional::Option<T>::Some(maybeState.unsafeGet().current)
-                   : Quillon::Services::Functional::Option<T>::None;
+    const Option<T> previous = currentState();
     if (maybeState && maybeState.unsafeGet().transition) {
       StateToggleDetail::Stop(maybeState.unsafeGet().transition.unsafeGet());
       Apply(target);
@@ -118,7 +118,7 @@ class StateToggleBase : public StateToggleBaseUntyped {
     const T current = maybeState.unsafeGet().current;
     UpdateNested(StateToggleDetail::Fraction(startTime, _duration), SerializedIndex(current));
     if (StateToggleDetail::Now() >= startTime + _duration) {
-      maybeState = Quillon::Services::Functional::Option<State>::Some(State{{}, current});
+      maybeState = Resting(current);
       return false;
     }
     return true;
@@ -130,9 +130,9 @@ class StateToggleBase : public StateToggleBaseUntyped {
   void RegisterTransitionStart() override { StateToggleDetail::RegisterStartAll(_elements); }
 
   // None before the first state change, else the state the toggle rests in or moves to.
-  Quillon::Services::Functional::Option<T> currentState() const {
-    return maybeState ? Quillon::Services::Functional::Option<T>::Some(maybeState.unsafeGet().current)
-                      : Quillon::Services::Functional::Option<T>::None;
+  Option<T> currentState() const {
+    return maybeState ? Option<T>::Some(maybeState.unsafeGet().current)
+                      : Option<T>::None;
   }
   // For diagnostics: the first live target among the elements, in list order; null when none has one.
   Engine::Handle<Engine::Object> maybeEngineObjectForThisStateToggle() const {
@@ -172,12 +172,13 @@ class StateToggleBase : public StateToggleBaseUntyped {
   }
 
   // Run time only: None until the first state change.
-  Quillon::Services::Functional::Option<State> maybeState;
+  Option<State> maybeState;
 
  private:
-  static Quillon::Services::Functional::Option<State> Some(Transition transition, const T& current) {
-    return Quillon::Services::Functional::Option<State>::Some(
-        State{Quillon::Services::Functional::Option<Transition>::Some(std::move(transition)), current});
+  static Option<State> Resting(const T& current) { return Option<State>::Some(State{{}, current}); }
+  static Option<State> Blending(Transition transition, const T& current) {
+    return Option<State>::Some(
+        State{Option<Transition>::Some(std::move(transition)), current});
   }
 
   // True when target is already the current state; otherwise stops a running blend's routine.
@@ -189,7 +190,7 @@ class StateToggleBase : public StateToggleBaseUntyped {
   }
 
   void Apply(const T& target) {
-    maybeState = Quillon::Services::Functional::Option<State>::Some(State{{}, target});
+    maybeState = Resting(target);
     StateToggleDetail::UpdateAll(_elements, 1, SerializedIndex(target));
   }
 

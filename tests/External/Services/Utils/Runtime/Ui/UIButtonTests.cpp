@@ -11,10 +11,13 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
 #include "External/Services/Utils/Runtime/Ui/UIButton.Data.hpp"
 #include "External/Services/Utils/Runtime/Ui/UIButton.hpp"
-#include "External/Services/Utils/Runtime/Ui/UIButtonWithTextAndImage.hpp"
+#include "External/Services/Utils/Runtime/Ui/RegisterUiButtons.hpp"
+#include "External/Services/Utils/Runtime/Ui/UIButtonWithText.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/data/JsonUtility.hpp"
 #include "engine/data/TypeRegistry.hpp"
+#include "engine/scenes/Content.hpp"
+#include "engine/scenes/Instantiate.hpp"
+#include "engine/scenes/Resources.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -47,12 +50,18 @@ class RecordingAction final : public IAction {
 
 class UIButtonTest : public Engine::Testing::WorldTest {
  protected:
+  void RegisterComponents(Engine::ComponentRegistry& registry) override { RegisterUiButtonComponents(registry); }
   void SetUp() override {
     WorldTest::SetUp();
     Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
     canvas = Engine::GameObject::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
     canvas->AddComponent<Engine::GraphicRaycaster>();
+  }
+  // The buttons end their override subscriptions when destroyed, which must come before the World goes.
+  void TearDown() override {
+    Engine::Object::DestroyImmediate(canvas);
+    WorldTest::TearDown();
   }
 
   // A 100 × 100 button at the canvas centre plus the offset, with one recording element.
@@ -223,6 +232,20 @@ TEST_F(UIButtonTest, RemovingTheOverrideWithResetForgetsHoverAndHold) {
   EXPECT_EQ(Option<>::None<UIButton::StateOverride>(), button->currentStateOverride());
 }
 
+TEST_F(UIButtonTest, PausedUpdatesLeaveEveryButtonAsItIs) {
+  UIButton* button = MakeButton("Play");
+  Step();
+  look->calls.clear();
+  UIButton::pauseUpdates() = true;
+  MouseTo(kCentre);
+  StepFrames(3);
+  EXPECT_EQ(State::Normal, button->currentState());
+  EXPECT_EQ("", look->Log());
+  UIButton::pauseUpdates() = false;
+  Step();
+  EXPECT_EQ(State::Highlighted, button->currentState());
+}
+
 TEST_F(UIButtonTest, DataDisabledShowsDisabledAtOnceAndIgnoresClicks) {
   UIButton* button = MakeButton("Play");
   int clicks = 0;
@@ -334,27 +357,31 @@ TEST_F(UIButtonTest, ALateDisposeOfAnInstantOperationLeavesALaterOneRunning) {
   laterTracker->Dispose();
 }
 
-TEST_F(UIButtonTest, AStoredButtonKeepsItsStateElementsAndCompanionsReachTheirParts) {
+TEST_F(UIButtonTest, ATemplatedButtonKeepsItsStateElementsAndEveryCopyOwnsItsOwn) {
   Engine::TypeRegistry<StateToggleBaseUntyped::IElementBase>::current().Register<RecordingElement>(
       "UiTests.RecordingElement");
-  UIButton* button = MakeButton("Play");
-  Engine::JsonUtility::FromJsonOverwrite(
-      R"({"_states": {"_duration": 0.3, "_elements": [{"$type": "UiTests.RecordingElement", "label": "tint"},
-                                                      {"$type": "UiTests.RecordingElement", "label": "icon"}]},
-          "_onClick": {"_actions": []}})",
-      [&](Engine::FieldVisitor& v) { button->VisitFields(v); });
+  Engine::Content::current().AddFile("Resources/Buttons/Play.template.json", R"({"format": 1, "objects": [
+    {"id": 1, "name": "Play", "components": [
+      {"id": 2, "type": "Quillon.Services.Utils.Ui.UIButton", "fields": {
+        "_states": {"_duration": 0.3, "_elements": [{"$type": "UiTests.RecordingElement", "label": "tint"},
+                                                    {"$type": "UiTests.RecordingElement", "label": "icon"}]},
+        "_onClick": {"_actions": []}}},
+      {"id": 3, "type": "Quillon.Services.Utils.Ui.UIButtonWithText", "fields": {"_button": {"ref": 2}}}]}]})");
+  auto* original = Engine::Resources::Load<Engine::GameObject>("Buttons/Play");
+  ASSERT_NE(nullptr, original);
+  auto* copy = Engine::Instantiate(original, canvas->transform());
+  auto* button = copy->GetComponent<UIButton>();
+  ASSERT_NE(nullptr, button);
   EXPECT_FLOAT_EQ(0.3f, button->_states._duration);
   ASSERT_EQ(2, button->_states.numberOfElements());
-  EXPECT_EQ("icon", std::dynamic_pointer_cast<RecordingElement>(button->_states._elements[1])->label);
+  auto icon = std::dynamic_pointer_cast<RecordingElement>(button->_states._elements[1]);
+  ASSERT_NE(nullptr, icon);
+  EXPECT_EQ("icon", icon->label);
+  EXPECT_NE(original->GetComponent<UIButton>()->_states._elements[1], icon) << "the copy has elements of its own";
   button->_states.BeforeAccesingElementsOdDrawingThatField(false);
-  EXPECT_EQ(7u, std::dynamic_pointer_cast<RecordingElement>(button->_states._elements[0])->lists.back().size());
-
-  auto* companion = button->gameObject()->AddComponent<UIButtonWithTextAndImage>();
-  companion->_button = button;
-  companion->_image = button->gameObject()->GetComponent<Engine::Image>();
-  EXPECT_EQ(button, companion->button().get());
-  EXPECT_EQ(button->gameObject()->GetComponent<Engine::Image>(), companion->image().get());
-  EXPECT_FALSE(companion->text());
+  EXPECT_EQ(7u, icon->lists.back().size()) << "one slot per visual state";
+  EXPECT_EQ(button, copy->GetComponent<UIButtonWithText>()->button().get());
+  EXPECT_FALSE(copy->GetComponent<UIButtonWithText>()->text());
 }
 
 }  // namespace
