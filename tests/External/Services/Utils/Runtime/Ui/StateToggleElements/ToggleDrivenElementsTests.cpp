@@ -9,6 +9,8 @@
 #include "External/Services/Utils/Runtime/Ui/StateToggleElements/ToggleElements.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/scenes/Instantiate.hpp"
 #include "engine/ui/Image.hpp"
 #include "support/Exceptions.hpp"
 #include "tests/External/Services/Utils/Runtime/Ui/StateToggleElements/ElementsTest.hpp"
@@ -115,6 +117,21 @@ TEST_F(ElementsTest, ADelegatingElementStopsAtAFailingElement) {
   Engine::Application::set_isBatchMode(true);
   EXPECT_TRUE(empty.Validate().begin() == std::default_sentinel);
   EXPECT_EQ("", SavedElements()[1]["_commentWhyWeNeedThis"]) << "kept as the tool does on a build machine";
+}
+
+TEST_F(ElementsTest, ACopiedToggleOwnsElementsThatDriveTheCopiedTargets) {
+  LoadToggle(0.1f, R"([{"$type": "StateToggleElement.DelegateToAnotherStateToggle", "_elements": [)" + Elements(1) + "]}]",
+             Objects("", 1));
+  auto* holder = GameObject::Find("Holder");
+  GameObject::Find("Picture")->transform()->SetParent(holder->transform());
+  GameObject::Find("Badge")->transform()->SetParent(holder->transform());
+  GameObject* copy = Engine::Instantiate(holder);
+  auto& toggle = copy->GetComponent<ToggleHolder>()->toggle;
+  toggle.SetInstant(true);
+  EXPECT_FALSE(copy->transform()->Find("Badge")->gameObject()->activeSelf());
+  EXPECT_EQ(Color::white, copy->transform()->Find("Picture")->GetComponent<Engine::Image>()->color());
+  EXPECT_TRUE(GameObject::Find("Holder/Badge")->activeSelf()) << "the original's targets are left alone";
+  EXPECT_EQ(Color::black, GameObject::Find("Holder/Picture")->GetComponent<Engine::Image>()->color());
 }
 
 }  // namespace
