@@ -6,6 +6,7 @@
 #include "External/Services/Utils/Runtime/Ui/StateToggleElements/MaterialProperty.hpp"
 #include "External/Services/Utils/Runtime/Ui/StateToggleElements/ParticlesColor.hpp"
 #include "External/Services/Utils/Runtime/Ui/StateToggleElements/RectLayoutElements.hpp"
+#include "External/Services/Utils/Runtime/Ui/StateToggleElements/RunTweenAction.hpp"
 #include "External/Services/Utils/Runtime/Ui/StateToggleElements/SpriteElements.hpp"
 #include "External/Services/Utils/Runtime/Ui/StateToggleElements/ToggleElements.hpp"
 #include "External/Services/Utils/Runtime/Ui/StateToggleElements/TransformElements.hpp"
@@ -48,6 +49,7 @@ void RegisterStateToggleElements() {
   registry.Register<ImageSprite>("StateToggleElement.ImageSprite");
   registry.Register<ImagePixelsPerUnitMultiplier>("StateToggleElement.ImagePixelsPerUnitMultiplier");
   registry.Register<SpriteViewSprite>("StateToggleElement.SpriteViewSprite");
+  registry.Register<RunTweenAction>("StateToggleElement.RunTweenAction");
   registry.Register<AnimatorParameterInt>("StateToggleElement.AnimatorParameterInt");
   registry.Register<AnimatorParameterBool>("StateToggleElement.AnimatorParameterBool");
   registry.Register<DelegateToAnotherStateToggle>("StateToggleElement.DelegateToAnotherStateToggle");
