@@ -11,6 +11,7 @@
 #include "engine/core/SystemInfo.hpp"
 #include "engine/core/World.hpp"
 #include "engine/files/Files.hpp"
+#include "engine/json/FastParse.hpp"
 #include "engine/json/JsonError.hpp"
 #include "engine/json/Tokenizer.hpp"
 #include "engine/threads/ThreadPool.hpp"
@@ -55,7 +56,7 @@ struct ReadContext {
 int32_t Length(const std::string& text) { return static_cast<int32_t>(text.size()); }
 
 nlohmann::json ParseObject(std::string_view text) {
-  Engine::Json::ParseResult parsed = Engine::Json::Parse(text);
+  Engine::Json::ParseResult parsed = Engine::Json::FastParse(text);
   if (!parsed.ok()) throw Engine::Json::JsonError(parsed.failure().message, parsed.failure().position);
   if (!parsed.document().is_object())
     throw Engine::Json::JsonError("The JSON root is not an object.");
