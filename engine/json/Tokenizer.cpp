@@ -1,6 +1,7 @@
 #include "engine/json/Tokenizer.hpp"
 
 #include "engine/json/JsonError.hpp"
+#include "support/Utf16.hpp"
 
 namespace Engine::Json {
 namespace {
@@ -12,24 +13,6 @@ int32_t HexValue(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-void AppendUtf8(std::string& out, uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
 }
 
 }  // namespace
@@ -175,20 +158,39 @@ void Tokenizer::ReadNumber() {
 }
 
 void Tokenizer::ReadString(std::string& out) {
+  std::u16string units;  // a run of \u escapes, converted together so surrogate pairs join
+  auto flush = [&] {
+    if (units.empty()) return;
+    out += Support::Utf16::FromUtf16(units);
+    units.clear();
+  };
   while (true) {
     char c = Peek();
     ++offset_;
-    if (c == '"') return;
+    if (c == '"') break;
     if (static_cast<unsigned char>(c) < 0x20) {
       --offset_;
       Fail("control character in a string");
     }
     if (c != '\\') {
+      flush();
       out += c;
       continue;
     }
     char e = Peek();
     ++offset_;
+    if (e == 'u') {
+      char16_t unit = 0;
+      for (int32_t i = 0; i < 4; ++i) {
+        int32_t digit = HexValue(Peek());
+        if (digit < 0) Fail("invalid \\u escape");
+        ++offset_;
+        unit = static_cast<char16_t>(unit * 16 + digit);
+      }
+      units += unit;
+      continue;
+    }
+    flush();
     switch (e) {
       case '"': out += '"'; break;
       case '\\': out += '\\'; break;
@@ -198,36 +200,12 @@ void Tokenizer::ReadString(std::string& out) {
       case 'n': out += '\n'; break;
       case 'r': out += '\r'; break;
       case 't': out += '\t'; break;
-      case 'u': {
-        auto unit = [&] {
-          uint32_t code = 0;
-          for (int32_t i = 0; i < 4; ++i) {
-            int32_t digit = HexValue(Peek());
-            if (digit < 0) Fail("invalid \\u escape");
-            ++offset_;
-            code = code * 16 + static_cast<uint32_t>(digit);
-          }
-          return code;
-        };
-        uint32_t code = unit();
-        if (code >= 0xD800 && code < 0xDC00 && text_.substr(offset_, 2) == "\\u") {
-          size_t back = offset_;
-          offset_ += 2;
-          uint32_t low = unit();
-          if (low >= 0xDC00 && low < 0xE000)
-            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-          else
-            offset_ = back;  // a lone high surrogate; the next escape stands on its own
-        }
-        if (code >= 0xD800 && code < 0xE000) code = 0xFFFD;
-        AppendUtf8(out, code);
-        break;
-      }
       default:
         --offset_;
         Fail("invalid escape");
     }
   }
+  flush();
 }
 
 }  // namespace Engine::Json

@@ -35,9 +35,10 @@ class Stopwatch {
   Clock::duration elapsed_{};
 };
 
-// What a read needs of the main thread, taken there before the pool work starts.
+// What a read needs of the main thread, taken there before the pool work starts. The shared state
+// is held weakly: a continuation parked on its gate must not keep the gate alive.
 struct ReadContext {
-  std::shared_ptr<ParallelJsonReaderShared> shared;
+  std::weak_ptr<ParallelJsonReaderShared> shared;
   std::weak_ptr<Engine::ThreadPool> pool;
   int32_t processorCount = 1;
 
@@ -45,49 +46,47 @@ struct ReadContext {
     return {ParallelJsonReaderShared::Get(), Engine::World::current().sharedThreadPool(),
             Engine::SystemInfo::processorCount()};
   }
-  // The pool outlives every job it runs, so a running job may lock it.
+  std::shared_ptr<ParallelJsonReaderShared> Shared() const {
+    auto strong = shared.lock();
+    if (!strong) throw Support::InvalidOperationException("The engine context of the read has ended.");
+    return strong;
+  }
   void ParallelFor(int32_t begin, int32_t end, const std::function<void(int32_t)>& body) const {
     auto strong = pool.lock();
     if (!strong) throw Support::InvalidOperationException("The thread pool has gone.");
-    strong->ParallelFor(begin, end, shared->parallelOpts.maxDegreeOfParallelism, body);
+    strong->ParallelFor(begin, end, Shared()->parallelOpts.maxDegreeOfParallelism, body);
   }
 };
 
 int32_t Length(const std::string& text) { return static_cast<int32_t>(text.size()); }
 
-nlohmann::json ParseObject(std::string_view text) {
-  Engine::Json::ParseResult parsed = Engine::Json::FastParse(text);
+// The root object of a parse; JsonError for bad text or another root.
+template <class Document>
+Document RootObject(Engine::Json::BasicParseResult<Document> parsed) {
   if (!parsed.ok()) throw Engine::Json::JsonError(parsed.failure().message, parsed.failure().position);
-  if (!parsed.document().is_object())
-    throw Engine::Json::JsonError("The JSON root is not an object.");
+  if (!parsed.document().is_object()) throw Engine::Json::JsonError("The JSON root is not an object.");
   return std::move(parsed).document();
 }
 
-nlohmann::ordered_json ParseOrderedObject(std::string_view text) {
-  Engine::Json::OrderedParseResult parsed = Engine::Json::ParseOrdered(text);
-  if (!parsed.ok()) throw Engine::Json::JsonError(parsed.failure().message, parsed.failure().position);
-  if (!parsed.document().is_object())
-    throw Engine::Json::JsonError("The JSON root is not an object.");
-  return std::move(parsed).document();
-}
+nlohmann::json ParseObject(std::string_view text) { return RootObject(Engine::Json::FastParse(text)); }
 
 // Releases the gate when the conversion phase ends, also by an exception.
 class GateHold {
  public:
-  explicit GateHold(Engine::AsyncSemaphore& gate) : gate_(gate) {}
+  explicit GateHold(const ReadContext& context) : shared_(context.Shared()) {}
   GateHold(const GateHold&) = delete;
   GateHold& operator=(const GateHold&) = delete;
-  ~GateHold() { gate_.Release(); }
+  ~GateHold() { shared_->parallelParseGate->Release(); }
 
  private:
-  Engine::AsyncSemaphore& gate_;
+  std::shared_ptr<ParallelJsonReaderShared> shared_;
 };
 
 // Waits for the gate without blocking, then runs phase on a pool thread holding it; the phase's
 // outcome, or its exception, resolves the read.
 void AfterGate(const ReadContext& context, const Engine::PoolResolver<void>& done,
                std::function<void()> phase) {
-  context.shared->parallelParseGate->WaitOnPool([done, phase = std::move(phase)] {
+  context.Shared()->parallelParseGate->WaitOnPool([done, phase = std::move(phase)] {
     try {
       phase();
       done.Resolve();
@@ -147,7 +146,7 @@ Engine::Task<void> Run(std::shared_ptr<CollectionRead> read) {
       }
       collection->tokens = std::move(member->get_ref<nlohmann::json::array_t&>());
     } else {
-      nlohmann::ordered_json root = ParseOrderedObject(read->text);
+      nlohmann::ordered_json root = RootObject(Engine::Json::ParseOrdered(read->text));
       times->parse.Stop();
       for (auto& [name, value] : root.items()) {
         collection->keys.push_back(name);
@@ -160,7 +159,7 @@ Engine::Task<void> Run(std::shared_ptr<CollectionRead> read) {
     AfterGate(context, done, [read, context, times, collection, count] {
       times->wait.Stop();
       {
-        GateHold hold(*context.shared->parallelParseGate);
+        GateHold hold(context);
         times->loop.Start();
         context.ParallelFor(0, count, [&](int32_t i) {
           auto index = static_cast<size_t>(i);
@@ -254,7 +253,7 @@ Engine::Task<void> Run(std::shared_ptr<SlicedRead> read) {
       times->wait.Stop();
       ThreadIdSet threadIdSet;
       {
-        GateHold hold(*context.shared->parallelParseGate);
+        GateHold hold(context);
         times->loop.Start();
         for (int32_t chunk = 0; chunk < count; chunk += kChunkSize)
           context.ParallelFor(chunk, std::min(count, chunk + kChunkSize), [&](int32_t i) {
