@@ -79,7 +79,7 @@ void CompleteFromOutcome(TaskState<T>& state, PoolOutcome<T>& outcome) {
 
 namespace Async {
 
-// Runs fn on the engine context's worker pool and completes the task on the main loop, from the
+// Runs fn on the World's ThreadPool and completes the task on the main loop, from the
 // main-thread queue at a frame begin: with fn's result, its exception (a fault), or a cancellation
 // when fn throws OperationCanceledException. In deterministic mode every job is delivered in the first
 // frame that begins after its start. fn must not touch engine objects; it runs off the main thread.

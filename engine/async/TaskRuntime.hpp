@@ -27,8 +27,9 @@ struct RuntimeLink {
 };
 
 // The tasks of one engine context: the waits of each continuation phase, which the World's frame
-// points run; every live task frame; the unobserved-exception handler; the worker pool. When the
-// context ends (with its World), frames still suspended are destroyed without resuming anything.
+// points run; every live task frame; the unobserved-exception handler; the jobs on the World's
+// ThreadPool. When the context ends (with its World), frames still suspended are destroyed without
+// resuming anything.
 // Main thread only.
 class TaskRuntime {
  public:
