@@ -10,9 +10,9 @@
 #include "engine/async/NextUpdate.hpp"
 #include "engine/context/Context.hpp"
 #include "engine/core/Errors.hpp"
-#include "support/Exceptions.hpp"
 #include "engine/core/World.hpp"
 #include "engine/threads/ThreadPool.hpp"
+#include "support/Exceptions.hpp"
 #include "support/MainThread.hpp"
 
 namespace Engine::detail {
@@ -74,6 +74,7 @@ class SemaphoreState : public std::enable_shared_from_this<SemaphoreState> {
 
   // The slot goes to the first queued waiter whose wait is not cancelled.
   void Release() {
+    std::function<void()> poolContinuation;  // posted outside the lock
     {
       std::lock_guard lock(mutex_);
       auto next = FirstLive();
@@ -82,14 +83,13 @@ class SemaphoreState : public std::enable_shared_from_this<SemaphoreState> {
         ++count_;
         return;
       }
-      if (next->poolContinuation) {
-        std::function<void()> continuation = std::move(next->poolContinuation);
-        waiters_.erase(next);
-        if (auto pool = pool_.lock()) pool->Post(std::move(continuation));
-        return;
-      }
-      handed_.push_back(std::move(*next));
+      poolContinuation = std::move(next->poolContinuation);
+      if (!poolContinuation) handed_.push_back(std::move(*next));
       waiters_.erase(next);
+    }
+    if (poolContinuation) {
+      if (auto pool = pool_.lock()) pool->Post(std::move(poolContinuation));
+      return;
     }
     std::weak_ptr<SemaphoreState> weak = weak_from_this();
     OnMainThread(queue_, [weak] {

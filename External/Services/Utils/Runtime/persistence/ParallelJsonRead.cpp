@@ -1,6 +1,7 @@
 #include "External/Services/Utils/Runtime/persistence/ParallelJsonRead.hpp"
 
 #include <chrono>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -110,15 +111,26 @@ struct CollectionTimes {
 
 }  // namespace
 
+namespace {
+
+// Positions and lengths are 32-bit.
+std::string Checked(std::string text) {
+  if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+    throw Support::InvalidOperationException("The JSON text is longer than 2 GiB.");
+  return text;
+}
+
+}  // namespace
+
 Engine::Task<std::string> GetText(std::string str, ParallelJsonReaderStrType strType) {
   switch (strType) {
     case ParallelJsonReaderStrType::Json:
-      co_return str;
+      co_return Checked(std::move(str));
     case ParallelJsonReaderStrType::FilePath: {
       Engine::Task<std::optional<std::string>> reading = Engine::Files::ReadAllTextAsync(str);
       std::optional<std::string> text = co_await reading;
       if (!text) throw Support::InvalidOperationException("Could not read the file '" + str + "'.");
-      co_return std::move(*text);
+      co_return Checked(std::move(*text));
     }
   }
   throw Support::ExhaustiveMatchException(std::to_string(static_cast<int32_t>(strType)));
