@@ -1,5 +1,7 @@
 #include "engine/json/Tokenizer.hpp"
 
+#include <charconv>
+
 #include "engine/json/JsonError.hpp"
 #include "support/Utf16.hpp"
 
@@ -7,13 +9,6 @@ namespace Engine::Json {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-int32_t HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 }  // namespace
 
@@ -180,14 +175,12 @@ void Tokenizer::ReadString(std::string& out) {
     char e = Peek();
     ++offset_;
     if (e == 'u') {
-      char16_t unit = 0;
-      for (int32_t i = 0; i < 4; ++i) {
-        int32_t digit = HexValue(Peek());
-        if (digit < 0) Fail("invalid \\u escape");
-        ++offset_;
-        unit = static_cast<char16_t>(unit * 16 + digit);
-      }
-      units += unit;
+      std::string_view digits = text_.substr(offset_, 4);
+      uint16_t unit = 0;
+      auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), unit, 16);
+      if (digits.size() < 4 || error != std::errc() || end != digits.data() + 4) Fail("invalid \\u escape");
+      offset_ += 4;
+      units += static_cast<char16_t>(unit);
       continue;
     }
     flush();

@@ -72,6 +72,8 @@ TEST(Tokenizer, ReportsSyntaxErrorsWithTheirByteOffset) {
                                          {"{\"a\": tru}", 6},
                                          {"{\"a\": \"x", 8},
                                          {"[\"\\q\"]", 3},
+                                         {"[\"\\u12g4\"]", 4},
+                                         {"[\"\\u12", 4},
                                          {"[1,", 3},
                                          {"]", 0},
                                          {"{\"a\": [}", 7},
