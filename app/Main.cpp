@@ -1,6 +1,9 @@
 #include <vector>
 
+#include "External/Services/Utils/Runtime/persistence/ParallelJsonReader.hpp"
 #include "app/SelfCheck.hpp"
+#include "engine/core/World.hpp"
+#include "engine/runner/DemoComponents.hpp"
 #include "engine/runner/RunWorld.hpp"
 #include "engine/runner/RunnerOptions.hpp"
 
@@ -14,5 +17,9 @@ int main(int argc, char** argv) {
   if (auto exitCode = Engine::RunnerOptions::ReadCommandLine(static_cast<int>(args.size()), args.data(), options))
     return *exitCode;
   PlayHouse::PrintSelfCheck();
+  options.setup = [](Engine::World& world) {
+    Engine::RegisterDemoComponents(world.registry());
+    ParallelJsonReader::RegisterLoadHook();
+  };
   return Engine::RunWorld(options);
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  libfmt-dev nlohmann-json3-dev libutfcpp-dev
+  libfmt-dev nlohmann-json3-dev libutfcpp-dev libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libbox2d-dev libcurl4-openssl-dev libstb-dev libcpp-httplib-dev
   libsigc++-3.0-dev libboost-dev

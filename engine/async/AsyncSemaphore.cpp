@@ -10,6 +10,9 @@
 #include "engine/async/NextUpdate.hpp"
 #include "engine/context/Context.hpp"
 #include "engine/core/Errors.hpp"
+#include "engine/core/World.hpp"
+#include "engine/threads/ThreadPool.hpp"
+#include "support/Exceptions.hpp"
 #include "support/MainThread.hpp"
 
 namespace Engine::detail {
@@ -20,7 +23,25 @@ namespace Engine::detail {
 class SemaphoreState : public std::enable_shared_from_this<SemaphoreState> {
  public:
   SemaphoreState(int32_t initial, int32_t max)
-      : count_(initial), max_(max), queue_(Context::Current().mainThreadQueue()) {}
+      : count_(initial), max_(max), queue_(Context::Current().mainThreadQueue()) {
+    if (World* world = World::currentOrNull()) {
+      pool_ = world->sharedThreadPool();
+      madeInWorld_ = true;
+    }
+  }
+
+  void WaitOnPool(std::function<void()> continuation) {
+    if (!madeInWorld_) throw Support::InvalidOperationException("A pool waiter needs the semaphore made in a World.");
+    {
+      std::lock_guard lock(mutex_);
+      if (!(count_ > 0 && FirstLive() == waiters_.end())) {
+        waiters_.push_back({++lastWaiter_, nullptr, {}, {}, std::move(continuation)});
+        return;
+      }
+      --count_;
+    }
+    continuation();
+  }
 
   Task<void> WaitAsync(CancellationToken token) {
     SUPPORT_ASSERT_MAIN_THREAD();
@@ -32,7 +53,7 @@ class SemaphoreState : public std::enable_shared_from_this<SemaphoreState> {
         --count_;
       } else {
         id = ++lastWaiter_;
-        waiters_.push_back({id, task, token, {}});
+        waiters_.push_back({id, task, token, {}, {}});
       }
     }
     if (id == 0) {
@@ -53,6 +74,7 @@ class SemaphoreState : public std::enable_shared_from_this<SemaphoreState> {
 
   // The slot goes to the first queued waiter whose wait is not cancelled.
   void Release() {
+    std::function<void()> poolContinuation;  // posted outside the lock
     {
       std::lock_guard lock(mutex_);
       auto next = FirstLive();
@@ -61,8 +83,13 @@ class SemaphoreState : public std::enable_shared_from_this<SemaphoreState> {
         ++count_;
         return;
       }
-      handed_.push_back(std::move(*next));
+      poolContinuation = std::move(next->poolContinuation);
+      if (!poolContinuation) handed_.push_back(std::move(*next));
       waiters_.erase(next);
+    }
+    if (poolContinuation) {
+      if (auto pool = pool_.lock()) pool->Post(std::move(poolContinuation));
+      return;
     }
     std::weak_ptr<SemaphoreState> weak = weak_from_this();
     OnMainThread(queue_, [weak] {
@@ -81,6 +108,7 @@ class SemaphoreState : public std::enable_shared_from_this<SemaphoreState> {
     std::shared_ptr<TaskState<void>> task;
     CancellationToken token;
     CancellationRegistration registration;
+    std::function<void()> poolContinuation;  // set for a pool waiter, which has no task
   };
 
   std::deque<Waiter>::iterator FirstLive() {
@@ -120,6 +148,8 @@ class SemaphoreState : public std::enable_shared_from_this<SemaphoreState> {
   std::vector<Waiter> handed_;
   uint64_t lastWaiter_ = 0;
   std::shared_ptr<MainThreadQueue> queue_;
+  std::weak_ptr<ThreadPool> pool_;
+  bool madeInWorld_ = false;
 };
 
 }  // namespace Engine::detail
@@ -135,6 +165,8 @@ AsyncSemaphore::AsyncSemaphore(int32_t initial, int32_t max) {
 AsyncSemaphore::~AsyncSemaphore() = default;
 
 Task<void> AsyncSemaphore::WaitAsync(CancellationToken token) { return state_->WaitAsync(std::move(token)); }
+
+void AsyncSemaphore::WaitOnPool(std::function<void()> continuation) { state_->WaitOnPool(std::move(continuation)); }
 
 void AsyncSemaphore::Release() { state_->Release(); }
 

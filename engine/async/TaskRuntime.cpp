@@ -5,7 +5,7 @@
 #include <iterator>
 #include <thread>
 
-#include "engine/async/ThreadPool.hpp"
+#include "engine/threads/ThreadPool.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/context/Context.hpp"
 #include "engine/context/PerEngine.hpp"
@@ -32,11 +32,6 @@ FramePoint FramePointOf(Async::Phase phase) {
   throw Support::ExhaustiveMatchException(std::to_string(static_cast<int32_t>(phase)));
 }
 
-// Enough to overlap a few blocking jobs; deterministic mode makes the count invisible to the results.
-int32_t PoolSize() {
-  return std::clamp(static_cast<int32_t>(std::thread::hardware_concurrency() / 2), 2, 4);
-}
-
 }  // namespace
 
 TaskRuntime& TaskRuntime::Current() { return runtimes.Get(); }
@@ -45,6 +40,7 @@ TaskRuntime::TaskRuntime() : link_(std::make_shared<RuntimeLink>()), world_(Worl
   link_->runtime = this;
   frames_.prev = frames_.next = &frames_;
   if (!world_) return;
+  pool_ = world_->sharedThreadPool();
   for (int32_t i = 0; i < Async::kPhaseCount; ++i) {
     auto phase = static_cast<Async::Phase>(i);
     framePointIds_.push_back(world_->AddFramePoint(FramePointOf(phase), [this, phase] { RunPhase(phase); }));
@@ -143,17 +139,27 @@ void TaskRuntime::ReportUnobserved(const Support::ExceptionRef& error) {
 }
 
 void TaskRuntime::RunOnPool(std::function<void()> work, std::function<void()> completion) {
+  StartOnPool(
+      [work = std::move(work)](std::function<void()> finish) {
+        work();
+        finish();
+      },
+      std::move(completion));
+}
+
+void TaskRuntime::StartOnPool(std::function<void(std::function<void()> finish)> start,
+                              std::function<void()> completion) {
   SUPPORT_ASSERT_MAIN_THREAD();
-  if (!pool_) pool_ = std::make_unique<ThreadPool>(PoolSize());
+  if (!pool_) pool_ = std::make_shared<ThreadPool>(2);
   auto finished = std::make_shared<std::atomic<bool>>(false);
   poolJobs_.emplace(++lastPoolJob_, PoolJob{std::move(completion), finished});
   // The queue closes before this runtime goes, so a delivery posted later is dropped, not run.
   std::shared_ptr<MainThreadQueue> queue = Context::Current().mainThreadQueue();
-  pool_->Post([this, queue, finished, work = std::move(work)] {
-    work();
-    finished->store(true, std::memory_order_release);
+  std::function<void()> finish = [this, queue, finished] {
+    if (finished->exchange(true, std::memory_order_acq_rel)) return;
     queue->Post([this] { DeliverFinishedPoolJobs(); });
-  });
+  };
+  pool_->Post([start = std::move(start), finish = std::move(finish)] { start(finish); });
 }
 
 void TaskRuntime::DeliverFinishedPoolJobs() {

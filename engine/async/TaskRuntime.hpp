@@ -27,8 +27,9 @@ struct RuntimeLink {
 };
 
 // The tasks of one engine context: the waits of each continuation phase, which the World's frame
-// points run; every live task frame; the unobserved-exception handler; the worker pool. When the
-// context ends (with its World), frames still suspended are destroyed without resuming anything.
+// points run; every live task frame; the unobserved-exception handler; the jobs on the World's
+// ThreadPool. When the context ends (with its World), frames still suspended are destroyed without
+// resuming anything.
 // Main thread only.
 class TaskRuntime {
  public:
@@ -62,6 +63,9 @@ class TaskRuntime {
   // Runs work on a pool thread; completion then runs on the main thread, from the main-thread queue.
   // Completions delivered by one drain of the queue run in start order.
   void RunOnPool(std::function<void()> work, std::function<void()> completion);
+  // The same for work that finishes later than it returns: start gets the finish call, which any
+  // thread makes once when the work is done (later calls do nothing); completion then runs as above.
+  void StartOnPool(std::function<void(std::function<void()> finish)> start, std::function<void()> completion);
 
  private:
   void RunPhase(Async::Phase phase);
@@ -80,7 +84,7 @@ class TaskRuntime {
   std::array<std::vector<Wait>, Async::kPhaseCount> spareWaits_;
   FrameNode frames_;  // the list's sentinel
   std::function<void(const Support::ExceptionRef&)> unobservedHandler_;
-  std::unique_ptr<ThreadPool> pool_;
+  std::shared_ptr<ThreadPool> pool_;  // the World's; an own one in a context without a World
   struct PoolJob {
     std::function<void()> completion;
     std::shared_ptr<std::atomic<bool>> finished;

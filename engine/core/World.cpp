@@ -13,12 +13,23 @@
 #include "engine/preferences/PreferencesFile.hpp"
 #include "engine/preferences/PreferencesStore.hpp"
 #include "engine/random/Random.hpp"
+#include "engine/threads/ThreadPool.hpp"
 #include "support/Exceptions.hpp"
 #include "support/Finally.hpp"
 
 namespace Engine {
 
 World* World::current_ = nullptr;
+
+namespace {
+
+// Enough to overlap a few blocking jobs; deterministic mode makes the count invisible to the results.
+int32_t PoolSize(int32_t configured) {
+  if (configured > 0) return configured;
+  return std::clamp(static_cast<int32_t>(std::thread::hardware_concurrency() / 2), 2, 4);
+}
+
+}  // namespace
 
 std::unique_ptr<World> World::Create(WorldConfig config) {
   if (current_) throw Support::InvalidOperationException("Another World is current; destroy it first.");
@@ -52,6 +63,7 @@ void World::RunBeforeFirstSceneLoad() {
 World::World(WorldConfig config)
     : config_(std::move(config)),
       context_(Context::Begin()),
+      threadPool_(std::make_shared<ThreadPool>(PoolSize(config_.threadPoolSize))),
       routines_(clocks_),
       delayedCalls_(clocks_),
       lifecycle_(*this),
@@ -87,6 +99,7 @@ World::~World() {
   persistent_.reset();
   lifecycle_.ReleaseDestroyed();
   current_ = nullptr;
+  threadPool_.reset();  // joins the workers while the engine context they post to still exists
   context_->End();
 }
 

@@ -20,6 +20,7 @@ namespace Engine {
 
 class Context;
 struct SceneData;
+class ThreadPool;
 
 // Owns everything of one run: scenes and objects, clocks, the component registry, routines and
 // delayed calls. Time moves only through Step. One World is current at a time, on the thread that
@@ -81,6 +82,10 @@ class World {
   DelayedCalls& delayedCalls() { return delayedCalls_; }
   ApplicationState& application() { return application_; }
   const WorldConfig& config() const { return config_; }
+  // The World's worker pool (Post, ParallelFor, SetMinThreads); its workers start on the first job
+  // and are joined when the World goes. sharedThreadPool() lets a job hold the pool weakly.
+  ThreadPool& threadPool() { return *threadPool_; }
+  const std::shared_ptr<ThreadPool>& sharedThreadPool() const { return threadPool_; }
 
   // Scenes: the loaded ones in load order, the active one, and the persistent "DontDestroyOnLoad"
   // scene, made on first use.
@@ -108,6 +113,7 @@ class World {
 
   WorldConfig config_;
   std::unique_ptr<Context> context_;
+  std::shared_ptr<ThreadPool> threadPool_;
   Clocks clocks_;
   ComponentRegistry registry_;
   ApplicationState application_;

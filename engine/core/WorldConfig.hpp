@@ -37,6 +37,8 @@ struct WorldConfig {
   NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   // 0: the machine's processor count.
   int32_t processorCount = 0;
+  // Worker threads of the World's ThreadPool; 0: half the machine's hardware threads, within 2 to 4.
+  int32_t threadPoolSize = 0;
   // What Application::OpenURL does after recording the URL; empty: the local opener, which writes
   // "Open URL: <url>" to the console.
   std::function<void(const std::string&)> urlOpener;

@@ -6,9 +6,8 @@ namespace Engine::Json {
 
 namespace {
 
-using nlohmann::json;
-
 // The document builder, with the failure's position kept and a depth limit added.
+template <class json>
 class Builder {
  public:
   explicit Builder(json& result) : dom_(result, false) {}
@@ -50,15 +49,20 @@ class Builder {
   std::optional<ParseFailure> failure_;
 };
 
+template <class json>
+BasicParseResult<json> ParseAs(std::string_view text) {
+  json document;
+  Builder<json> builder(document);
+  bool done = json::sax_parse(text.begin(), text.end(), &builder, json::input_format_t::json, true);
+  if (done && !builder.failure()) return BasicParseResult<json>(std::move(document));
+  if (builder.failure()) return BasicParseResult<json>(*builder.failure());
+  return BasicParseResult<json>(ParseFailure{"JSON text could not be parsed", text.size()});
+}
+
 }  // namespace
 
-ParseResult Parse(std::string_view text) {
-  json document;
-  Builder builder(document);
-  bool done = json::sax_parse(text.begin(), text.end(), &builder, json::input_format_t::json, true);
-  if (done && !builder.failure()) return ParseResult(std::move(document));
-  if (builder.failure()) return ParseResult(*builder.failure());
-  return ParseResult(ParseFailure{"JSON text could not be parsed", text.size()});
-}
+ParseResult Parse(std::string_view text) { return ParseAs<nlohmann::json>(text); }
+
+OrderedParseResult ParseOrdered(std::string_view text) { return ParseAs<nlohmann::ordered_json>(text); }
 
 }  // namespace Engine::Json

@@ -18,25 +18,31 @@ struct ParseFailure {
 };
 
 // A parsed document or the reason it is not one.
-class ParseResult {
+template <class Document>
+class BasicParseResult {
  public:
-  explicit ParseResult(nlohmann::json document) : document_(std::move(document)) {}
-  explicit ParseResult(ParseFailure failure) : failure_(std::move(failure)) {}
+  explicit BasicParseResult(Document document) : document_(std::move(document)) {}
+  explicit BasicParseResult(ParseFailure failure) : failure_(std::move(failure)) {}
 
   bool ok() const { return document_.has_value(); }
   // Valid only when ok().
-  const nlohmann::json& document() const& { return *document_; }
-  nlohmann::json&& document() && { return std::move(*document_); }
+  const Document& document() const& { return *document_; }
+  Document&& document() && { return std::move(*document_); }
   // Valid only when !ok().
   const ParseFailure& failure() const { return failure_; }
 
  private:
-  std::optional<nlohmann::json> document_;
+  std::optional<Document> document_;
   ParseFailure failure_;
 };
+using ParseResult = BasicParseResult<nlohmann::json>;
+using OrderedParseResult = BasicParseResult<nlohmann::ordered_json>;
 
 // Parses one whole JSON text (RFC 8259; no comments, nothing after the value). Never throws for bad
 // text: the failure names the byte position. Empty text is a failure too.
 ParseResult Parse(std::string_view text);
+// Parse with the members of every object kept in text order (a repeated name keeps its first place
+// and takes the later value).
+OrderedParseResult ParseOrdered(std::string_view text);
 
 }  // namespace Engine::Json

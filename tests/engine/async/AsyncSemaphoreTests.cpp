@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -137,6 +140,41 @@ TEST_F(Semaphores, WaitersOutliveTheirSemaphoreWithoutCrashing) {
   }
   Step();  // the hand-over scheduled before the semaphore went still completes
   EXPECT_TRUE(waiting.IsCompleted());
+}
+
+TEST_F(Semaphores, PoolWaitersParkWithoutBlockingAndResumeOnPoolWorkersInFifoOrder) {
+  AsyncSemaphore semaphore;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<std::string> resumed;
+  std::vector<std::thread::id> threads;
+  auto note = [&](std::string name) {
+    std::lock_guard lock(mutex);
+    resumed.push_back(std::move(name));
+    threads.push_back(std::this_thread::get_id());
+    changed.notify_all();
+  };
+  semaphore.WaitOnPool([&] { note("first"); });  // free: at once, on the caller
+  semaphore.WaitOnPool([&] { note("second"); });
+  Holder(&semaphore, "main", &order).Forget();
+  semaphore.WaitOnPool([&] { note("third"); });
+  EXPECT_EQ(resumed, (std::vector<std::string>{"first"}));
+  EXPECT_EQ(threads[0], std::this_thread::get_id());
+
+  auto waitFor = [&](size_t count) {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, std::chrono::seconds(5), [&] { return resumed.size() >= count; });
+  };
+  semaphore.Release();  // to "second", on a pool worker
+  ASSERT_TRUE(waitFor(2));
+  EXPECT_NE(threads[1], std::this_thread::get_id());
+  semaphore.Release();  // to the main-thread waiter, which is next in line
+  Step();
+  EXPECT_EQ(order, (std::vector<std::string>{"main"}));
+  EXPECT_EQ(resumed.size(), 2u);
+  semaphore.Release();
+  ASSERT_TRUE(waitFor(3));
+  EXPECT_EQ(resumed, (std::vector<std::string>{"first", "second", "third"}));
 }
 
 }  // namespace

@@ -1,0 +1,295 @@
+#include "External/Services/Utils/Runtime/persistence/ParallelJsonRead.hpp"
+
+#include <chrono>
+#include <limits>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "External/Services/Utils/Runtime/persistence/ParallelJsonReader.hpp"
+#include "External/Services/Utils/Runtime/persistence/ParallelJsonReaderShared.hpp"
+#include "engine/console/Console.hpp"
+#include "engine/core/SystemInfo.hpp"
+#include "engine/core/World.hpp"
+#include "engine/files/Files.hpp"
+#include "engine/json/FastParse.hpp"
+#include "engine/json/JsonError.hpp"
+#include "engine/json/Tokenizer.hpp"
+#include "engine/threads/ThreadPool.hpp"
+#include "support/Exceptions.hpp"
+#include "support/Format.hpp"
+
+namespace ParallelJsonRead {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Whole milliseconds, truncated.
+class Stopwatch {
+ public:
+  void Start() { start_ = Clock::now(); }
+  void Stop() { elapsed_ += Clock::now() - start_; }
+  int64_t ms() const { return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed_).count(); }
+
+ private:
+  Clock::time_point start_;
+  Clock::duration elapsed_{};
+};
+
+// What a read needs of the main thread, taken there before the pool work starts. The shared state
+// is held weakly: a continuation parked on its gate must not keep the gate alive.
+struct ReadContext {
+  std::weak_ptr<ParallelJsonReaderShared> shared;
+  std::weak_ptr<Engine::ThreadPool> pool;
+  int32_t processorCount = 1;
+
+  static ReadContext Take() {
+    return {ParallelJsonReaderShared::Get(), Engine::World::current().sharedThreadPool(),
+            Engine::SystemInfo::processorCount()};
+  }
+  std::shared_ptr<ParallelJsonReaderShared> Shared() const {
+    auto strong = shared.lock();
+    if (!strong) throw Support::InvalidOperationException("The engine context of the read has ended.");
+    return strong;
+  }
+  void ParallelFor(int32_t begin, int32_t end, const std::function<void(int32_t)>& body) const {
+    auto strong = pool.lock();
+    if (!strong) throw Support::InvalidOperationException("The thread pool has gone.");
+    strong->ParallelFor(begin, end, Shared()->parallelOpts.maxDegreeOfParallelism, body);
+  }
+};
+
+int32_t Length(const std::string& text) { return static_cast<int32_t>(text.size()); }
+
+// The root object of a parse; JsonError for bad text or another root.
+template <class Document>
+Document RootObject(Engine::Json::BasicParseResult<Document> parsed) {
+  if (!parsed.ok()) throw Engine::Json::JsonError(parsed.failure().message, parsed.failure().position);
+  if (!parsed.document().is_object()) throw Engine::Json::JsonError("The JSON root is not an object.");
+  return std::move(parsed).document();
+}
+
+nlohmann::json ParseObject(std::string_view text) { return RootObject(Engine::Json::FastParse(text)); }
+
+// Releases the gate when the conversion phase ends, also by an exception.
+class GateHold {
+ public:
+  explicit GateHold(const ReadContext& context) : shared_(context.Shared()) {}
+  GateHold(const GateHold&) = delete;
+  GateHold& operator=(const GateHold&) = delete;
+  ~GateHold() { shared_->parallelParseGate->Release(); }
+
+ private:
+  std::shared_ptr<ParallelJsonReaderShared> shared_;
+};
+
+// Waits for the gate without blocking, then runs phase on a pool thread holding it; the phase's
+// outcome, or its exception, resolves the read.
+void AfterGate(const ReadContext& context, const Engine::PoolResolver<void>& done,
+               std::function<void()> phase) {
+  context.Shared()->parallelParseGate->WaitOnPool([done, phase = std::move(phase)] {
+    try {
+      phase();
+      done.Resolve();
+    } catch (...) {
+      done.Fail(Support::ExceptionRef::Current());
+    }
+  });
+}
+
+// The collection reader's nodes: the array's elements, or the root's member values with their names.
+struct Collection {
+  std::vector<nlohmann::json> tokens;
+  std::vector<nlohmann::ordered_json> orderedTokens;
+  std::vector<std::string> keys;
+  int32_t count() const { return static_cast<int32_t>(keys.empty() ? tokens.size() : orderedTokens.size()); }
+};
+
+struct CollectionTimes {
+  Stopwatch total, parse, wait, loop, ctor;
+};
+
+}  // namespace
+
+namespace {
+
+// Positions and lengths are 32-bit.
+std::string Checked(std::string text) {
+  if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+    throw Support::InvalidOperationException("The JSON text is longer than 2 GiB.");
+  return text;
+}
+
+}  // namespace
+
+Engine::Task<std::string> GetText(std::string str, ParallelJsonReaderStrType strType) {
+  switch (strType) {
+    case ParallelJsonReaderStrType::Json:
+      co_return Checked(std::move(str));
+    case ParallelJsonReaderStrType::FilePath: {
+      Engine::Task<std::optional<std::string>> reading = Engine::Files::ReadAllTextAsync(str);
+      std::optional<std::string> text = co_await reading;
+      if (!text) throw Support::InvalidOperationException("Could not read the file '" + str + "'.");
+      co_return Checked(std::move(*text));
+    }
+  }
+  throw Support::ExhaustiveMatchException(std::to_string(static_cast<int32_t>(strType)));
+}
+
+Engine::Task<void> Run(std::shared_ptr<CollectionRead> read) {
+  ReadContext context = ReadContext::Take();
+  return Engine::Async::StartOnPool<void>([read, context](const Engine::PoolResolver<void>& done) {
+    auto times = std::make_shared<CollectionTimes>();
+    auto collection = std::make_shared<Collection>();
+    times->total.Start();
+    times->parse.Start();
+    if (read->arrayPropertyName) {
+      nlohmann::json root = ParseObject(read->text);
+      times->parse.Stop();
+      auto member = root.find(*read->arrayPropertyName);
+      if (member == root.end() || !member->is_array()) {
+        read->fallback(root);
+        times->total.Stop();
+        Engine::Console::Log(Support::Format("----[json-parallel:{0}] len={1} parse={2}ms ", read->debugName,
+                                             Length(read->text), times->parse.ms()) +
+                             Support::Format("FALLBACK total={0}ms", times->total.ms()));
+        done.Resolve();
+        return;
+      }
+      collection->tokens = std::move(member->get_ref<nlohmann::json::array_t&>());
+    } else {
+      nlohmann::ordered_json root = RootObject(Engine::Json::ParseOrdered(read->text));
+      times->parse.Stop();
+      for (auto& [name, value] : root.items()) {
+        collection->keys.push_back(name);
+        collection->orderedTokens.push_back(std::move(value));
+      }
+    }
+    int32_t count = collection->count();
+    read->prepare(count);
+    times->wait.Start();
+    AfterGate(context, done, [read, context, times, collection, count] {
+      times->wait.Stop();
+      {
+        GateHold hold(context);
+        times->loop.Start();
+        context.ParallelFor(0, count, [&](int32_t i) {
+          auto index = static_cast<size_t>(i);
+          if (collection->keys.empty())
+            read->convert(i, collection->tokens[index]);
+          else
+            read->convert(i, nlohmann::json(collection->orderedTokens[index]));
+        });
+        times->loop.Stop();
+      }
+      times->ctor.Start();
+      read->build(std::move(collection->keys));
+      times->ctor.Stop();
+      times->total.Stop();
+      Engine::Console::Log(
+          Support::Format("----[json-parallel:{0}] len={1} elements={2} ", read->debugName, Length(read->text), count) +
+          Support::Format("parse={0}ms wait={1}ms ", times->parse.ms(), times->wait.ms()) +
+          Support::Format("parallelFor={0}ms ctor={1}ms total={2}ms", times->loop.ms(), times->ctor.ms(),
+                          times->total.ms()));
+    });
+  });
+}
+
+int32_t FindArrayContentStart(const std::string& text, const std::string& name) {
+  Engine::Json::Tokenizer reader(text);
+  while (reader.Read()) {
+    if (reader.tokenType() != Engine::Json::TokenType::PropertyName || reader.depth() != 1 ||
+        reader.value() != name)
+      continue;
+    if (!reader.Read() || reader.tokenType() != Engine::Json::TokenType::StartArray) return -1;
+    return ParallelJsonReader::LineColToIndex(text, reader.lineNumber(), reader.linePosition());
+  }
+  return -1;
+}
+
+namespace {
+
+struct SlicedTimes {
+  Stopwatch total, find, slice, wait, loop, ctor;
+};
+
+// The ids of the threads that converted elements of one read.
+class ThreadIdSet {
+ public:
+  void Add(std::thread::id id) {
+    std::lock_guard lock(mutex_);
+    ids_.insert(id);
+  }
+  int32_t Count() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int32_t>(ids_.size());
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::set<std::thread::id> ids_;
+};
+
+constexpr int32_t kChunkSize = 64;
+constexpr size_t kInitialSliceCapacity = 256;
+
+}  // namespace
+
+Engine::Task<void> Run(std::shared_ptr<SlicedRead> read) {
+  ReadContext context = ReadContext::Take();
+  return Engine::Async::StartOnPool<void>([read, context](const Engine::PoolResolver<void>& done) {
+    auto times = std::make_shared<SlicedTimes>();
+    times->total.Start();
+    times->find.Start();
+    int32_t arrayContentStart = FindArrayContentStart(read->text, read->arrayPropertyName);
+    times->find.Stop();
+    if (arrayContentStart < 0) {
+      read->prepare(0);
+      read->build(-1, -1);
+      Engine::Console::Warning("---[json-parallel-slice:" + read->debugName + "] property '" +
+                               read->arrayPropertyName + "' not found - returning empty. " +
+                               Support::Format("len={0}", Length(read->text)));
+      done.Resolve();
+      return;
+    }
+    times->slice.Start();
+    auto slices = std::make_shared<std::vector<ParallelJsonReader::JsonSlice>>();
+    slices->reserve(kInitialSliceCapacity);
+    int32_t arrayEndExclusive =
+        ParallelJsonReader::SliceJsonObjectArrayElementRanges(read->text, arrayContentStart, *slices);
+    times->slice.Stop();
+    auto count = static_cast<int32_t>(slices->size());
+    read->prepare(count);
+    times->wait.Start();
+    AfterGate(context, done, [read, context, times, slices, count, arrayContentStart, arrayEndExclusive] {
+      times->wait.Stop();
+      ThreadIdSet threadIdSet;
+      {
+        GateHold hold(context);
+        times->loop.Start();
+        for (int32_t chunk = 0; chunk < count; chunk += kChunkSize)
+          context.ParallelFor(chunk, std::min(count, chunk + kChunkSize), [&](int32_t i) {
+            threadIdSet.Add(std::this_thread::get_id());
+            const auto& slice = (*slices)[static_cast<size_t>(i)];
+            std::string_view range(read->text.data() + slice.start(), static_cast<size_t>(slice.length()));
+            read->convert(i, ParseObject(range));
+          });
+        times->loop.Stop();
+      }
+      times->ctor.Start();
+      read->build(arrayContentStart - 1, arrayEndExclusive);
+      times->ctor.Stop();
+      times->total.Stop();
+      Engine::Console::Log(
+          Support::Format("---[json-parallel-slice:{0}] len={1} elements={2} ", read->debugName,
+                          Length(read->text), count) +
+          Support::Format("find={0}ms slice={1}ms ", times->find.ms(), times->slice.ms()) +
+          Support::Format("wait={0}ms parallelFor={1}ms ctor={2}ms ", times->wait.ms(), times->loop.ms(),
+                          times->ctor.ms()) +
+          Support::Format("total={0}ms threadsUsed={1}/{2}", times->total.ms(), threadIdSet.Count(),
+                          context.processorCount));
+    });
+  });
+}
+
+}  // namespace ParallelJsonRead

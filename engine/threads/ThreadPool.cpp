@@ -1,0 +1,153 @@
+#include "engine/threads/ThreadPool.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+
+#include "engine/console/Console.hpp"
+#include "support/Exceptions.hpp"
+
+namespace Engine {
+
+ThreadPool::ThreadPool(int32_t threadCount) : minThreads_(std::max(threadCount, 1)) {}
+
+ThreadPool::~ThreadPool() {
+  std::deque<std::pair<uint64_t, std::function<void()>>> dropped;  // released outside the lock
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    dropped.swap(queue_);
+  }
+  jobReady_.notify_all();
+  jobDone_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+void ThreadPool::Post(std::function<void()> job) {
+  if (!job) return;
+  {
+    std::lock_guard lock(mutex_);
+    if (stopping_) return;
+    StartWorkersLocked();
+    queue_.emplace_back(++lastSequence_, std::move(job));
+    unfinished_.insert(lastSequence_);
+  }
+  jobReady_.notify_one();
+}
+
+void ThreadPool::WaitForPosted() {
+  std::unique_lock lock(mutex_);
+  uint64_t last = lastSequence_;
+  jobDone_.wait(lock, [&] { return stopping_ || unfinished_.empty() || *unfinished_.begin() > last; });
+}
+
+int32_t ThreadPool::minThreads() const {
+  std::lock_guard lock(mutex_);
+  return minThreads_;
+}
+
+bool ThreadPool::SetMinThreads(int32_t count) {
+  if (count < 1) return false;
+  std::lock_guard lock(mutex_);
+  if (count <= minThreads_) return true;
+  minThreads_ = count;
+  if (!threads_.empty() && !stopping_) StartWorkersLocked();
+  return true;
+}
+
+int32_t ThreadPool::threadCount() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int32_t>(threads_.size());
+}
+
+void ThreadPool::StartWorkersLocked() {
+  while (static_cast<int32_t>(threads_.size()) < minThreads_) threads_.emplace_back([this] { Work(); });
+}
+
+void ThreadPool::Work() {
+  while (true) {
+    std::pair<uint64_t, std::function<void()>> job;
+    {
+      std::unique_lock lock(mutex_);
+      jobReady_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (stopping_) return;
+      job = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    try {
+      job.second();
+    } catch (...) {
+      auto error = Support::ExceptionRef::Current();
+      if (!error.get()) error = Support::ExceptionRef::Make<Support::Exception>("Unknown exception");
+      Console::Exception(error);
+    }
+    job.second = nullptr;  // its captures go before the job counts as finished
+    {
+      std::lock_guard lock(mutex_);
+      unfinished_.erase(job.first);
+    }
+    jobDone_.notify_all();
+  }
+}
+
+namespace {
+
+// Shared by the caller and its helpers; a helper that starts after the loop closed touches nothing.
+struct LoopState {
+  std::mutex mutex;
+  std::condition_variable helperLeft;
+  const std::function<void(int32_t)>* body = nullptr;
+  std::atomic<int32_t> next{0};
+  int32_t end = 0;
+  std::atomic<bool> failed{false};
+  std::exception_ptr firstError;
+  int32_t activeHelpers = 0;
+  bool closed = false;
+
+  void RunIterations() {
+    while (!failed.load(std::memory_order_acquire)) {
+      int32_t i = next.fetch_add(1, std::memory_order_relaxed);
+      if (i >= end) return;
+      try {
+        (*body)(i);
+      } catch (...) {
+        std::lock_guard lock(mutex);
+        if (!firstError) firstError = std::current_exception();
+        failed.store(true, std::memory_order_release);
+      }
+    }
+  }
+};
+
+}  // namespace
+
+void ThreadPool::ParallelFor(int32_t begin, int32_t end, int32_t maxDegree,
+                             const std::function<void(int32_t)>& body) {
+  if (begin >= end) return;
+  auto state = std::make_shared<LoopState>();
+  state->body = &body;
+  state->next = begin;
+  state->end = end;
+  int64_t count = static_cast<int64_t>(end) - begin;
+  int32_t degree = maxDegree < 1 ? minThreads() + 1 : maxDegree;
+  int64_t helpers = std::min<int64_t>(degree - 1, count - 1);
+  for (int64_t h = 0; h < helpers; ++h)
+    Post([state] {
+      {
+        std::lock_guard lock(state->mutex);
+        if (state->closed) return;
+        ++state->activeHelpers;
+      }
+      state->RunIterations();
+      std::lock_guard lock(state->mutex);
+      --state->activeHelpers;
+      state->helperLeft.notify_all();
+    });
+  state->RunIterations();
+  std::unique_lock lock(state->mutex);
+  state->closed = true;
+  state->helperLeft.wait(lock, [&] { return state->activeHelpers == 0; });
+  if (state->firstError) std::rethrow_exception(state->firstError);
+}
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+// Feeds arbitrary bytes to the sliced JSON reader's text steps: the streaming tokenizer's find and
+// the element scanner. Both must refuse with their own errors or give positions inside the text:
+// the array found right after a '[', slices in order, each from a '{' to its '}'.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "External/Services/Utils/Runtime/persistence/ParallelJsonRead.hpp"
+#include "External/Services/Utils/Runtime/persistence/ParallelJsonReader.hpp"
+#include "engine/json/JsonError.hpp"
+#include "fuzz/FuzzSupport.hpp"
+#include "support/Exceptions.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Fuzz::SilenceConsole();
+  std::string text(Fuzz::Text(data, size));
+  int32_t contentStart = -1;
+  try {
+    contentStart = ParallelJsonRead::FindArrayContentStart(text, "items");
+  } catch (const Engine::Json::JsonError&) {
+    return 0;
+  }
+  if (contentStart < 0) return 0;
+  auto length = static_cast<int32_t>(text.size());
+  Fuzz::Require(contentStart >= 1 && contentStart <= length && text[static_cast<size_t>(contentStart - 1)] == '[',
+                "the array content starts right after its opening bracket");
+  std::vector<ParallelJsonReader::JsonSlice> slices;
+  int32_t end = 0;
+  try {
+    end = ParallelJsonReader::SliceJsonObjectArrayElementRanges(text, contentStart, slices);
+  } catch (const Support::InvalidOperationException&) {
+    return 0;
+  }
+  Fuzz::Require(end > contentStart && end <= length && text[static_cast<size_t>(end - 1)] == ']',
+                "the array ends just after a closing bracket inside the text");
+  int32_t previousEnd = contentStart;
+  for (const auto& slice : slices) {
+    Fuzz::Require(slice.start() >= previousEnd && slice.length() >= 2 && slice.start() + slice.length() < end,
+                  "slices lie in order inside the array");
+    Fuzz::Require(text[static_cast<size_t>(slice.start())] == '{' &&
+                      text[static_cast<size_t>(slice.start() + slice.length() - 1)] == '}',
+                  "a slice runs from an opening to a closing brace");
+    previousEnd = slice.start() + slice.length();
+  }
+  return 0;
+}

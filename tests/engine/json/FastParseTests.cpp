@@ -1,0 +1,35 @@
+#include "engine/json/FastParse.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Engine::Json {
+namespace {
+
+TEST(FastParse, GivesParsesDocumentAndFailureForEveryText) {
+  std::string deep(600, '[');
+  deep += std::string(600, ']');
+  std::string large = "[";
+  for (int32_t i = 0; i < 100000; ++i) large += (i ? ",\"" : "\"") + std::to_string(i) + "\"";
+  large += "]";
+  for (const std::string& text : std::vector<std::string>{
+           R"({"a":1,"b":-2,"c":18446744073709551615,"d":1.5e3,"e":"x\u00e9\"","f":[true,false,null],"g":{}})",
+           R"({"same":1,"other":2,"same":3})", R"([123456789012345678901234567890])", R"({"a":[1,2)", R"({"a" 1})",
+           "\"\xff\"", "", "  7  ", deep, large}) {
+    ParseResult expected = Parse(text);
+    ParseResult fast = FastParse(text);
+    ASSERT_EQ(fast.ok(), expected.ok()) << text.substr(0, 80);
+    if (expected.ok()) {
+      EXPECT_EQ(fast.document(), expected.document()) << text.substr(0, 80);
+      EXPECT_EQ(fast.document().dump(), expected.document().dump());
+    } else {
+      EXPECT_EQ(fast.failure().position, expected.failure().position) << text.substr(0, 80);
+      EXPECT_EQ(fast.failure().message, expected.failure().message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Engine::Json
