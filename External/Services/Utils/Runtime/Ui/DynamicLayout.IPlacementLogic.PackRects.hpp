@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "External/Services/Utils/Runtime/Ui/DynamicLayout.hpp"
+#include "engine/data/FieldVisitor.hpp"
 #include "support/EnumTraits.hpp"
 
 namespace Quillon::Services::Utils::Ui {

@@ -1,0 +1,19 @@
+#include "External/Services/Utils/Runtime/Ui/RegisterListsAndLinks.hpp"
+
+#include "External/Services/Utils/Runtime/Ui/DynamicLayout.IPlacementLogic.Masonry.hpp"
+#include "External/Services/Utils/Runtime/Ui/DynamicLayout.IPlacementLogic.PackRects.hpp"
+#include "External/Services/Utils/Runtime/Ui/DynamicLayout.IPlacementLogic.Simple.hpp"
+#include "engine/core/ComponentRegistry.hpp"
+#include "engine/data/TypeRegistry.hpp"
+
+namespace Quillon::Services::Utils::Ui {
+
+void RegisterListsAndLinks(Engine::ComponentRegistry& registry) {
+  registry.Register<DynamicLayout>("DynamicLayout");
+  auto& logics = Engine::TypeRegistry<DynamicLayout::IPlacementLogic>::current();
+  logics.Register<DynamicLayout::IPlacementLogic::Simple>("DynamicLayout.IPlacementLogic.Simple");
+  logics.Register<DynamicLayout::IPlacementLogic::Masonry>("DynamicLayout.IPlacementLogic.Masonry");
+  logics.Register<DynamicLayout::IPlacementLogic::PackRects>("DynamicLayout.IPlacementLogic.PackRects");
+}
+
+}  // namespace Quillon::Services::Utils::Ui
