@@ -26,7 +26,7 @@ class DynamicLayout::WrappedItem final : public detail::WrappedValueEntry<A, Tem
   Engine::Handle<Engine::RectTransform> InstantiateVisual(
       const Engine::Handle<Engine::RectTransform>& parent,
       const std::shared_ptr<Fablet::core::reactive::ITracker>& tracker) override {
-    auto* copy = dynamic_cast<Template*>(detail::InstantiateCopy(this->templateComponent_, parent));
+    auto* copy = dynamic_cast<Template*>(detail::InstantiateCopy(this->templateComponent_, parent.get()));
     try {
       if (setup_) setup_(this->value_, copy, tracker);
     } catch (const std::exception&) {

@@ -18,9 +18,8 @@ const Engine::RectTransform& RequiredRectOf(const Engine::Handle<Engine::Compone
   return *RectOf(&*component);
 }
 
-Engine::Component* InstantiateCopy(const Engine::Handle<Engine::Component>& original,
-                                   const Engine::Handle<Engine::RectTransform>& parent) {
-  return Engine::Instantiate(&*original, parent.get());
+Engine::Component* InstantiateCopy(const Engine::Handle<Engine::Component>& original, Engine::Transform* parent) {
+  return Engine::Instantiate(&*original, parent);
 }
 
 void DestroySceneObjectOf(const Engine::Handle<Engine::RectTransform>& rt) {

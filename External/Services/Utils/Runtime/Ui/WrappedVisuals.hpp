@@ -5,19 +5,20 @@
 namespace Engine {
 class Component;
 class RectTransform;
+class Transform;
 }  // namespace Engine
 
-// Addition: what the dynamic layout's wrapped entry kinds do with their components, kept out of
-// their templates.
+// Addition: what the UI list helpers (the dynamic layout's entry kinds, the pooled items controller)
+// do with their components, kept out of their templates.
 namespace Quillon::Services::Utils::Ui::detail {
 
 // The component's UI rect; empty for a missing component or one without a rect.
 Engine::Handle<Engine::RectTransform> RectOf(const Engine::Component* component);
 // The rect of a component that must be there: MissingReferenceError for a missing or destroyed one.
 const Engine::RectTransform& RequiredRectOf(const Engine::Handle<Engine::Component>& component);
-// A copy of the component's scene object under parent (at the root without one).
-Engine::Component* InstantiateCopy(const Engine::Handle<Engine::Component>& original,
-                                   const Engine::Handle<Engine::RectTransform>& parent);
+// A copy of the component's scene object under parent (at the root without one); the copy's
+// component. A missing original throws MissingReferenceError.
+Engine::Component* InstantiateCopy(const Engine::Handle<Engine::Component>& original, Engine::Transform* parent);
 // Destroys the rect's scene object when the rect is a live object.
 void DestroySceneObjectOf(const Engine::Handle<Engine::RectTransform>& rt);
 // Writes the exception being handled to the engine console (inside a catch block only).
