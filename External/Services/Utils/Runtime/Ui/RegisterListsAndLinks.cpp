@@ -3,6 +3,8 @@
 #include "External/Services/Utils/Runtime/Ui/DynamicLayout.IPlacementLogic.Masonry.hpp"
 #include "External/Services/Utils/Runtime/Ui/DynamicLayout.IPlacementLogic.PackRects.hpp"
 #include "External/Services/Utils/Runtime/Ui/DynamicLayout.IPlacementLogic.Simple.hpp"
+#include "External/Services/Utils/Runtime/Ui/RichTextLinkHandler.hpp"
+#include "External/Services/Utils/Runtime/Ui/RichTextOpenWebLinks.hpp"
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/data/TypeRegistry.hpp"
 
@@ -10,6 +12,8 @@ namespace Quillon::Services::Utils::Ui {
 
 void RegisterListsAndLinks(Engine::ComponentRegistry& registry) {
   registry.Register<DynamicLayout>("DynamicLayout");
+  registry.Register<RichTextLinkHandler>("RichTextLinkHandler");
+  registry.Register<Fablet::engine::Components::RichTextOpenWebLinks>("RichTextOpenWebLinks");
   auto& logics = Engine::TypeRegistry<DynamicLayout::IPlacementLogic>::current();
   logics.Register<DynamicLayout::IPlacementLogic::Simple>("DynamicLayout.IPlacementLogic.Simple");
   logics.Register<DynamicLayout::IPlacementLogic::Masonry>("DynamicLayout.IPlacementLogic.Masonry");
