@@ -3,6 +3,9 @@
 #include "External/Services/Utils/Runtime/Ui/DynamicLayout.IPlacementLogic.Masonry.hpp"
 #include "External/Services/Utils/Runtime/Ui/DynamicLayout.IPlacementLogic.PackRects.hpp"
 #include "External/Services/Utils/Runtime/Ui/DynamicLayout.IPlacementLogic.Simple.hpp"
+#include "External/Services/Utils/Runtime/Ui/FirstStartScreenEffectConfig.hpp"
+#include "External/Services/Utils/Runtime/Ui/FirstStartScreenEffectMarker.hpp"
+#include "External/Services/Utils/Runtime/Ui/FirstStartScreenEffectToggle.hpp"
 #include "External/Services/Utils/Runtime/Ui/RichTextLinkHandler.hpp"
 #include "External/Services/Utils/Runtime/Ui/RichTextOpenWebLinks.hpp"
 #include "engine/core/ComponentRegistry.hpp"
@@ -14,6 +17,10 @@ void RegisterListsAndLinks(Engine::ComponentRegistry& registry) {
   registry.Register<DynamicLayout>("DynamicLayout");
   registry.Register<RichTextLinkHandler>("RichTextLinkHandler");
   registry.Register<Fablet::engine::Components::RichTextOpenWebLinks>("RichTextOpenWebLinks");
+  registry.Register<FirstStartScreenEffectToggle>("FirstStartScreenEffectToggle");
+  auto& assets = Engine::TypeRegistry<Engine::AssetObject>::current();
+  assets.Register<FirstStartScreenEffectMarker>("FirstStartScreenEffectMarker");
+  assets.Register<FirstStartScreenEffectConfig>("FirstStartScreenEffectConfig");
   auto& logics = Engine::TypeRegistry<DynamicLayout::IPlacementLogic>::current();
   logics.Register<DynamicLayout::IPlacementLogic::Simple>("DynamicLayout.IPlacementLogic.Simple");
   logics.Register<DynamicLayout::IPlacementLogic::Masonry>("DynamicLayout.IPlacementLogic.Masonry");
