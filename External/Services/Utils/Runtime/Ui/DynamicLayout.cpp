@@ -9,12 +9,14 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/TrackerExts.hpp"
 #include "External/Services/Utils/Runtime/ListPool.hpp"
 #include "External/Services/Utils/Runtime/Ui/DynamicLayout.IPlacementLogic.Simple.hpp"
+#include "External/Services/Utils/Runtime/Ui/PlacementAxis.hpp"
 #include "engine/animation/Gizmos.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
+#include "support/Exceptions.hpp"
 #include "support/ToText.hpp"
 
 namespace Quillon::Services::Utils::Ui {
@@ -91,7 +93,8 @@ void DynamicLayout::LateUpdate() {
 
 void DynamicLayout::Add(const std::shared_ptr<IEntry>& entry) {
   // The replaced record's visual would otherwise stay on screen with nothing left to end it.
-  if (const std::shared_ptr<Entry>* present = entries.Lookup(entry)) EndVisual(**present);
+  std::shared_ptr<Entry> present;
+  if (entries.TryGetValue(entry, present)) EndVisual(*present);
   entries.set_Item(entry, std::make_shared<Entry>());
   SetDirty();
 }
@@ -144,46 +147,33 @@ void DynamicLayout::UpdateEntries(const std::shared_ptr<ITracker>& tracker) {
   const std::vector<EntryPair> items = SortedItems();
   Vector2 viewport = viewportRect()->rect().size();
   Vector2 available(viewport.x - (_paddingLeft + _paddingRight), viewport.y - (_paddingTop + _paddingBottom));
-  if (_scrollView->horizontal)
-    PlaceHorizontally(tracker, items, viewport, available);
-  else
-    PlaceVertically(tracker, items, viewport, available);
+  // Horizontal whenever the view scrolls horizontally, whatever its vertical flag says.
+  PlaceInWindow(!_scrollView->horizontal, tracker, items, viewport, available);
 }
 
-void DynamicLayout::PlaceHorizontally(const std::shared_ptr<ITracker>& tracker, const std::vector<EntryPair>& items,
-                                      Vector2 viewport, Vector2 available) {
+void DynamicLayout::PlaceInWindow(bool vertical, const std::shared_ptr<ITracker>& tracker,
+                                  const std::vector<EntryPair>& items, Vector2 viewport, Vector2 available) {
+  const detail::PlacementAxis axis{vertical};
   Collections::ListPool<EntryPair>::Borrowed placed;
-  float length = _placementLogic->PlaceHorizontal(*this, available, items, *placed);
-  RectTransform* content = contentRect();
-  content->SetSizeWithCurrentAnchors(RectAxis::Horizontal, length);
-  float left = (length - viewport.x) * _scrollView->horizontalNormalizedPosition();
-  float right = left + viewport.x;
+  IPlacementLogic& logic = *Support::NotNull(_placementLogic);
+  float length = vertical ? logic.PlaceVertical(*this, available, items, *placed)
+                          : logic.PlaceHorizontal(*this, available, items, *placed);
+  contentRect()->SetSizeWithCurrentAnchors(vertical ? RectAxis::Vertical : RectAxis::Horizontal, length);
+  // The window along the scroll axis, measured like the rectangles: from the content's top (left).
+  const float windowLength = axis.across(viewport);
+  const float windowStart = vertical ? (length - windowLength) * (1 - _scrollView->verticalNormalizedPosition())
+                                     : (length - windowLength) * _scrollView->horizontalNormalizedPosition();
+  const float windowEnd = windowStart + windowLength;
   for (const EntryPair& pair : *placed) {
-    Rect r = pair.second->rect;
-    ShowOrHide(tracker, pair, r.x() + r.width() < left || r.x() > right, kHorizontalCallerLine);
+    const Rect r = pair.second->rect;
+    const float from = axis.across(r.position()), to = from + axis.across(r.size());
+    ShowOrHide(tracker, pair, to < windowStart || from > windowEnd,
+               vertical ? kVerticalCallerLine : kHorizontalCallerLine);
     if (!pair.second->maybeVisible) continue;
     RectTransform* visual = pair.second->maybeVisible.unsafeGet().first.get();
     if (!visual) continue;
-    if (pair.first->extendVerticaly()) visual->SetSizeWithCurrentAnchors(RectAxis::Vertical, available.y);
-    visual->set_localPosition({r.x() + r.width() / 2, -(r.y() + r.height() / 2), 0});
-  }
-}
-
-void DynamicLayout::PlaceVertically(const std::shared_ptr<ITracker>& tracker, const std::vector<EntryPair>& items,
-                                    Vector2 viewport, Vector2 available) {
-  Collections::ListPool<EntryPair>::Borrowed placed;
-  float length = _placementLogic->PlaceVertical(*this, available, items, *placed);
-  RectTransform* content = contentRect();
-  content->SetSizeWithCurrentAnchors(RectAxis::Vertical, length);
-  float top = (length - viewport.y) * (1 - _scrollView->verticalNormalizedPosition());
-  float bottom = top + viewport.y;
-  for (const EntryPair& pair : *placed) {
-    Rect r = pair.second->rect;
-    ShowOrHide(tracker, pair, r.y() + r.height() < top || r.y() > bottom, kVerticalCallerLine);
-    if (!pair.second->maybeVisible) continue;
-    RectTransform* visual = pair.second->maybeVisible.unsafeGet().first.get();
-    if (!visual) continue;
-    if (pair.first->extendHorizontaly()) visual->SetSizeWithCurrentAnchors(RectAxis::Horizontal, available.x);
+    if (axis.extends(*pair.first))
+      visual->SetSizeWithCurrentAnchors(vertical ? RectAxis::Horizontal : RectAxis::Vertical, axis.along(available));
     visual->set_localPosition({r.x() + r.width() / 2, -(r.y() + r.height() / 2), 0});
   }
 }

@@ -137,8 +137,9 @@ class DynamicLayout : public Engine::Behaviour {
   // Ends every visual in table order, marking dirty once per entry, then empties the table.
   void Clear();
   void SetDirty() { isDirty = true; }
-  // Runs the pass now, dirty or not. A failure of an entry or of the placement logic leaves the
-  // pass and reaches the caller; records handled before keep their new state.
+  // Runs the pass now, dirty or not. A failure of an entry or of the placement logic (an absent one
+  // throws NullReferenceException) leaves the pass and reaches the caller; records handled before
+  // keep their new state.
   void UpdateEntries();
 
   // The horizontal normalized position that centres the first entry (table order) the filter
@@ -169,10 +170,10 @@ class DynamicLayout : public Engine::Behaviour {
 
  private:
   void UpdateEntries(const std::shared_ptr<Fablet::core::reactive::ITracker>& tracker);
-  void PlaceHorizontally(const std::shared_ptr<Fablet::core::reactive::ITracker>& tracker,
-                         const std::vector<EntryPair>& items, Engine::Vector2 viewport, Engine::Vector2 available);
-  void PlaceVertically(const std::shared_ptr<Fablet::core::reactive::ITracker>& tracker,
-                       const std::vector<EntryPair>& items, Engine::Vector2 viewport, Engine::Vector2 available);
+  // Places the entries along the scroll axis, sizes the content to their length and updates the
+  // visuals of the placed entries for the window the scroll position shows.
+  void PlaceInWindow(bool vertical, const std::shared_ptr<Fablet::core::reactive::ITracker>& tracker,
+                     const std::vector<EntryPair>& items, Engine::Vector2 viewport, Engine::Vector2 available);
   // Gives a visual to a placed entry inside the window, or ends the visual of one outside it.
   void ShowOrHide(const std::shared_ptr<Fablet::core::reactive::ITracker>& tracker, const EntryPair& pair,
                   bool outside, int32_t callerLine);
