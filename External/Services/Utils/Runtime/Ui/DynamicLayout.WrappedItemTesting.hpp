@@ -9,23 +9,24 @@
 namespace Quillon::Services::Utils::Ui {
 
 // An entry shown by an existing object in place: the item's own rect is its visual, never copied
-// nor destroyed by the layout. Equal when the items are the same object; the hash is the item's.
+// nor destroyed by the layout. Equal when the items are the same object; the hash is the item's. A
+// missing item (or one without a rect) throws MissingReferenceError where its rect is read.
 template <class Template>
 class DynamicLayout::WrappedItemTesting final : public IEntry {
  public:
-  explicit WrappedItemTesting(Engine::Handle<Template> item) : item_(std::move(item)) {}
+  explicit WrappedItemTesting(Engine::Handle<Template> item) : item_(std::move(item)), itemRect_(detail::RectOf(item_.get())) {}
 
   const Engine::Handle<Template>& item() const { return item_; }
 
   Engine::Handle<Engine::RectTransform> InstantiateVisual(
       const Engine::Handle<Engine::RectTransform>& /*parent*/,
       const std::shared_ptr<Fablet::core::reactive::ITracker>& /*tracker*/) override {
-    return detail::RectOf(item_.get());
+    return itemRect_;
   }
   void DestroyVisual(const Engine::Handle<Engine::RectTransform>& /*rt*/) override {}
-  Engine::Vector2 anchorMin() const override { return detail::RequiredRectOf(item_).anchorMin(); }
-  Engine::Vector2 anchorMax() const override { return detail::RequiredRectOf(item_).anchorMax(); }
-  Engine::Vector2 rectSize() const override { return detail::RequiredRectOf(item_).rect().size(); }
+  Engine::Vector2 anchorMin() const override { return itemRect_->anchorMin(); }
+  Engine::Vector2 anchorMax() const override { return itemRect_->anchorMax(); }
+  Engine::Vector2 rectSize() const override { return itemRect_->rect().size(); }
   std::any valueUntyped() const override { return item_; }
 
   bool Equals(const IEntry& other) const override {
@@ -36,6 +37,7 @@ class DynamicLayout::WrappedItemTesting final : public IEntry {
 
  private:
   Engine::Handle<Template> item_;
+  Engine::Handle<Engine::RectTransform> itemRect_;
 };
 
 }  // namespace Quillon::Services::Utils::Ui

@@ -17,14 +17,14 @@ template <class A, class Template>
 class WrappedValueEntry : public DynamicLayout::IEntry {
  public:
   WrappedValueEntry(A value, Engine::Handle<Template> template_)
-      : value_(std::move(value)), templateComponent_(std::move(template_)) {}
+      : value_(std::move(value)), templateComponent_(std::move(template_)), templateRect_(RectOf(templateComponent_.get())) {}
 
   const A& value() const { return value_; }
   const Engine::Handle<Template>& template_() const { return templateComponent_; }
 
-  Engine::Vector2 anchorMin() const override { return RequiredRectOf(templateComponent_).anchorMin(); }
-  Engine::Vector2 anchorMax() const override { return RequiredRectOf(templateComponent_).anchorMax(); }
-  Engine::Vector2 rectSize() const override { return RequiredRectOf(templateComponent_).rect().size(); }
+  Engine::Vector2 anchorMin() const override { return templateRect_->anchorMin(); }
+  Engine::Vector2 anchorMax() const override { return templateRect_->anchorMax(); }
+  Engine::Vector2 rectSize() const override { return templateRect_->rect().size(); }
   std::any valueUntyped() const override { return value_; }
 
   bool Equals(const DynamicLayout::IEntry& other) const override {
@@ -37,6 +37,8 @@ class WrappedValueEntry : public DynamicLayout::IEntry {
  protected:
   A value_;
   Engine::Handle<Template> templateComponent_;
+  // Read for every entry in every pass, so found once.
+  Engine::Handle<Engine::RectTransform> templateRect_;
 };
 
 }  // namespace Quillon::Services::Utils::Ui::detail

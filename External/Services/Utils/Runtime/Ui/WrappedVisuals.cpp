@@ -14,10 +14,6 @@ Engine::Handle<Engine::RectTransform> RectOf(const Engine::Component* component)
   return dynamic_cast<Engine::RectTransform*>(component->transform());
 }
 
-const Engine::RectTransform& RequiredRectOf(const Engine::Handle<Engine::Component>& component) {
-  return *RectOf(&*component);
-}
-
 Engine::Component* InstantiateCopy(const Engine::Handle<Engine::Component>& original, Engine::Transform* parent) {
   return Engine::Instantiate(&*original, parent);
 }

@@ -14,8 +14,6 @@ namespace Quillon::Services::Utils::Ui::detail {
 
 // The component's UI rect; empty for a missing component or one without a rect.
 Engine::Handle<Engine::RectTransform> RectOf(const Engine::Component* component);
-// The rect of a component that must be there: MissingReferenceError for a missing or destroyed one.
-const Engine::RectTransform& RequiredRectOf(const Engine::Handle<Engine::Component>& component);
 // A copy of the component's scene object under parent (at the root without one); the copy's
 // component. A missing original throws MissingReferenceError.
 Engine::Component* InstantiateCopy(const Engine::Handle<Engine::Component>& original, Engine::Transform* parent);
