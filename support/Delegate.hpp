@@ -25,10 +25,11 @@ class Delegate<R(Args...)> {
     requires(!std::same_as<std::decay_t<F>, Delegate> && !std::same_as<std::decay_t<F>, std::nullptr_t> &&
              std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
   Delegate(F&& f)  // NOLINT: a callable converts implicitly, as a method group does
-      : fn_(std::make_shared<const std::function<R(Args...)>>(std::forward<F>(f))) {}
+      : plain_(PlainOf(f)), fn_(std::make_shared<const std::function<R(Args...)>>(std::forward<F>(f))) {}
 
   R operator()(Args... args) const {
     if (!fn_) throw NullReferenceException();
+    if (plain_) return plain_(std::forward<Args>(args)...);
     return (*fn_)(std::forward<Args>(args)...);
   }
   explicit operator bool() const { return static_cast<bool>(fn_); }
@@ -38,6 +39,16 @@ class Delegate<R(Args...)> {
   int32_t GetHashCode() const { return IdentityHash(fn_.get()); }
 
  private:
+  using Plain = R (*)(Args...);
+  // A plain function (or a lambda without captures) is also kept as a pointer, so that a call skips
+  // the shared function object; the shared object still gives the delegate its identity.
+  template <class F>
+  static Plain PlainOf(const F& f) {
+    if constexpr (std::is_convertible_v<F, Plain>) return static_cast<Plain>(f);
+    else return nullptr;
+  }
+
+  Plain plain_ = nullptr;
   std::shared_ptr<const std::function<R(Args...)>> fn_;
 };
 

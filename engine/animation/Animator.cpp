@@ -35,17 +35,19 @@ void Animator::set_runtimeAnimatorController(AnimatorController* controller) {
 void Animator::Awake() { Rebind(); }
 
 void Animator::OnEnable() {
-  if (bound_ != controller_) Rebind();
+  if (bound_ != controller_ || rebindOnEnable_) Rebind();
   Playback::current().Join(Playback::Track::Animators, *this, *this);
 }
 
 void Animator::OnDisable() {
   Playback::current().Leave(*this);
-  if (!keepStateOnDisable_) Rebind();
+  // Reset when enabled again, so a disabled animator keeps showing the pose it was left in.
+  if (!keepStateOnDisable_) rebindOnEnable_ = true;
 }
 
 void Animator::Rebind() {
   bound_ = controller_;
+  rebindOnEnable_ = false;
   values_.clear();
   layers_.clear();
   if (!controller_) return;

@@ -17,9 +17,10 @@ namespace Engine {
 // played and its time. Nothing is posed. In phase 7 each layer's time advances by the scaled delta
 // time × speed × the state's speed, the clip events crossed in that step call their methods on this
 // object by name, and then at most one transition per layer fires, consuming the triggers its
-// conditions read. Play and CrossFade switch at once. Disabling or deactivating the animator brings
-// it back to the controller's defaults (unless keepStateOnDisable), so a component that enables
-// with it re-sends its parameters. Unknown parameters, states or a missing controller are console
+// conditions read. Play and CrossFade switch at once. A disabled or deactivated animator keeps its
+// state and parameters until it is enabled again, which brings it back to the controller's defaults
+// (unless keepStateOnDisable was set when it was disabled), so a component that enables with it
+// re-sends its parameters. Unknown parameters, states or a missing controller are console
 // warnings and change nothing; getters then give false, 0 or 0.
 class Animator final : public Behaviour, public IAdvancing {
  public:
@@ -142,6 +143,7 @@ class Animator final : public Behaviour, public IAdvancing {
   std::vector<Value> values_;
   std::vector<LayerState> layers_;
   Handle<AnimatorController> bound_;  // the controller values_ and layers_ were made from
+  bool rebindOnEnable_ = false;       // disabled without keepStateOnDisable
 };
 
 }  // namespace Engine

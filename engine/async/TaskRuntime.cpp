@@ -61,7 +61,7 @@ TaskRuntime::~TaskRuntime() {
   pool_.reset();
   poolJobs_.clear();
   for (auto& waits : waits_) {
-    std::vector<std::function<bool()>> dropped = std::move(waits);
+    std::vector<Wait> dropped = std::move(waits);
     waits.clear();
   }
   // Suspended frames: destroyed, never resumed. Their awaiters were unlinked above or are frames too.
@@ -95,26 +95,38 @@ World& TaskRuntime::world() const {
 const Clocks& TaskRuntime::clocks() const { return world().clocks(); }
 
 void TaskRuntime::Schedule(Async::Phase phase, std::function<bool()> poll) {
+  Schedule(phase, std::move(poll), nullptr);
+}
+
+void TaskRuntime::Schedule(Async::Phase phase, std::function<bool()> poll, std::shared_ptr<void> owner) {
   SUPPORT_ASSERT_MAIN_THREAD();
   if (tearingDown_) return;
   world();
-  waits_[static_cast<size_t>(phase)].push_back(std::move(poll));
+  waits_[static_cast<size_t>(phase)].push_back({std::move(poll), std::move(owner)});
 }
 
 void TaskRuntime::RunPhase(Async::Phase phase) {
-  auto& waits = waits_[static_cast<size_t>(phase)];
+  const auto index = static_cast<size_t>(phase);
+  auto& waits = waits_[index];
   if (waits.empty()) return;
-  std::vector<std::function<bool()>> due;
+  // waits takes the spare vector and collects the polls added while the phase runs.
+  std::vector<Wait> due = std::move(spareWaits_[index]);
+  due.clear();
   due.swap(waits);
-  std::vector<std::function<bool()>> kept;
-  for (auto& poll : due) {
+  size_t kept = 0;
+  for (size_t i = 0; i < due.size(); ++i) {
     bool done = true;
-    Contain(nullptr, [&] { done = poll(); });
-    if (!done) kept.push_back(std::move(poll));
+    Contain(nullptr, [&] { done = due[i].poll(); });
+    if (done) continue;
+    if (kept != i) due[kept] = std::move(due[i]);
+    ++kept;
   }
+  due.erase(due.begin() + static_cast<std::ptrdiff_t>(kept), due.end());
   // Added while the phase ran: after the waits that were already there.
-  kept.insert(kept.end(), std::make_move_iterator(waits.begin()), std::make_move_iterator(waits.end()));
-  waits.swap(kept);
+  due.insert(due.end(), std::make_move_iterator(waits.begin()), std::make_move_iterator(waits.end()));
+  waits.swap(due);
+  due.clear();
+  spareWaits_[index] = std::move(due);
 }
 
 void TaskRuntime::SetUnobservedHandler(std::function<void(const Support::ExceptionRef&)> handler) {

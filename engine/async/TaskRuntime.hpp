@@ -51,6 +51,9 @@ class TaskRuntime {
   // The poll runs at each occurrence of the phase, starting with the next one, until it returns true.
   // Polls added while the phase runs wait for its next occurrence.
   void Schedule(Async::Phase phase, std::function<bool()> poll);
+  // The same, keeping owner alive while the poll is scheduled (a poll that holds a plain pointer into
+  // owner allocates nothing).
+  void Schedule(Async::Phase phase, std::function<bool()> poll, std::shared_ptr<void> owner);
 
   // An empty handler restores the default, which writes the exception to the console.
   void SetUnobservedHandler(std::function<void(const Support::ExceptionRef&)> handler);
@@ -68,7 +71,13 @@ class TaskRuntime {
   std::shared_ptr<RuntimeLink> link_;
   World* world_;
   std::vector<int32_t> framePointIds_;
-  std::array<std::vector<std::function<bool()>>, Async::kPhaseCount> waits_;
+  struct Wait {
+    std::function<bool()> poll;
+    std::shared_ptr<void> owner;
+  };
+  std::array<std::vector<Wait>, Async::kPhaseCount> waits_;
+  // One emptied vector per phase, so that running a phase allocates nothing once warm.
+  std::array<std::vector<Wait>, Async::kPhaseCount> spareWaits_;
   FrameNode frames_;  // the list's sentinel
   std::function<void(const Support::ExceptionRef&)> unobservedHandler_;
   std::unique_ptr<ThreadPool> pool_;

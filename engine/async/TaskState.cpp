@@ -29,13 +29,20 @@ TaskStateBase::~TaskStateBase() {
   }
 }
 
-void TaskStateBase::AddAwaiter(std::coroutine_handle<> awaiter) { continuations_.push_back({awaiter, {}}); }
+void TaskStateBase::AddAwaiter(std::coroutine_handle<> awaiter) { Add({awaiter, {}}); }
 
 void TaskStateBase::OnCompleted(std::function<void()> fn) {
   if (completed())
     Contain(nullptr, fn);
   else
-    continuations_.push_back({{}, std::move(fn)});
+    Add({{}, std::move(fn)});
+}
+
+void TaskStateBase::Add(Continuation continuation) {
+  if (!firstContinuation_)
+    firstContinuation_.emplace(std::move(continuation));
+  else
+    moreContinuations_.push_back(std::move(continuation));
 }
 
 void TaskStateBase::Forget() {
@@ -65,14 +72,19 @@ std::coroutine_handle<> TaskStateBase::Finish(TaskStatus status, Support::Except
   if (status == TaskStatus::Canceled && !error) error = Support::ExceptionRef::Make<OperationCanceledError>();
   error_ = std::move(error);
   if (status_ == TaskStatus::Faulted && forgotten_ && !observed_) ReportUnobserved();
-  std::vector<Continuation> waiting = std::move(continuations_);
-  continuations_.clear();
-  if (!Resumable()) return {};
+  std::optional<Continuation> first = std::move(firstContinuation_);
+  firstContinuation_.reset();
+  std::vector<Continuation> more = std::move(moreContinuations_);
+  moreContinuations_.clear();
+  if (!Resumable() || !first) return {};
   // A continuation may drop the last reference to this state: from here on only locals are used.
-  for (size_t i = 0; i + 1 < waiting.size(); ++i) Run(waiting[i].awaiter, waiting[i].callback);
-  if (waiting.empty()) return {};
-  if (waiting.back().awaiter) return waiting.back().awaiter;
-  Contain(nullptr, waiting.back().callback);
+  const Continuation* last = &*first;
+  for (const Continuation& next : more) {
+    Run(last->awaiter, last->callback);
+    last = &next;
+  }
+  if (last->awaiter) return last->awaiter;
+  Contain(nullptr, last->callback);
   return {};
 }
 

@@ -52,12 +52,15 @@ class TaskStateBase {
     std::coroutine_handle<> awaiter;
     std::function<void()> callback;
   };
+  void Add(Continuation continuation);
   void ReportUnobserved();
   bool Resumable() const;
 
   TaskStatus status_ = TaskStatus::Pending;
   Support::ExceptionRef error_;
-  std::vector<Continuation> continuations_;
+  // In the order added. Nearly every task has one continuation, so the first is kept inline.
+  std::optional<Continuation> firstContinuation_;
+  std::vector<Continuation> moreContinuations_;
   std::shared_ptr<RuntimeLink> link_;
   bool observed_ = false;
   bool forgotten_ = false;

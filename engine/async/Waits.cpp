@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <memory_resource>
 #include <utility>
 
 #include "engine/async/TaskRuntime.hpp"
@@ -12,25 +13,57 @@
 namespace Engine::Async {
 namespace {
 
+// Wait blocks come from a pool: a frame's waits reuse the blocks of the last one instead of the heap.
+// Under the address sanitizer every block is its own allocation, so that a use after free is seen.
+std::pmr::memory_resource* WaitMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+  return std::pmr::new_delete_resource();
+#else
+  // Never destroyed: a task state may be released after static destruction has begun.
+  static auto* pool = new std::pmr::synchronized_pool_resource();
+  return pool;
+#endif
+}
+
 // A pending task completed by a poll of the phase once the test holds. A requested cancellation ends
-// the wait at its check; a throwing test faults it.
+// the wait at its check; a throwing test faults it. The task state, the token and the test share one
+// block, which the schedule keeps alive while the poll is due.
 template <class Test>
-Task<void> PhaseWait(Phase phase, CancellationToken token, Test test) {
-  auto state = std::make_shared<detail::TaskState<void>>();
-  detail::TaskRuntime::Current().Schedule(phase, [state, token = std::move(token), test = std::move(test)]() mutable {
-    if (token.IsCancellationRequested()) {
-      state->TryComplete(TaskStatus::Canceled);
+class PhaseWaitJob {
+ public:
+  PhaseWaitJob(CancellationToken token, Test test) : token_(std::move(token)), test_(std::move(test)) {}
+
+  detail::TaskState<void> state;
+
+  bool Poll() {
+    if (token_.IsCancellationRequested()) {
+      state.TryComplete(TaskStatus::Canceled);
       return true;
     }
     try {
-      if (!test()) return false;
+      if (!test_()) return false;
     } catch (...) {
-      state->TryComplete(TaskStatus::Faulted, Support::ExceptionRef::Current());
+      state.TryComplete(TaskStatus::Faulted, Support::ExceptionRef::Current());
       return true;
     }
-    state->TrySucceed();
+    state.TrySucceed();
     return true;
-  });
+  }
+
+ private:
+  CancellationToken token_;
+  Test test_;
+};
+
+template <class Test>
+Task<void> PhaseWait(Phase phase, CancellationToken token, Test test) {
+  using Job = PhaseWaitJob<Test>;
+  auto job = std::allocate_shared<Job>(std::pmr::polymorphic_allocator<Job>(WaitMemory()), std::move(token),
+                                       std::move(test));
+  Job* poller = job.get();
+  std::shared_ptr<detail::TaskState<void>> state(job, &job->state);
+  // The poll holds a plain pointer, which the function stores without allocating.
+  detail::TaskRuntime::Current().Schedule(phase, [poller] { return poller->Poll(); }, std::move(job));
   return detail::TaskAccess::Make(std::move(state));
 }
 

@@ -225,7 +225,9 @@ void Lifecycle::StartPass() {
 }
 
 void Lifecycle::RunPass(ReceiverList& list, void (Behaviour::*hook)()) {
-  for (Behaviour* b : list.Snapshot())
+  auto snapshot = snapshots_.Take();
+  list.SnapshotInto(snapshot.items());
+  for (Behaviour* b : snapshot.items())
     if (b->alive() && b->started_ && b->enableSent_ && !b->isPendingDestroy()) Contain(b, [b, hook] { (b->*hook)(); });
 }
 
@@ -235,7 +237,9 @@ void Lifecycle::LateUpdatePass() { RunPass(lateUpdate_, &Behaviour::LateUpdate);
 void Lifecycle::OnGuiPass() { RunPass(onGui_, &Behaviour::OnGUI); }
 
 void Lifecycle::Notify(const std::function<void(Behaviour&)>& fn) {
-  for (Behaviour* b : all_.Snapshot())
+  auto snapshot = snapshots_.Take();
+  all_.SnapshotInto(snapshot.items());
+  for (Behaviour* b : snapshot.items())
     if (b->alive() && b->enableSent_ && !b->isPendingDestroy()) Contain(b, [&fn, b] { fn(*b); });
 }
 

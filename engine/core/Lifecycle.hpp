@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/ReceiverList.hpp"
+#include "engine/core/SpareVectors.hpp"
 
 namespace Engine {
 
@@ -87,6 +88,7 @@ class Lifecycle {
   World& world_;
   ReceiverList all_;
   ReceiverList fixedUpdate_, update_, lateUpdate_, onGui_;
+  SpareVectors<Behaviour*> snapshots_;
   std::vector<Behaviour*> startCandidates_;  // woken, not started yet
   std::vector<Handle<Object>> destroyQueue_;
   struct DelayedDestroy {

@@ -36,12 +36,11 @@ void ReceiverList::Remove(Behaviour* behaviour) {
   if (++removed_ * 2 > items_.size()) Compact();
 }
 
-std::vector<Behaviour*> ReceiverList::Snapshot() const {
-  std::vector<Behaviour*> behaviours;
-  behaviours.reserve(items_.size() - removed_);
+void ReceiverList::SnapshotInto(std::vector<Behaviour*>& out) const {
+  out.clear();
+  out.reserve(items_.size() - removed_);
   for (const Entry& entry : items_)
-    if (!entry.removed) behaviours.push_back(entry.behaviour);
-  return behaviours;
+    if (!entry.removed) out.push_back(entry.behaviour);
 }
 
 void ReceiverList::Compact() {

@@ -14,8 +14,9 @@ class ReceiverList {
  public:
   void Add(Behaviour* behaviour);
   void Remove(Behaviour* behaviour);
-  // A pass walks this copy, so receivers added meanwhile wait for the next pass.
-  std::vector<Behaviour*> Snapshot() const;
+  // Replaces out with the receivers in order; a pass walks this copy, so receivers added meanwhile
+  // wait for the next pass.
+  void SnapshotInto(std::vector<Behaviour*>& out) const;
   // Drops the removed entries; call before their memory is released. Reads no receiver.
   void Compact();
 

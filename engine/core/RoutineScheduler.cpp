@@ -30,15 +30,17 @@ void RoutineScheduler::Stop(const RoutineHandle& routine, const Behaviour& host)
 
 void RoutineScheduler::StopNamed(const Behaviour& host, std::string_view methodName) {
   if (host.routineCount_ == 0) return;
-  auto snapshot = records_;
-  for (const auto& record : snapshot)
+  auto snapshot = snapshots_.Take();
+  snapshot.items().assign(records_.begin(), records_.end());
+  for (const auto& record : snapshot.items())
     if (!record->ended && record->host == &host && record->methodName == methodName) End(*record);
 }
 
 void RoutineScheduler::StopAll(const Behaviour& host) {
   if (host.routineCount_ == 0) return;
-  auto snapshot = records_;
-  for (const auto& record : snapshot)
+  auto snapshot = snapshots_.Take();
+  snapshot.items().assign(records_.begin(), records_.end());
+  for (const auto& record : snapshot.items())
     if (!record->ended && record->host == &host) End(*record);
 }
 
@@ -68,8 +70,9 @@ void RoutineScheduler::RunEndOfFramePoint() {
 template <class Ready>
 void RoutineScheduler::Run(Ready ready) {
   // Routines started or re-armed during the pass wait for its next occurrence.
-  auto snapshot = records_;
-  for (const auto& record : snapshot) {
+  auto snapshot = snapshots_.Take();
+  snapshot.items().assign(records_.begin(), records_.end());
+  for (const auto& record : snapshot.items()) {
     if (record->ended || !ready(*record) || record->host->isPendingDestroy()) continue;
     Advance(*record);
   }

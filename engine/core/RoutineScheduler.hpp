@@ -7,6 +7,7 @@
 
 #include "engine/core/IEnumerator.hpp"
 #include "engine/core/RoutineHandle.hpp"
+#include "engine/core/SpareVectors.hpp"
 
 namespace Engine {
 
@@ -61,6 +62,7 @@ class RoutineScheduler {
 
   const Clocks& clocks_;
   std::vector<std::shared_ptr<RoutineRecord>> records_;  // in start order
+  SpareVectors<std::shared_ptr<RoutineRecord>> snapshots_;
 };
 
 }  // namespace Engine

@@ -173,7 +173,7 @@ void World::ReturnToForeground() {
 
 int32_t World::AddFramePoint(FramePoint point, std::function<void()> fn) {
   int32_t id = ++lastFramePointId_;
-  framePoints_[static_cast<size_t>(point)].push_back({id, std::move(fn)});
+  framePoints_[static_cast<size_t>(point)].push_back({id, std::make_shared<const std::function<void()>>(std::move(fn))});
   return id;
 }
 
@@ -186,8 +186,9 @@ void World::RunFramePoint(FramePoint point) {
   const auto& callbacks = framePoints_[static_cast<size_t>(point)];
   if (callbacks.empty()) return;
   // A callback may register or remove others; this frame runs the ones present now.
-  std::vector<FrameCallback> snapshot = callbacks;
-  for (const FrameCallback& callback : snapshot) Contain(nullptr, callback.fn);
+  auto snapshot = frameSnapshots_.Take();
+  snapshot.items().assign(callbacks.begin(), callbacks.end());
+  for (const FrameCallback& callback : snapshot.items()) Contain(nullptr, *callback.fn);
 }
 
 void World::SetScreenSize(int32_t width, int32_t height) {

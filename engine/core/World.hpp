@@ -13,6 +13,7 @@
 #include "engine/core/FramePoint.hpp"
 #include "engine/core/Lifecycle.hpp"
 #include "engine/core/RoutineScheduler.hpp"
+#include "engine/core/SpareVectors.hpp"
 #include "engine/core/WorldConfig.hpp"
 
 namespace Engine {
@@ -118,9 +119,11 @@ class World {
   SceneData* activeScene_ = nullptr;
   struct FrameCallback {
     int32_t id;
-    std::function<void()> fn;
+    // Shared, so that the snapshot a frame point runs copies no callable.
+    std::shared_ptr<const std::function<void()>> fn;
   };
   std::array<std::vector<FrameCallback>, kFramePointCount> framePoints_;
+  SpareVectors<FrameCallback> frameSnapshots_;
   int32_t lastFramePointId_ = 0;
   std::vector<std::function<void()>> beforeFirstSceneLoad_;
   bool beforeFirstSceneLoadRan_ = false;

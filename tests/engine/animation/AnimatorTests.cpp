@@ -202,6 +202,19 @@ TEST_F(AnimatorTest, AReEnabledAnimatorIsBackAtTheControllersDefaults) {
   EXPECT_EQ(0.0f, animator->GetCurrentAnimatorStateInfo(0).normalizedTime) << "an inactive animator does not advance";
 }
 
+TEST_F(AnimatorTest, ADisabledAnimatorKeepsShowingItsStateUntilEnabledAgain) {
+  animator->Play("Open", 0, 0.5f);
+  animator->SetBool("Locked", false);
+  animator->set_enabled(false);
+  StepFrames(3);
+  EXPECT_TRUE(Is("Open"));
+  EXPECT_EQ(0.5f, animator->GetCurrentAnimatorStateInfo(0).normalizedTime);
+  EXPECT_FALSE(animator->GetBool("Locked"));
+  animator->set_enabled(true);
+  EXPECT_TRUE(Is("Closed"));
+  EXPECT_TRUE(animator->GetBool("Locked"));
+}
+
 TEST_F(AnimatorTest, PlayCrossFadeAndTheTestHook) {
   animator->Play("Open", 0, 0.25f);
   EXPECT_TRUE(Is("Open"));

@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "External/Services/Developerconsole/Runtime/DevConsole.hpp"
 #include "External/Services/Localizedtext/Runtime/CSVReader.hpp"
 #include "External/Services/Localizedtext/Runtime/LanguageData_JsonFile.hpp"
 #include "External/Services/Localizedtext/Runtime/LocalizedComponent.hpp"
 #include "External/Services/Utils/Runtime/Log.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Object.hpp"
-#include "engine/ports/Ports.hpp"
 #include "engine/scenes/Resources.hpp"
 #include "engine/scenes/TextAsset.hpp"
 #include "support/EnumTraits.hpp"
@@ -28,12 +28,10 @@ void LanguageManager::Awake() {
   LoadLanguageStatic(m_Keys);
   Engine::Handle<LanguageManager> self(this);
   for (LanguageId language : supportedLanguages) {
-    // The developer console's buttons (title, category, priority 0).
-    Engine::Ports::debugPanel().AddButton({Support::EnumName(language),
-                                           [self, language] {
-                                             if (self) self->ChangeLanguage(language, true);
-                                           },
-                                           "Change Language", 0});
+    Quillon::Services::DevConsole::DevConsole::Instance()->CreateButton(
+        std::string(Support::EnumName(language)), "Change Language", [self, language] {
+          if (self) self->ChangeLanguage(language, true);
+        });
   }
 }
 

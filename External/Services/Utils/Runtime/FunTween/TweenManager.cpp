@@ -4,6 +4,7 @@
 
 #include "External/Services/Utils/Runtime/FunTween/TweenManagerRunner.hpp"
 #include "External/Services/Utils/Runtime/FunTween/TweenTimeLineExts.hpp"
+#include "External/Services/Utils/Runtime/FunTween/TweenTimeline.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableOps.Elementwise.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableOps.Joining.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableOps.ToRxVal.hpp"
@@ -31,6 +32,7 @@ TweenManager::TweenManager(Key, std::shared_ptr<ITweenTimeline> timeline, TweenM
                            TweenTime time, Loop looping, Option<Engine::Handle<Engine::Component>> maybeParentComponent)
     : looping(looping),
       timeline_(Support::NotNull(timeline)),
+      concreteTimeline_(dynamic_cast<TweenTimeline*>(timeline_.get())),
       lifetime_(std::move(lifetime)),
       maybeParentComponent_(std::move(maybeParentComponent)),
       time_(time) {}
@@ -185,11 +187,18 @@ Option<Support::ExceptionRef> TweenManager::update(float deltaTime, bool doLog) 
 }
 
 void TweenManager::updateWithScaledTime(float delta) {
+  // Most managers play a TweenTimeline; calling it directly spares the virtual calls every frame.
+  if (concreteTimeline_)
+    Advance(*concreteTimeline_, delta);
+  else
+    Advance(*timeline_, delta);
+}
+
+template <class Timeline>
+void TweenManager::Advance(Timeline& timeline, float delta) {
   while (true) {
     const float d = forwards ? delta : -delta;
     if (d == 0) return;
-    // The timeline's own calls rather than TweenTimeLineExts: this runs for every manager every frame.
-    ITweenTimeline& timeline = *timeline_;
     const float duration = timeline.duration();
     if (currentIteration == 0 && timeline.timePassed() == (forwards ? 0 : duration) && _onStartSubject)
       _onStartSubject->Push(Event{forwards});

@@ -26,6 +26,7 @@
 namespace Fablet::engine::Tween::fun_tween {
 
 class TweenManagerRunner;
+class TweenTimeline;
 
 // Plays one timeline: owns its direction, loop, time scale, play state and start and end events, and
 // turns frame time into timeline time. While playing it is registered with the runner, which advances
@@ -144,6 +145,9 @@ class TweenManager final : public virtual Support::IDisposable, public std::enab
   };
 
   void set_isPlaying(bool value);
+  // One updateWithScaledTime over the timeline's own type.
+  template <class Timeline>
+  void Advance(Timeline& timeline, float delta);
   std::shared_ptr<TweenManager> addCallback(
       const std::shared_ptr<Fablet::core::reactive::IRxObservable2<TweenCallback::Event>>& events,
       std::function<void(const TweenCallback::Event&)> act, std::shared_ptr<Fablet::core::reactive::ITracker> customTracker,
@@ -154,6 +158,7 @@ class TweenManager final : public virtual Support::IDisposable, public std::enab
 
   // What every runner pass reads comes first, to share the first cache lines with the public fields.
   std::shared_ptr<ITweenTimeline> timeline_;
+  TweenTimeline* concreteTimeline_;  // timeline_ when it is a TweenTimeline, else null
   TweenManagerLifetime lifetime_;
   Quillon::Services::Functional::Option<Engine::Handle<Engine::Component>> maybeParentComponent_;
   std::shared_ptr<Fablet::core::reactive::Subject2<TweenCallback::Event>> _onStartSubject, _onEndSubject;

@@ -119,10 +119,12 @@ void Tweens::runOn(float deltaTime) {
       const auto& keepRunning = tm.lifetime().keepRunning();
       const auto& parent = tm.maybeParentComponent();
       if ((keepRunning == unbounded || keepRunning()) && (parent.isNone() || parent.unsafeGet().alive())) {
-        auto failure = tm.update(deltaTime, false);
-        if (failure.isSome()) {
+        // What update(deltaTime, false) does, without building its result for every manager.
+        try {
+          tm.updateWithScaledTime(tm.timescale * deltaTime);
+        } catch (...) {
           Log::Error(Support::Format("Tween stopped, because it threw an exception. Context: {0}\n{1}", tm.context(),
-                                     failure.unsafeGet().ToString()));
+                                     Support::ExceptionRef::Current().ToString()));
           Insert(current_[i], List::ToRemove);
         }
       } else {

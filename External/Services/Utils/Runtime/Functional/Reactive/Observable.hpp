@@ -199,6 +199,10 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
     for (size_t i = 0; i < _subscriptions.size(); ++i) {
       // Records leave the list only after the pass, so the record outlives this step.
       Record* record = _subscriptions[i].get();
+      if (record->deliverable()) {
+        Deliver(*record, a);
+        continue;
+      }
       if (!record->active) continue;
       bool isBroken;
       if (record->IsSubscribed(isBroken)) Deliver(*record, a);
@@ -268,16 +272,25 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
     bool linked = true;   // the record is not ended yet
   };
 
+  // The call stays inline in the delivery loop; only a failure leaves it.
   void Deliver(Record& record, const A& a) {
     try {
       record.onEvent(a);
+    } catch (...) {
+      DeliveryFailed(record);
+    }
+  }
+
+  // Called while the subscriber's exception is being handled: reports it and ends the subscriber.
+  [[gnu::noinline]] void DeliveryFailed(Record& record) {
+    try {
+      throw;
     } catch (const std::exception&) {
       detail::ReportEventFailure(Support::ExceptionRef::Current());
-      Unsubscribe(record);
     } catch (...) {
       detail::ReportEventFailure(Support::ExceptionRef::Make<Support::Exception>("Unknown exception"));
-      Unsubscribe(record);
     }
+    Unsubscribe(record);
   }
 
   void RunPass(const A& a, std::exception_ptr& failure) {
@@ -289,6 +302,8 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
       if (!failure) failure = std::current_exception();
     }
     _iterating = false;
+    // Most passes change no record, and leave the clean-up nothing to do.
+    if (!broken && _pendingSubscriptionActivations == 0 && _pendingRemovals == 0) return;
     try {
       AfterIteration(broken);
     } catch (...) {

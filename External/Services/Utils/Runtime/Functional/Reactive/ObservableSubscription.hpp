@@ -43,6 +43,8 @@ class ObservableSubscription {
     _haveUnsubscribed = true;
   }
   bool haveUnsubscribed() const { return _haveUnsubscribed; }
+  // Active, subscribed and with its handle: a delivery needs no other test.
+  bool deliverable() const { return active && !_haveUnsubscribed && !_handleReclaimed; }
 
   // "ObservableSubscription(True, False)": active, then whether it was unsubscribed.
   std::string ToString() const;
