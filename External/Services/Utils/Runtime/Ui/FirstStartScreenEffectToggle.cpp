@@ -54,10 +54,12 @@ void FirstStartScreenEffectToggle::OnFirstStartScreenConditionChanged(bool first
     if (Transform* wrapper = _newParent.unsafeGet().get())
       wrapper->set_localPosition(first ? Engine::Vector3(10000, 10000, 0) : Engine::Vector3::zero);
   }
+  _firstStartScreenEffectToggle.SetInstant(first, false);
 }
 
 void FirstStartScreenEffectToggle::VisitFields(Engine::FieldVisitor& v) {
   v("_firstStartScreenEffectMarker", _firstStartScreenEffectMarker);
+  v("_firstStartScreenEffectToggle", _firstStartScreenEffectToggle);
   v("_disableSceneObjectIfFirstStartScreenConditionSatisfied", _disableSceneObjectIfFirstStartScreenConditionSatisfied);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/scenes/Resources.hpp"
 #include "engine/testing/WorldTest.hpp"
+#include "tests/External/Services/Utils/Runtime/Ui/RecordingElement.hpp"
 
 namespace {
 
@@ -57,6 +58,8 @@ class FirstStartScreenEffectTest : public Engine::Testing::WorldTest {
     button->set_localPosition({2, 3, 0});
     auto* toggle = button->gameObject()->AddComponent<FirstStartScreenEffectToggle>();
     toggle->set_firstStartScreenEffectMarker(marker);
+    switcher = std::make_shared<UiTests::RecordingElement>();
+    toggle->firstStartScreenEffectToggle()._elements.push_back(switcher);
     return toggle;
   }
   std::vector<std::string> PanelChildren() const {
@@ -69,6 +72,8 @@ class FirstStartScreenEffectTest : public Engine::Testing::WorldTest {
   FirstStartScreenEffectMarker* unlisted = nullptr;
   Transform* panel = nullptr;
   Transform* button = nullptr;
+  // The switcher's one element: the state index it was last driven to at once (1 true, 0 false).
+  std::shared_ptr<UiTests::RecordingElement> switcher;
 };
 
 TEST_F(FirstStartScreenEffectTest, AtTheFirstLaunchAListedObjectIsWrappedAndMovedAside) {
@@ -80,12 +85,15 @@ TEST_F(FirstStartScreenEffectTest, AtTheFirstLaunchAListedObjectIsWrappedAndMove
   EXPECT_EQ("FirstStartScreenEffectToggle (Button)", wrapper->gameObject()->name());
   EXPECT_EQ(Vector3(10000, 10000, 0), wrapper->localPosition());
   EXPECT_EQ(Vector3(2, 3, 0), button->localPosition());  // its world position was kept under the wrapper
+  EXPECT_EQ("1.00>1", switcher->Log());                  // true, at once
 
   FirstStartScreenEffectController::instance().UpdateStartScreenCount(2);
   EXPECT_EQ(Vector3::zero, wrapper->localPosition());
   EXPECT_EQ(Vector3(3, 4, 0), button->position());
+  EXPECT_EQ("1.00>1; 1.00>0", switcher->Log());
   FirstStartScreenEffectController::instance().UpdateStartScreenCount(1);
   EXPECT_EQ(Vector3(10000, 10000, 0), wrapper->localPosition());
+  EXPECT_EQ(1, switcher->lastIndex());
 }
 
 TEST_F(FirstStartScreenEffectTest, WithoutMovingTheWrapperStaysInPlace) {
@@ -94,6 +102,7 @@ TEST_F(FirstStartScreenEffectTest, WithoutMovingTheWrapperStaysInPlace) {
   Step();
   EXPECT_EQ((std::vector<std::string>{"A", "FirstStartScreenEffectToggle (Button)"}), PanelChildren());
   EXPECT_EQ(Vector3::zero, button->parent()->localPosition());
+  EXPECT_EQ(1, switcher->lastIndex());  // only the switcher changes
 }
 
 TEST_F(FirstStartScreenEffectTest, AnUnlistedMarkerOrAMissingConfigurationDoesNothing) {
@@ -126,6 +135,7 @@ TEST_F(FirstStartScreenEffectTest, LaterLaunchesDoNothing) {
   MakePanel(listed);
   Step();
   EXPECT_EQ(panel, button->parent());
+  EXPECT_TRUE(switcher->calls.empty());  // the switcher is never driven
 }
 
 }  // namespace
