@@ -14,13 +14,13 @@
 namespace Quillon::Services::Utils::Ui {
 
 void RegisterListsAndLinks(Engine::ComponentRegistry& registry) {
-  registry.Register<DynamicLayout>("DynamicLayout");
+  registry.Register<DynamicLayout>("Quillon.Services.Utils.Ui.DynamicLayout");
   registry.Register<RichTextLinkHandler>("RichTextLinkHandler");
-  registry.Register<Fablet::engine::Components::RichTextOpenWebLinks>("RichTextOpenWebLinks");
-  registry.Register<FirstStartScreenEffectToggle>("FirstStartScreenEffectToggle");
+  registry.Register<Fablet::engine::Components::RichTextOpenWebLinks>("Fablet.engine.Components.RichTextOpenWebLinks");
+  registry.Register<FirstStartScreenEffectToggle>("Quillon.Services.Utils.FirstStartScreenEffectToggle");
   auto& assets = Engine::TypeRegistry<Engine::AssetObject>::current();
-  assets.Register<FirstStartScreenEffectMarker>("FirstStartScreenEffectMarker");
-  assets.Register<FirstStartScreenEffectConfig>("FirstStartScreenEffectConfig");
+  assets.Register<FirstStartScreenEffectMarker>("Quillon.Services.Utils.FirstStartScreenEffectMarker");
+  assets.Register<FirstStartScreenEffectConfig>("Quillon.Services.Utils.FirstStartScreenEffectConfig");
   auto& logics = Engine::TypeRegistry<DynamicLayout::IPlacementLogic>::current();
   logics.Register<DynamicLayout::IPlacementLogic::Simple>("DynamicLayout.IPlacementLogic.Simple");
   logics.Register<DynamicLayout::IPlacementLogic::Masonry>("DynamicLayout.IPlacementLogic.Masonry");

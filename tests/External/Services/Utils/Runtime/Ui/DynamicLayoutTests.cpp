@@ -311,7 +311,7 @@ class DynamicLayoutSceneTest : public Engine::Testing::WorldTest {
 TEST_F(DynamicLayoutSceneTest, LoadsItsStoredFieldsAndPlacementLogic) {
   Engine::Content::current().AddFile(
       "Scenes/Layout.scene.json",
-      R"({"format": 1, "objects": [{"id": 1, "name": "List", "components": [{"id": 2, "type": "DynamicLayout",)"
+      R"({"format": 1, "objects": [{"id": 1, "name": "List", "components": [{"id": 2, "type": "Quillon.Services.Utils.Ui.DynamicLayout",)"
       R"( "fields": {"_placementLogic": {"$type": "DynamicLayout.IPlacementLogic.PackRects",)"
       R"( "_changeOrderToBestFitItems": true, "_centeringType": 2}, "_spacingX": 4, "_paddingTop": 3}}]}]})");
   Engine::SceneManager::LoadSceneAsync("Layout", Engine::LoadSceneMode::Additive);

@@ -8,11 +8,14 @@
 #include "External/Services/Utils/Runtime/Ui/FirstStartScreenEffectController.hpp"
 #include "External/Services/Utils/Runtime/Ui/FirstStartScreenEffectMarker.hpp"
 #include "External/Services/Utils/Runtime/Ui/FirstStartScreenEffectToggle.hpp"
+#include "External/Services/Utils/Runtime/Ui/RegisterListsAndLinks.hpp"
 #include "External/Services/Utils/Runtime/persistence/AppSessionTracker.hpp"
+#include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/scenes/Content.hpp"
 #include "engine/scenes/Resources.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "tests/External/Services/Utils/Runtime/Ui/RecordingElement.hpp"
@@ -136,6 +139,33 @@ TEST_F(FirstStartScreenEffectTest, LaterLaunchesDoNothing) {
   Step();
   EXPECT_EQ(panel, button->parent());
   EXPECT_TRUE(switcher->calls.empty());  // the switcher is never driven
+}
+
+}  // namespace
+
+namespace {
+
+class FirstStartScreenEffectDataTest : public Engine::Testing::WorldTest {
+ protected:
+  void RegisterComponents(Engine::ComponentRegistry& registry) override {
+    Quillon::Services::Utils::Ui::RegisterListsAndLinks(registry);
+  }
+};
+
+TEST_F(FirstStartScreenEffectDataTest, TheConfigurationResourceListsItsMarkersByReference) {
+  Engine::Content::current().AddFile("Resources/Markers/Listed.asset.json",
+                                     R"({"type": "Quillon.Services.Utils.FirstStartScreenEffectMarker", "fields": {}})");
+  Engine::Content::current().AddFile("Resources/Markers/Other.asset.json",
+                                     R"({"type": "Quillon.Services.Utils.FirstStartScreenEffectMarker", "fields": {}})");
+  Engine::Content::current().AddFile(
+      "Resources/FirstStartScreenEffectConfig.asset.json",
+      R"({"type": "Quillon.Services.Utils.FirstStartScreenEffectConfig",)"
+      R"( "fields": {"_firstStartScreenEffectMarkers": [{"asset": "Markers/Listed"}]}})");
+  auto& controller = FirstStartScreenEffectController::instance();
+  ASSERT_NE(nullptr, Engine::Resources::Load<FirstStartScreenEffectMarker>("Markers/Listed"));
+  ASSERT_NE(nullptr, Engine::Resources::Load<FirstStartScreenEffectConfig>("FirstStartScreenEffectConfig"));
+  EXPECT_TRUE(controller.Contains(Engine::Resources::Load<FirstStartScreenEffectMarker>("Markers/Listed")));
+  EXPECT_FALSE(controller.Contains(Engine::Resources::Load<FirstStartScreenEffectMarker>("Markers/Other")));
 }
 
 }  // namespace
