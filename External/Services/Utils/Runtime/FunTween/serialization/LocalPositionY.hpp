@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+#include "External/Services/Utils/Runtime/FunTween/serialization/SerializedTweenerFloat.hpp"
+#include "engine/core/Transform.hpp"
+
+namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
+
+// Tweens the local position y.
+class LocalPositionY final : public SerializedTweenerFloat<Engine::Transform> {
+ public:
+  static constexpr std::string_view typeName = "LocalPositionY";
+
+  Engine::Color editorColor() const override { return this->cPosition; }
+  float get() const override;
+  void set(const float& value) override;
+};
+
+}  // namespace Fablet::engine::Tween::fun_tween::serialization::tweeners
