@@ -7,6 +7,7 @@
 #include "engine/data/JsonFieldReader.hpp"
 #include "engine/data/TypeRegistry.hpp"
 #include "engine/scenes/AssetObject.hpp"
+#include "engine/scenes/AssetStore.hpp"
 #include "engine/scenes/Content.hpp"
 #include "engine/scenes/ManifestAsset.hpp"
 #include "engine/scenes/TextAsset.hpp"
@@ -19,6 +20,16 @@ namespace {
 std::vector<std::shared_ptr<Object>> LoadText(const AssetFile& file) {
   return {std::make_shared<TextAsset>(file.name, file.bytes)};
 }
+
+// An asset file names other assets by resource path ({"asset": "Markers/Hat"}); it holds no
+// objects of its own to refer to.
+class AssetFileReferences final : public ReferenceResolver {
+ public:
+  Object* FindLocal(int64_t /*id*/) override { return nullptr; }
+  Object* FindAsset(std::string_view path, const ReferenceFieldType& field) override {
+    return AssetStore::current().Find(path, [&field](const Object& asset) { return field.Accepts(&asset); });
+  }
+};
 
 std::vector<std::shared_ptr<Object>> LoadAssetObject(const AssetFile& file) {
   nlohmann::json document = nlohmann::json::parse(file.bytes, nullptr, false);
@@ -36,7 +47,8 @@ std::vector<std::shared_ptr<Object>> LoadAssetObject(const AssetFile& file) {
   std::shared_ptr<AssetObject> asset = entry->create();
   asset->set_name(file.name);
   if (auto fields = document.find("fields"); fields != document.end()) {
-    JsonFieldReader reader(*fields, file.contentPath);
+    AssetFileReferences references;
+    JsonFieldReader reader(*fields, file.contentPath, &references);
     asset->VisitFields(reader);
   }
   return {asset};
