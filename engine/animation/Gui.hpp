@@ -28,4 +28,12 @@ void Label(Rect position, std::string_view text, const GuiStyle& style = {});
 // The labels of the last OnGUI pass, in call order.
 const std::vector<GuiLabel>& labels();
 
+// A button of the editor's layout GUI (inspector previews): records its label and returns true once
+// for each press queued for that label.
+bool Button(std::string_view text);
+// Queues a press for the next Button call with this label (tests, a front end).
+void PressButton(std::string_view text);
+// The labels of the buttons offered since the last OnGUI pass began, in call order.
+const std::vector<std::string>& buttons();
+
 }  // namespace Engine::Gui

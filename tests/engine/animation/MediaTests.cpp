@@ -102,6 +102,17 @@ TEST_F(MediaTest, GuiLabelsOfTheFramesPassAreRecorded) {
   EXPECT_EQ(3, label.frame);
 }
 
+TEST_F(MediaTest, GuiButtonsAreOfferedAndPressedOncePerQueuedPress) {
+  Step();
+  Gui::PressButton("Apply");
+  EXPECT_FALSE(Gui::Button("Reset"));
+  EXPECT_TRUE(Gui::Button("Apply"));
+  EXPECT_FALSE(Gui::Button("Apply")) << "one press is taken once";
+  EXPECT_EQ((std::vector<std::string>{"Reset", "Apply", "Apply"}), Gui::buttons());
+  Step();
+  EXPECT_TRUE(Gui::buttons().empty()) << "each pass starts a new list";
+}
+
 TEST_F(MediaTest, FullScreenMoviesAreRecordedAndGizmosDrawNothing) {
   Step();
   EXPECT_TRUE(Handheld::PlayFullScreenMovie("Intro.mp4", Color::black, FullScreenMovieControlMode::Hidden,

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "External/Services/Utils/Runtime/Functional/Extensions.Reactive.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/SceneObjectDisposeTrackerExts.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/TrackerExts.hpp"
 #include "External/Services/Utils/Runtime/Ui/LayoutSizePassthrough.hpp"
+#include "External/Services/Utils/Runtime/Ui/UIButton.Data.hpp"
+#include "External/Services/Utils/Runtime/Ui/UIButton.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/scenes/Instantiate.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "packages/tweening/Tweens.hpp"
@@ -67,7 +67,7 @@ class ButtonSlide : public std::enable_shared_from_this<ButtonSlide> {
 
 }  // namespace
 
-void MainMenuButtons::SetupMainMenuUiElement(Engine::Transform* parent, Engine::Button* buttonTemplate,
+void MainMenuButtons::SetupMainMenuUiElement(Engine::Transform* parent, Quillon::Services::Utils::Ui::UIButton* buttonTemplate,
                                              std::function<void()> onClick,
                                              const std::shared_ptr<Fablet::core::reactive::IRxVal<bool>>& showRx,
                                              float hideDirectionY, Engine::Transform* servicesTransform) {
@@ -80,7 +80,7 @@ void MainMenuButtons::SetupMainMenuUiElement(Engine::Transform* parent, Engine::
   holder->AddComponent<Engine::RectTransform>();
   holder->AddComponent<LayoutSizePassthrough>();
 
-  Engine::Button* button = Engine::Instantiate(buttonTemplate, holder->transform(), false);
+  auto* button = Engine::Instantiate(buttonTemplate, holder->transform(), false);
   auto* buttonRect = dynamic_cast<Engine::RectTransform*>(button->transform());
   buttonRect->set_anchorMin(Vector2::zero);
   buttonRect->set_anchorMax(Vector2::one);
@@ -89,6 +89,5 @@ void MainMenuButtons::SetupMainMenuUiElement(Engine::Transform* parent, Engine::
   auto slide = std::make_shared<ButtonSlide>(buttonRect, hideDirectionY);
   rx::TrackerExts::Track(tracker, [slide] { slide->Stop(); });
   rx::ObservableSubscribeOps::Subscribe(showRx, tracker, [slide](const bool& show) { slide->Play(show); });
-  rx::ObservableSubscribeOps::Subscribe(Quillon::Services::Functional::Extensions::ToRxObservable(button->onClick(), tracker), tracker,
-                                        [onClick = std::move(onClick)](const Quillon::Services::Functional::Unit&) { onClick(); });
+  button->Apply(Quillon::Services::Utils::Ui::UIButton::Data(std::move(onClick)), tracker);
 }

@@ -6,9 +6,12 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/IRxVal.hpp"
 
 namespace Engine {
-class Button;
 class Transform;
 }  // namespace Engine
+
+namespace Quillon::Services::Utils::Ui {
+class UIButton;
+}  // namespace Quillon::Services::Utils::Ui
 
 // Places main-menu buttons that slide in and out with a flag.
 class MainMenuButtons {
@@ -17,9 +20,9 @@ class MainMenuButtons {
   // sizes through) and a copy of `buttonTemplate` filling it. The button starts 400 units off its
   // place (above for a `hideDirectionY` of +1, below for −1) and slides linearly over one second: in
   // while `showRx` is true (the current value at once), out while false, reversing from where it is.
-  // Clicks run `onClick`. The slide and both subscriptions end when `servicesTransform`'s object is
+  // Clicks run `onClick` (bound through UIButton::Data). The slide and both subscriptions end when `servicesTransform`'s object is
   // destroyed.
-  static void SetupMainMenuUiElement(Engine::Transform* parent, Engine::Button* buttonTemplate,
+  static void SetupMainMenuUiElement(Engine::Transform* parent, Quillon::Services::Utils::Ui::UIButton* buttonTemplate,
                                      std::function<void()> onClick,
                                      const std::shared_ptr<Fablet::core::reactive::IRxVal<bool>>& showRx,
                                      float hideDirectionY, Engine::Transform* servicesTransform);

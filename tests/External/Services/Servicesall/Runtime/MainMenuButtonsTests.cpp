@@ -6,7 +6,7 @@
 #include "External/Services/Utils/Runtime/Ui/LayoutSizePassthrough.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/testing/WorldTest.hpp"
-#include "engine/ui/Button.hpp"
+#include "External/Services/Utils/Runtime/Ui/UIButton.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
 
@@ -14,6 +14,13 @@ namespace {
 
 using namespace Engine;
 using Fablet::core::reactive::RxRef;
+using Quillon::Services::Utils::Ui::UIButton;
+
+// A click as the event system delivers it.
+void Click(RectTransform* button) {
+  PointerEventData click;
+  button->GetComponent<UIButton>()->OnPointerClick(click);
+}
 
 class MainMenuButtonsTest : public Testing::WorldTest {
  protected:
@@ -24,7 +31,7 @@ class MainMenuButtonsTest : public Testing::WorldTest {
     services = GameObject::Create("Services")->transform();
     templateObject = GameObject::Create("PlayButton");
     templateObject->AddComponent<RectTransform>()->set_sizeDelta({50, 50});
-    buttonTemplate = templateObject->AddComponent<Button>();
+    buttonTemplate = templateObject->AddComponent<UIButton>();
   }
   // The services object's tracker must be disposed by its destruction before the World goes.
   void TearDown() override {
@@ -47,7 +54,7 @@ class MainMenuButtonsTest : public Testing::WorldTest {
   RectTransform* menu = nullptr;
   Handle<Transform> services;
   GameObject* templateObject = nullptr;
-  Button* buttonTemplate = nullptr;
+  UIButton* buttonTemplate = nullptr;
   int32_t clicks = 0;
 };
 
@@ -80,10 +87,10 @@ TEST_F(MainMenuButtonsTest, ShownButtonSlidesInOverASecondAndReversesMidSlide) {
 TEST_F(MainMenuButtonsTest, ClicksRunTheActionUntilTheServicesObjectIsDestroyed) {
   auto show = RxRef<>::A(true);
   RectTransform* button = Setup(show, 1);
-  button->GetComponent<Button>()->onClick().Invoke();
+  Click(button);
   EXPECT_EQ(1, clicks);
   Object::DestroyImmediate(services->gameObject());
-  button->GetComponent<Button>()->onClick().Invoke();
+  Click(button);
   show->set_value(false);
   StepSeconds(1.2f);
   EXPECT_EQ(1, clicks);
