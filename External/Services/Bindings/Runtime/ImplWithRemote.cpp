@@ -42,8 +42,7 @@ std::shared_ptr<ConfigValue<K>> MakeConfigValue(const std::shared_ptr<LocalConfi
 }  // namespace
 
 ImplWithRemote::ImplWithRemote()
-    : defaultValues_(LocalConfigValues::Create(RemoteConfigData::LoadDefaultConfig())),
-      initialized_(ImplInit::instance().DiscardValue()) {
+    : ImplBase(LocalConfigValues::Create(RemoteConfigData::LoadDefaultConfig()), ImplInit::instance().DiscardValue()) {
   stringConfig_ = MakeConfigValue<std::string, &IRemoteValues::GetString>(defaultValues_);
   boolConfig_ = MakeConfigValue<bool, &IRemoteValues::GetBool>(defaultValues_);
   longConfig_ = MakeConfigValue<int64_t, &IRemoteValues::GetLong>(defaultValues_);

@@ -22,10 +22,12 @@ std::shared_ptr<ConfigValue<K>> MakeConfigValue(const std::shared_ptr<LocalConfi
 }  // namespace
 
 ImplWithoutRemote::ImplWithoutRemote()
-    : defaultValues_(LocalConfigValues::Create(RemoteConfigData::LoadDefaultConfig())),
-      stringConfig_(MakeConfigValue<std::string, &IRemoteValues::GetString>(defaultValues_)),
-      boolConfig_(MakeConfigValue<bool, &IRemoteValues::GetBool>(defaultValues_)),
-      longConfig_(MakeConfigValue<int64_t, &IRemoteValues::GetLong>(defaultValues_)) {}
+    : ImplBase(LocalConfigValues::Create(RemoteConfigData::LoadDefaultConfig()),
+               Fablet::core::concurrent::Future<Functional::Unit>(Functional::Unit::_)) {
+  stringConfig_ = MakeConfigValue<std::string, &IRemoteValues::GetString>(defaultValues_);
+  boolConfig_ = MakeConfigValue<bool, &IRemoteValues::GetBool>(defaultValues_);
+  longConfig_ = MakeConfigValue<int64_t, &IRemoteValues::GetLong>(defaultValues_);
+}
 
 Fablet::core::concurrent::Future<Functional::Option<std::shared_ptr<IRemoteValues>>> ImplWithoutRemote::remoteFetched()
     const {

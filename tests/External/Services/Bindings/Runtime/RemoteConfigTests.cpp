@@ -13,6 +13,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/IRxVal.hpp"
 #include "engine/core/Application.hpp"
+#include "engine/scenes/Content.hpp"
 #include "tests/External/Services/Bindings/Runtime/RemoteConfigTestSupport.hpp"
 
 namespace {
@@ -188,6 +189,20 @@ TEST_F(RemoteConfigTest, WithoutRemoteEverythingIsAnsweredAtOnceFromTheDefaults)
   Announce();
   EXPECT_EQ(local.string_()->GetUnreliable(kSpecialEvent), "none");
   EXPECT_EQ(local.GetLong("IAds_SecondsBetweenAds").unsafeGet(), 30);
+}
+
+using ShippedDefaultsTest = Engine::Testing::WorldTest;
+
+TEST_F(ShippedDefaultsTest, TheContentHoldsADefaultOfTheRightKindForEveryRequiredKey) {
+  Engine::Content::current().SetFolder("content");
+  auto config = RemoteConfig::instance();
+  EXPECT_NE(config->string_()->GetLocal(RemoteConfigKey("AdsPriority")).find("pullRewardedAds"), std::string::npos);
+  EXPECT_TRUE(config->bool_()->GetLocal(RemoteConfigKey("CanWatchAds")));
+  for (const char* key : {"IAds_LevelsChangedBeforeShow", "IAds_SecondsBetweenAds", "IAds_PeriodInterstitialCount",
+                          "IAds_PeriodInterstitialDurationMinutes"})
+    EXPECT_GT(config->long_()->GetLocal(RemoteConfigKey(key)), 0) << key;
+  EXPECT_EQ(config->string_()->GetLocal(kSpecialEvent), "none");
+  EXPECT_EQ(console().Count(Engine::ConsoleLevel::Error), 0);
 }
 
 }  // namespace

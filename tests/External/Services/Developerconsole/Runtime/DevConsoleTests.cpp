@@ -79,6 +79,8 @@ TEST_F(DevConsoleTest, TheGestureWithinTwoSecondsOpensThePinPadAndASlowOneDoesNo
   EXPECT_EQ(*swipes, 1);
   ASSERT_TRUE(panel().isPinPadOpen());
   EXPECT_EQ(panel().log().Count("ShowPinPad"), 1);
+  EXPECT_EQ(panel().log().calls().back().arguments,
+            std::to_string(Locks::pin.size()) + " digits, Message to user here, cancellable");
 }
 
 TEST_F(DevConsoleTest, AWrongStartIsForgottenARepeatedRegionCountsOnceAndEachGestureNeedsAllTen) {
@@ -98,6 +100,33 @@ TEST_F(DevConsoleTest, AWrongStartIsForgottenARepeatedRegionCountsOnceAndEachGes
   Step(0.1f);
   Swipe(Gesture(), 0.1f);
   EXPECT_EQ(*swipes, 2);
+}
+
+TEST_F(DevConsoleTest, RegionsAreClampedToTheGridAndATinyScreenGivesCellZero) {
+  using Quillon::Services::DevConsole::SwipeSequence;
+  int completed = 0;
+  auto detector = SwipeSequence::Create(2, 2, {0, 3}, 2);
+  detector->swipeSequenceComplete().Add([&] { ++completed; });
+  SetScreenSize(1281, 721);  // odd: the last pixel column and row lie past two whole cells
+  Touch(1).Begin({0, 0});
+  Step();
+  Touch(1).Move({1280, 720});
+  Step();
+  EXPECT_EQ(completed, 1);
+  Touch(1).End();
+  Step();
+
+  SetScreenSize(1, 1);  // cells of 0 pixels
+  auto tiny = SwipeSequence::Create(2, 2, {0, 1}, 2);
+  tiny->swipeSequenceComplete().Add([&] { ++completed; });
+  Touch(1).Begin({0, 0});
+  Step();
+  Touch(1).Move({1, 1});
+  Step();
+  EXPECT_EQ(completed, 1) << "both touches fall in region 0";
+  Touch(1).End();
+  Step();
+  EXPECT_THROW(SwipeSequence::Create(0, 2, {0}, 2), Support::ArgumentOutOfRangeException);
 }
 
 TEST_F(DevConsoleTest, ARightPinShowsThePanelEveryTimeAndCompletesTheFirstOpenOnce) {
