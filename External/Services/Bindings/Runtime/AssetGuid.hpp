@@ -57,6 +57,7 @@ class AssetGuid : public AssetGuid<> {
   AssetGuid() = default;
   explicit AssetGuid(std::string address) : AssetGuid<>(std::move(address)) {}
 
+  using AssetGuid<>::Equals;
   std::string ToString() const { return "AssetGuid(guid: " + addressStr() + ")"; }
   bool Equals(const AssetGuid& other) const { return addressStr() == other.addressStr(); }
   friend bool operator==(const AssetGuid& a, const AssetGuid& b) { return a.Equals(b); }
