@@ -1,11 +1,12 @@
 #include <vector>
 
 #include "app/SelfCheck.hpp"
+#include "app/ServicesBoot.hpp"
 #include "engine/runner/RunWorld.hpp"
 #include "engine/runner/RunnerOptions.hpp"
 
-// Until the game's boot scene exists, the program prints the utility layer's self-check and runs the
-// engine's demo scene (150 frames unless told otherwise). The command line is read first, so that
+// The program prints the utility layer's self-check and runs the engine's demo scene (150 frames
+// unless told otherwise) with the app services' boot scene beside it. The command line is read first, so that
 // --help and a bad option stop the program before anything runs.
 int main(int argc, char** argv) {
   std::vector<const char*> args(argv, argv + argc);
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   Engine::RunnerOptions options;
   if (auto exitCode = Engine::RunnerOptions::ReadCommandLine(static_cast<int>(args.size()), args.data(), options))
     return *exitCode;
+  options.setup = PlayHouse::SetUpServicesBoot;
   PlayHouse::PrintSelfCheck();
   return Engine::RunWorld(options);
 }
