@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 #include "External/Services/Bindings/Runtime/AssetGuid.hpp"
+#include "External/Services/Bindings/Runtime/MarkerEquality.hpp"
 #include "External/Services/Validation/Runtime/IError.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/data/FieldVisitor.hpp"
@@ -46,22 +46,13 @@ template <class A>
 class ComponentMarkerTypeWithAssetId : public ComponentMarkerTypeWithAssetId<> {
  public:
   // The marker equality and hash, null-safe; one shared instance.
-  struct IEqualityComparerInstance {
-    static const IEqualityComparerInstance instance;
-    bool Equals(const A* x, const A* y) const { return x == y || (x != nullptr && x->Equals(y)); }
-    int32_t GetHashCode(const A* x) const { return x->GetHashCode(); }
-  };
+  using IEqualityComparerInstance = MarkerEquality::Comparer<A>;
 
   const Quillon::Services::Bindings::AssetGuid<A>& assetId() const { return _assetId; }
   std::string assetIdBaseGuid() const override { return _assetId.addressStr(); }
 
   // Absent: false; same object: true; another runtime type: false; else the ids compared.
-  bool Equals(const Engine::Object* other) const override {
-    if (other == nullptr) return false;
-    if (other == this) return true;
-    if (typeid(*other) != typeid(*this)) return false;
-    return ComponentMarkerTypeWithAssetId<>::Equals(other);
-  }
+  bool Equals(const Engine::Object* other) const override { return MarkerEquality::EqualsSameType(*this, other); }
   // Absent: false; else the ids compared.
   virtual bool Equals(const A* other) const { return other != nullptr && assetIdBaseGuid() == other->assetIdBaseGuid(); }
   friend bool operator==(const A& a, const A& b) { return a.Equals(static_cast<const Engine::Object*>(&b)); }
@@ -71,9 +62,5 @@ class ComponentMarkerTypeWithAssetId : public ComponentMarkerTypeWithAssetId<> {
  private:
   Quillon::Services::Bindings::AssetGuid<A> _assetId;
 };
-
-template <class A>
-inline const typename ComponentMarkerTypeWithAssetId<A>::IEqualityComparerInstance
-    ComponentMarkerTypeWithAssetId<A>::IEqualityComparerInstance::instance{};
 
 }  // namespace Rework
