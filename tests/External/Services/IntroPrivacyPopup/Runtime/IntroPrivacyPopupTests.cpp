@@ -3,6 +3,7 @@
 #include "External/Services/IntroPrivacyPopup/Runtime/IntroPrivacyPopup.hpp"
 #include "External/Services/IntroPrivacyPopup/Runtime/RegisterIntroPrivacyPopup.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Handle.hpp"
 #include "engine/preferences/Preferences.hpp"
 #include "engine/testing/SceneBuilder.hpp"
 #include "engine/testing/WorldTest.hpp"
@@ -19,6 +20,7 @@ TEST_F(IntroPrivacyPopupTest, ClosingStoresTheFlagRunsTheActionOnceAndDestroysTh
   auto& node = b.Object("Notice").Inactive().Add<IntroPrivacyPopup>();
   b.Build();
   auto* notice = node.component<IntroPrivacyPopup>();
+  Engine::Handle<Engine::GameObject> noticeObject(node.gameObject());
   EXPECT_FALSE(IntroPrivacyPopup::wasShown()->value());
 
   int closed = 0;
@@ -31,7 +33,7 @@ TEST_F(IntroPrivacyPopupTest, ClosingStoresTheFlagRunsTheActionOnceAndDestroysTh
   EXPECT_TRUE(IntroPrivacyPopup::wasShown()->value());
   EXPECT_EQ(Engine::Preferences::GetInt("introPrivacyPopupShown", 0), 1);
   Step();
-  EXPECT_FALSE(node.gameObject()->alive());
+  EXPECT_FALSE(noticeObject);
 }
 
 }  // namespace
