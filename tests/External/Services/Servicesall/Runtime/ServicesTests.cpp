@@ -152,11 +152,14 @@ TEST_F(ServicesTest, StartsEveryServiceInTableOrderUnderItsParentAndShowsTheNoti
                                       "ResetDialog(Clone)", "PromoPopup(Clone)", "IntroPrivacyPopup(Clone)",
                                       "SubscriptionPopupController(Clone)"}));
 
-  EXPECT_TRUE(services->GetObjectIfInitialized<GuiElementsManager>().isSome());
-  EXPECT_TRUE(services->GetObjectIfInitialized<KidLock>().isSome());
-  EXPECT_TRUE(services->GetObjectIfInitialized<Tamo::Services::Sound::SoundManager>().isSome());
-  EXPECT_TRUE(services->GetObjectIfInitialized<IntroPrivacyPopup>().isSome());
-  EXPECT_TRUE(services->GetObjectIfInitialized<PromoPopup>().isSome());
+  auto registered = [services]<class... T>() { return (int32_t{services->GetObjectIfInitialized<T>().isSome()} + ...); };
+  EXPECT_EQ((registered.operator()<GuiElementsManager, LanguageManager, KidLock, SubscriptionPagePopupController,
+                                   PopupManager, IntroPrivacyPolicyButton, AnalyticsManager, InitRemoteConfig,
+                                   CrossPromoteBundleVideo, MoreAppsBanner, MoreAppsIcon, MoreApps, GrownUps,
+                                   GrownUpsIcon, RateAndReviewManager, BackWindow, BackManager, Loader, SplashScreen,
+                                   StateManager, Fader, Tamo::Services::Sound::SoundManager, ResetDialog, PromoPopup,
+                                   IntroPrivacyPopup>()),
+            25);
   EXPECT_FALSE(services->GetObjectIfInitialized<IKidLock>().isSome());
   EXPECT_EQ(services->GetObjectIfInitialized<GrownUps>().unsafeGet()->gameObject()->name(), "GrownUps_Override(Clone)");
 
