@@ -2,13 +2,13 @@
 
 #include "External/Services/Utils/Runtime/persistence/ParallelJsonReader.hpp"
 #include "app/SelfCheck.hpp"
+#include "app/ServicesBoot.hpp"
 #include "engine/core/World.hpp"
-#include "engine/runner/DemoComponents.hpp"
 #include "engine/runner/RunWorld.hpp"
 #include "engine/runner/RunnerOptions.hpp"
 
-// Until the game's boot scene exists, the program prints the utility layer's self-check and runs the
-// engine's demo scene (150 frames unless told otherwise). The command line is read first, so that
+// The program prints the utility layer's self-check and runs the engine's demo scene (150 frames
+// unless told otherwise) with the app services' boot scene beside it. The command line is read first, so that
 // --help and a bad option stop the program before anything runs.
 int main(int argc, char** argv) {
   std::vector<const char*> args(argv, argv + argc);
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     return *exitCode;
   PlayHouse::PrintSelfCheck();
   options.setup = [](Engine::World& world) {
-    Engine::RegisterDemoComponents(world.registry());
+    PlayHouse::SetUpServicesBoot(world);
     ParallelJsonReader::RegisterLoadHook();
   };
   return Engine::RunWorld(options);

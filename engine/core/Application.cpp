@@ -23,6 +23,8 @@ std::string streamingAssetsPath() {
   const std::string& folder = state().contentFolder;
   return folder.empty() ? std::string() : folder + "/StreamingAssets";
 }
+bool performanceReportingEnabled() { return state().performanceReporting; }
+void set_performanceReportingEnabled(bool enabled) { state().performanceReporting = enabled; }
 NetworkReachability internetReachability() { return state().internetReachability; }
 void set_internetReachability(NetworkReachability reachability) { state().internetReachability = reachability; }
 void OpenURL(std::string_view url) {

@@ -30,6 +30,9 @@ const std::string& dataPath();
 void set_dataPath(std::string folder);
 // The content's "StreamingAssets" folder; empty when there is no content folder.
 std::string streamingAssetsPath();
+// The engine's own performance reporting: on until switched off (before the first scene loads).
+bool performanceReportingEnabled();
+void set_performanceReportingEnabled(bool enabled);
 NetworkReachability internetReachability();
 void set_internetReachability(NetworkReachability reachability);
 // Recorded (openedURLs), then handed to the World's URL opener: the local one writes

@@ -35,6 +35,7 @@ struct ApplicationState {
   bool paused = false;
   bool quitRequested = false;
   bool quit = false;
+  bool performanceReporting = true;  // the engine's own performance reporting; on until switched off
 
   bool isPlaying() const { return !editMode; }
 };

@@ -1,0 +1,8 @@
+#include "External/Services/Ads/Runtime/RegisterAds.hpp"
+
+#include "External/Services/Ads/Runtime/CrossPromoteBundleVideo.hpp"
+#include "engine/core/ComponentRegistry.hpp"
+
+void RegisterAdsComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<CrossPromoteBundleVideo>("CrossPromoteBundleVideo");
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "External/Services/Bindings/Runtime/AssetGuid.hpp"
+#include "External/Services/Bindings/Runtime/MarkerEquality.hpp"
+#include "External/Services/Validation/Runtime/IError.hpp"
+#include "engine/core/Behaviour.hpp"
+#include "engine/data/FieldVisitor.hpp"
+#include "support/Equality.hpp"
+#include "support/Seq.hpp"
+
+namespace Rework {
+
+template <class A = void>
+class ComponentMarkerTypeWithAssetId;
+
+// A component that carries an asset id and compares by it (ordinal). Concrete components derive from
+// the generic form below, so components of two runtime types are never equal.
+template <>
+class ComponentMarkerTypeWithAssetId<void> : public Engine::Behaviour {
+ public:
+  static constexpr std::string_view typeNamespace = "Rework", typeName = "ComponentMarkerTypeWithAssetId";
+
+  // A new id of the base marker type holding assetIdBaseGuid, made afresh on every call.
+  virtual std::shared_ptr<Quillon::Services::Bindings::AssetGuid<ComponentMarkerTypeWithAssetId>>
+  assetIdBase_allocates() const {
+    return std::make_shared<Quillon::Services::Bindings::AssetGuid<ComponentMarkerTypeWithAssetId>>(assetIdBaseGuid());
+  }
+  virtual std::string assetIdBaseGuid() const = 0;
+  // No findings.
+  virtual Support::Seq<std::shared_ptr<Validation::ICustomError>> Validate() { return {}; }
+
+  // False for an absent object or one that is not a component marker; else the ids compared.
+  virtual bool Equals(const Engine::Object* other) const {
+    const auto* marker = dynamic_cast<const ComponentMarkerTypeWithAssetId*>(other);
+    return marker != nullptr && assetIdBaseGuid() == marker->assetIdBaseGuid();
+  }
+  int32_t GetHashCode() const { return Support::Hash(assetIdBaseGuid()); }
+};
+
+// The component marker of concrete type A (A derives from this form).
+template <class A>
+class ComponentMarkerTypeWithAssetId : public ComponentMarkerTypeWithAssetId<> {
+ public:
+  // The marker equality and hash, null-safe; one shared instance.
+  using IEqualityComparerInstance = MarkerEquality::Comparer<A>;
+
+  const Quillon::Services::Bindings::AssetGuid<A>& assetId() const { return _assetId; }
+  std::string assetIdBaseGuid() const override { return _assetId.addressStr(); }
+
+  // Absent: false; same object: true; another runtime type: false; else the ids compared.
+  bool Equals(const Engine::Object* other) const override { return MarkerEquality::EqualsSameType(*this, other); }
+  // Absent: false; else the ids compared.
+  virtual bool Equals(const A* other) const { return other != nullptr && assetIdBaseGuid() == other->assetIdBaseGuid(); }
+  friend bool operator==(const A& a, const A& b) { return a.Equals(static_cast<const Engine::Object*>(&b)); }
+
+  void VisitFields(Engine::FieldVisitor& v) override { v("_assetId", _assetId); }
+
+ private:
+  Quillon::Services::Bindings::AssetGuid<A> _assetId;
+};
+
+}  // namespace Rework

@@ -1,0 +1,8 @@
+#include "External/Services/Dialogs/Runtime/RegisterDialogs.hpp"
+
+#include "External/Services/Dialogs/Runtime/ResetDialog.hpp"
+#include "engine/core/ComponentRegistry.hpp"
+
+void RegisterDialogsComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<ResetDialog>("ResetDialog");
+}

@@ -1,0 +1,10 @@
+#include "External/Services/Grownups/Runtime/RegisterGrownups.hpp"
+
+#include "External/Services/Grownups/Runtime/GrownUps.hpp"
+#include "External/Services/Grownups/Runtime/GrownUpsIcon.hpp"
+#include "engine/core/ComponentRegistry.hpp"
+
+void RegisterGrownupsComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<GrownUps>("GrownUps");
+  registry.Register<GrownUpsIcon>("GrownUpsIcon");
+}

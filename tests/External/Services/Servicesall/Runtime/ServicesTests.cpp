@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "External/Services/Ads/Runtime/AdsManager.hpp"
+#include "External/Services/Ads/Runtime/CrossPromoteBundleVideo.hpp"
+#include "External/Services/Analytics/Runtime/AnalyticsManager.hpp"
+#include "External/Services/Analytics/Runtime/InitRemoteConfig.hpp"
+#include "External/Services/Backbutton/Runtime/BackManager.hpp"
+#include "External/Services/Backbutton/Runtime/BackWindow.hpp"
+#include "External/Services/Dialogs/Runtime/ResetDialog.hpp"
+#include "External/Services/Fader/Runtime/Fader.hpp"
+#include "External/Services/Grownups/Runtime/GrownUps.hpp"
+#include "External/Services/Grownups/Runtime/GrownUpsIcon.hpp"
+#include "External/Services/Guielements/Runtime/GuiElementsManager.hpp"
+#include "External/Services/IntroPrivacyPopup/Runtime/IntroPrivacyPolicyButton.hpp"
+#include "External/Services/IntroPrivacyPopup/Runtime/IntroPrivacyPopup.hpp"
+#include "External/Services/Kidlock/Runtime/KidLock.hpp"
+#include "External/Services/Loader/Runtime/Loader.hpp"
+#include "External/Services/Localizedtext/Runtime/LanguageManager.hpp"
+#include "External/Services/Moreapps/Runtime/MoreApps.hpp"
+#include "External/Services/Moreapps/Runtime/MoreAppsBanner.hpp"
+#include "External/Services/Moreapps/Runtime/MoreAppsIcon.hpp"
+#include "External/Services/Popups/Runtime/PopupManager.hpp"
+#include "External/Services/PromoPopup/Runtime/PromoPopup.hpp"
+#include "External/Services/Rateandreview/Runtime/RateAndReviewManager.hpp"
+#include "External/Services/Servicesall/Runtime/EngineAnalyticsDisabled.hpp"
+#include "External/Services/Servicesall/Runtime/RegisterServices.hpp"
+#include "External/Services/Servicesall/Runtime/Services.hpp"
+#include "External/Services/Sound/Runtime/SoundManager.hpp"
+#include "External/Services/Splash/Runtime/SplashScreen.hpp"
+#include "External/Services/State/Runtime/StateManager.hpp"
+#include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController.hpp"
+#include "engine/core/Application.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
+#include "engine/scenes/AssetStore.hpp"
+#include "engine/testing/SceneBuilder.hpp"
+#include "engine/testing/WorldTest.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace {
+
+using Engine::Testing::SceneBuilder;
+
+class ServicesTest : public Engine::Testing::WorldTest {
+ protected:
+  void RegisterComponents(Engine::ComponentRegistry& registry) override { RegisterServicesComponents(registry); }
+  // The registry's scene-object tracker is disposed by the object's destruction, not by the World's end.
+  void TearDown() override {
+    if (servicesObject) Engine::Object::DestroyImmediate(servicesObject.get());
+    WorldTest::TearDown();
+  }
+
+  template <class T>
+  void AddTemplate(const std::string& name) {
+    if (name == skipped) return;
+    SceneBuilder b(Engine::AssetStore::current().templateParent());
+    auto& root = b.Object(name).Add<T>();
+    b.Build();
+    Engine::AssetStore::current().AddTemplate(name, root.gameObject());
+  }
+  void AddEmptyTemplate(const std::string& name) {
+    SceneBuilder b(Engine::AssetStore::current().templateParent());
+    auto& root = b.Object(name);
+    b.Build();
+    Engine::AssetStore::current().AddTemplate(name, root.gameObject());
+  }
+  void AddAllTemplates() {
+    AddTemplate<GuiElementsManager>("GuiElementsManager");
+    AddTemplate<LanguageManager>("LanguageManager");
+    AddTemplate<KidLock>("KidLock");
+    AddTemplate<SubscriptionPagePopupController>("SubscriptionPopupController");
+    AddTemplate<PopupManager>("PopupManager");
+    AddTemplate<IntroPrivacyPolicyButton>("IntroPrivacyPolicyButton");
+    AddTemplate<AnalyticsManager>("AnalyticsManager");
+    AddTemplate<InitRemoteConfig>("RemoteConfig");
+    AddTemplate<CrossPromoteBundleVideo>("CrossPromoteAdBundle");
+    AddTemplate<MoreAppsBanner>("MoreAppsBanner");
+    AddTemplate<MoreAppsIcon>("MoreAppsIcon");
+    AddTemplate<MoreApps>("MoreApps");
+    AddTemplate<GrownUps>("GrownUps");
+    AddTemplate<GrownUpsIcon>("GrownUpsIcon");
+    AddTemplate<RateAndReviewManager>("RateAndReview");
+    AddTemplate<BackWindow>("BackPanel");
+    AddTemplate<BackManager>("BackManager");
+    AddTemplate<Loader>("Loader");
+    AddTemplate<SplashScreen>("SplashScreen");
+    AddTemplate<StateManager>("State");
+    AddTemplate<Fader>("Fader");
+    AddTemplate<Tamo::Services::Sound::SoundManager>("SoundManager");
+    AddTemplate<ResetDialog>("ResetDialog");
+    AddTemplate<PromoPopup>("PromoPopup");
+    AddTemplate<IntroPrivacyPopup>("IntroPrivacyPopup");
+  }
+
+  // The boot scene: the registry with its GUI and system parents and the main screen's edge.
+  Services* Boot() {
+    SceneBuilder parents;
+    auto& gui = parents.Object("GUI");
+    auto& system = parents.Object("System");
+    auto& cameraSpace = parents.Object("CameraSpace");
+    auto& edge = parents.Object("TopLeftEdge").Add<Engine::RectTransform>();
+    parents.Build();
+    SceneBuilder b;
+    auto& services = b.Object("Services").Add<Services>([&](Services& s) {
+      s.m_GuiParent = gui.gameObject()->transform();
+      s.m_SystemParent = system.gameObject()->transform();
+      s.uiCameraSpaceParent = cameraSpace.gameObject()->transform();
+      s._mainScreenTopLeftEdge = edge.component<Engine::RectTransform>();
+    });
+    b.Build();
+    servicesObject = services.gameObject();
+    guiParent = gui.gameObject()->transform();
+    systemParent = system.gameObject()->transform();
+    return services.component<Services>();
+  }
+
+  std::vector<std::string> ChildNames(Engine::Transform* parent) {
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < parent->childCount(); ++i) names.push_back(parent->GetChild(i)->gameObject()->name());
+    return names;
+  }
+  int32_t ConsoleLinesContaining(const std::string& fragment) {
+    int32_t count = 0;
+    for (const auto& entry : console().entries())
+      if (entry.message.find(fragment) != std::string::npos) ++count;
+    return count;
+  }
+
+  std::string skipped;  // the template AddAllTemplates leaves out
+  Engine::Handle<Engine::GameObject> servicesObject;
+  Engine::Transform* guiParent = nullptr;
+  Engine::Transform* systemParent = nullptr;
+};
+
+TEST_F(ServicesTest, StartsEveryServiceInTableOrderUnderItsParentAndShowsTheNoticeOnAFirstStart) {
+  AddAllTemplates();
+  AddTemplate<GrownUps>("GrownUps_Override");
+  Services* services = Boot();
+
+  EXPECT_EQ(ChildNames(systemParent),
+            (std::vector<std::string>{"GuiElementsManager(Clone)", "LanguageManager(Clone)", "AnalyticsManager(Clone)",
+                                      "RemoteConfig(Clone)", "RateAndReview(Clone)", "BackManager(Clone)",
+                                      "State(Clone)", "Fader(Clone)", "SoundManager(Clone)"}));
+  EXPECT_EQ(ChildNames(guiParent),
+            (std::vector<std::string>{"KidLock(Clone)", "PopupManager(Clone)", "IntroPrivacyPolicyButton(Clone)",
+                                      "CrossPromoteAdBundle(Clone)", "MoreAppsBanner(Clone)", "MoreAppsIcon(Clone)",
+                                      "MoreApps(Clone)", "GrownUps_Override(Clone)", "GrownUpsIcon(Clone)",
+                                      "BackPanel(Clone)", "Loader(Clone)", "SplashScreen(Clone)",
+                                      "ResetDialog(Clone)", "PromoPopup(Clone)", "IntroPrivacyPopup(Clone)",
+                                      "SubscriptionPopupController(Clone)"}));
+
+  auto registered = [services]<class... T>() { return (int32_t{services->GetObjectIfInitialized<T>().isSome()} + ...); };
+  EXPECT_EQ((registered.operator()<GuiElementsManager, LanguageManager, KidLock, SubscriptionPagePopupController,
+                                   PopupManager, IntroPrivacyPolicyButton, AnalyticsManager, InitRemoteConfig,
+                                   CrossPromoteBundleVideo, MoreAppsBanner, MoreAppsIcon, MoreApps, GrownUps,
+                                   GrownUpsIcon, RateAndReviewManager, BackWindow, BackManager, Loader, SplashScreen,
+                                   StateManager, Fader, Tamo::Services::Sound::SoundManager, ResetDialog, PromoPopup,
+                                   IntroPrivacyPopup>()),
+            25);
+  EXPECT_FALSE(services->GetObjectIfInitialized<IKidLock>().isSome());
+  EXPECT_EQ(services->GetObjectIfInitialized<GrownUps>().unsafeGet()->gameObject()->name(), "GrownUps_Override(Clone)");
+
+  auto* kidLock = services->GetObjectIfInitialized<KidLock>().unsafeGet();
+  EXPECT_EQ(services->GetObjectIfInitialized<GrownUps>().unsafeGet()->kidLock().get(), kidLock);
+  EXPECT_EQ(services->GetObjectIfInitialized<MoreApps>().unsafeGet()->kidLock.get(), kidLock);
+  EXPECT_EQ(services->GetObjectIfInitialized<PopupManager>().unsafeGet()->maybeCameraScreenSpaceParent->gameObject()->name(),
+            "CameraSpace");
+  EXPECT_EQ(services->GetObjectIfInitialized<RateAndReviewManager>().unsafeGet()->reviewType(),
+            RateAndReviewManager::ReviewType::LegacyReview);
+  EXPECT_TRUE(services->GetObjectIfInitialized<IntroPrivacyPolicyButton>().unsafeGet()->controller());
+  EXPECT_TRUE(AdsManager::attributionReporter());
+  EXPECT_EQ(services->_mainScreenTopLeftEdge->offsetMin().x, 90.f);
+  EXPECT_EQ(ConsoleLinesContaining("--- STARTING `Services.Awake` ---"), 1);
+  EXPECT_EQ(ConsoleLinesContaining("--- FINISHING `Services.Awake` took "), 1);
+
+  // The promo check waits for the notice to close.
+  auto promo = services->GetObjectIfInitialized<PromoPopup>().unsafeGet();
+  promo->gameObject()->SetActive(false);
+  auto notice = services->GetObjectIfInitialized<IntroPrivacyPopup>().unsafeGet();
+  EXPECT_TRUE(notice->isShowing());
+  EXPECT_FALSE(promo->gameObject()->activeSelf());
+  notice->Close();
+  EXPECT_TRUE(promo->gameObject()->activeSelf());
+  EXPECT_TRUE(IntroPrivacyPopup::wasShown()->value());
+}
+
+TEST_F(ServicesTest, OnALaterStartThePromoCheckRunsDuringStartUpAndNoNoticeIsMade) {
+  AddAllTemplates();
+  IntroPrivacyPopup::wasShown()->set_value(true);
+  Services* services = Boot();
+  EXPECT_FALSE(services->GetObjectIfInitialized<IntroPrivacyPopup>().isSome());
+  EXPECT_TRUE(services->GetObjectIfInitialized<PromoPopup>().unsafeGet()->gameObject()->activeSelf());
+}
+
+TEST_F(ServicesTest, AMissingTemplateSkipsOnlyItsServiceAndAStrayRootIsDestroyed) {
+  skipped = "Loader";
+  AddAllTemplates();
+  AddEmptyTemplate("IntroPrivacyPolicyButton_Override");
+  ExpectConsoleError("Services object null");
+  ExpectConsoleError("Services template \"IntroPrivacyPolicyButton_Override\" lacks the service component");
+  Services* services = Boot();
+  Step();
+  EXPECT_FALSE(services->GetObjectIfInitialized<Loader>().isSome());
+  EXPECT_TRUE(services->GetObjectIfInitialized<SplashScreen>().isSome());
+  EXPECT_TRUE(services->GetObjectIfInitialized<IntroPrivacyPolicyButton>().isSome());
+  for (const auto& name : ChildNames(guiParent)) EXPECT_NE(name, "IntroPrivacyPolicyButton_Override(Clone)");
+}
+
+TEST_F(ServicesTest, DuplicatesWinWithAnErrorAndUnregisteredTypesAreNotDestroyed) {
+  ExpectConsoleError("Services object null");  // no templates
+  Services* services = Boot();
+  SceneBuilder b;
+  auto& first = b.Object("First").Add<Loader>();
+  auto& second = b.Object("Second").Add<Loader>();
+  auto& other = b.Object("Other").Add<SplashScreen>();
+  b.Build();
+  ExpectConsoleError("Services object duplicate Second (Loader)");
+  ExpectConsoleError("Services object not found Other (SplashScreen)");
+  services->AddObject(first.component<Loader>());
+  services->AddObject(second.component<Loader>());
+  EXPECT_EQ(services->GetObjectIfInitialized<Loader>().unsafeGet(), second.component<Loader>());
+
+  services->DestroyObject(other.component<SplashScreen>(), true);
+  EXPECT_TRUE(other.gameObject()->alive());
+  services->DestroyObject(second.component<Loader>(), true);
+  EXPECT_FALSE(services->GetObjectIfInitialized<Loader>().isSome());
+}
+
+TEST_F(ServicesTest, PerformanceReportingIsSwitchedOffBeforeTheFirstScene) {
+  EXPECT_TRUE(Engine::Application::performanceReportingEnabled());
+  EngineAnalyticsDisabled::OnBeforeFirstSceneLoads();
+  EXPECT_FALSE(Engine::Application::performanceReportingEnabled());
+}
+
+}  // namespace
