@@ -8,8 +8,8 @@
 #include "engine/runner/RunnerOptions.hpp"
 
 // The program prints the utility layer's self-check and runs the engine's demo scene (150 frames
-// unless told otherwise) with the app services' boot scene beside it. The command line is read first, so that
-// --help and a bad option stop the program before anything runs.
+// unless told otherwise) with the app services' boot scene beside it. The command line is read
+// first, so that --help and a bad option stop the program before anything runs.
 int main(int argc, char** argv) {
   std::vector<const char*> args(argv, argv + argc);
   if (argc == 1) args.insert(args.end(), {"--frames", "150"});
