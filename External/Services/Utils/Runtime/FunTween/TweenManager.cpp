@@ -200,7 +200,7 @@ void TweenManager::Advance(Timeline& timeline, float delta) {
     const float d = forwards ? delta : -delta;
     if (d == 0) return;
     const float duration = timeline.duration();
-    if (currentIteration == 0 && timeline.timePassed() == (forwards ? 0 : duration) && _onStartSubject)
+    if (_onStartSubject && currentIteration == 0 && timeline.timePassed() == (forwards ? 0 : duration))
       _onStartSubject->Push(Event{forwards});
 
     const float start = timeline.timePassed();
