@@ -75,7 +75,6 @@ TweenTimeline::TweenTimeline(float duration, std::vector<Effect> effects)
     : duration_(duration), effects_(std::move(effects)) {
   if (effects_.size() != 1) return;
   const Effect& effect = effects_.front();
-  hasSoleEffect_ = true;
   sole_ = {effect.startsAt, effect.endsAt, effect.duration, effect.element.get()};
 }
 
@@ -160,7 +159,7 @@ void TweenTimeline::MoveBackwards(const E& effect, float P, float T, bool A, boo
 
 void TweenTimeline::Move(float P, float T, float C, bool F, bool A, bool isReset) {
   _timePassed = C;
-  if (hasSoleEffect_) {
+  if (effects_.size() == 1) {
     if (F)
       MoveForwards(sole_, P, T, A, isReset);
     else

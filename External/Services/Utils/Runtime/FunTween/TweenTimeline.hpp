@@ -104,8 +104,8 @@ class TweenTimeline final : public ITweenTimeline {
   void applyStateAt(float time) override;
 
  private:
-  // What a move reads of one effect, kept inline for a timeline of one effect so that a move does not
-  // visit the effects' own memory.
+  // What a move reads of the effect of a timeline of one effect, kept inline so that a move does not
+  // visit the effects' own memory. Copies and moves of the timeline carry it along with the effects.
   struct SoleEffect {
     float startsAt = 0, endsAt = 0, duration = 0;
     TweenTimelineElement* element = nullptr;
@@ -129,8 +129,7 @@ class TweenTimeline final : public ITweenTimeline {
   float _timePassed = 0;
   float duration_;
   bool lastDirectionWasForwards_ = false;
-  bool hasSoleEffect_ = false;
-  SoleEffect sole_;
+  SoleEffect sole_;  // valid while effects_ holds exactly one effect
   std::vector<Effect> effects_;
 };
 
