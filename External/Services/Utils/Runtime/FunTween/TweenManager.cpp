@@ -200,33 +200,37 @@ void TweenManager::Advance(Timeline& timeline, float delta) {
     const float d = forwards ? delta : -delta;
     if (d == 0) return;
     const float duration = timeline.duration();
-    if (currentIteration == 0 && timeline.timePassed() == (forwards ? 0 : duration) && _onStartSubject)
+    if (_onStartSubject && currentIteration == 0 && timeline.timePassed() == (forwards ? 0 : duration)) [[unlikely]]
       _onStartSubject->Push(Event{forwards});
 
     const float start = timeline.timePassed();
     timeline.setTimePassed(start + d, true);
-    if (timeline.timePassed() != (forwards ? duration : 0)) return;
-
-    if ((!looping.isForever() && currentIteration >= looping.times() - 1) || !(duration > 0.001f)) {
-      if (_onEndSubject) _onEndSubject->Push(Event{forwards});
-      stop();
+    if (timeline.timePassed() != (forwards ? duration : 0)) [[likely]]
       return;
-    }
-    ++currentIteration;
-    const float edge = forwards ? duration : 0;
-    const float leftover = std::abs(d + start - edge);
-    switch (looping.mode()) {
-      case Loop::Mode::Normal:
-        rewindTimePassed(false);
-        break;
-      case Loop::Mode::YoYo:
-        forwards = !forwards;
-        break;
-      default:
-        throw Support::ExhaustiveMatchException(std::to_string(static_cast<int32_t>(looping.mode())));
-    }
-    delta = leftover;
+    delta = FinishIteration(duration, start, d);
   }
+}
+
+float TweenManager::FinishIteration(float duration, float start, float d) {
+  if ((!looping.isForever() && currentIteration >= looping.times() - 1) || !(duration > 0.001f)) {
+    if (_onEndSubject) _onEndSubject->Push(Event{forwards});
+    stop();
+    return 0;
+  }
+  ++currentIteration;
+  const float edge = forwards ? duration : 0;
+  const float leftover = std::abs(d + start - edge);
+  switch (looping.mode()) {
+    case Loop::Mode::Normal:
+      rewindTimePassed(false);
+      break;
+    case Loop::Mode::YoYo:
+      forwards = !forwards;
+      break;
+    default:
+      throw Support::ExhaustiveMatchException(std::to_string(static_cast<int32_t>(looping.mode())));
+  }
+  return leftover;
 }
 
 void TweenManager::Dispose() {

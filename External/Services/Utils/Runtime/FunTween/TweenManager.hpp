@@ -148,6 +148,9 @@ class TweenManager final : public virtual Support::IDisposable, public std::enab
   // One updateWithScaledTime over the timeline's own type.
   template <class Timeline>
   void Advance(Timeline& timeline, float delta);
+  // The end of an iteration that reached its edge: ends the run (giving 0) or starts the next
+  // iteration (giving the time left to advance).
+  float FinishIteration(float duration, float start, float d);
   std::shared_ptr<TweenManager> addCallback(
       const std::shared_ptr<Fablet::core::reactive::IRxObservable2<TweenCallback::Event>>& events,
       std::function<void(const TweenCallback::Event&)> act, std::shared_ptr<Fablet::core::reactive::ITracker> customTracker,

@@ -72,7 +72,11 @@ std::shared_ptr<TweenTimeline> Builder::build() const {
 }
 
 TweenTimeline::TweenTimeline(float duration, std::vector<Effect> effects)
-    : duration_(duration), effects_(std::move(effects)) {}
+    : duration_(duration), effects_(std::move(effects)) {
+  if (effects_.size() != 1) return;
+  const Effect& effect = effects_.front();
+  sole_ = {effect.startsAt, effect.endsAt, effect.duration, effect.element.get()};
+}
 
 std::shared_ptr<TweenTimeline> TweenTimeline::empty() { return std::make_shared<TweenTimeline>(0, std::vector<Effect>{}); }
 
@@ -114,56 +118,66 @@ std::shared_ptr<Builder> TweenTimeline::withGrowingDelay(std::span<const std::sh
   return b;
 }
 
-float TweenTimeline::Clamp(float time) const {
-  if (std::isnan(time)) return 0;
-  return std::clamp(time, 0.0f, duration_);
-}
-
-void TweenTimeline::setTimePassed(float timePassed, bool applyEffectsForRelativeTweens) {
-  const float clamped = Clamp(timePassed);
-  if (clamped == _timePassed) return;
-  setRelativeTimePassed(_timePassed, clamped, clamped >= _timePassed, applyEffectsForRelativeTweens, false, false);
-}
-
 void TweenTimeline::setRelativeTimePassed(float previousTimePassed, float timePassed, bool playingForwards,
                                           bool applyEffectsForRelativeTweens, bool, bool isReset) {
-  const float P = previousTimePassed, T = timePassed;
-  const bool F = playingForwards, A = applyEffectsForRelativeTweens;
-  const float C = Clamp(T);
-  _timePassed = C;
-  if (C == P && F == lastDirectionWasForwards_) return;
+  const float C = Clamp(timePassed);
+  if (C == previousTimePassed && playingForwards == lastDirectionWasForwards_) {
+    _timePassed = C;
+    return;
+  }
+  Move(previousTimePassed, timePassed, C, playingForwards, applyEffectsForRelativeTweens, isReset);
+}
 
-  // The effects never change after construction, so plain pointers into them stay valid during calls.
-  if (F) {
-    for (size_t i = 0; i < effects_.size(); ++i) {
-      const Effect& effect = effects_[i];
-      if (!(effect.startsAt <= T && effect.endsAt >= P)) continue;
-      TweenTimelineElement* element = effect.element.get();
-      const bool exit = effect.endsAt < T;
-      if (P == effect.endsAt) {
-        if (F == lastDirectionWasForwards_) continue;
-        element->setRelativeTimePassed(effect.duration, effect.duration, true, A, exit, isReset);
-      } else {
-        element->setRelativeTimePassed(P - effect.startsAt, T <= effect.endsAt ? T - effect.startsAt : effect.duration,
-                                       true, A, exit, isReset);
-      }
-    }
+// E is Effect or SoleEffect, which name the same fields.
+template <class E>
+void TweenTimeline::MoveForwards(const E& effect, float P, float T, bool A, bool isReset) const {
+  if (!(effect.startsAt <= T && effect.endsAt >= P)) return;
+  TweenTimelineElement* element = ElementOf(effect);
+  const bool exit = effect.endsAt < T;
+  if (P == effect.endsAt) {
+    if (lastDirectionWasForwards_) return;
+    element->setRelativeTimePassed(effect.duration, effect.duration, true, A, exit, isReset);
   } else {
-    for (size_t i = effects_.size(); i-- > 0;) {
-      const Effect& effect = effects_[i];
-      if (!(effect.endsAt >= T && effect.startsAt <= P)) continue;
-      TweenTimelineElement* element = effect.element.get();
-      const bool exit = effect.startsAt > T;
-      if (P == effect.startsAt) {
-        if (F == lastDirectionWasForwards_) continue;
-        element->setRelativeTimePassed(0, 0, false, A, exit, isReset);
-      } else {
-        element->setRelativeTimePassed(P - effect.startsAt, T >= effect.startsAt ? T - effect.startsAt : 0, false, A,
-                                       exit, isReset);
-      }
-    }
+    element->setRelativeTimePassed(P - effect.startsAt, T <= effect.endsAt ? T - effect.startsAt : effect.duration,
+                                   true, A, exit, isReset);
+  }
+}
+
+template <class E>
+void TweenTimeline::MoveBackwards(const E& effect, float P, float T, bool A, bool isReset) const {
+  if (!(effect.endsAt >= T && effect.startsAt <= P)) return;
+  TweenTimelineElement* element = ElementOf(effect);
+  const bool exit = effect.startsAt > T;
+  if (P == effect.startsAt) {
+    if (!lastDirectionWasForwards_) return;
+    element->setRelativeTimePassed(0, 0, false, A, exit, isReset);
+  } else {
+    element->setRelativeTimePassed(P - effect.startsAt, T >= effect.startsAt ? T - effect.startsAt : 0, false, A, exit,
+                                   isReset);
+  }
+}
+
+void TweenTimeline::Move(float P, float T, float C, bool F, bool A, bool isReset) {
+  _timePassed = C;
+  if (effects_.size() == 1) {
+    if (F)
+      MoveForwards(sole_, P, T, A, isReset);
+    else
+      MoveBackwards(sole_, P, T, A, isReset);
+  } else {
+    MoveEach(P, T, F, A, isReset);
   }
   lastDirectionWasForwards_ = F;
+}
+
+// Apart from Move, so that the sole effect's path stays short.
+[[gnu::noinline]] void TweenTimeline::MoveEach(float P, float T, bool F, bool A, bool isReset) {
+  // The effects never change after construction, so plain pointers into them stay valid during calls.
+  if (F) {
+    for (size_t i = 0; i < effects_.size(); ++i) MoveForwards(effects_[i], P, T, A, isReset);
+  } else {
+    for (size_t i = effects_.size(); i-- > 0;) MoveBackwards(effects_[i], P, T, A, isReset);
+  }
 }
 
 bool TweenTimeline::asApplyStateAt(IApplyStateAt*& applier) {

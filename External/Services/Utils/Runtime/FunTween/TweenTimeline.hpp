@@ -85,7 +85,12 @@ class TweenTimeline final : public ITweenTimeline {
   float timePassed() const override { return _timePassed; }
   void set_timePassed(float value) override { setTimePassed(value, true); }
   // Clamps to 0..duration (NaN to 0); a move only when the clamped time differs from the current one.
-  void setTimePassed(float timePassed, bool applyEffectsForRelativeTweens) override;
+  // Inline: tween managers call it on every frame.
+  void setTimePassed(float timePassed, bool applyEffectsForRelativeTweens) override {
+    const float clamped = Clamp(timePassed);
+    if (clamped == _timePassed) return;
+    Move(_timePassed, clamped, clamped, clamped >= _timePassed, applyEffectsForRelativeTweens, false);
+  }
   void setTimePassedToStart() { setTimePassed(0, true); }
   void setTimePassedToEnd() { setTimePassed(duration_, true); }
   void setTimePassedPercentage(float percentage) { setTimePassed(duration_ * percentage, true); }
@@ -99,12 +104,33 @@ class TweenTimeline final : public ITweenTimeline {
   void applyStateAt(float time) override;
 
  private:
-  float Clamp(float time) const;
+  // What a move reads of the effect of a timeline of one effect, kept inline so that a move does not
+  // visit the effects' own memory. Copies and moves of the timeline carry it along with the effects.
+  struct SoleEffect {
+    float startsAt = 0, endsAt = 0, duration = 0;
+    TweenTimelineElement* element = nullptr;
+  };
+  static TweenTimelineElement* ElementOf(const Effect& effect) { return effect.element.get(); }
+  static TweenTimelineElement* ElementOf(const SoleEffect& effect) { return effect.element; }
 
-  float duration_;
-  std::vector<Effect> effects_;
-  bool lastDirectionWasForwards_ = false;
+  float Clamp(float time) const {
+    if (time != time) return 0;  // NaN
+    return time < 0 ? 0 : duration_ < time ? duration_ : time;
+  }
+  // setRelativeTimePassed past its early return: the time becomes C, the effects meet the sweep P..T.
+  void Move(float P, float T, float C, bool F, bool A, bool isReset);
+  void MoveEach(float P, float T, bool F, bool A, bool isReset);
+  template <class E>
+  void MoveForwards(const E& effect, float P, float T, bool A, bool isReset) const;
+  template <class E>
+  void MoveBackwards(const E& effect, float P, float T, bool A, bool isReset) const;
+
+  // The fields every move reads come first.
   float _timePassed = 0;
+  float duration_;
+  bool lastDirectionWasForwards_ = false;
+  SoleEffect sole_;  // valid while effects_ holds exactly one effect
+  std::vector<Effect> effects_;
 };
 
 }  // namespace Fablet::engine::Tween::fun_tween

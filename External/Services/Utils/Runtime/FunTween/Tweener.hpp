@@ -30,8 +30,11 @@ class Tweener final : public TweenTimelineElement, public IApplyStateAt {
   float duration() const override { return tween_.duration(); }
   void setRelativeTimePassed(float previousTimePassed, float timePassed, bool playingForwards,
                              bool applyEffectsForRelativeTweens, bool, bool) override {
-    if (applyEffectsForRelativeTweens || !tween_.isRelative())
-      changeState_(tween_.eval(previousTimePassed, timePassed, playingForwards), t_, tween_.isRelative());
+    // Two calls, so that each is compiled for its kind of tween.
+    if (!tween_.isRelative())
+      changeState_(tween_.eval(previousTimePassed, timePassed, playingForwards), t_, false);
+    else if (applyEffectsForRelativeTweens)
+      changeState_(tween_.eval(previousTimePassed, timePassed, playingForwards), t_, true);
   }
   bool asApplyStateAt(IApplyStateAt*& applier) override {
     applier = this;
