@@ -64,10 +64,10 @@ void AssignObject(json& target, simdjson::dom::element element) {
       Assign(member->second, value);
     seen[count++] = &*member;
   }
-  if (count == members.size()) return;  // every member is one of the text's
+  // Every member is one of the text's when as many distinct members were seen (a name may repeat).
   std::sort(seen.begin(), seen.begin() + count);
   auto seenEnd = std::unique(seen.begin(), seen.begin() + count);
-  if (seenEnd - seen.begin() == static_cast<std::ptrdiff_t>(members.size())) return;  // a repeated name
+  if (seenEnd - seen.begin() == static_cast<std::ptrdiff_t>(members.size())) return;
   std::erase_if(members, [&](const auto& member) { return !std::binary_search(seen.begin(), seenEnd, &member); });
 }
 
