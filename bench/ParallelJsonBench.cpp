@@ -1,7 +1,8 @@
 // The parallel JSON readers on a generated 10 MB object whose member "items" holds 40,000 records,
 // read into a wrapper of records: the sliced reader and ReadArrayInParallelAsync (both capped at two
 // converting threads), against nlohmann single-threaded (parse, then get) and simdjson 3 parsing and
-// converting the same records on one thread. Wall-clock time per read.
+// converting the same records on one thread. Wall-clock time per read; the readers take a copy of the
+// text made outside the timing, as a caller moves its downloaded text in.
 #include <benchmark/benchmark.h>
 
 #include <simdjson.h>
@@ -85,6 +86,7 @@ const std::string& Document() {
 class BenchWorld {
  public:
   BenchWorld() {
+    Document();  // made before the timing starts
     Engine::Console::SetSinks({});
     Engine::WorldConfig config;
     config.deterministic = false;
@@ -105,6 +107,14 @@ void SetBytes(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(Document().size()) / 1e6;
 }
 
+// A copy of the document for a reader to take, made outside the timing: a caller moves its text in.
+std::string TextToMove(benchmark::State& state) {
+  state.PauseTiming();
+  std::string text = Document();
+  state.ResumeTiming();
+  return text;
+}
+
 void NlohmannSingleThreaded(benchmark::State& state) {
   const std::string& text = Document();
   for (auto _ : state) {
@@ -119,7 +129,7 @@ void SlicedReader(benchmark::State& state) {
   BenchWorld world;
   for (auto _ : state) {
     Wrapper wrapper = world.Await(ParallelJsonReader::ReadArrayBySlicingThenParseInParallelAsync<Wrapper, Item>(
-        Document(), ParallelJsonReader::StrType::Json, "items",
+        TextToMove(state), ParallelJsonReader::StrType::Json, "items",
         [](const nlohmann::json& node) { return node.get<Item>(); },
         [](std::vector<Item> items) { return Wrapper{std::move(items)}; }, "bench"));
     benchmark::DoNotOptimize(wrapper.items.data());
@@ -132,7 +142,7 @@ void ArrayInParallel(benchmark::State& state) {
   BenchWorld world;
   for (auto _ : state) {
     Wrapper wrapper = world.Await(ParallelJsonReader::ReadArrayInParallelAsync<Wrapper, Item>(
-        Document(), ParallelJsonReader::StrType::Json, "items",
+        TextToMove(state), ParallelJsonReader::StrType::Json, "items",
         [](std::vector<Item> items) { return Wrapper{std::move(items)}; }, "bench"));
     benchmark::DoNotOptimize(wrapper.items.data());
   }

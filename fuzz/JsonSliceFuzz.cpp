@@ -1,13 +1,17 @@
 // Feeds arbitrary bytes to the sliced JSON reader's text steps: the streaming tokenizer's find and
 // the element scanner. Both must refuse with their own errors or give positions inside the text:
-// the array found right after a '[', slices in order, each from a '{' to its '}'.
+// the array found right after a '[', slices in order, each from a '{' to its '}'. The slices, parsed
+// one after another into one reused document, must each give what Parse gives for it alone.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "External/Services/Utils/Runtime/persistence/ParallelJsonRead.hpp"
 #include "External/Services/Utils/Runtime/persistence/ParallelJsonReader.hpp"
+#include "engine/json/FastParse.hpp"
 #include "engine/json/JsonError.hpp"
 #include "fuzz/FuzzSupport.hpp"
 #include "support/Exceptions.hpp"
@@ -42,6 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       text[static_cast<size_t>(slice.start() + slice.length() - 1)] == '}',
                   "a slice runs from an opening to a closing brace");
     previousEnd = slice.start() + slice.length();
+  }
+  nlohmann::json document;
+  for (const auto& slice : slices) {
+    std::string_view element(text.data() + slice.start(), static_cast<size_t>(slice.length()));
+    Engine::Json::ParseResult expected = Engine::Json::Parse(element);
+    std::optional<Engine::Json::ParseFailure> failure = Engine::Json::FastParseInto(element, document);
+    Fuzz::Require(!failure == expected.ok(), "the reused document parses exactly the texts Parse does");
+    if (failure)
+      Fuzz::Require(failure->position == expected.failure().position && document.is_null(),
+                    "a refused element gives Parse's failure and a null document");
+    else
+      Fuzz::Require(document == expected.document(), "the reused document equals Parse's");
   }
   return 0;
 }

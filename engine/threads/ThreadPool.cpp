@@ -2,12 +2,30 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 #include "engine/console/Console.hpp"
 #include "support/Exceptions.hpp"
 
 namespace Engine {
+namespace {
+
+// A worker that ran out of jobs, and a loop caller waiting for its helpers, spin this long before they
+// sleep: the chunks of a parallel loop follow each other closely, and a wake-up costs more than a chunk.
+constexpr auto kSpinBeforeSleep = std::chrono::microseconds(50);
+
+// Calls done() until it is true or kSpinBeforeSleep has passed; gives its last answer.
+template <class Done>
+bool SpinUntil(const Done& done) {
+  auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
+  for (int32_t round = 0;; ++round) {
+    if (done()) return true;
+    if ((round & 63) == 63 && std::chrono::steady_clock::now() >= until) return done();
+  }
+}
+
+}  // namespace
 
 ThreadPool::ThreadPool(int32_t threadCount) : minThreads_(std::max(threadCount, 1)) {}
 
@@ -30,6 +48,7 @@ void ThreadPool::Post(std::function<void()> job) {
     if (stopping_) return;
     StartWorkersLocked();
     queue_.emplace_back(++lastSequence_, std::move(job));
+    queued_.fetch_add(1, std::memory_order_release);
     unfinished_.insert(lastSequence_);
   }
   jobReady_.notify_one();
@@ -67,12 +86,14 @@ void ThreadPool::StartWorkersLocked() {
 void ThreadPool::Work() {
   while (true) {
     std::pair<uint64_t, std::function<void()>> job;
+    SpinUntil([this] { return queued_.load(std::memory_order_acquire) > 0; });
     {
       std::unique_lock lock(mutex_);
       jobReady_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
       if (stopping_) return;
       job = std::move(queue_.front());
       queue_.pop_front();
+      queued_.fetch_sub(1, std::memory_order_relaxed);
     }
     try {
       job.second();
@@ -101,7 +122,7 @@ struct LoopState {
   int32_t end = 0;
   std::atomic<bool> failed{false};
   std::exception_ptr firstError;
-  int32_t activeHelpers = 0;
+  std::atomic<int32_t> activeHelpers{0};  // changed under mutex; read without it while spinning
   bool closed = false;
 
   void RunIterations() {
@@ -144,6 +165,7 @@ void ThreadPool::ParallelFor(int32_t begin, int32_t end, int32_t maxDegree,
       state->helperLeft.notify_all();
     });
   state->RunIterations();
+  SpinUntil([&] { return state->activeHelpers.load(std::memory_order_acquire) == 0; });
   std::unique_lock lock(state->mutex);
   state->closed = true;
   state->helperLeft.wait(lock, [&] { return state->activeHelpers == 0; });

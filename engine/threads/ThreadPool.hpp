@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -48,6 +49,7 @@ class ThreadPool {
   std::condition_variable jobReady_;
   std::condition_variable jobDone_;
   std::deque<std::pair<uint64_t, std::function<void()>>> queue_;
+  std::atomic<int32_t> queued_{0};  // queue_'s size, for the spin of an idle worker
   std::set<uint64_t> unfinished_;  // queued or running
   uint64_t lastSequence_ = 0;
   int32_t minThreads_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,26 @@ TEST(FastParse, GivesParsesDocumentAndFailureForEveryText) {
     } else {
       EXPECT_EQ(fast.failure().position, expected.failure().position) << text.substr(0, 80);
       EXPECT_EQ(fast.failure().message, expected.failure().message);
+    }
+  }
+}
+
+TEST(FastParse, IntoOneDocumentGivesEachTextsOwnValueWhateverCameBefore) {
+  nlohmann::json document;
+  for (const std::string& text : std::vector<std::string>{
+           R"({"a":"long enough to leave the small buffer","b":[1,2,3],"c":{"x":1,"y":2}})",
+           R"({"a":"short","b":[4],"c":{"x":3,"y":4}})", R"({"b":[true,"s",{"k":null}],"d":1.5})",
+           R"({"a":1,"a":2})", R"({"id":1,"name":"n"})", R"({"id":3,"id":{"x":[{}]}})", R"({"c":"now a string","b":{}})", R"({"a":[123456789012345678901234567890]})",
+           R"({"a":1,)", R"([{"same":1,"other":2,"same":3},"x",-7])", R"({"a":{"a":{"a":[[],[{}]]}}})", "3"}) {
+    ParseResult expected = Parse(text);
+    std::optional<ParseFailure> failure = FastParseInto(text, document);
+    ASSERT_EQ(!failure, expected.ok()) << text;
+    if (failure) {
+      EXPECT_EQ(failure->position, expected.failure().position) << text;
+      EXPECT_EQ(failure->message, expected.failure().message);
+      EXPECT_TRUE(document.is_null());
+    } else {
+      EXPECT_EQ(document.dump(), expected.document().dump()) << text;
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "External/Services/Utils/Runtime/persistence/ParallelJsonRead.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <limits>
 #include <mutex>
@@ -216,9 +217,13 @@ struct SlicedTimes {
 // The ids of the threads that converted elements of one read.
 class ThreadIdSet {
  public:
-  void Add(std::thread::id id) {
+  // Adds the calling thread's id; after its first call on a thread it takes no lock.
+  void AddCurrentThread() {
+    thread_local uint64_t addedTo = 0;
+    if (addedTo == serial_) return;
+    addedTo = serial_;
     std::lock_guard lock(mutex_);
-    ids_.insert(id);
+    ids_.insert(std::this_thread::get_id());
   }
   int32_t Count() const {
     std::lock_guard lock(mutex_);
@@ -226,9 +231,33 @@ class ThreadIdSet {
   }
 
  private:
+  static uint64_t NextSerial() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+  }
+
+  const uint64_t serial_ = NextSerial();  // tells this set from earlier ones at the same address
   mutable std::mutex mutex_;
   std::set<std::thread::id> ids_;
 };
+
+// The slices of a read are parsed into one document per pool thread, whose nodes the next element of
+// the same shape reuses. A document that held a large element is dropped, so a worker keeps little.
+constexpr size_t kReusedElementLength = 64 * 1024;
+
+void ConvertSlice(SlicedRead& read, int32_t index, std::string_view range) {
+  thread_local nlohmann::json element;
+  struct DropLarge {
+    size_t length;
+    ~DropLarge() {
+      if (length > kReusedElementLength) element = nullptr;
+    }
+  } dropLarge{range.size()};
+  if (auto failure = Engine::Json::FastParseInto(range, element))
+    throw Engine::Json::JsonError(failure->message, failure->position);
+  if (!element.is_object()) throw Engine::Json::JsonError("The JSON root is not an object.");
+  read.convert(index, element);
+}
 
 constexpr int32_t kChunkSize = 64;
 constexpr size_t kInitialSliceCapacity = 256;
@@ -269,10 +298,9 @@ Engine::Task<void> Run(std::shared_ptr<SlicedRead> read) {
         times->loop.Start();
         for (int32_t chunk = 0; chunk < count; chunk += kChunkSize)
           context.ParallelFor(chunk, std::min(count, chunk + kChunkSize), [&](int32_t i) {
-            threadIdSet.Add(std::this_thread::get_id());
+            threadIdSet.AddCurrentThread();
             const auto& slice = (*slices)[static_cast<size_t>(i)];
-            std::string_view range(read->text.data() + slice.start(), static_cast<size_t>(slice.length()));
-            read->convert(i, ParseObject(range));
+            ConvertSlice(*read, i, std::string_view(read->text.data() + slice.start(), static_cast<size_t>(slice.length())));
           });
         times->loop.Stop();
       }

@@ -276,6 +276,10 @@ TEST_F(ParallelJsonReaderTest, TheScannerCutsThePartsTextIntoItsSlices) {
   EXPECT_EQ(ParallelJsonReader::SliceJsonObjectArrayElementRanges(backslash, 10, slices), 32);
   EXPECT_EQ(slices, (std::vector<Slice>{{10, 11}, {22, 9}}));
   slices.clear();
+  std::string escapedQuote = R"({"items":[{"a":"\\\"}"},{"b":1}]})";
+  EXPECT_EQ(ParallelJsonReader::SliceJsonObjectArrayElementRanges(escapedQuote, 10, slices), 32);
+  EXPECT_EQ(slices, (std::vector<Slice>{{10, 13}, {24, 7}}));
+  slices.clear();
   EXPECT_EQ(ParallelJsonReader::SliceJsonObjectArrayElementRanges(R"({"items":[]})", 10, slices), 11);
   EXPECT_TRUE(slices.empty());
 }
