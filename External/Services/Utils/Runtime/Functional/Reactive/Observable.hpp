@@ -228,7 +228,13 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
         : stream(stream), record(std::move(record)), tracker(tracker) {}
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
-    ~Handle() override { ReleaseRecord(); }
+    // A record still alive is still in its stream's list (see above), which counts it as lost.
+    ~Handle() override {
+      if (auto alive = std::exchange(record, {}).lock()) {
+        alive->HandleReclaimed();
+        if (!alive->haveUnsubscribed()) ++stream->_lostHandles;
+      }
+    }
 
     // Until an Unsubscribe has ended the record.
     bool isSubscribed() const override { return pending && linked; }
@@ -329,6 +335,10 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
     if (!brokenSubsDetected && _pendingRemovals == 0) return;
     // Removed records die, and lost handles are reported, only once the list is consistent again: both
     // may run code that comes back to this stream.
+    if (!brokenSubsDetected && _pendingRemovals == 1 && _lostHandles == 0 && RemoveTheUnsubscribed()) {
+      FinishRemovals();
+      return;
+    }
     int32_t lost = 0;
     size_t kept = 0;
     for (size_t i = 0; i < _subscriptions.size(); ++i) {
@@ -343,7 +353,26 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
     }
     _subscriptions.resize(kept);
     _pendingRemovals = 0;
+    _lostHandles = 0;
     for (int32_t i = 0; i < lost; ++i) ObservableSubscription::ReportLostHandle();
+    FinishRemovals();
+  }
+
+  // The sweep above when nothing is lost and one record is unsubscribed, as after an unsubscription
+  // outside a delivery: that record is looked for from the end, where the newest ones are. False when
+  // it is not there, for the sweep to run instead.
+  bool RemoveTheUnsubscribed() {
+    for (size_t i = _subscriptions.size(); i-- > 0;) {
+      if (!_subscriptions[i]->haveUnsubscribed()) continue;
+      _removed.push_back(std::move(_subscriptions[i]));
+      _subscriptions.erase(_subscriptions.begin() + static_cast<std::ptrdiff_t>(i));
+      _pendingRemovals = 0;
+      return true;
+    }
+    return false;
+  }
+
+  void FinishRemovals() {
     if (_hasSourceProps && subscriberCount() == 0) sourceProps_tryUnsubscribe();
     // One at a time out of the list, so that a clean-up reached from a dying record finds it consistent.
     while (!_removed.empty()) {
@@ -375,6 +404,7 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
   bool _draining = false;   // a Submit runs: its passes, their clean-ups and the queue
   int32_t _pendingSubscriptionActivations = 0;
   int32_t _pendingRemovals = 0;
+  int32_t _lostHandles = 0;  // records in the list whose handle died before ending them
   bool _hasSourceProps = false;
   SubscribeToSource<A> _sourcePropsSubscribeFn;
   std::shared_ptr<ISubscription> _sourcePropsSubscription;
