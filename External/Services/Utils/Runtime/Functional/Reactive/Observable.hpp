@@ -127,7 +127,7 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
       return;
     }
     // Only a subscriber can drop the last outside reference to this stream while it delivers.
-    auto self = _subscriptions.empty() ? nullptr : this->weak_from_this().lock();
+    auto self = _subscriptions.empty() ? nullptr : KeepAlive();
     _draining = true;
     Support::Finally done([this] {
       _draining = false;
@@ -181,7 +181,7 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
                                                                      std::function<void(const A&)> onEvent,
                                                                      std::shared_ptr<ISubscription>& subscription) {
     Support::NotNull(tracker);
-    auto self = this->weak_from_this().lock();
+    auto self = KeepAlive();
     const bool running = _iterating;
     auto record = std::make_shared<Record>(std::move(onEvent), !running);
     _subscriptions.push_back(record);
@@ -203,7 +203,7 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
         Deliver(*record, a);
         continue;
       }
-      if (!record->active) continue;
+      if (!record->active()) continue;
       bool isBroken;
       if (record->IsSubscribed(isBroken)) Deliver(*record, a);
       broken |= isBroken;
@@ -241,11 +241,11 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
     // True when this call ended the record; the tracker is left either way.
     bool Unsubscribe() override {
       if (!pending) return false;
-      auto self = this->weak_from_this().lock();
+      const std::shared_ptr<Support::IDisposable> self = this->shared_from_this();
       pending = false;
       try {
         const bool ended = EndRecord();
-        if (auto owner = tracker.lock()) owner->Untrack(this->shared_from_this());
+        if (auto owner = tracker.lock()) owner->Untrack(self);
         return ended;
       } catch (...) {
         pending = true;
@@ -321,7 +321,7 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
   // changes nothing.
   void Unsubscribe(ObservableSubscription& record) {
     if (record.haveUnsubscribed()) return;
-    auto self = this->weak_from_this().lock();
+    auto self = KeepAlive();
     record.Unsubscribe();
     ++_pendingRemovals;
     if (!_iterating) AfterIteration(false);
@@ -329,7 +329,7 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
 
   void AfterIteration(bool brokenSubsDetected) {
     if (_pendingSubscriptionActivations != 0) {
-      for (const auto& record : _subscriptions) record->active = true;
+      for (const auto& record : _subscriptions) record->Activate();
       _pendingSubscriptionActivations = 0;
     }
     if (!brokenSubsDetected && _pendingRemovals == 0) return;
@@ -381,6 +381,21 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
     }
   }
 
+  // This stream's owner while a call may drop its last outside reference; null when it is not owned by
+  // a std::shared_ptr or is being destroyed. Once seen owned, it is taken without a weak reference.
+  std::shared_ptr<Observable> KeepAlive() {
+    if (_sharedOwned) {
+      try {
+        return this->shared_from_this();
+      } catch (const std::bad_weak_ptr&) {
+        return nullptr;
+      }
+    }
+    auto self = this->weak_from_this().lock();
+    _sharedOwned = self != nullptr;
+    return self;
+  }
+
   bool sourceProps_trySubscribe() {
     if (_sourcePropsSubscription) return false;
     std::function<void(const A&)> push = [self = this->shared_from_this()](const A& a) { self->Submit(a); };
@@ -405,6 +420,7 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
   int32_t _pendingSubscriptionActivations = 0;
   int32_t _pendingRemovals = 0;
   int32_t _lostHandles = 0;  // records in the list whose handle died before ending them
+  bool _sharedOwned = false;  // a std::shared_ptr has owned it
   bool _hasSourceProps = false;
   SubscribeToSource<A> _sourcePropsSubscribeFn;
   std::shared_ptr<ISubscription> _sourcePropsSubscription;
