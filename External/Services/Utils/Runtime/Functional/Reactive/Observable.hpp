@@ -183,13 +183,13 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
     Support::NotNull(tracker);
     auto self = KeepAlive();
     const bool running = _iterating;
-    auto record = std::make_shared<Record>(std::move(onEvent), !running);
-    _subscriptions.push_back(record);
+    const auto& record = _subscriptions.emplace_back(std::make_shared<Record>(std::move(onEvent), !running));
+    std::shared_ptr<const std::function<void(const A&)>> subscriber(record, &record->onEvent);
     subscription = std::make_shared<Handle>(this, record, tracker);
     tracker->Track(subscription);
     if (running) ++_pendingSubscriptionActivations;
     if (_hasSourceProps) sourceProps_trySubscribe();
-    return {record, &record->onEvent};
+    return subscriber;
   }
 
   // One delivery pass over the live list (re-read at every step, so records appended during the pass
@@ -224,8 +224,8 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
   // Dying before it ended the record, it tells the record that its handle was lost. A failure of
   // either step leaves the handle as it was before that step, to be ended again.
   struct Handle final : ISubscription, std::enable_shared_from_this<Handle> {
-    Handle(Observable* stream, std::weak_ptr<Record> record, const std::shared_ptr<ITracker>& tracker)
-        : stream(stream), record(std::move(record)), tracker(tracker) {}
+    Handle(Observable* stream, const std::shared_ptr<Record>& record, const std::shared_ptr<ITracker>& tracker)
+        : stream(stream), record(record), recordAddress(record.get()), tracker(tracker) {}
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     // A record still alive is still in its stream's list (see above), which counts it as lost.
@@ -259,7 +259,8 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
       if (!linked) return false;
       linked = false;
       try {
-        if (auto alive = record.lock()) stream->Unsubscribe(*alive);
+        // Unsubscribe does not touch the record once it may have died.
+        if (!record.expired()) stream->Unsubscribe(*recordAddress);
       } catch (...) {
         linked = true;
         throw;
@@ -273,6 +274,7 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
 
     Observable* const stream;
     std::weak_ptr<Record> record;
+    Record* const recordAddress;  // valid while record has not expired
     const std::weak_ptr<ITracker> tracker;
     bool pending = true;  // neither step has completed
     bool linked = true;   // the record is not ended yet
