@@ -171,7 +171,7 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
   void Subscribe_UseExtensionMethodInstead(const std::shared_ptr<ITracker>& tracker,
                                            std::function<void(const A&)> onEvent,
                                            std::shared_ptr<ISubscription>& subscription) override {
-    AddSubscriber(tracker, std::move(onEvent), subscription);
+    AddRecord(tracker, std::move(onEvent), subscription);
   }
 
  protected:
@@ -180,18 +180,28 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
   std::shared_ptr<const std::function<void(const A&)>> AddSubscriber(const std::shared_ptr<ITracker>& tracker,
                                                                      std::function<void(const A&)> onEvent,
                                                                      std::shared_ptr<ISubscription>& subscription) {
+    std::shared_ptr<const std::function<void(const A&)>> subscriber;
+    AddRecord(tracker, std::move(onEvent), subscription, &subscriber);
+    return subscriber;
+  }
+
+ private:
+  // Subscribes; sets *subscriber, when given, as AddSubscriber gives it.
+  void AddRecord(const std::shared_ptr<ITracker>& tracker, std::function<void(const A&)> onEvent,
+                 std::shared_ptr<ISubscription>& subscription,
+                 std::shared_ptr<const std::function<void(const A&)>>* subscriber = nullptr) {
     Support::NotNull(tracker);
     auto self = KeepAlive();
     const bool running = _iterating;
     const auto& record = _subscriptions.emplace_back(std::make_shared<Record>(std::move(onEvent), !running));
-    std::shared_ptr<const std::function<void(const A&)>> subscriber(record, &record->onEvent);
+    if (subscriber) *subscriber = std::shared_ptr<const std::function<void(const A&)>>(record, &record->onEvent);
     subscription = std::make_shared<Handle>(this, record, tracker);
     tracker->Track(subscription);
     if (running) ++_pendingSubscriptionActivations;
     if (_hasSourceProps) sourceProps_trySubscribe();
-    return subscriber;
   }
 
+ protected:
   // One delivery pass over the live list (re-read at every step, so records appended during the pass
   // are visited, inactive). Returns whether a lost handle was met.
   virtual bool SubmitWhenNotIterating(const A& a) {
