@@ -127,7 +127,7 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
       return;
     }
     // Only a subscriber can drop the last outside reference to this stream while it delivers.
-    auto self = _subscriptions.empty() ? nullptr : this->weak_from_this().lock();
+    auto self = _subscriptions.empty() ? nullptr : KeepAlive();
     _draining = true;
     Support::Finally done([this] {
       _draining = false;
@@ -171,7 +171,7 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
   void Subscribe_UseExtensionMethodInstead(const std::shared_ptr<ITracker>& tracker,
                                            std::function<void(const A&)> onEvent,
                                            std::shared_ptr<ISubscription>& subscription) override {
-    AddSubscriber(tracker, std::move(onEvent), subscription);
+    AddRecord(tracker, std::move(onEvent), subscription);
   }
 
  protected:
@@ -180,18 +180,28 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
   std::shared_ptr<const std::function<void(const A&)>> AddSubscriber(const std::shared_ptr<ITracker>& tracker,
                                                                      std::function<void(const A&)> onEvent,
                                                                      std::shared_ptr<ISubscription>& subscription) {
+    std::shared_ptr<const std::function<void(const A&)>> subscriber;
+    AddRecord(tracker, std::move(onEvent), subscription, &subscriber);
+    return subscriber;
+  }
+
+ private:
+  // Subscribes; sets *subscriber, when given, as AddSubscriber gives it.
+  void AddRecord(const std::shared_ptr<ITracker>& tracker, std::function<void(const A&)> onEvent,
+                 std::shared_ptr<ISubscription>& subscription,
+                 std::shared_ptr<const std::function<void(const A&)>>* subscriber = nullptr) {
     Support::NotNull(tracker);
-    auto self = this->weak_from_this().lock();
+    auto self = KeepAlive();
     const bool running = _iterating;
-    auto record = std::make_shared<Record>(std::move(onEvent), !running);
-    _subscriptions.push_back(record);
+    const auto& record = _subscriptions.emplace_back(std::make_shared<Record>(std::move(onEvent), !running));
+    if (subscriber) *subscriber = std::shared_ptr<const std::function<void(const A&)>>(record, &record->onEvent);
     subscription = std::make_shared<Handle>(this, record, tracker);
     tracker->Track(subscription);
     if (running) ++_pendingSubscriptionActivations;
     if (_hasSourceProps) sourceProps_trySubscribe();
-    return {record, &record->onEvent};
   }
 
+ protected:
   // One delivery pass over the live list (re-read at every step, so records appended during the pass
   // are visited, inactive). Returns whether a lost handle was met.
   virtual bool SubmitWhenNotIterating(const A& a) {
@@ -203,7 +213,7 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
         Deliver(*record, a);
         continue;
       }
-      if (!record->active) continue;
+      if (!record->active()) continue;
       bool isBroken;
       if (record->IsSubscribed(isBroken)) Deliver(*record, a);
       broken |= isBroken;
@@ -224,22 +234,28 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
   // Dying before it ended the record, it tells the record that its handle was lost. A failure of
   // either step leaves the handle as it was before that step, to be ended again.
   struct Handle final : ISubscription, std::enable_shared_from_this<Handle> {
-    Handle(Observable* stream, std::weak_ptr<Record> record, const std::shared_ptr<ITracker>& tracker)
-        : stream(stream), record(std::move(record)), tracker(tracker) {}
+    Handle(Observable* stream, const std::shared_ptr<Record>& record, const std::shared_ptr<ITracker>& tracker)
+        : stream(stream), record(record), recordAddress(record.get()), tracker(tracker) {}
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
-    ~Handle() override { ReleaseRecord(); }
+    // A record still alive is still in its stream's list (see above), which counts it as lost.
+    ~Handle() override {
+      if (auto alive = std::exchange(record, {}).lock()) {
+        alive->HandleReclaimed();
+        if (!alive->haveUnsubscribed()) ++stream->_lostHandles;
+      }
+    }
 
     // Until an Unsubscribe has ended the record.
     bool isSubscribed() const override { return pending && linked; }
     // True when this call ended the record; the tracker is left either way.
     bool Unsubscribe() override {
       if (!pending) return false;
-      auto self = this->weak_from_this().lock();
+      const std::shared_ptr<Support::IDisposable> self = this->shared_from_this();
       pending = false;
       try {
         const bool ended = EndRecord();
-        if (auto owner = tracker.lock()) owner->Untrack(this->shared_from_this());
+        if (auto owner = tracker.lock()) owner->Untrack(self);
         return ended;
       } catch (...) {
         pending = true;
@@ -253,7 +269,8 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
       if (!linked) return false;
       linked = false;
       try {
-        if (auto alive = record.lock()) stream->Unsubscribe(*alive);
+        // Unsubscribe does not touch the record once it may have died.
+        if (!record.expired()) stream->Unsubscribe(*recordAddress);
       } catch (...) {
         linked = true;
         throw;
@@ -267,6 +284,7 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
 
     Observable* const stream;
     std::weak_ptr<Record> record;
+    Record* const recordAddress;  // valid while record has not expired
     const std::weak_ptr<ITracker> tracker;
     bool pending = true;  // neither step has completed
     bool linked = true;   // the record is not ended yet
@@ -315,7 +333,7 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
   // changes nothing.
   void Unsubscribe(ObservableSubscription& record) {
     if (record.haveUnsubscribed()) return;
-    auto self = this->weak_from_this().lock();
+    auto self = KeepAlive();
     record.Unsubscribe();
     ++_pendingRemovals;
     if (!_iterating) AfterIteration(false);
@@ -323,12 +341,16 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
 
   void AfterIteration(bool brokenSubsDetected) {
     if (_pendingSubscriptionActivations != 0) {
-      for (const auto& record : _subscriptions) record->active = true;
+      for (const auto& record : _subscriptions) record->Activate();
       _pendingSubscriptionActivations = 0;
     }
     if (!brokenSubsDetected && _pendingRemovals == 0) return;
     // Removed records die, and lost handles are reported, only once the list is consistent again: both
     // may run code that comes back to this stream.
+    if (!brokenSubsDetected && _pendingRemovals == 1 && _lostHandles == 0 && RemoveTheUnsubscribed()) {
+      FinishRemovals();
+      return;
+    }
     int32_t lost = 0;
     size_t kept = 0;
     for (size_t i = 0; i < _subscriptions.size(); ++i) {
@@ -343,13 +365,47 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
     }
     _subscriptions.resize(kept);
     _pendingRemovals = 0;
+    _lostHandles = 0;
     for (int32_t i = 0; i < lost; ++i) ObservableSubscription::ReportLostHandle();
+    FinishRemovals();
+  }
+
+  // The sweep above when nothing is lost and one record is unsubscribed, as after an unsubscription
+  // outside a delivery: that record is looked for from the end, where the newest ones are. False when
+  // it is not there, for the sweep to run instead.
+  bool RemoveTheUnsubscribed() {
+    for (size_t i = _subscriptions.size(); i-- > 0;) {
+      if (!_subscriptions[i]->haveUnsubscribed()) continue;
+      _removed.push_back(std::move(_subscriptions[i]));
+      _subscriptions.erase(_subscriptions.begin() + static_cast<std::ptrdiff_t>(i));
+      _pendingRemovals = 0;
+      return true;
+    }
+    return false;
+  }
+
+  void FinishRemovals() {
     if (_hasSourceProps && subscriberCount() == 0) sourceProps_tryUnsubscribe();
     // One at a time out of the list, so that a clean-up reached from a dying record finds it consistent.
     while (!_removed.empty()) {
       auto dying = std::move(_removed.back());
       _removed.pop_back();
     }
+  }
+
+  // This stream's owner while a call may drop its last outside reference; null when it is not owned by
+  // a std::shared_ptr or is being destroyed. Once seen owned, it is taken without a weak reference.
+  std::shared_ptr<Observable> KeepAlive() {
+    if (_sharedOwned) {
+      try {
+        return this->shared_from_this();
+      } catch (const std::bad_weak_ptr&) {
+        return nullptr;
+      }
+    }
+    auto self = this->weak_from_this().lock();
+    _sharedOwned = self != nullptr;
+    return self;
   }
 
   bool sourceProps_trySubscribe() {
@@ -375,6 +431,8 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
   bool _draining = false;   // a Submit runs: its passes, their clean-ups and the queue
   int32_t _pendingSubscriptionActivations = 0;
   int32_t _pendingRemovals = 0;
+  int32_t _lostHandles = 0;  // records in the list whose handle died before ending them
+  bool _sharedOwned = false;  // a std::shared_ptr has owned it
   bool _hasSourceProps = false;
   SubscribeToSource<A> _sourcePropsSubscribeFn;
   std::shared_ptr<ISubscription> _sourcePropsSubscription;

@@ -14,7 +14,7 @@ void ObservableSubscription::ReportLostHandle() {
 }
 
 std::string ObservableSubscription::ToString() const {
-  return Support::Format("{0}({1}, {2})", "ObservableSubscription", active, _haveUnsubscribed);
+  return Support::Format("{0}({1}, {2})", "ObservableSubscription", active(), haveUnsubscribed());
 }
 
 }  // namespace Fablet::core::reactive

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace Fablet::core::reactive {
@@ -12,48 +13,47 @@ class ObservableSubscription {
   static constexpr const char* lostHandleMessage =
       "Active subscription was garbage collected! You should always properly track your subscriptions. ";
 
+  explicit ObservableSubscription(bool active) : flags_(active ? 0 : inactive) {}
+
   // Receives deliveries: false while it waits for the delivery pass it was added in to end, and after
   // it was unsubscribed.
-  bool active;
-
-  explicit ObservableSubscription(bool active) : active(active) {}
+  bool active() const { return (flags_ & inactive) == 0; }
+  void Activate() { flags_ &= static_cast<uint8_t>(~inactive); }
   // Called as the handle dies; after an unsubscription it changes nothing.
-  void HandleReclaimed() { _handleReclaimed = true; }
+  void HandleReclaimed() { flags_ |= reclaimed; }
 
   // False once unsubscribed; true while the handle lives; a lost handle is reported (Log and
   // Observable<>::onError) and gives false with isBroken set.
   bool IsSubscribed(bool& isBroken) const {
     isBroken = false;
-    if (_haveUnsubscribed) return false;
+    if (haveUnsubscribed()) return false;
     // While the handle lives, its isSubscribed agrees with this record: ending it marks the record.
-    if (!_handleReclaimed) return true;
+    if ((flags_ & reclaimed) == 0) return true;
     isBroken = true;
     ReportLostHandle();
     return false;
   }
   // The same test without the report, for the clean-up that reports once the list is consistent.
   bool IsSubscribedQuietly(bool& isBroken) const {
-    isBroken = !_haveUnsubscribed && _handleReclaimed;
-    return !_haveUnsubscribed && !isBroken;
+    isBroken = !haveUnsubscribed() && (flags_ & reclaimed) != 0;
+    return !haveUnsubscribed() && !isBroken;
   }
   static void ReportLostHandle();
 
-  void Unsubscribe() {
-    active = false;
-    _haveUnsubscribed = true;
-  }
-  bool haveUnsubscribed() const { return _haveUnsubscribed; }
+  void Unsubscribe() { flags_ |= inactive | unsubscribed; }
+  bool haveUnsubscribed() const { return (flags_ & unsubscribed) != 0; }
   // Active, subscribed and with its handle: a delivery needs no other test.
-  bool deliverable() const { return active && !_haveUnsubscribed && !_handleReclaimed; }
+  bool deliverable() const { return flags_ == 0; }
 
   // "ObservableSubscription(True, False)": active, then whether it was unsubscribed.
   std::string ToString() const;
 
  private:
-  bool _haveUnsubscribed = false;
-  // Stands for the weak reference to the handle (`_subscription`): set once the handle is gone. A flag
-  // in the record keeps deliveries away from the handle's memory.
-  bool _handleReclaimed = false;
+  static constexpr uint8_t inactive = 1, unsubscribed = 2,
+                           // Stands for the weak reference to the handle (`_subscription`): set once the
+                           // handle is gone. A flag in the record keeps deliveries away from its memory.
+                           reclaimed = 4;
+  uint8_t flags_;  // all clear exactly when deliverable
 };
 
 }  // namespace Fablet::core::reactive

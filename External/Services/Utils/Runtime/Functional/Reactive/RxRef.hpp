@@ -9,7 +9,6 @@
 
 #include "External/Services/Utils/Runtime/Functional/Reactive/IRxRef.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Observable.hpp"
-#include "External/Services/Utils/Runtime/Functional/Reactive/RxBase.hpp"
 #include "support/Equality.hpp"
 #include "support/Format.hpp"
 #include "support/MainThread.hpp"
@@ -44,13 +43,16 @@ class RxRef : public Observable<A>, public virtual IRxRef<A> {
 
   // An empty comparer selects the default equality of A.
   explicit RxRef(A value, std::shared_ptr<const Support::IEqualityComparer<A>> comparer = nullptr)
-      : _comparer(comparer ? std::move(comparer) : Support::EqualityComparer<A>::Default()), _value(std::move(value)) {}
+      : _comparer(comparer ? std::move(comparer) : Support::EqualityComparer<A>::Default()),
+        _usesDefaultEquality(_comparer == Support::EqualityComparer<A>::Default()),
+        _value(std::move(value)) {}
 
   A value() const override { return _value; }
   // v is this write's own copy: the delivery must not see a later write.
   void set_value(A v) override {
     SUPPORT_ASSERT_MAIN_THREAD();
-    if (!RxBase::CompareAndSet(_comparer, _value, v)) return;
+    if (_usesDefaultEquality ? Support::Equal(_value, v) : _comparer->Equals(_value, v)) return;
+    _value = v;
     ++version_;
     this->Submit(v);
   }
@@ -80,6 +82,7 @@ class RxRef : public Observable<A>, public virtual IRxRef<A> {
 
  private:
   const std::shared_ptr<const Support::IEqualityComparer<A>> _comparer;
+  const bool _usesDefaultEquality;  // compared inline, without the comparer's virtual call
   RxVersion version_;
   A _value;
 };

@@ -6,6 +6,7 @@
 
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subject2.hpp"
 #include "engine/context/ScopedContext.hpp"
 #include "tests/External/Services/Utils/Runtime/Functional/Reactive/HeapAllocations.hpp"
@@ -75,5 +76,20 @@ TEST(ObservableAllocationTest, SubscribeAndUnsubscribeAllocateTheRecordAndTheHan
   auto cycle = [&] { Ops::Subscribe(subject, tracker, [&](const int& v) { sum += v; })->Unsubscribe(); };
   cycle();
   EXPECT_LE(AllocationsDuring(cycle), 2);
+  tracker->Dispose();
+}
+
+// A write to a settable value with subscribers: compare, store, deliver, all without the heap.
+TEST(ObservableAllocationTest, SettingAValueWithTenSubscribersAllocatesNothing) {
+  Engine::ScopedContext context;
+  auto ref = Fablet::core::reactive::RxRef<>::A(0);
+  auto tracker = DisposableTracker::New();
+  int sum = 0;
+  for (int i = 0; i < 10; ++i) Ops::Subscribe(ref, tracker, [&](const int& v) { sum += v; });
+  EXPECT_EQ(AllocationsDuring([&] {
+              for (int i = 1; i <= 100; ++i) ref->set_value(i);
+            }),
+            0);
+  EXPECT_EQ(sum, 10 * 5050);
   tracker->Dispose();
 }
