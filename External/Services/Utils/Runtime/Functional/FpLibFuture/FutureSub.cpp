@@ -2,23 +2,13 @@
 
 namespace Fablet::core::concurrent {
 
-FutureSub::FutureSub(FutureSub&& other) noexcept : ops_(other.ops_), caller_(other.caller_) {
-  if (ops_) ops_->relocate(other.storage_, storage_);
-  other.ops_ = nullptr;
-}
-
 FutureSub& FutureSub::operator=(FutureSub&& other) noexcept {
   if (this == &other) return *this;
-  if (ops_) ops_->destroy(storage_);
+  if (ops_ && ops_->destroy) ops_->destroy(storage_);
   ops_ = other.ops_;
   caller_ = other.caller_;
-  if (ops_) ops_->relocate(other.storage_, storage_);
-  other.ops_ = nullptr;
+  TakeCallback(other);
   return *this;
-}
-
-FutureSub::~FutureSub() {
-  if (ops_) ops_->destroy(storage_);
 }
 
 }  // namespace Fablet::core::concurrent

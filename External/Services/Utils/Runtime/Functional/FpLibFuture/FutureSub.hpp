@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <new>
 #include <type_traits>
@@ -30,11 +31,15 @@ class FutureSub {
     caller_ = caller;
   }
 
-  FutureSub(FutureSub&& other) noexcept;
+  // Inline, because growing the listener array moves every record: most callbacks are moved by
+  // copying their bytes, with no call through the table.
+  FutureSub(FutureSub&& other) noexcept : ops_(other.ops_), caller_(other.caller_) { TakeCallback(other); }
   FutureSub& operator=(FutureSub&& other) noexcept;
   FutureSub(const FutureSub&) = delete;
   FutureSub& operator=(const FutureSub&) = delete;
-  ~FutureSub();
+  ~FutureSub() {
+    if (ops_ && ops_->destroy) ops_->destroy(storage_);
+  }
 
   // Calls the callback with the value, which must be of the payload type it was made for.
   void Invoke(const void* value) { ops_->run(storage_, value); }
@@ -43,8 +48,9 @@ class FutureSub {
  private:
   struct Ops {
     void (*run)(void* storage, const void* value);
-    void (*relocate)(void* from, void* to) noexcept;  // moves the callback and ends the source
-    void (*destroy)(void* storage) noexcept;
+    // Moves the callback and ends the source; null when copying the bytes does that.
+    void (*relocate)(void* from, void* to) noexcept;
+    void (*destroy)(void* storage) noexcept;  // null when there is nothing to end
   };
   static constexpr std::size_t inlineSize = 4 * sizeof(void*);
   static constexpr std::size_t inlineAlign = alignof(std::max_align_t);
@@ -52,19 +58,34 @@ class FutureSub {
   static constexpr bool fitsInline =
       sizeof(F) <= inlineSize && alignof(F) <= inlineAlign && std::is_nothrow_move_constructible_v<F>;
 
+  template <class F>
+  static void Relocate(void* from, void* to) noexcept {
+    ::new (to) F(std::move(*static_cast<F*>(from)));
+    static_cast<F*>(from)->~F();
+  }
+  template <class F>
+  static void Destroy(void* storage) noexcept {
+    static_cast<F*>(storage)->~F();
+  }
   template <class A, class F>
   static constexpr Ops inlineOps{
       [](void* storage, const void* value) { std::invoke(*static_cast<F*>(storage), *static_cast<const A*>(value)); },
-      [](void* from, void* to) noexcept {
-        ::new (to) F(std::move(*static_cast<F*>(from)));
-        static_cast<F*>(from)->~F();
-      },
-      [](void* storage) noexcept { static_cast<F*>(storage)->~F(); }};
+      std::is_trivially_copyable_v<F> ? nullptr : &Relocate<F>,
+      std::is_trivially_destructible_v<F> ? nullptr : &Destroy<F>};
   template <class A, class F>
   static constexpr Ops heapOps{
       [](void* storage, const void* value) { std::invoke(**static_cast<F**>(storage), *static_cast<const A*>(value)); },
-      [](void* from, void* to) noexcept { *static_cast<F**>(to) = *static_cast<F**>(from); },
+      nullptr,  // the pointer moves with the bytes
       [](void* storage) noexcept { delete *static_cast<F**>(storage); }};
+
+  // Moves the callback of other, whose table this record has already taken, and empties other.
+  void TakeCallback(FutureSub& other) noexcept {
+    if (ops_ && ops_->relocate)
+      ops_->relocate(other.storage_, storage_);
+    else
+      std::memcpy(storage_, other.storage_, inlineSize);
+    other.ops_ = nullptr;
+  }
 
   alignas(inlineAlign) std::byte storage_[inlineSize];
   const Ops* ops_ = nullptr;  // null while empty
