@@ -9,6 +9,7 @@
 
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureListeners.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureSub.hpp"
+#include "External/Services/Utils/Runtime/Functional/FpLibFuture/HandleBlocks.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/IHeapFuture.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subscription.hpp"
 
@@ -39,7 +40,8 @@ class IHeapFutureImplBase : public IHeapFuture<A>, public std::enable_shared_fro
       return reactive::Subscription::Empty;
     }
     uint64_t id = Store(std::forward<F>(action), caller);
-    return std::make_shared<ListenerSubscription>(this->weak_from_this(), id);
+    return std::allocate_shared<ListenerSubscription>(detail::HandleAllocator<ListenerSubscription>(),
+                                                      this->weak_from_this(), id);
   }
 
   // Added: registers a callback that is never withdrawn, so no handle is made. Runs it at once when
