@@ -145,6 +145,39 @@ TEST(Future, KnownFuturesAllocateNothing) {
   EXPECT_EQ(neverMapped.type(), FutureType::Unfulfilled);
 }
 
+// A pending future costs its own object, one per Map step, and the listener array (4, 8, then 16
+// slots for 10 listeners); the handles of the last future's listeners lend their blocks to the next.
+TEST(Future, PendingFuturesAllocateTheirObjectsArrayAndNoHandles) {
+  int64_t sum = 0;
+  auto completeWithListeners = [&sum](int listeners) {
+    std::shared_ptr<Promise<int>> promise;
+    Future<int> future = Future<>::Async(promise);
+    for (int i = 0; i < listeners; ++i) future.Subscribe([&sum](int v) { sum += v; });
+    promise->Complete(1);
+  };
+  completeWithListeners(10);
+  {
+    AllocationCounter allocations;
+    completeWithListeners(10);
+    EXPECT_EQ(allocations.count(), 4);
+  }
+  {
+    AllocationCounter allocations;
+    completeWithListeners(1);
+    EXPECT_EQ(allocations.count(), 1);
+  }
+  EXPECT_EQ(sum, 21);
+
+  AllocationCounter allocations;
+  std::shared_ptr<Promise<int>> promise;
+  Future<int> future = Future<>::Async(promise);
+  auto step = [](int v) { return v + 1; };
+  Future<int> last = future.Map(step).Map(step).Map(step).Map(step).Map(step).Map(step).Map(step).Map(step);
+  promise->Complete(0);
+  EXPECT_EQ(allocations.count(), 9);
+  EXPECT_EQ(last.value(), Option<int>::Some(8));
+}
+
 // ---- Factories ----
 
 TEST(FutureFactories, AsyncWithABodyRunsItBeforeReturning) {
