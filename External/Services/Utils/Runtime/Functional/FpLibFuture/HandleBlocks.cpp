@@ -15,8 +15,10 @@ struct FreeBlocks {
   };
   Node* head = nullptr;
   int count = 0;
+  // A handle that ends after the thread's own end (a static one) then goes straight to the heap.
   ~FreeBlocks() {
     while (head) ::operator delete(std::exchange(head, head->next));
+    count = maxFreeBlocks;
   }
 };
 
