@@ -118,8 +118,11 @@ struct LoopState {
   std::mutex mutex;
   std::condition_variable helperLeft;
   const std::function<void(int32_t)>* body = nullptr;
-  std::atomic<int32_t> next{0};
-  int32_t end = 0;
+  int64_t begin = 0;
+  int64_t end = 0;
+  int64_t chunkSize = 1;
+  std::atomic<int64_t> next{0};
+  std::atomic<int64_t> finished{0};  // iterations ended without an exception
   std::atomic<bool> failed{false};
   std::exception_ptr firstError;
   std::atomic<int32_t> activeHelpers{0};  // changed under mutex; read without it while spinning
@@ -127,10 +130,11 @@ struct LoopState {
 
   void RunIterations() {
     while (!failed.load(std::memory_order_acquire)) {
-      int32_t i = next.fetch_add(1, std::memory_order_relaxed);
-      if (i >= end) return;
+      int64_t i = next.fetch_add(1, std::memory_order_relaxed);
+      if (i >= end || !AwaitChunkOf(i)) return;
       try {
-        (*body)(i);
+        (*body)(static_cast<int32_t>(i));
+        finished.fetch_add(1, std::memory_order_release);
       } catch (...) {
         std::lock_guard lock(mutex);
         if (!firstError) firstError = std::current_exception();
@@ -138,22 +142,34 @@ struct LoopState {
       }
     }
   }
+
+  // Waits until every iteration of the chunks before i's has ended; false when one failed. The wait
+  // is for iterations already running on other threads, so it is short.
+  bool AwaitChunkOf(int64_t i) {
+    int64_t before = (i - begin) / chunkSize * chunkSize;
+    for (int32_t round = 0; finished.load(std::memory_order_acquire) < before; ++round) {
+      if (failed.load(std::memory_order_acquire)) return false;
+      if ((round & 63) == 63) std::this_thread::yield();
+    }
+    return !failed.load(std::memory_order_acquire);
+  }
 };
 
-}  // namespace
-
-void ThreadPool::ParallelFor(int32_t begin, int32_t end, int32_t maxDegree,
-                             const std::function<void(int32_t)>& body) {
+// The loop of both ParallelFor forms; chunkSize >= 1.
+void RunLoop(ThreadPool& pool, int32_t begin, int32_t end, int64_t chunkSize, int32_t maxDegree,
+             const std::function<void(int32_t)>& body) {
   if (begin >= end) return;
   auto state = std::make_shared<LoopState>();
   state->body = &body;
-  state->next = begin;
+  state->begin = begin;
   state->end = end;
+  state->chunkSize = chunkSize;
+  state->next = begin;
   int64_t count = static_cast<int64_t>(end) - begin;
-  int32_t degree = maxDegree < 1 ? minThreads() + 1 : maxDegree;
+  int32_t degree = maxDegree < 1 ? pool.minThreads() + 1 : maxDegree;
   int64_t helpers = std::min<int64_t>(degree - 1, count - 1);
   for (int64_t h = 0; h < helpers; ++h)
-    Post([state] {
+    pool.Post([state] {
       {
         std::lock_guard lock(state->mutex);
         if (state->closed) return;
@@ -170,6 +186,18 @@ void ThreadPool::ParallelFor(int32_t begin, int32_t end, int32_t maxDegree,
   state->closed = true;
   state->helperLeft.wait(lock, [&] { return state->activeHelpers == 0; });
   if (state->firstError) std::rethrow_exception(state->firstError);
+}
+
+}  // namespace
+
+void ThreadPool::ParallelFor(int32_t begin, int32_t end, int32_t maxDegree,
+                             const std::function<void(int32_t)>& body) {
+  RunLoop(*this, begin, end, std::max<int64_t>(static_cast<int64_t>(end) - begin, 1), maxDegree, body);
+}
+
+void ThreadPool::ParallelForInChunks(int32_t begin, int32_t end, int32_t chunkSize, int32_t maxDegree,
+                                     const std::function<void(int32_t)>& body) {
+  RunLoop(*this, begin, end, std::max(chunkSize, 1), maxDegree, body);
 }
 
 }  // namespace Engine

@@ -40,6 +40,12 @@ class ThreadPool {
   // an iteration throws, no new one starts; the first exception is rethrown. Safe from a pool worker:
   // the caller never waits for a helper that has not started, so a busy pool cannot deadlock it.
   void ParallelFor(int32_t begin, int32_t end, int32_t maxDegree, const std::function<void(int32_t)>& body);
+  // ParallelFor as one loop per chunk of chunkSize indexes (the last may be shorter), one chunk after
+  // the other: every iteration of a chunk has ended before the first of the next starts. The helpers
+  // stay from chunk to chunk, so a chunk costs no hand-over to a worker. After an iteration throws, no
+  // new one starts in any chunk; the first exception is rethrown. chunkSize < 1 counts as 1.
+  void ParallelForInChunks(int32_t begin, int32_t end, int32_t chunkSize, int32_t maxDegree,
+                           const std::function<void(int32_t)>& body);
 
  private:
   void Work();

@@ -135,6 +135,46 @@ TEST(ThreadPool, ParallelForRethrowsTheFirstErrorAfterEveryIterationStopped) {
   EXPECT_LT(started.load(), 1000);
 }
 
+TEST(ThreadPool, ParallelForInChunksEndsEveryChunkBeforeTheNextStarts) {
+  ThreadPool pool(3);
+  for (auto [degree, chunk] : std::vector<std::pair<int32_t, int32_t>>{{2, 5}, {3, 1}, {2, 64}, {1, 7}}) {
+    std::atomic<int64_t> clock{0};
+    std::atomic<int32_t> running{0}, peak{0};
+    std::vector<std::pair<int64_t, int64_t>> spans(23);
+    pool.ParallelForInChunks(0, 23, chunk, degree, [&](int32_t i) {
+      int64_t start = ++clock;
+      int32_t now = ++running;
+      for (int32_t seen = peak.load(); now > seen && !peak.compare_exchange_weak(seen, now);) {}
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+      --running;
+      spans[static_cast<size_t>(i)] = {start, ++clock};
+    });
+    EXPECT_LE(peak.load(), degree);
+    for (size_t i = 0; i < spans.size(); ++i) {
+      EXPECT_GT(spans[i].second, 0) << i;
+      size_t chunkStart = i / static_cast<size_t>(chunk) * static_cast<size_t>(chunk);
+      for (size_t earlier = 0; earlier < chunkStart; ++earlier)
+        EXPECT_LT(spans[earlier].second, spans[i].first) << "chunk " << chunk << ": " << earlier << " before " << i;
+    }
+  }
+}
+
+TEST(ThreadPool, ParallelForInChunksStartsNoLaterChunkAfterAnError) {
+  ThreadPool pool(2);
+  std::atomic<int32_t> started{0}, beyond{0};
+  auto loop = [&] {
+    pool.ParallelForInChunks(0, 100, 10, 2, [&](int32_t i) {
+      ++started;
+      if (i >= 10) ++beyond;
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+      if (i == 4) throw std::runtime_error("iteration 4");
+    });
+  };
+  EXPECT_THROW(loop(), std::runtime_error);
+  EXPECT_LE(started.load(), 10);
+  EXPECT_EQ(beyond.load(), 0);
+}
+
 TEST(ThreadPool, ParallelForFromEveryWorkerOfABusyPoolDoesNotDeadlock) {
   ThreadPool pool(2);
   std::atomic<int32_t> total{0};

@@ -53,10 +53,11 @@ struct ReadContext {
     if (!strong) throw Support::InvalidOperationException("The engine context of the read has ended.");
     return strong;
   }
-  void ParallelFor(int32_t begin, int32_t end, const std::function<void(int32_t)>& body) const {
+  // One parallel loop per chunkSize indexes, one after the other.
+  void ParallelFor(int32_t begin, int32_t end, int32_t chunkSize, const std::function<void(int32_t)>& body) const {
     auto strong = pool.lock();
     if (!strong) throw Support::InvalidOperationException("The thread pool has gone.");
-    strong->ParallelFor(begin, end, Shared()->parallelOpts.maxDegreeOfParallelism, body);
+    strong->ParallelForInChunks(begin, end, chunkSize, Shared()->parallelOpts.maxDegreeOfParallelism, body);
   }
 };
 
@@ -174,7 +175,7 @@ Engine::Task<void> Run(std::shared_ptr<CollectionRead> read) {
       {
         GateHold hold(context);
         times->loop.Start();
-        context.ParallelFor(0, count, [&](int32_t i) {
+        context.ParallelFor(0, count, count, [&](int32_t i) {
           auto index = static_cast<size_t>(i);
           if (collection->keys.empty())
             read->convert(i, collection->tokens[index]);
@@ -296,12 +297,11 @@ Engine::Task<void> Run(std::shared_ptr<SlicedRead> read) {
       {
         GateHold hold(context);
         times->loop.Start();
-        for (int32_t chunk = 0; chunk < count; chunk += kChunkSize)
-          context.ParallelFor(chunk, std::min(count, chunk + kChunkSize), [&](int32_t i) {
-            threadIdSet.AddCurrentThread();
-            const auto& slice = (*slices)[static_cast<size_t>(i)];
-            ConvertSlice(*read, i, std::string_view(read->text.data() + slice.start(), static_cast<size_t>(slice.length())));
-          });
+        context.ParallelFor(0, count, kChunkSize, [&](int32_t i) {
+          threadIdSet.AddCurrentThread();
+          const auto& slice = (*slices)[static_cast<size_t>(i)];
+          ConvertSlice(*read, i, std::string_view(read->text.data() + slice.start(), static_cast<size_t>(slice.length())));
+        });
         times->loop.Stop();
       }
       times->ctor.Start();

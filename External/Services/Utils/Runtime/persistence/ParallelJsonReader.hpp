@@ -169,11 +169,10 @@ class ParallelJsonReader {
     std::function<TWrapper(std::vector<TElement>, const std::string&, int32_t, int32_t)> withPositions =
         [buildResult = std::move(buildResult)](std::vector<TElement> elements, const std::string& text, int32_t,
                                                int32_t) { return buildResult(std::move(elements), text); };
-    Engine::Task<TWrapper> reading = ReadArrayBySlicingThenParseInParallelAsync<TWrapper, TElement>(
+    // Form 3's own task: awaiting it here would copy the result out once more.
+    return ReadArrayBySlicingThenParseInParallelAsync<TWrapper, TElement>(
         std::move(str), strType, std::move(arrayPropertyName), std::move(buildElement), std::move(withPositions),
         std::move(debugName));
-    TWrapper result = co_await reading;
-    co_return result;
   }
 
   // Form 1: buildResult gets the elements only.
