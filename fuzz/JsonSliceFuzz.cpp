@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the sliced JSON reader's text steps: the streaming tokenizer's find and
-// the element scanner. Both must refuse with their own errors or give positions inside the text:
-// the array found right after a '[', slices in order, each from a '{' to its '}'. The slices, parsed
-// one after another into one reused document, must each give what Parse gives for it alone.
+// the element scanner, whose block scan must end every object where its byte scan does. Both steps
+// must refuse with their own errors or give positions inside the text: the array found right after a
+// '[', slices in order, each from a '{' to its '}'. The slices, parsed one after another into one
+// reused document, must each give what Parse gives for it alone.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "External/Services/Utils/Runtime/persistence/JsonObjectScan.hpp"
 #include "External/Services/Utils/Runtime/persistence/ParallelJsonRead.hpp"
 #include "External/Services/Utils/Runtime/persistence/ParallelJsonReader.hpp"
 #include "engine/json/FastParse.hpp"
@@ -19,6 +21,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Fuzz::SilenceConsole();
   std::string text(Fuzz::Text(data, size));
+  for (size_t brace = text.find('{'); brace != std::string::npos; brace = text.find('{', brace + 1))
+    Fuzz::Require(JsonObjectScan::ObjectEnd(text, brace) == JsonObjectScan::ObjectEndBytewise(text, brace),
+                  "the block scan of an element ends where the byte scan does");
   int32_t contentStart = -1;
   try {
     contentStart = ParallelJsonRead::FindArrayContentStart(text, "items");

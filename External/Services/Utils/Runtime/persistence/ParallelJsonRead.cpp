@@ -116,15 +116,15 @@ struct CollectionTimes {
 namespace {
 
 // Positions and lengths are 32-bit.
-std::string Checked(std::string text) {
+std::shared_ptr<std::string> Checked(std::string text) {
   if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
     throw Support::InvalidOperationException("The JSON text is longer than 2 GiB.");
-  return text;
+  return std::make_shared<std::string>(std::move(text));
 }
 
 }  // namespace
 
-Engine::Task<std::string> GetText(std::string str, ParallelJsonReaderStrType strType) {
+Engine::Task<std::shared_ptr<std::string>> GetText(std::string str, ParallelJsonReaderStrType strType) {
   switch (strType) {
     case ParallelJsonReaderStrType::Json:
       co_return Checked(std::move(str));

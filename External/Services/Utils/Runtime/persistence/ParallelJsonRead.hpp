@@ -17,8 +17,9 @@ namespace ParallelJsonRead {
 
 // Main thread: the text of a read, str itself or the content of the file at str. Throws
 // ExhaustiveMatchException for a strType outside the two, InvalidOperationException for a file that
-// cannot be read.
-Engine::Task<std::string> GetText(std::string str, ParallelJsonReaderStrType strType);
+// cannot be read. A task's result is copied out to every awaiter; the shared text is not, and the
+// awaiter may move it out.
+Engine::Task<std::shared_ptr<std::string>> GetText(std::string str, ParallelJsonReaderStrType strType);
 
 // One read of the array reader (a root member's array) or of the dictionary reader (every member of
 // the root). convert writes only the slot of its index and runs on up to the parallel degree of

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "External/Services/Utils/Runtime/persistence/JsonObjectScan.hpp"
 #include "External/Services/Utils/Runtime/persistence/ParallelJsonReaderShared.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/core/SystemInfo.hpp"
@@ -50,17 +51,6 @@ int32_t ParallelJsonReader::LineColToIndex(std::string_view json, int32_t line, 
 
 namespace {
 
-// The index of the quotation mark that ends the string whose content starts at from, or npos: the
-// first one after an even run of backslashes (each backslash takes the character after it literally).
-size_t ClosingQuote(std::string_view json, size_t from) {
-  for (size_t quote = json.find('"', from); quote != std::string_view::npos; quote = json.find('"', quote + 1)) {
-    size_t backslashes = 0;
-    while (quote - backslashes > from && json[quote - backslashes - 1] == '\\') ++backslashes;
-    if (backslashes % 2 == 0) return quote;
-  }
-  return std::string_view::npos;
-}
-
 Support::InvalidOperationException EndsInsideElement(int32_t start) {
   return Support::InvalidOperationException(
       Support::Format("SliceJsonObjectArrayElements: the text ends inside the element at index {0}", start));
@@ -85,22 +75,10 @@ int32_t ParallelJsonReader::SliceJsonObjectArrayElementRanges(std::string_view j
     if (c != '{')
       throw Support::InvalidOperationException(Support::Format(
           "SliceJsonObjectArrayElements: expected '{{' or ']' at index {0}, found '{1}'", i, std::string(1, c)));
-    int32_t start = i;
-    int32_t depth = 0;
-    for (size_t k = static_cast<size_t>(start);; ++k) {
-      if (k >= json.size()) throw EndsInsideElement(start);
-      char ch = json[k];
-      if (ch == '"') {
-        k = ClosingQuote(json, k + 1);
-        if (k == std::string_view::npos) throw EndsInsideElement(start);
-      } else if (ch == '{') {
-        ++depth;
-      } else if (ch == '}' && --depth == 0) {
-        output.emplace_back(start, static_cast<int32_t>(k) - start + 1);
-        i = static_cast<int32_t>(k) + 1;
-        break;
-      }
-    }
+    size_t end = JsonObjectScan::ObjectEnd(json, static_cast<size_t>(i));
+    if (end == std::string_view::npos) throw EndsInsideElement(i);
+    output.emplace_back(i, static_cast<int32_t>(end) - i + 1);
+    i = static_cast<int32_t>(end) + 1;
   }
 }
 

@@ -69,10 +69,10 @@ class ParallelJsonReader {
     LogTimeScope scope("json parse async `" + debugName + "`", true);
     std::optional<A> value;
     try {
-      Engine::Task<std::string> reading = ParallelJsonRead::GetText(std::move(str), strType);
-      std::string text = co_await reading;
+      Engine::Task<std::shared_ptr<std::string>> reading = ParallelJsonRead::GetText(std::move(str), strType);
+      std::shared_ptr<std::string> text = co_await reading;
       Engine::Json::ReadMode mode = settingsNotIndented().readMode;
-      auto parse = [text = std::move(text), mode] { return Engine::Json::ParseAs<A>(text, mode); };
+      auto parse = [text = std::move(text), mode] { return Engine::Json::ParseAs<A>(*text, mode); };
       Engine::Task<A> parsing = Engine::Async::RunOnPool(std::move(parse));
       A parsed = co_await parsing;
       value.emplace(std::move(parsed));
@@ -220,8 +220,9 @@ class ParallelJsonReader {
     try {
       // Tasks are named before they are awaited: temporaries in an awaited expression are not safe
       // on every compiler.
-      Engine::Task<std::string> reading = ParallelJsonRead::GetText(std::move(str), strType);
-      read->text = co_await reading;
+      Engine::Task<std::shared_ptr<std::string>> reading = ParallelJsonRead::GetText(std::move(str), strType);
+      std::shared_ptr<std::string> text = co_await reading;
+      read->text = std::move(*text);
       read->debugName = std::move(debugName);
       Engine::Task<void> running = ParallelJsonRead::Run(read);
       co_await running;
