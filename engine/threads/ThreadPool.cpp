@@ -113,6 +113,11 @@ void ThreadPool::Work() {
 
 namespace {
 
+// A counter on a cache line of its own, so that threads writing other counters do not slow it.
+struct alignas(64) Counter {
+  std::atomic<int64_t> value{0};
+};
+
 // Shared by the caller and its helpers; a helper that starts after the loop closed touches nothing.
 struct LoopState {
   std::mutex mutex;
@@ -121,20 +126,24 @@ struct LoopState {
   int64_t begin = 0;
   int64_t end = 0;
   int64_t chunkSize = 1;
-  std::atomic<int64_t> next{0};
-  std::atomic<int64_t> finished{0};  // iterations ended without an exception
   std::atomic<bool> failed{false};
   std::exception_ptr firstError;
   std::atomic<int32_t> activeHelpers{0};  // changed under mutex; read without it while spinning
   bool closed = false;
+  Counter next;
+  // Per participant (the caller first, then each helper): the iterations it ended without an
+  // exception. Only its participant writes a counter.
+  std::vector<Counter> finished;
 
-  void RunIterations() {
+  void RunIterations(size_t participant) {
+    int64_t known = 0;  // iterations known to have ended
+    std::atomic<int64_t>& mine = finished[participant].value;
     while (!failed.load(std::memory_order_acquire)) {
-      int64_t i = next.fetch_add(1, std::memory_order_relaxed);
-      if (i >= end || !AwaitChunkOf(i)) return;
+      int64_t i = next.value.fetch_add(1, std::memory_order_relaxed);
+      if (i >= end || !AwaitChunkOf(i, known)) return;
       try {
         (*body)(static_cast<int32_t>(i));
-        finished.fetch_add(1, std::memory_order_release);
+        mine.store(mine.load(std::memory_order_relaxed) + 1, std::memory_order_release);
       } catch (...) {
         std::lock_guard lock(mutex);
         if (!firstError) firstError = std::current_exception();
@@ -144,12 +153,15 @@ struct LoopState {
   }
 
   // Waits until every iteration of the chunks before i's has ended; false when one failed. The wait
-  // is for iterations already running on other threads, so it is short.
-  bool AwaitChunkOf(int64_t i) {
+  // is for iterations already running on other threads, so it is short. Once an iteration of a chunk
+  // has ended, every iteration before the chunk has: the ended count tells when they all have.
+  bool AwaitChunkOf(int64_t i, int64_t& known) {
     int64_t before = (i - begin) / chunkSize * chunkSize;
-    for (int32_t round = 0; finished.load(std::memory_order_acquire) < before; ++round) {
+    for (int32_t round = 1; known < before; ++round) {
       if (failed.load(std::memory_order_acquire)) return false;
-      if ((round & 63) == 63) std::this_thread::yield();
+      if ((round & 63) == 0) std::this_thread::yield();
+      known = 0;
+      for (const Counter& counter : finished) known += counter.value.load(std::memory_order_acquire);
     }
     return !failed.load(std::memory_order_acquire);
   }
@@ -159,28 +171,29 @@ struct LoopState {
 void RunLoop(ThreadPool& pool, int32_t begin, int32_t end, int64_t chunkSize, int32_t maxDegree,
              const std::function<void(int32_t)>& body) {
   if (begin >= end) return;
+  int64_t count = static_cast<int64_t>(end) - begin;
+  int32_t degree = maxDegree < 1 ? pool.minThreads() + 1 : maxDegree;
+  int64_t helpers = std::min<int64_t>(degree - 1, count - 1);
   auto state = std::make_shared<LoopState>();
   state->body = &body;
   state->begin = begin;
   state->end = end;
   state->chunkSize = chunkSize;
-  state->next = begin;
-  int64_t count = static_cast<int64_t>(end) - begin;
-  int32_t degree = maxDegree < 1 ? pool.minThreads() + 1 : maxDegree;
-  int64_t helpers = std::min<int64_t>(degree - 1, count - 1);
+  state->next.value = begin;
+  state->finished = std::vector<Counter>(static_cast<size_t>(helpers + 1));
   for (int64_t h = 0; h < helpers; ++h)
-    pool.Post([state] {
+    pool.Post([state, participant = static_cast<size_t>(h + 1)] {
       {
         std::lock_guard lock(state->mutex);
         if (state->closed) return;
         ++state->activeHelpers;
       }
-      state->RunIterations();
+      state->RunIterations(participant);
       std::lock_guard lock(state->mutex);
       --state->activeHelpers;
       state->helperLeft.notify_all();
     });
-  state->RunIterations();
+  state->RunIterations(0);
   SpinUntil([&] { return state->activeHelpers.load(std::memory_order_acquire) == 0; });
   std::unique_lock lock(state->mutex);
   state->closed = true;
