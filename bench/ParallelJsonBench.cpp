@@ -95,7 +95,7 @@ class BenchWorld {
   template <class T>
   T Await(Engine::Task<T> task) {
     while (!task.IsCompleted()) world_->Step(0.02f);
-    return task.Result();
+    return std::move(task).Result();
   }
 
  private:

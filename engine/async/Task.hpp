@@ -19,7 +19,8 @@ struct TaskAccess;
 // a wait. It starts at once and runs synchronously up to its first suspension. A handle to shared
 // state: copies refer to the same task, and a running task lives while it is suspended even when
 // nobody holds it. Awaiting a completed task continues at once; when a pending task completes, its
-// awaiters resume inside that completion. Results are copied out, so T is copyable. Main thread only.
+// awaiters resume inside that completion. Results are copied out, so T is copyable; a read through
+// the only reference left to the task moves the result out instead. Main thread only.
 //
 // A default-constructed Task is empty; using it throws InvalidOperationException.
 template <class T = void>
@@ -35,7 +36,10 @@ class Task {
   bool IsCanceled() const { return status() == TaskStatus::Canceled; }
   // The result; rethrows the fault, or OperationCanceledError for a cancelled task; throws
   // InvalidOperationException while pending. Marks a fault as observed.
-  T Result() const { return State().Get(); }
+  T Result() const& { return State().Get(); }
+  // As above; moves the result out when this handle is the task's only reference (nobody else can
+  // read it any more), and copies it otherwise.
+  T Result() && { return detail::TaskState<T>::Take(State(), state_.use_count() == 1); }
   // Fire and forget: a fault, now or later, goes to the unobserved-exception handler.
   void Forget() const { State().Forget(); }
 
@@ -43,11 +47,17 @@ class Task {
     std::shared_ptr<detail::TaskState<T>> state;
     bool await_ready() const noexcept { return state->completed(); }
     void await_suspend(std::coroutine_handle<> awaiter) { state->AddAwaiter(awaiter); }
-    T await_resume() { return state->Get(); }
+    T await_resume() { return detail::TaskState<T>::Take(*state, state.use_count() == 1); }
   };
-  Awaiter operator co_await() const {
+  Awaiter operator co_await() const& {
     State();
     return Awaiter{state_};
+  }
+  // Awaiting a temporary (or a moved handle) hands the reference to the awaiter, so the result can move
+  // out when nothing else refers to the task.
+  Awaiter operator co_await() && {
+    State();
+    return Awaiter{std::move(state_)};
   }
 
  private:

@@ -79,6 +79,12 @@ class TaskState final : public TaskStateBase {
     ThrowIfNotSucceeded();
     return *value_;
   }
+  // Get, moving the value out when the reader holds the only reference to this state.
+  static T Take(TaskState& state, bool soleReference) {
+    if (!soleReference) return state.Get();
+    state.ThrowIfNotSucceeded();
+    return std::move(*state.value_);
+  }
 
  private:
   std::optional<T> value_;
@@ -89,6 +95,7 @@ class TaskState<void> final : public TaskStateBase {
  public:
   bool TrySucceed() { return TryComplete(TaskStatus::Succeeded); }
   void Get() { ThrowIfNotSucceeded(); }
+  static void Take(TaskState& state, bool) { state.Get(); }
 };
 
 }  // namespace Engine::detail

@@ -20,7 +20,7 @@ template <class T>
 Task<T> ResultOrTimeout(Task<bool> race, Task<T> task) {
   bool inTime = co_await race;  // into a local: g++ 12 miscompiles `if (!co_await race)`
   if (!inTime) throw TimeoutError();
-  co_return task.Result();
+  co_return std::move(task).Result();
 }
 
 template <class T>
@@ -31,7 +31,7 @@ auto ResultOrNone(Task<bool> race, Task<T> task) -> Task<std::conditional_t<std:
     co_return inTime;
   } else {
     if (!inTime) co_return std::nullopt;
-    co_return std::optional<T>(task.Result());
+    co_return std::optional<T>(std::move(task).Result());
   }
 }
 

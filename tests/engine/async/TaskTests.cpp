@@ -145,5 +145,56 @@ TEST_F(TaskCoroutines, ALongChainCompletesWithoutGrowingTheStack) {
   EXPECT_EQ(top.Result(), 100000);
 }
 
+// Counts its copies, so a test sees whether a result was moved or copied out.
+struct Counted {
+  static inline int32_t copies = 0;
+  std::vector<int32_t> payload{1, 2, 3};
+  Counted() = default;
+  Counted(const Counted& other) : payload(other.payload) { ++copies; }
+  Counted(Counted&&) = default;
+  Counted& operator=(const Counted&) = delete;
+  Counted& operator=(Counted&&) = default;
+};
+
+Task<Counted> MakeCounted() { co_return Counted{}; }
+
+Task<Counted> AwaitTemporary(Task<Counted> below) { co_return co_await std::move(below); }
+
+Task<Counted> AwaitNamed(Task<Counted> below) {
+  Counted value = co_await below;
+  co_return value;
+}
+
+TEST_F(TaskCoroutines, TheOnlyReferenceMovesTheResultOutAndAnyOtherCopiesIt) {
+  Counted::copies = 0;
+  Task<Counted> only = MakeCounted();
+  EXPECT_EQ(std::move(only).Result().payload.size(), 3u);
+  EXPECT_EQ(Counted::copies, 0);
+
+  // A second handle can still read: both reads copy.
+  Task<Counted> shared = MakeCounted();
+  Task<Counted> other = shared;
+  EXPECT_EQ(std::move(shared).Result().payload.size(), 3u);
+  EXPECT_EQ(other.Result().payload.size(), 3u);
+  EXPECT_EQ(Counted::copies, 2);
+}
+
+TEST_F(TaskCoroutines, AwaitingMovesTheResultOnlyWhenNothingElseRefersToTheTask) {
+  Counted::copies = 0;
+  (void)AwaitTemporary(MakeCounted()).Result();
+  EXPECT_EQ(Counted::copies, 0);
+  (void)AwaitNamed(MakeCounted()).Result();
+  EXPECT_EQ(Counted::copies, 1);  // the named handle still referred to the task while awaited
+
+  TaskCompletionSource<Counted> source;
+
+  // The source still refers to its task, and a reader after the awaiter must see the value.
+  Task<Counted> fromSource = source.Task();
+  Task<Counted> awaiting = AwaitTemporary(source.Task());
+  source.SetResult(Counted{});
+  EXPECT_EQ(fromSource.Result().payload.size(), 3u);
+  EXPECT_EQ(std::move(awaiting).Result().payload.size(), 3u);
+}
+
 }  // namespace
 }  // namespace Engine
