@@ -31,9 +31,9 @@ class FutureListeners {
   void Complete(const void* value);
 
  private:
-  struct Entry {
+  // A record and its id; the id fills the record's tail padding, so an entry takes 48 bytes.
+  struct Entry : FutureSub {
     explicit Entry(uint64_t id) : id(id) {}
-    FutureSub sub;
     uint64_t id;
   };
 
