@@ -6,9 +6,7 @@
 
 namespace Fablet::core::concurrent::detail {
 
-FutureSub& FutureListeners::Add(uint64_t& id) {
-  id = nextId_++;
-  if (!single_ && entries_.empty()) return single_.emplace(id);
+FutureSub& FutureListeners::AddGrowing(uint64_t id) {
   // Grown by hand: the array keeps the length rule of the other growable lists (4, then doubling).
   if (entries_.size() == entries_.capacity()) entries_.reserve(entries_.empty() ? 4 : entries_.size() * 2);
   if (single_) {
