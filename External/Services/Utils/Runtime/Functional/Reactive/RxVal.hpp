@@ -229,7 +229,7 @@ class RxVal : public Observable<A>, public virtual IRxVal<A>, public detail::Pul
     OnValuePull();
     return _version;
   }
-  A valueOfLastRead() const override { return _lastKnownValue; }
+  A valueOfLastRead() const final { return _lastKnownValue; }
 
   // Pulls when nobody subscribes yet, attaches (through the base) and then calls onEvent once with the
   // current value. That call is no delivery: its failure reaches the caller. An upstream that emits
@@ -257,6 +257,19 @@ class RxVal : public Observable<A>, public virtual IRxVal<A>, public detail::Pul
     return subscription;
   }
 
+  // The walk of an unsubscribed read (RxValPullChain.hpp).
+  bool pulls() const final { return Observable<A>::subscriberCount() == 0; }
+  const detail::PullLink* firstSource() const final {
+    const auto* sourceFirst = _recomputeValue->sourceFirst();
+    return sourceFirst ? sourceFirst->firstSource : nullptr;
+  }
+  void PullStep() const final {
+    auto* sourceFirst = _recomputeValue->sourceFirst();
+    auto recomputed = sourceFirst ? sourceFirst->RecomputeAfterFirstSource() : _recomputeValue->recompute()();
+    if (recomputed.isSome()) UpdateLastKnownValueAndRxVersion(recomputed.unsafeGet());
+  }
+  RxVersion versionOfLastPull() const final { return _version; }
+
   // "RxVal(2 subs, version=RxVersion(3), last known value=7)"; reads the fields without a pull.
   std::string ToString() const override {
     return Support::Format("RxVal({0} subs, version={1}, last known value={2})", this->subscriberCount(), _version,
@@ -282,18 +295,6 @@ class RxVal : public Observable<A>, public virtual IRxVal<A>, public detail::Pul
     }
     return _lastKnownValue;
   }
-
-  bool pulls() const final { return Observable<A>::subscriberCount() == 0; }
-  const detail::PullLink* firstSource() const final {
-    const auto* sourceFirst = _recomputeValue->sourceFirst();
-    return sourceFirst ? sourceFirst->firstSource : nullptr;
-  }
-  void PullStep() const final {
-    auto* sourceFirst = _recomputeValue->sourceFirst();
-    auto recomputed = sourceFirst ? sourceFirst->RecomputeAfterFirstSource() : _recomputeValue->recompute()();
-    if (recomputed.isSome()) UpdateLastKnownValueAndRxVersion(recomputed.unsafeGet());
-  }
-  RxVersion versionOfLastPull() const final { return _version; }
 
   bool UpdateLastKnownValueAndRxVersion(const A& value) const {
     if (!RxBase::CompareAndSet(_comparer, _lastKnownValue, value)) return false;

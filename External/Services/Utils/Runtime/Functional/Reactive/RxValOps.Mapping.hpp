@@ -30,7 +30,6 @@ namespace detail {
 
 template <class T>
 using Opt = Quillon::Services::Functional::Option<T>;
-using ::Fablet::core::reactive::detail::PullLink;
 using ::Fablet::core::reactive::detail::SourceFirstRecompute;
 
 template <class T>
@@ -96,35 +95,40 @@ inline RxVersion Forgotten(RxVersion seen) { return RxVersion(seen.version() - 1
 
 // Everything a Map result reads on a pull, strategy included, in one block, so that a read of a long
 // chain touches few objects per level. A source that is itself a derived value is pulled by the
-// reader's walk (RxValPullChain.hpp) before this strategy runs.
+// reader's walk (RxValPullChain.hpp) before this strategy runs, and is then read directly.
 template <class A, class B, class Data, class F>
 struct MapState final : SourceFirstRecompute<B> {
   MapState(std::shared_ptr<IRxVal<A>> src, Data data, F mapper)
-      : SourceFirstRecompute<B>(dynamic_cast<const PullLink*>(src.get())),
-        src(std::move(src)),
+      : SourceFirstRecompute<B>(dynamic_cast<const RxVal<A>*>(src.get())),
         data(std::move(data)),
-        mapper(std::move(mapper)) {}
+        mapper(std::move(mapper)),
+        src(std::move(src)) {}
   MapState(const MapState&) = delete;
   MapState& operator=(const MapState&) = delete;
 
   B Compute(const A& a) { return std::invoke(mapper, a, data); }
   // The pull: mapper(source value) only when the source's version moved; the version seen is kept
   // either way.
-  Opt<B> Recompute() { return RecomputeFrom(src->version()); }
-  Opt<B> RecomputeAfterFirstSource() override { return RecomputeFrom(this->firstSource->versionOfLastPull()); }
-  Opt<B> RecomputeFrom(RxVersion sourceVersion) {
-    if (!RxVal<>::RecomputeValue<>::CheckForValueChange(sourceVersion, lastSeenVersion))
+  Opt<B> Recompute() {
+    if (!RxVal<>::RecomputeValue<>::CheckForValueChange(src->version(), lastSeenVersion))
       return Quillon::Services::Functional::None::_;
     return Opt<B>::Some(Compute(src->valueOfLastRead()));
   }
+  Opt<B> RecomputeAfterFirstSource() override {
+    const auto* source = static_cast<const RxVal<A>*>(this->firstSource);
+    if (!RxVal<>::RecomputeValue<>::CheckForValueChange(source->versionOfLastPull(), lastSeenVersion))
+      return Quillon::Services::Functional::None::_;
+    return Opt<B>::Some(Compute(source->valueOfLastRead()));
+  }
 
-  // The source version the current value was computed from; written by the pull and the push.
+  // The fields a pull reads come first. The source version the current value was computed from is
+  // written by the pull and the push.
   RxVersion lastSeenVersion;
-  std::shared_ptr<IRxVal<A>> src;
   RxVal<>::RecomputeValue<B> recomputeValue{[this] { return Recompute(); }, *this};
-  PushDepth pushing;
   Data data;
   F mapper;
+  std::shared_ptr<IRxVal<A>> src;
+  PushDepth pushing;
 };
 
 // Its upstream handlers name it directly: each holds the result's push, which holds the result and so
