@@ -10,7 +10,7 @@ namespace Fablet::core::concurrent {
 
 // One callback waiting on a heap future. The callback is stored untyped, so one listener array serves
 // every payload type; a small one sits inside the record, a larger one on the heap. The caller that
-// registered it is not kept: nothing would read it, and a record of 40 bytes keeps the arrays of busy
+// registered it is not kept: nothing would read it, and small records keep the listener arrays of busy
 // futures small. Move-only; records are filled in place, where they are kept.
 class FutureSub {
  public:

@@ -71,7 +71,8 @@ class RxVal<void>::RecomputeValue {
   }
   // A strategy that reads the version of one derived source first: a read pulls that source's chain
   // in a loop, then calls sourceFirst instead of recompute. Both must give the same answer.
-  RecomputeValue(Recompute recompute, detail::SourceFirstRecompute<T>& sourceFirst) : RecomputeValue(std::move(recompute)) {
+  RecomputeValue(Recompute recompute, detail::SourceFirstRecompute<T>& sourceFirst)
+      : RecomputeValue(std::move(recompute)) {
     if (sourceFirst.firstSource != nullptr) sourceFirst_ = &sourceFirst;
   }
   const Recompute& recompute() const { return recompute_; }
