@@ -27,8 +27,8 @@ long AllocationsDuring(const std::function<void()>& work) {
   return ReactiveTesting::HeapAllocations() - before;
 }
 
-std::shared_ptr<IRxVal<int>> ChainOfMaps(std::shared_ptr<IRxVal<int>> chain) {
-  for (int i = 0; i < 10; ++i) chain = RxValOps::Map(chain, [](const int& v) { return v + 1; });
+std::shared_ptr<IRxVal<int>> ChainOfMaps(std::shared_ptr<IRxVal<int>> chain, int length = 10) {
+  for (int i = 0; i < length; ++i) chain = RxValOps::Map(chain, [](const int& v) { return v + 1; });
   return chain;
 }
 
@@ -71,6 +71,22 @@ TEST(RxValAllocationTest, PullingAndPushingThroughAChainOfMapsAllocatesNothing) 
             0);
   EXPECT_EQ(pushed, 15050 + 100 * 10);
   tracker->Dispose();
+}
+
+// Longer than one pass of the read's walk, which keeps its levels on the stack.
+TEST(RxValAllocationTest, PullingThroughALongChainAllocatesNothing) {
+  Engine::ScopedContext context;
+  auto ref = RxRef<>::A(0);
+  auto top = ChainOfMaps(ref, 100);
+  int64_t pulled = 0;
+  EXPECT_EQ(AllocationsDuring([&] {
+              for (int i = 1; i <= 10; ++i) {
+                ref->set_value(i);
+                pulled += top->value();
+              }
+            }),
+            0);
+  EXPECT_EQ(pulled, 55 + 10 * 100);
 }
 
 }  // namespace
