@@ -259,7 +259,7 @@ class RxVal : public Observable<A>, public virtual IRxVal<A>, public detail::Pul
   }
 
   // The walk of an unsubscribed read (RxValPullChain.hpp).
-  bool pulls() const final { return Observable<A>::subscriberCount() == 0; }
+  bool pulls() const final { return NoSubscriber(); }
   const detail::PullLink* firstSource() const final {
     const auto* sourceFirst = _recomputeValue->sourceFirst();
     return sourceFirst ? sourceFirst->firstSource : nullptr;
@@ -290,11 +290,17 @@ class RxVal : public Observable<A>, public virtual IRxVal<A>, public detail::Pul
   // are const.
   const A& OnValuePull() const {
     SUPPORT_ASSERT_MAIN_THREAD();
-    if (Observable<A>::subscriberCount() == 0) {  // qualified: no virtual call on the pull path
+    if (NoSubscriber()) {
       if (const auto* sourceFirst = _recomputeValue->sourceFirst()) detail::PullChain(*sourceFirst->firstSource);
       RxVal::PullStep();
     }
     return _lastKnownValue;
+  }
+
+  // subscriberCount() == 0, without a virtual call, and looking at the pending counts only when some
+  // record is there: an empty list is the common case on the pull path.
+  bool NoSubscriber() const {
+    return Observable<A>::subscriptionsCount() == 0 || Observable<A>::subscriberCount() == 0;
   }
 
   bool UpdateLastKnownValueAndRxVersion(const A& value) const {
