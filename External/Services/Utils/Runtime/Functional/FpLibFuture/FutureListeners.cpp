@@ -6,16 +6,14 @@
 
 namespace Fablet::core::concurrent::detail {
 
-FutureSub& FutureListeners::Add(uint64_t& id) {
-  id = nextId_++;
-  if (!single_ && entries_.empty()) return single_.emplace(id).sub;
+FutureSub& FutureListeners::AddGrowing(uint64_t id) {
   // Grown by hand: the array keeps the length rule of the other growable lists (4, then doubling).
   if (entries_.size() == entries_.capacity()) entries_.reserve(entries_.empty() ? 4 : entries_.size() * 2);
   if (single_) {
     entries_.push_back(std::move(*single_));
     single_.reset();
   }
-  return entries_.emplace_back(id).sub;
+  return entries_.emplace_back(id);
 }
 
 void FutureListeners::Remove(uint64_t id) {
@@ -37,11 +35,11 @@ void FutureListeners::Complete(const void* value) {
   if (single_) {
     // Run where it is: nothing can reach the slot any more, and it is emptied however the run ends.
     Support::Finally drop([this] { single_.reset(); });
-    single_->sub.Invoke(value);
+    single_->Invoke(value);
     return;
   }
   std::vector<Entry> entries = std::exchange(entries_, {});
-  for (Entry& entry : entries) entry.sub.Invoke(value);
+  for (Entry& entry : entries) entry.Invoke(value);
 }
 
 }  // namespace Fablet::core::concurrent::detail

@@ -22,7 +22,14 @@ class FutureListeners {
   uint32_t capacity() const { return static_cast<uint32_t>(entries_.capacity()); }
 
   // Only while pending: a new empty record in the last slot, to be filled in place, and its id.
-  FutureSub& Add(uint64_t& id);
+  FutureSub& Add(uint64_t& id) {
+    id = nextId_++;
+    if (!single_) {
+      if (entries_.empty()) return single_.emplace(id);
+      if (entries_.size() < entries_.capacity()) return entries_.emplace_back(id);
+    }
+    return AddGrowing(id);
+  }
   // Removes that registration by moving the last record into its slot, at the price of order. Nothing
   // happens when it is not waiting (removed, or the future has completed).
   void Remove(uint64_t id);
@@ -31,11 +38,15 @@ class FutureListeners {
   void Complete(const void* value);
 
  private:
-  struct Entry {
+  // A record and its id; the id fills the record's tail padding, so an entry takes 48 bytes.
+  struct Entry : FutureSub {
     explicit Entry(uint64_t id) : id(id) {}
-    FutureSub sub;
     uint64_t id;
   };
+
+  // Add when the array is full or the lone record moves into it; out of line, so that the common
+  // appends stay small.
+  FutureSub& AddGrowing(uint64_t id);
 
   std::optional<Entry> single_;  // set only while the array is empty
   std::vector<Entry> entries_;

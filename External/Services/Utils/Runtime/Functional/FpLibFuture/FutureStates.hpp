@@ -28,7 +28,7 @@ IHeapFutureImplBase<A>& HeapOf(const Future<A>& future) {
 // What Subscribe does, for a callback that is never withdrawn: at once for a Successful future, never
 // for an Unfulfilled one, at completion (or at once) for an ASync one.
 template <class A, std::invocable<const A&> F>
-void Await(const Future<A>& future, F&& callback, data::CallerData caller) {
+void Await(const Future<A>& future, F&& callback, const data::CallerData& caller) {
   switch (future.type()) {
     case FutureType::ASync:
       HeapOf(future).AddListener(std::forward<F>(callback), caller);
@@ -78,7 +78,7 @@ class Continuation final : public FutureImpl<B> {
 // Registers `step` on the source and returns the result it completes. The step is called with the
 // result (a shared pointer to its Continuation) and the source's value.
 template <class B, class A, class Step>
-Future<B> ContinueWith(const Future<A>& source, Step step, data::CallerData caller) {
+Future<B> ContinueWith(const Future<A>& source, Step step, const data::CallerData& caller) {
   using Result = Continuation<B, Step>;
   auto result = std::make_shared<Result>(std::move(step));
   Await(source, [result](const A& value) { Result::Run(result, value); }, caller);

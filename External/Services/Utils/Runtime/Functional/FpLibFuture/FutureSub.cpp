@@ -6,7 +6,6 @@ FutureSub& FutureSub::operator=(FutureSub&& other) noexcept {
   if (this == &other) return *this;
   if (ops_ && ops_->destroy) ops_->destroy(storage_);
   ops_ = other.ops_;
-  caller_ = other.caller_;
   TakeCallback(other);
   return *this;
 }

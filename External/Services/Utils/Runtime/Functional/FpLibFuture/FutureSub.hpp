@@ -6,20 +6,18 @@
 #include <type_traits>
 #include <utility>
 
-#include "External/Services/Utils/Runtime/Functional/CallerData.hpp"
-
 namespace Fablet::core::concurrent {
 
-// One callback waiting on a heap future, with the caller that registered it (kept for diagnostics;
-// nothing reads it back). The callback is stored untyped, so one listener array serves every payload
-// type; a small one sits inside the record, a larger one on the heap. Move-only; records are filled
-// in place, where they are kept.
+// One callback waiting on a heap future. The callback is stored untyped, so one listener array serves
+// every payload type; a small one sits inside the record, a larger one on the heap. The caller that
+// registered it is not kept: nothing would read it, and small records keep the listener arrays of busy
+// futures small. Move-only; records are filled in place, where they are kept.
 class FutureSub {
  public:
   FutureSub() = default;
   // Stores the callback of one A into an empty record.
   template <class A, class F>
-  void Set(F&& callback, data::CallerData caller) {
+  void Set(F&& callback) {
     using Callback = std::decay_t<F>;
     if constexpr (fitsInline<Callback>) {
       ::new (static_cast<void*>(storage_)) Callback(std::forward<F>(callback));
@@ -28,12 +26,11 @@ class FutureSub {
       *reinterpret_cast<Callback**>(storage_) = new Callback(std::forward<F>(callback));
       ops_ = &heapOps<A, Callback>;
     }
-    caller_ = caller;
   }
 
   // Inline, because growing the listener array moves every record: most callbacks are moved by
   // copying their bytes, with no call through the table.
-  FutureSub(FutureSub&& other) noexcept : ops_(other.ops_), caller_(other.caller_) { TakeCallback(other); }
+  FutureSub(FutureSub&& other) noexcept : ops_(other.ops_) { TakeCallback(other); }
   FutureSub& operator=(FutureSub&& other) noexcept;
   FutureSub(const FutureSub&) = delete;
   FutureSub& operator=(const FutureSub&) = delete;
@@ -43,7 +40,6 @@ class FutureSub {
 
   // Calls the callback with the value, which must be of the payload type it was made for.
   void Invoke(const void* value) { ops_->run(storage_, value); }
-  const data::CallerData& caller() const { return caller_; }
 
  private:
   struct Ops {
@@ -89,7 +85,6 @@ class FutureSub {
 
   alignas(inlineAlign) std::byte storage_[inlineSize];
   const Ops* ops_ = nullptr;  // null while empty
-  data::CallerData caller_;
 };
 
 }  // namespace Fablet::core::concurrent

@@ -32,14 +32,15 @@ class IHeapFutureImplBase : public IHeapFuture<A>, public std::enable_shared_fro
     return Listen(std::move(action), caller);
   }
 
-  // Added: OnComplete for any callable, stored as it is rather than in a std::function.
+  // Added: OnComplete for any callable, stored as it is rather than in a std::function. The caller
+  // data is accepted and not kept, here and in AddListener: nothing reads it.
   template <std::invocable<const A&> F>
-  std::shared_ptr<reactive::ISubscription> Listen(F&& action, data::CallerData caller) {
+  std::shared_ptr<reactive::ISubscription> Listen(F&& action, const data::CallerData& /*caller*/) {
     if (isCompleted()) {
       std::invoke(action, obj);
       return reactive::Subscription::Empty;
     }
-    uint64_t id = Store(std::forward<F>(action), caller);
+    uint64_t id = Store(std::forward<F>(action));
     return std::allocate_shared<ListenerSubscription>(detail::HandleAllocator<ListenerSubscription>(),
                                                       this->weak_from_this(), id);
   }
@@ -47,11 +48,11 @@ class IHeapFutureImplBase : public IHeapFuture<A>, public std::enable_shared_fro
   // Added: registers a callback that is never withdrawn, so no handle is made. Runs it at once when
   // the future has completed.
   template <std::invocable<const A&> F>
-  void AddListener(F&& callback, data::CallerData caller) {
+  void AddListener(F&& callback, const data::CallerData& /*caller*/) {
     if (isCompleted())
       std::invoke(callback, obj);
     else
-      Store(std::forward<F>(callback), caller);
+      Store(std::forward<F>(callback));
   }
 
   // Added, for diagnostics: the waiting callbacks and the length of the array that holds them.
@@ -76,11 +77,11 @@ class IHeapFutureImplBase : public IHeapFuture<A>, public std::enable_shared_fro
  private:
   // Fills a new record in place; one whose callback cannot be stored is taken out again.
   template <class F>
-  uint64_t Store(F&& callback, data::CallerData caller) {
+  uint64_t Store(F&& callback) {
     uint64_t id;
     FutureSub& record = listeners.Add(id);
     try {
-      record.template Set<A>(std::forward<F>(callback), caller);
+      record.template Set<A>(std::forward<F>(callback));
     } catch (...) {
       listeners.Remove(id);
       throw;

@@ -18,6 +18,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/Observable.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Ref.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxBase.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/RxValPullChain.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxValStatic.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/SubscribeToSource.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Val.hpp"
@@ -68,9 +69,18 @@ class RxVal<void>::RecomputeValue {
   explicit RecomputeValue(Recompute recompute) : recompute_(std::move(recompute)) {
     if (!recompute_) throw Support::ArgumentNullException("recompute");
   }
+  // A strategy that reads the version of one derived source first: a read pulls that source's chain
+  // in a loop, then calls sourceFirst instead of recompute. Both must give the same answer.
+  RecomputeValue(Recompute recompute, detail::SourceFirstRecompute<T>& sourceFirst)
+      : RecomputeValue(std::move(recompute)) {
+    if (sourceFirst.firstSource != nullptr) sourceFirst_ = &sourceFirst;
+  }
   const Recompute& recompute() const { return recompute_; }
+  // The source-first part, or null.
+  detail::SourceFirstRecompute<T>* sourceFirst() const { return sourceFirst_; }
 
  private:
+  detail::SourceFirstRecompute<T>* sourceFirst_ = nullptr;
   Recompute recompute_;
 };
 
@@ -141,7 +151,7 @@ class RxVal<void>::RecomputeValue<void> {
   static bool CheckForValueChange(
       const K& currentValue, const std::shared_ptr<Ref<K>>& lastSeenValue,
       const std::shared_ptr<const Support::IEqualityComparer<std::type_identity_t<K>>>& eq = nullptr) {
-    bool changed = !Support::EqualityComparer<K>::Or(eq).Equals(Support::NotNull(lastSeenValue)->value(), currentValue);
+    bool changed = !Equal(eq, Support::NotNull(lastSeenValue)->value(), currentValue);
     lastSeenValue->set_value(currentValue);
     return changed;
   }
@@ -149,7 +159,7 @@ class RxVal<void>::RecomputeValue<void> {
   static bool CheckForValueChange(
       const K& currentValue, std::type_identity_t<K>& lastSeenValue,
       const std::shared_ptr<const Support::IEqualityComparer<std::type_identity_t<K>>>& eq = nullptr) {
-    bool changed = !Support::EqualityComparer<K>::Or(eq).Equals(lastSeenValue, currentValue);
+    bool changed = !Equal(eq, lastSeenValue, currentValue);
     lastSeenValue = currentValue;
     return changed;
   }
@@ -178,6 +188,11 @@ class RxVal<void>::RecomputeValue<void> {
   }
 
  private:
+  // eq, or the default equality called directly, which is what the default comparer does.
+  template <class K>
+  static bool Equal(const std::shared_ptr<const Support::IEqualityComparer<K>>& eq, const K& a, const K& b) {
+    return eq ? eq->Equals(a, b) : Support::Equal(a, b);
+  }
   template <class T>
   static Opt<T> NeverRecompute() {
     return Quillon::Services::Functional::None::_;
@@ -195,7 +210,7 @@ class RxVal<void>::RecomputeValue<void> {
 // While attached, the upstream holds this value through the push callback, which is what keeps alive
 // a derived value that only its subscribers' trackers know; the detach breaks that cycle.
 template <class A>
-class RxVal : public Observable<A>, public virtual IRxVal<A> {
+class RxVal : public Observable<A>, public virtual IRxVal<A>, public detail::PullLink {
  public:
   static constexpr std::string_view typeNamespace = "Fablet.core.reactive", typeName = "RxVal";
   using typeArguments = std::tuple<A>;
@@ -215,7 +230,7 @@ class RxVal : public Observable<A>, public virtual IRxVal<A> {
     OnValuePull();
     return _version;
   }
-  A valueOfLastRead() const override { return _lastKnownValue; }
+  A valueOfLastRead() const final { return _lastKnownValue; }
 
   // Pulls when nobody subscribes yet, attaches (through the base) and then calls onEvent once with the
   // current value. That call is no delivery: its failure reaches the caller. An upstream that emits
@@ -243,6 +258,19 @@ class RxVal : public Observable<A>, public virtual IRxVal<A> {
     return subscription;
   }
 
+  // The walk of an unsubscribed read (RxValPullChain.hpp).
+  bool pulls() const final { return NoSubscriber(); }
+  const detail::PullLink* firstSource() const final {
+    const auto* sourceFirst = _recomputeValue->sourceFirst();
+    return sourceFirst ? sourceFirst->firstSource : nullptr;
+  }
+  void PullStep() const final {
+    auto* sourceFirst = _recomputeValue->sourceFirst();
+    auto recomputed = sourceFirst ? sourceFirst->RecomputeAfterFirstSource() : _recomputeValue->recompute()();
+    if (recomputed.isSome()) UpdateLastKnownValueAndRxVersion(recomputed.unsafeGet());
+  }
+  RxVersion versionOfLastPull() const final { return _version; }
+
   // "RxVal(2 subs, version=RxVersion(3), last known value=7)"; reads the fields without a pull.
   std::string ToString() const override {
     return Support::Format("RxVal({0} subs, version={1}, last known value={2})", this->subscriberCount(), _version,
@@ -257,15 +285,22 @@ class RxVal : public Observable<A>, public virtual IRxVal<A> {
   }
 
  private:
-  // The pull: with no subscriber the strategy is asked. The stored value is a cache of the sources, so
-  // reads that fill it are const.
+  // The pull: with no subscriber the strategy is asked, after the chain below its first source, if it
+  // has one, was brought up to date. The stored value is a cache of the sources, so reads that fill it
+  // are const.
   const A& OnValuePull() const {
     SUPPORT_ASSERT_MAIN_THREAD();
-    if (Observable<A>::subscriberCount() == 0) {  // qualified: no virtual call on the pull path
-      auto recomputed = _recomputeValue->recompute()();
-      if (recomputed.isSome()) UpdateLastKnownValueAndRxVersion(recomputed.unsafeGet());
+    if (NoSubscriber()) {
+      if (const auto* sourceFirst = _recomputeValue->sourceFirst()) detail::PullChain(*sourceFirst->firstSource);
+      RxVal::PullStep();
     }
     return _lastKnownValue;
+  }
+
+  // subscriberCount() == 0, without a virtual call, and looking at the pending counts only when some
+  // record is there: an empty list is the common case on the pull path.
+  bool NoSubscriber() const {
+    return Observable<A>::subscriptionsCount() == 0 || Observable<A>::subscriberCount() == 0;
   }
 
   bool UpdateLastKnownValueAndRxVersion(const A& value) const {

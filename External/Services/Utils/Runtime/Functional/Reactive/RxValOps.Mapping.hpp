@@ -10,12 +10,10 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/IRxVal.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ISubscription.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/NoOpDisposableTracker.hpp"
-#include "External/Services/Utils/Runtime/Functional/Reactive/Ref.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxVal.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxVersion.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/SubscribeToSource.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/SubscriptionExts.hpp"
-#include "External/Services/Utils/Runtime/Functional/Reactive/Val.hpp"
 #include "support/ElementOf.hpp"
 #include "support/Equality.hpp"
 #include "support/Exceptions.hpp"
@@ -32,6 +30,7 @@ namespace detail {
 
 template <class T>
 using Opt = Quillon::Services::Functional::Option<T>;
+using ::Fablet::core::reactive::detail::SourceFirstRecompute;
 
 template <class T>
 struct IsOption : std::false_type {};
@@ -94,15 +93,41 @@ struct PushDepth {
 };
 inline RxVersion Forgotten(RxVersion seen) { return RxVersion(seen.version() - 1); }
 
-template <class A, class Data, class F>
-struct MapState {
+// Everything a Map result reads on a pull, strategy included, in one block, so that a read of a long
+// chain touches few objects per level. A source that is itself a derived value is pulled by the
+// reader's walk (RxValPullChain.hpp) before this strategy runs, and is then read directly.
+template <class A, class B, class Data, class F>
+struct MapState final : SourceFirstRecompute<B> {
   MapState(std::shared_ptr<IRxVal<A>> src, Data data, F mapper)
-      : src(std::move(src)), data(std::move(data)), mapper(std::move(mapper)) {}
-  auto Compute(const A& a) { return std::invoke(mapper, a, data); }
+      : SourceFirstRecompute<B>(dynamic_cast<const RxVal<A>*>(src.get())),
+        data(std::move(data)),
+        mapper(std::move(mapper)),
+        src(std::move(src)) {}
+  MapState(const MapState&) = delete;
+  MapState& operator=(const MapState&) = delete;
 
-  std::shared_ptr<IRxVal<A>> src;
+  B Compute(const A& a) { return std::invoke(mapper, a, data); }
+  // The pull: mapper(source value) only when the source's version moved; the version seen is kept
+  // either way.
+  Opt<B> Recompute() {
+    if (!RxVal<>::RecomputeValue<>::CheckForValueChange(src->version(), lastSeenVersion))
+      return Quillon::Services::Functional::None::_;
+    return Opt<B>::Some(Compute(src->valueOfLastRead()));
+  }
+  Opt<B> RecomputeAfterFirstSource() override {
+    const auto* source = static_cast<const RxVal<A>*>(this->firstSource);
+    if (!RxVal<>::RecomputeValue<>::CheckForValueChange(source->versionOfLastPull(), lastSeenVersion))
+      return Quillon::Services::Functional::None::_;
+    return Opt<B>::Some(Compute(source->valueOfLastRead()));
+  }
+
+  // The fields a pull reads come first. The source version the current value was computed from is
+  // written by the pull and the push.
+  RxVersion lastSeenVersion;
+  RxVal<>::RecomputeValue<B> recomputeValue{[this] { return Recompute(); }, *this};
   Data data;
   F mapper;
+  std::shared_ptr<IRxVal<A>> src;
   PushDepth pushing;
 };
 
@@ -188,23 +213,20 @@ template <class Src, class Data, class F, class A = Support::ElementOf<IRxVal, S
           class B = std::decay_t<std::invoke_result_t<F&, const A&, Data&>>>
   requires std::invocable<F&, const A&, Data&>
 std::shared_ptr<IRxVal<B>> Map(const std::shared_ptr<Src>& src, Data data, F mapper) {
-  using State = detail::MapState<A, Data, F>;
+  using State = detail::MapState<A, B, Data, F>;
   auto state = std::make_shared<State>(Support::NotNull(src), std::move(data), std::move(mapper));
-  auto lastSeenVersion = Ref<>::A(state->src->version());
+  state->lastSeenVersion = state->src->version();
   B initial = state->Compute(state->src->value());
-  auto recompute = RxVal<>::RecomputeValue<>::FromCompute(
-      Val<>::A([state] { return state->src->version(); }), lastSeenVersion,
-      [state]() -> B { return state->Compute(state->src->valueOfLastRead()); },
-      Support::EqualityComparer<RxVersion>::Default());
-  SubscribeToSource<B> subscribe = [state, lastSeenVersion](const std::function<void(const B&)>& push) {
-    auto upstream =
-        state->src->SubscribeWithoutEmit(NoOpDisposableTracker::instance, [state, lastSeenVersion, push](const A& a) {
-          lastSeenVersion->set_value(state->src->version());
-          auto guard = state->pushing.Enter();
-          push(state->Compute(a));
-        });
-    return SubscriptionExts::AndThen(std::move(upstream), [state, lastSeenVersion] {
-      if (state->pushing.active()) lastSeenVersion->set_value(detail::Forgotten(lastSeenVersion->value()));
+  // The strategy lives in the state and keeps it alive.
+  std::shared_ptr<const RxVal<>::RecomputeValue<B>> recompute(state, &state->recomputeValue);
+  SubscribeToSource<B> subscribe = [state](const std::function<void(const B&)>& push) {
+    auto upstream = state->src->SubscribeWithoutEmit(NoOpDisposableTracker::instance, [state, push](const A& a) {
+      state->lastSeenVersion = state->src->version();
+      auto guard = state->pushing.Enter();
+      push(state->Compute(a));
+    });
+    return SubscriptionExts::AndThen(std::move(upstream), [state] {
+      if (state->pushing.active()) state->lastSeenVersion = detail::Forgotten(state->lastSeenVersion);
     });
   };
   return std::make_shared<RxVal<B>>(std::move(initial), std::move(recompute), std::move(subscribe));

@@ -16,6 +16,7 @@
 namespace {
 
 using Fablet::core::reactive::DisposableTracker;
+using Fablet::core::reactive::IRxRef;
 using Fablet::core::reactive::IRxVal;
 using Fablet::core::reactive::RxRef;
 namespace Ops = Fablet::core::reactive::ObservableSubscribeOps;
@@ -27,9 +28,19 @@ long AllocationsDuring(const std::function<void()>& work) {
   return ReactiveTesting::HeapAllocations() - before;
 }
 
-std::shared_ptr<IRxVal<int>> ChainOfMaps(std::shared_ptr<IRxVal<int>> chain) {
-  for (int i = 0; i < 10; ++i) chain = RxValOps::Map(chain, [](const int& v) { return v + 1; });
+std::shared_ptr<IRxVal<int>> ChainOfMaps(std::shared_ptr<IRxVal<int>> chain, int length = 10) {
+  for (int i = 0; i < length; ++i) chain = RxValOps::Map(chain, [](const int& v) { return v + 1; });
   return chain;
+}
+
+// Sets ref to 1, 2, ... times and reads top after each write; the sum of the reads.
+int64_t SetAndReadEach(const std::shared_ptr<IRxRef<int>>& ref, const std::shared_ptr<IRxVal<int>>& top, int times) {
+  int64_t sum = 0;
+  for (int i = 1; i <= times; ++i) {
+    ref->set_value(i);
+    sum += top->value();
+  }
+  return sum;
 }
 
 TEST(RxValAllocationTest, AWriteToAValueWithSubscribersAllocatesNothing) {
@@ -52,13 +63,7 @@ TEST(RxValAllocationTest, PullingAndPushingThroughAChainOfMapsAllocatesNothing) 
   auto ref = RxRef<>::A(0);
   auto top = ChainOfMaps(ref);
   int64_t pulled = 0;
-  EXPECT_EQ(AllocationsDuring([&] {
-              for (int i = 1; i <= 100; ++i) {
-                ref->set_value(i);
-                pulled += top->value();
-              }
-            }),
-            0);
+  EXPECT_EQ(AllocationsDuring([&] { pulled = SetAndReadEach(ref, top, 100); }), 0);
   EXPECT_EQ(pulled, 5050 + 100 * 10);
 
   auto tracker = DisposableTracker::New();
@@ -71,6 +76,16 @@ TEST(RxValAllocationTest, PullingAndPushingThroughAChainOfMapsAllocatesNothing) 
             0);
   EXPECT_EQ(pushed, 15050 + 100 * 10);
   tracker->Dispose();
+}
+
+// Longer than one pass of the read's walk, which keeps its levels on the stack.
+TEST(RxValAllocationTest, PullingThroughALongChainAllocatesNothing) {
+  Engine::ScopedContext context;
+  auto ref = RxRef<>::A(0);
+  auto top = ChainOfMaps(ref, 100);
+  int64_t pulled = 0;
+  EXPECT_EQ(AllocationsDuring([&] { pulled = SetAndReadEach(ref, top, 10); }), 0);
+  EXPECT_EQ(pulled, 55 + 10 * 100);
 }
 
 }  // namespace

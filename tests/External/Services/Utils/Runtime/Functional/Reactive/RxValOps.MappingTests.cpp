@@ -178,6 +178,75 @@ TEST_F(MappingTest, AnUnsubscribedReadOfAChainPullsTheRootOnce) {
   EXPECT_EQ(chain->version(), RxVersion(2));
 }
 
+// A chain longer than one pass of the read's walk: levels run bottom first, each once per change.
+class LongChainTest : public MappingTest {
+ protected:
+  // Maps from `from` on top of chain, level i adding 1 and recording i.
+  std::shared_ptr<IRxVal<int>> Levels(std::shared_ptr<IRxVal<int>> chain, int from, int to) {
+    for (int i = from; i < to; ++i)
+      chain = RxValOps::Map(chain, [this, i](const int& v) {
+        if (v == failAt) throw std::runtime_error("mapper");
+        ran.push_back(i);
+        return v + 1;
+      });
+    return chain;
+  }
+  static std::vector<int> Range(int from, int to) {
+    std::vector<int> range;
+    for (int i = from; i < to; ++i) range.push_back(i);
+    return range;
+  }
+
+  std::vector<int> ran;
+  int failAt = -1;
+};
+
+TEST_F(LongChainTest, AReadRunsEveryLevelOnceFromTheBottom) {
+  auto top = Levels(src, 0, 100);
+  ran.clear();
+  src->set_value(5);
+  EXPECT_EQ(top->value(), 105);
+  EXPECT_EQ(ran, Range(0, 100));
+  EXPECT_EQ(top->version(), RxVersion(1));
+  ran.clear();
+  EXPECT_EQ(top->value(), 105);
+  EXPECT_TRUE(ran.empty());
+}
+
+// A subscribed level is pushed and ends the walk; a FlatMap pulls its sources itself.
+TEST_F(LongChainTest, ASubscribedLevelAndAFlatMapInTheMiddle) {
+  auto middle = Levels(src, 0, 40);
+  Record(middle, got);
+  auto flat = RxValOps::FlatMap(Levels(middle, 40, 70), [](const int& v) { return RxVal<>::A(v * 10); });
+  auto top = Levels(flat, 70, 110);
+  ran.clear();
+  src->set_value(2);
+  EXPECT_EQ(ran, Range(0, 40));
+  ran.clear();
+  EXPECT_EQ(top->value(), 720 + 40);
+  EXPECT_EQ(ran, Range(40, 110));
+  EXPECT_EQ(got, (std::vector<int>{41, 42}));
+}
+
+// A failure stops the read where the nested calls would have stopped it: the failed level has taken
+// the version it failed on, so it and the levels above keep their values until the next change.
+TEST_F(LongChainTest, AFailingLevelLeavesTheLevelsAboveAsTheyWere) {
+  auto top = Levels(src, 0, 100);
+  failAt = 2 + 60;
+  ran.clear();
+  src->set_value(2);
+  EXPECT_THROW(top->value(), std::runtime_error);
+  EXPECT_EQ(ran, Range(0, 60));
+  failAt = -1;
+  ran.clear();
+  EXPECT_EQ(top->value(), 101);
+  EXPECT_TRUE(ran.empty());
+  src->set_value(3);
+  EXPECT_EQ(top->value(), 103);
+  EXPECT_EQ(ran, Range(0, 100));
+  EXPECT_EQ(top->version(), RxVersion(1));
+}
+
 TEST_F(MappingTest, AMapOwnedOnlyByItsSubscriptionLivesUntilItsTrackerIsDisposed) {
   std::weak_ptr<IRxVal<int>> weak;
   {
