@@ -244,7 +244,11 @@ class Observable : public virtual IRxObservable2<A>,
   // either step leaves the handle as it was before that step, to be ended again.
   struct Handle final : ISubscription, std::enable_shared_from_this<Handle> {
     Handle(Observable* stream, const std::shared_ptr<Record>& record, const std::shared_ptr<ITracker>& tracker)
-        : stream(stream), record(record), recordAddress(record.get()), tracker(tracker), trackerAddress(tracker.get()) {}
+        : stream(stream),
+          record(record),
+          recordAddress(record.get()),
+          tracker(tracker),
+          trackerAddress(tracker.get()) {}
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     // A record still alive is still in its stream's list (see above), which counts it as lost.
