@@ -139,8 +139,12 @@ class Dictionary {
 
  private:
   static int32_t HashOf(const K& key) { return Hash::Hash(key) & 0x7FFFFFFF; }
-  // In 32 bits: the same bucket as in 64, for a fraction of the division's time.
-  size_t Bucket(int32_t hash) const { return static_cast<uint32_t>(hash) % static_cast<uint32_t>(buckets_.size()); }
+  // hash % bucket count, by multiplying with the count's precomputed inverse: exact for every 32-bit
+  // hash and count, and several times quicker than a division.
+  size_t Bucket(int32_t hash) const {
+    const uint64_t low = bucketInverse_ * static_cast<uint32_t>(hash);
+    return static_cast<size_t>((static_cast<unsigned __int128>(low) * buckets_.size()) >> 64);
+  }
 
   int32_t Find(const K& key) const { return buckets_.empty() ? -1 : FindHashed(key, HashOf(key)); }
   int32_t FindHashed(const K& key, int32_t hash) const {
@@ -207,6 +211,7 @@ class Dictionary {
   void Grow() {
     size_t size = buckets_.empty() ? 3 : buckets_.size() * 2 + 1;
     buckets_.assign(size, -1);
+    bucketInverse_ = UINT64_MAX / size + 1;
     slots_.reserve(size);
     for (int32_t i = 0; i < static_cast<int32_t>(slots_.size()); ++i) {
       Slot& slot = slots_[static_cast<size_t>(i)];
@@ -219,6 +224,7 @@ class Dictionary {
 
   std::vector<Slot> slots_;
   std::vector<int32_t> buckets_;
+  uint64_t bucketInverse_ = 0;  // 2^64 / bucket count, rounded up (see Bucket)
   int32_t count_ = 0;  // slots in use or free
   int32_t freeCount_ = 0;
   int32_t freeList_ = -1;
