@@ -211,12 +211,13 @@ class Observable : public virtual IRxObservable2<A>,
   }
 
  protected:
-  // One delivery pass over the live list (re-read at every step, so records appended during the pass
-  // are visited, inactive). Returns whether a lost handle was met.
+  // One delivery pass over the records present when it starts: those appended during the pass stay
+  // inactive until it ends. Returns whether a lost handle was met.
   virtual bool SubmitWhenNotIterating(const A& a) {
     bool broken = false;
-    for (size_t i = 0; i < _subscriptions.size(); ++i) {
-      // Records leave the list only after the pass, so the record outlives this step.
+    const size_t present = _subscriptions.size();
+    for (size_t i = 0; i < present; ++i) {
+      // The list may grow, and move, during a step; records leave it only after the pass.
       Record* record = _subscriptions[i].get();
       if (record->deliverable()) {
         Deliver(*record, a);
@@ -470,7 +471,7 @@ class Observable : public virtual IRxObservable2<A>,
 
   // This stream's owner while a call may drop its last outside reference; null when it is not owned by
   // a std::shared_ptr or is being destroyed. Once seen owned, it is taken without a weak reference.
-  std::shared_ptr<Observable> KeepAlive() {
+  [[gnu::noinline]] std::shared_ptr<Observable> KeepAlive() {
     if (_sharedOwned) {
       try {
         return this->shared_from_this();
