@@ -141,10 +141,7 @@ class Observable : public virtual IRxObservable2<A>,
     });
     std::exception_ptr failure;
     RunPass(a, failure);
-    for (size_t i = 0; i < _pendingSubmits.size(); ++i) {
-      A next = std::move(_pendingSubmits[i]);
-      RunPass(next, failure);
-    }
+    if (!_pendingSubmits.empty()) RunQueuedPasses(failure);
     if (failure) std::rethrow_exception(failure);
   }
 
@@ -349,7 +346,15 @@ class Observable : public virtual IRxObservable2<A>,
     Unsubscribe(record);
   }
 
-  void RunPass(const A& a, std::exception_ptr& failure) {
+  // Out of the common path: most values are submitted while nothing is queued.
+  [[gnu::noinline]] void RunQueuedPasses(std::exception_ptr& failure) {
+    for (size_t i = 0; i < _pendingSubmits.size(); ++i) {
+      A next = std::move(_pendingSubmits[i]);
+      RunPass(next, failure);
+    }
+  }
+
+  [[gnu::always_inline]] void RunPass(const A& a, std::exception_ptr& failure) {
     _iterating = true;
     bool broken = false;
     try {
