@@ -118,23 +118,14 @@ class Dictionary {
   bool Remove(const K& key, V& value) {
     value = V{};
     if (buckets_.empty()) return false;
-    int32_t hash = HashOf(key);
-    int32_t* link = &buckets_[Bucket(hash)];
-    for (int32_t i = *link; i >= 0; i = *link) {
-      Slot& slot = slots_[static_cast<size_t>(i)];
-      if (slot.hash == hash && Eq::Equals(slot.entry->first, key)) {
-        *link = slot.next;
-        value = std::move(slot.entry->second);
-        slot.entry.reset();
-        slot.next = freeList_;
-        freeList_ = i;
-        ++freeCount_;
-        ++version_;
-        return true;
-      }
-      link = &slot.next;
-    }
-    return false;
+    return RemoveHashed(HashOf(key), [&key](const K& stored) { return Eq::Equals(stored, key); }, &value);
+  }
+  // Remove for a key that the caller has in another form: keyHash is Hash::Hash of that key, and
+  // isKey(stored) tells it among the stored keys.
+  template <class IsKey>
+  bool RemoveMatching(int32_t keyHash, IsKey isKey) {
+    if (buckets_.empty()) return false;
+    return RemoveHashed(keyHash & 0x7FFFFFFF, isKey, static_cast<V*>(nullptr));
   }
 
   void Clear() {
@@ -148,11 +139,15 @@ class Dictionary {
 
  private:
   static int32_t HashOf(const K& key) { return Hash::Hash(key) & 0x7FFFFFFF; }
-  size_t Bucket(int32_t hash) const { return static_cast<size_t>(hash) % buckets_.size(); }
+  // hash % bucket count, by multiplying with the count's precomputed inverse: exact for every 32-bit
+  // hash and count, and several times quicker than a division.
+  size_t Bucket(int32_t hash) const {
+    const uint64_t low = bucketInverse_ * static_cast<uint32_t>(hash);
+    return static_cast<size_t>((static_cast<unsigned __int128>(low) * buckets_.size()) >> 64);
+  }
 
-  int32_t Find(const K& key) const {
-    if (buckets_.empty()) return -1;
-    int32_t hash = HashOf(key);
+  int32_t Find(const K& key) const { return buckets_.empty() ? -1 : FindHashed(key, HashOf(key)); }
+  int32_t FindHashed(const K& key, int32_t hash) const {
     for (int32_t i = buckets_[Bucket(hash)]; i >= 0; i = slots_[static_cast<size_t>(i)].next) {
       const Slot& slot = slots_[static_cast<size_t>(i)];
       if (slot.hash == hash && Eq::Equals(slot.entry->first, key)) return i;
@@ -160,10 +155,32 @@ class Dictionary {
     return -1;
   }
 
+  // value, when given, receives the removed value.
+  template <class IsKey>
+  bool RemoveHashed(int32_t hash, IsKey&& isKey, V* value) {
+    int32_t* link = &buckets_[Bucket(hash)];
+    for (int32_t i = *link; i >= 0; i = *link) {
+      Slot& slot = slots_[static_cast<size_t>(i)];
+      if (slot.hash == hash && isKey(slot.entry->first)) {
+        *link = slot.next;
+        if (value) *value = std::move(slot.entry->second);
+        slot.entry.reset();
+        slot.next = freeList_;
+        freeList_ = i;
+        ++freeCount_;
+        ++version_;
+        return true;
+      }
+      link = &slot.next;
+    }
+    return false;
+  }
+
   enum class OnExisting { Throw, Keep, Replace };
 
   bool Insert(K key, V value, OnExisting onExisting) {
-    int32_t existing = Find(key);
+    const int32_t hash = HashOf(key);
+    int32_t existing = buckets_.empty() ? -1 : FindHashed(key, hash);
     if (existing >= 0) {
       if (onExisting == OnExisting::Throw) detail::ThrowDuplicateKey(Text(key));
       if (onExisting == OnExisting::Keep) return false;
@@ -172,7 +189,6 @@ class Dictionary {
       return true;
     }
     if (freeCount_ == 0 && count_ == static_cast<int32_t>(buckets_.size())) Grow();
-    int32_t hash = HashOf(key);
     int32_t index;
     if (freeCount_ > 0) {
       index = freeList_;
@@ -195,6 +211,7 @@ class Dictionary {
   void Grow() {
     size_t size = buckets_.empty() ? 3 : buckets_.size() * 2 + 1;
     buckets_.assign(size, -1);
+    bucketInverse_ = UINT64_MAX / size + 1;
     slots_.reserve(size);
     for (int32_t i = 0; i < static_cast<int32_t>(slots_.size()); ++i) {
       Slot& slot = slots_[static_cast<size_t>(i)];
@@ -207,6 +224,7 @@ class Dictionary {
 
   std::vector<Slot> slots_;
   std::vector<int32_t> buckets_;
+  uint64_t bucketInverse_ = 0;  // 2^64 / bucket count, rounded up (see Bucket)
   int32_t count_ = 0;  // slots in use or free
   int32_t freeCount_ = 0;
   int32_t freeList_ = -1;

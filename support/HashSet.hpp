@@ -45,6 +45,11 @@ class HashSet {
 
   bool Add(T item) { return map_.TryAdd(std::move(item), Nothing{}); }
   bool Remove(const T& item) { return map_.Remove(item); }
+  // Remove for an item that the caller has in another form (see Dictionary::RemoveMatching).
+  template <class IsItem>
+  bool RemoveMatching(int32_t itemHash, IsItem isItem) {
+    return map_.RemoveMatching(itemHash, isItem);
+  }
   bool Contains(const T& item) const { return map_.ContainsKey(item); }
   int32_t Count() const { return map_.Count(); }
   void Clear() { map_.Clear(); }

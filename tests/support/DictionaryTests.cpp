@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "support/HashSet.hpp"
 
 namespace {
@@ -44,6 +47,19 @@ TEST(DictionaryTest, GrowsAndFindsManyKeys) {
     EXPECT_GT(v, previous);
     previous = v;
   }
+}
+
+// A key in another form: found by its hash and the test, and its slot is the next one reused.
+TEST(DictionaryTest, RemoveMatchingTakesTheKeyTheTestRecognises) {
+  Dictionary<std::string, int> d;
+  for (const char* k : {"a", "b", "c"}) d.Add(k, 1);
+  const std::string_view b = "b";
+  auto isB = [b](const std::string& key) { return key == b; };
+  EXPECT_FALSE(d.RemoveMatching(Support::Hash(std::string("a")), isB));  // right test, wrong hash
+  EXPECT_TRUE(d.RemoveMatching(Support::Hash(std::string(b)), isB));
+  EXPECT_FALSE(d.RemoveMatching(Support::Hash(std::string(b)), isB));
+  d.Add("x", 2);
+  EXPECT_EQ(Keys(d), "axc");
 }
 
 TEST(DictionaryTest, ErrorsUseThePlatformTexts) {

@@ -5,6 +5,7 @@
 
 #include "External/Services/Utils/Runtime/Functional/Reactive/TrackerExts.hpp"
 #include "External/Services/Utils/Runtime/Log.hpp"
+#include "support/Equality.hpp"
 #include "support/Exceptions.hpp"
 #include "support/Format.hpp"
 #include "support/TypeName.hpp"
@@ -60,7 +61,10 @@ void DisposableTracker::Track(std::shared_ptr<Support::IDisposable> disposable) 
 
 void DisposableTracker::Untrack(const std::shared_ptr<Support::IDisposable>& a) {
   // While disposing, the item stays: the running pass disposes it.
-  if (!_currentlyDisposing) dict().Remove(TrackedDisposable(a));
+  if (_currentlyDisposing) return;
+  // Compared with the entries in place: an entry made of a would be a copy of the reference.
+  dict().RemoveMatching(Support::Hash(a),
+                        [&a](const TrackedDisposable& entry) { return Support::Equal(entry.disposable(), a); });
 }
 
 void DisposableTracker::Dispose() {

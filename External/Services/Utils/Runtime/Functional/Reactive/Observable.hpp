@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "External/Services/Utils/Runtime/Functional/Option.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/DeferredDestruction.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/EmptyObservable.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/IRxObservable2.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ITracker.hpp"
@@ -102,8 +103,13 @@ void ReportEventFailure(const Support::ExceptionRef& failure);
 // when its subscriber count falls back to 0. While attached, the upstream holds this stream through
 // the push callback it was given, which is what keeps a derived stream alive that only its
 // subscribers' trackers know. A stream with an upstream must be owned by a std::shared_ptr.
+//
+// A stream outlives an owner that lets go during one of its calls until that call has returned; one
+// made by MakeDeferringDestruction does so without touching its reference count.
 template <class A>
-class Observable : public virtual IRxObservable2<A>, public std::enable_shared_from_this<Observable<A>> {
+class Observable : public virtual IRxObservable2<A>,
+                   public std::enable_shared_from_this<Observable<A>>,
+                   public DeferredDestruction {
  public:
   static constexpr std::string_view typeNamespace = "Fablet.core.reactive", typeName = "Observable";
   using typeArguments = std::tuple<A>;
@@ -127,7 +133,7 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
       return;
     }
     // Only a subscriber can drop the last outside reference to this stream while it delivers.
-    auto self = _subscriptions.empty() ? nullptr : KeepAlive();
+    const Alive self(*this, !_subscriptions.empty());
     _draining = true;
     Support::Finally done([this] {
       _draining = false;
@@ -135,10 +141,7 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
     });
     std::exception_ptr failure;
     RunPass(a, failure);
-    for (size_t i = 0; i < _pendingSubmits.size(); ++i) {
-      A next = std::move(_pendingSubmits[i]);
-      RunPass(next, failure);
-    }
+    if (!_pendingSubmits.empty()) RunQueuedPasses(failure);
     if (failure) std::rethrow_exception(failure);
   }
 
@@ -191,23 +194,27 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
                  std::shared_ptr<ISubscription>& subscription,
                  std::shared_ptr<const std::function<void(const A&)>>* subscriber = nullptr) {
     Support::NotNull(tracker);
-    auto self = KeepAlive();
+    // The tracker may end the handle at once, and the dying record's handler may drop this stream's last
+    // owner: only the upstream's attachment needs the stream after that.
+    const bool attach = _hasSourceProps;
+    const Alive self(*this, attach);
     const bool running = _iterating;
     const auto& record = _subscriptions.emplace_back(std::make_shared<Record>(std::move(onEvent), !running));
     if (subscriber) *subscriber = std::shared_ptr<const std::function<void(const A&)>>(record, &record->onEvent);
     subscription = std::make_shared<Handle>(this, record, tracker);
-    tracker->Track(subscription);
     if (running) ++_pendingSubscriptionActivations;
-    if (_hasSourceProps) sourceProps_trySubscribe();
+    tracker->Track(subscription);
+    if (attach) sourceProps_trySubscribe();
   }
 
  protected:
-  // One delivery pass over the live list (re-read at every step, so records appended during the pass
-  // are visited, inactive). Returns whether a lost handle was met.
+  // One delivery pass over the records present when it starts: those appended during the pass stay
+  // inactive until it ends. Returns whether a lost handle was met.
   virtual bool SubmitWhenNotIterating(const A& a) {
     bool broken = false;
-    for (size_t i = 0; i < _subscriptions.size(); ++i) {
-      // Records leave the list only after the pass, so the record outlives this step.
+    const size_t present = _subscriptions.size();
+    for (size_t i = 0; i < present; ++i) {
+      // The list may grow, and move, during a step; records leave it only after the pass.
       Record* record = _subscriptions[i].get();
       if (record->deliverable()) {
         Deliver(*record, a);
@@ -235,7 +242,11 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
   // either step leaves the handle as it was before that step, to be ended again.
   struct Handle final : ISubscription, std::enable_shared_from_this<Handle> {
     Handle(Observable* stream, const std::shared_ptr<Record>& record, const std::shared_ptr<ITracker>& tracker)
-        : stream(stream), record(record), recordAddress(record.get()), tracker(tracker) {}
+        : stream(stream),
+          record(record),
+          recordAddress(record.get()),
+          tracker(tracker),
+          trackerAddress(tracker.get()) {}
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     // A record still alive is still in its stream's list (see above), which counts it as lost.
@@ -251,11 +262,12 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
     // True when this call ended the record; the tracker is left either way.
     bool Unsubscribe() override {
       if (!pending) return false;
+      if (linked && !record.expired() && stream->CanRemoveAtOnce()) return EndAtOnce();
       const std::shared_ptr<Support::IDisposable> self = this->shared_from_this();
       pending = false;
       try {
         const bool ended = EndRecord();
-        if (auto owner = tracker.lock()) owner->Untrack(self);
+        LeaveTracker(self);
         return ended;
       } catch (...) {
         pending = true;
@@ -265,6 +277,28 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
     void Dispose() override { Unsubscribe(); }
 
    private:
+    // The common case, without reference-count traffic: the record leaves the list at once and dies
+    // last, since its handler may own this handle or the stream; until then no outside code runs but the
+    // tracker's, which may drop the last owner of this handle, so nothing here is touched after it.
+    bool EndAtOnce() {
+      const std::shared_ptr<Record> dying = stream->RemoveAtOnce(*recordAddress);
+      pending = false;
+      linked = false;
+      record.reset();
+      try {
+        // Untrack only compares it: the tracker's own reference is the one it lets go of.
+        LeaveTracker(std::shared_ptr<Support::IDisposable>(std::shared_ptr<void>(), this));
+      } catch (...) {
+        pending = true;
+        throw;
+      }
+      return true;
+    }
+    // A tracker that still lives outlives its own Untrack.
+    void LeaveTracker(const std::shared_ptr<Support::IDisposable>& self) {
+      if (!tracker.expired()) trackerAddress->Untrack(self);
+    }
+
     bool EndRecord() {
       if (!linked) return false;
       linked = false;
@@ -286,6 +320,7 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
     std::weak_ptr<Record> record;
     Record* const recordAddress;  // valid while record has not expired
     const std::weak_ptr<ITracker> tracker;
+    ITracker* const trackerAddress;  // valid while tracker has not expired
     bool pending = true;  // neither step has completed
     bool linked = true;   // the record is not ended yet
   };
@@ -311,7 +346,15 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
     Unsubscribe(record);
   }
 
-  void RunPass(const A& a, std::exception_ptr& failure) {
+  // Out of the common path: most values are submitted while nothing is queued.
+  [[gnu::noinline]] void RunQueuedPasses(std::exception_ptr& failure) {
+    for (size_t i = 0; i < _pendingSubmits.size(); ++i) {
+      A next = std::move(_pendingSubmits[i]);
+      RunPass(next, failure);
+    }
+  }
+
+  [[gnu::always_inline]] void RunPass(const A& a, std::exception_ptr& failure) {
     _iterating = true;
     bool broken = false;
     try {
@@ -333,10 +376,26 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
   // changes nothing.
   void Unsubscribe(ObservableSubscription& record) {
     if (record.haveUnsubscribed()) return;
-    auto self = KeepAlive();
+    const Alive self(*this);
     record.Unsubscribe();
     ++_pendingRemovals;
     if (!_iterating) AfterIteration(false);
+  }
+
+  // Whether an unsubscription may take its record out of the list at once: outside any delivery and
+  // clean-up, with nothing else to tidy and no upstream to detach.
+  bool CanRemoveAtOnce() const {
+    return !_iterating && !_draining && _pendingRemovals == 0 && _lostHandles == 0 && !_hasSourceProps;
+  }
+  // Ends the record and takes it out of the list, for the caller to let go of (see CanRemoveAtOnce).
+  std::shared_ptr<Record> RemoveAtOnce(Record& record) {
+    record.Unsubscribe();
+    // The newest records are at the end; the record is in the list, as it was not ended before.
+    size_t i = _subscriptions.size() - 1;
+    while (_subscriptions[i].get() != &record) --i;
+    auto removed = std::move(_subscriptions[i]);
+    _subscriptions.erase(_subscriptions.begin() + static_cast<std::ptrdiff_t>(i));
+    return removed;
   }
 
   void AfterIteration(bool brokenSubsDetected) {
@@ -393,9 +452,31 @@ class Observable : public virtual IRxObservable2<A>, public std::enable_shared_f
     }
   }
 
+  // Keeps the stream alive to the end of the scope that declares it first, through a call that may drop
+  // its last owner. A stream that is not owned by a std::shared_ptr, or is being destroyed, is left to
+  // its caller.
+  class Alive {
+   public:
+    explicit Alive(Observable& stream, bool needed = true) : stream_(stream) {
+      if (stream.destructionDeferrable())
+        stream.EnterCall();
+      else if (needed)
+        owner_ = stream.KeepAlive();
+    }
+    Alive(const Alive&) = delete;
+    Alive& operator=(const Alive&) = delete;
+    ~Alive() {
+      if (stream_.destructionDeferrable()) stream_.LeaveCall();
+    }
+
+   private:
+    Observable& stream_;
+    std::shared_ptr<Observable> owner_;
+  };
+
   // This stream's owner while a call may drop its last outside reference; null when it is not owned by
   // a std::shared_ptr or is being destroyed. Once seen owned, it is taken without a weak reference.
-  std::shared_ptr<Observable> KeepAlive() {
+  [[gnu::noinline]] std::shared_ptr<Observable> KeepAlive() {
     if (_sharedOwned) {
       try {
         return this->shared_from_this();

@@ -24,7 +24,7 @@ struct RxRef<void> {
   template <class T>
   static std::shared_ptr<IRxRef<std::decay_t<T>>> A(
       T&& value, std::shared_ptr<const Support::IEqualityComparer<std::decay_t<T>>> comparer = nullptr) {
-    return std::make_shared<RxRef<std::decay_t<T>>>(std::forward<T>(value), std::move(comparer));
+    return MakeDeferringDestruction<RxRef<std::decay_t<T>>>(std::forward<T>(value), std::move(comparer));
   }
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/Equality.hpp"
 #include "support/IDisposable.hpp"
 
 namespace Fablet::core::reactive {
@@ -18,9 +19,9 @@ class TrackedDisposable {
 
   const std::shared_ptr<Support::IDisposable>& disposable() const { return disposable_; }
 
-  bool Equals(const TrackedDisposable& other) const;
+  bool Equals(const TrackedDisposable& other) const { return Support::Equal(disposable_, other.disposable_); }
   friend bool operator==(const TrackedDisposable& a, const TrackedDisposable& b) { return a.Equals(b); }
-  int32_t GetHashCode() const;
+  int32_t GetHashCode() const { return Support::Hash(disposable_); }
   // It has no text of its own: like any value without one, it prints its type's full name.
   std::string ToString() const;
 

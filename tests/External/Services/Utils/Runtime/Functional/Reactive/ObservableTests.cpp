@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
@@ -225,6 +226,19 @@ TEST_F(ObservableTest, ADeliveryMayDropTheLastReferenceToItsOwnStream) {
   EXPECT_EQ(got, (Lines{"a:1", "b:1"}));
   EXPECT_TRUE(weak.expired());
   tracker->Dispose();
+}
+
+// Its tracker holds the handle; the handler holds the handle and the stream's only owner.
+TEST_F(ObservableTest, AnUnsubscribedHandlerMayOwnItsOwnHandleAndTheStream) {
+  std::weak_ptr<Subject2<int>> weak = stream;
+  auto owner = std::exchange(stream, nullptr);
+  ISubscription* handle =
+      Ops::Subscribe(owner, tracker, [owner](const int&, const std::shared_ptr<ISubscription>&) {}).get();
+  owner.reset();
+  EXPECT_EQ(tracker->trackedCount(), 1);
+  EXPECT_TRUE(handle->Unsubscribe());
+  EXPECT_TRUE(weak.expired());
+  EXPECT_EQ(tracker->trackedCount(), 0);
 }
 
 TEST_F(ObservableTest, AFailingDeliveryOverridePropagatesAfterTheQueueIsDrained) {

@@ -128,6 +128,29 @@ TEST_F(RxRefTest, WritesFromInsideADeliveryArriveInTheOrderTheyWereMade) {
   EXPECT_EQ(ref->version(), RxVersion(3));
 }
 
+// The value outlives its last owner until the write that let it go has delivered everything queued.
+TEST_F(RxRefTest, ASubscriberMayDropTheLastOwnerDuringAWriteOrAnUnsubscription) {
+  std::weak_ptr<IRxRef<int>> weak = ref;
+  Ops::Subscribe(ref, tracker, [this](const int& v) {
+    Note("a", v);
+    if (v != 6) return;
+    ref->set_value(7);
+    ref.reset();
+  });
+  Record("b");
+  got.clear();
+  weak.lock()->set_value(6);
+  EXPECT_EQ(got, (Lines{"a:6", "b:6", "a:7", "b:7"}));
+  EXPECT_TRUE(weak.expired());
+
+  auto owner = RxRef<>::A(1);
+  weak = owner;
+  auto subscription = Ops::Subscribe(owner, tracker, [owner](const int&) {});
+  owner.reset();
+  EXPECT_TRUE(subscription->Unsubscribe());  // the handler held the only owner
+  EXPECT_TRUE(weak.expired());
+}
+
 TEST_F(RxRefTest, ASubscriberAddedDuringADeliveryGetsTheCurrentValueButNotTheRunningDelivery) {
   bool added = false;
   Ops::Subscribe(ref, tracker, [&](const int& v) {
