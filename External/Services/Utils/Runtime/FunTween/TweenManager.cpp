@@ -31,8 +31,8 @@ std::string TweenManager::Loop::ToString() const {
 TweenManager::TweenManager(Key, std::shared_ptr<ITweenTimeline> timeline, TweenManagerLifetime lifetime,
                            TweenTime time, Loop looping, Option<Engine::Handle<Engine::Component>> maybeParentComponent)
     : looping(looping),
-      timeline_(Support::NotNull(timeline)),
-      concreteTimeline_(dynamic_cast<TweenTimeline*>(timeline_.get())),
+      concreteTimeline_(dynamic_cast<TweenTimeline*>(Support::NotNull(timeline).get())),
+      timeline_(std::move(timeline)),
       lifetime_(std::move(lifetime)),
       maybeParentComponent_(std::move(maybeParentComponent)),
       time_(time) {}
@@ -186,7 +186,7 @@ Option<Support::ExceptionRef> TweenManager::update(float deltaTime, bool doLog) 
   }
 }
 
-void TweenManager::updateWithScaledTime(float delta) {
+void TweenManager::AdvanceAnyhow(float delta) {
   // Most managers play a TweenTimeline; calling it directly spares the virtual calls every frame.
   if (concreteTimeline_)
     Advance(*concreteTimeline_, delta);

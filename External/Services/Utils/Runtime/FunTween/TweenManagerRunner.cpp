@@ -3,6 +3,7 @@
 #include <string>
 
 #include "External/Services/Utils/Runtime/FunTween/TweenManager.hpp"
+#include "External/Services/Utils/Runtime/FunTween/TweenTimeline.hpp"
 #include "External/Services/Utils/Runtime/Functional/Option.hpp"
 #include "External/Services/Utils/Runtime/Log.hpp"
 #include "engine/context/PerEngine.hpp"
@@ -19,6 +20,12 @@ namespace {
 
 Engine::PerEngine<Engine::Handle<TweenManagerRunner>> _instance;
 Engine::PerEngine<bool> pauseUpdatesSlot;
+
+// Whether the manager's lifetime and parent let it be advanced.
+bool MayRun(const TweenManager& tm) {
+  const auto& parent = tm.maybeParentComponent();
+  return tm.lifetime().keepRunning()() && (parent.isNone() || parent.unsafeGet().alive());
+}
 
 [[noreturn]] void Unmatched(TweenTime time) {
   throw Support::ExhaustiveMatchException(std::to_string(static_cast<int32_t>(time)));
@@ -57,12 +64,36 @@ bool Tweens::In(const TweenManager& tm, List list) const {
 
 bool Tweens::contains(const TweenManager& tm) const { return In(tm, List::Current); }
 
+Tweens::Hot Tweens::HotOf(TweenManager& tm) {
+  const TweenTimeline* timeline = tm.concreteTimeline_;
+  return {&tm, timeline, timeline ? timeline->soleElement() : nullptr,
+          tm.lifetime().keepRunning() == TweenManagerLifetime::unbounded().keepRunning() &&
+              tm.maybeParentComponent().isNone()};
+}
+
+// The lines a pass reads of the manager, its timeline and its element, from their starts on.
+void Tweens::Prefetch(const Hot& hot) {
+  const auto* manager = reinterpret_cast<const char*>(hot.manager);
+  __builtin_prefetch(manager);
+  __builtin_prefetch(manager + 64);
+  if (const auto* timeline = static_cast<const char*>(hot.timeline)) {
+    __builtin_prefetch(timeline);
+    __builtin_prefetch(timeline + 63);
+  }
+  if (const auto* element = static_cast<const char*>(hot.element)) {
+    __builtin_prefetch(element);
+    __builtin_prefetch(element + 64);
+    __builtin_prefetch(element + 128);
+  }
+}
+
 void Tweens::Insert(const std::shared_ptr<TweenManager>& tm, List list) {
   if (In(*tm, list)) return;
   if (tm->runnerSlots_.owner != this) tm->runnerSlots_ = {this, -1, -1, -1};
   auto& vector = Vector(list);
   Slot(*tm, list) = static_cast<int32_t>(vector.size());
   vector.push_back(tm);
+  if (list == List::Current) hot_.push_back(HotOf(*tm));
 }
 
 void Tweens::Erase(TweenManager& tm, List list) {
@@ -74,8 +105,10 @@ void Tweens::Erase(TweenManager& tm, List list) {
   if (index + 1 != vector.size()) {
     vector[index] = std::move(vector.back());
     Slot(*vector[index], list) = static_cast<int32_t>(index);
+    if (list == List::Current) hot_[index] = hot_.back();
   }
   vector.pop_back();
+  if (list == List::Current) hot_.pop_back();
 }
 
 void Tweens::add(const std::shared_ptr<TweenManager>& tm) {
@@ -112,13 +145,15 @@ void Tweens::remove(const std::shared_ptr<TweenManager>& tm) {
 void Tweens::runOn(float deltaTime) {
   running_ = true;
   try {
-    // current_ does not change while running, so its entries keep every manager alive during its call.
-    const auto& unbounded = TweenManagerLifetime::unbounded().keepRunning();
-    for (size_t i = 0; i < current_.size(); ++i) {
-      TweenManager& tm = *current_[i];
-      const auto& keepRunning = tm.lifetime().keepRunning();
-      const auto& parent = tm.maybeParentComponent();
-      if ((keepRunning == unbounded || keepRunning()) && (parent.isNone() || parent.unsafeGet().alive())) {
+    // current_ and hot_ do not change while running, so current_ keeps every manager alive during its
+    // call.
+    constexpr size_t ahead = 8;
+    const size_t count = hot_.size();
+    for (size_t i = 0; i < count; ++i) {
+      if (i + ahead < count) Prefetch(hot_[i + ahead]);
+      const Hot& hot = hot_[i];
+      TweenManager& tm = *hot.manager;
+      if (hot.boundless || MayRun(tm)) {
         // What update(deltaTime, false) does, without building its result for every manager.
         try {
           tm.updateWithScaledTime(tm.timescale * deltaTime);

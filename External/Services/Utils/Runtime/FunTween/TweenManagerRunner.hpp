@@ -46,6 +46,16 @@ class TweenManagerRunner final : public Engine::Behaviour {
 
    private:
     enum class List { Current, ToAdd, ToRemove };
+    // What a pass needs of a manager in current_, at the same index: the objects it reads, to fetch
+    // them ahead, and whether its lifetime and parent can ever stop it.
+    struct Hot {
+      TweenManager* manager;
+      const void* timeline;
+      const void* element;
+      bool boundless;
+    };
+    static Hot HotOf(TweenManager& tm);
+    static void Prefetch(const Hot& hot);
     std::vector<std::shared_ptr<TweenManager>>& Vector(List list);
     static int32_t& Slot(TweenManager& tm, List list);
     bool In(const TweenManager& tm, List list) const;
@@ -55,6 +65,7 @@ class TweenManagerRunner final : public Engine::Behaviour {
 
     const TweenManagerRunner& runner_;
     std::vector<std::shared_ptr<TweenManager>> current_, toAdd_, toRemove_, leaving_;
+    std::vector<Hot> hot_;
     bool running_ = false;
   };
 

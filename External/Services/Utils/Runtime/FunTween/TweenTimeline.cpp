@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Fablet::engine::Tween::fun_tween {
 
@@ -76,6 +77,26 @@ TweenTimeline::TweenTimeline(float duration, std::vector<Effect> effects)
   if (effects_.size() != 1) return;
   const Effect& effect = effects_.front();
   sole_ = {effect.startsAt, effect.endsAt, effect.duration, effect.element.get()};
+}
+
+TweenTimeline::TweenTimeline(TweenTimeline&& other) noexcept
+    : _timePassed(other._timePassed),
+      duration_(other.duration_),
+      lastDirectionWasForwards_(other.lastDirectionWasForwards_),
+      sole_(std::exchange(other.sole_, {})),
+      effects_(std::move(other.effects_)) {
+  other.effects_.clear();
+}
+
+TweenTimeline& TweenTimeline::operator=(TweenTimeline&& other) noexcept {
+  if (this == &other) return *this;
+  _timePassed = other._timePassed;
+  duration_ = other.duration_;
+  lastDirectionWasForwards_ = other.lastDirectionWasForwards_;
+  sole_ = std::exchange(other.sole_, {});
+  effects_ = std::move(other.effects_);
+  other.effects_.clear();
+  return *this;
 }
 
 std::shared_ptr<TweenTimeline> TweenTimeline::empty() { return std::make_shared<TweenTimeline>(0, std::vector<Effect>{}); }
@@ -159,7 +180,7 @@ void TweenTimeline::MoveBackwards(const E& effect, float P, float T, bool A, boo
 
 void TweenTimeline::Move(float P, float T, float C, bool F, bool A, bool isReset) {
   _timePassed = C;
-  if (effects_.size() == 1) {
+  if (sole_.element) {
     if (F)
       MoveForwards(sole_, P, T, A, isReset);
     else

@@ -63,6 +63,12 @@ class TweenTimeline final : public ITweenTimeline {
 
   // Keeps the order of effects as given.
   TweenTimeline(float duration, std::vector<Effect> effects);
+  TweenTimeline(const TweenTimeline&) = default;
+  TweenTimeline& operator=(const TweenTimeline&) = default;
+  // The moved-from timeline is left without effects, its sole effect included.
+  TweenTimeline(TweenTimeline&& other) noexcept;
+  TweenTimeline& operator=(TweenTimeline&& other) noexcept;
+  ~TweenTimeline() override = default;
 
   static std::shared_ptr<TweenTimeline> empty();
   // duration = delay + the element's duration; one effect from delay.
@@ -91,6 +97,23 @@ class TweenTimeline final : public ITweenTimeline {
     if (clamped == _timePassed) return;
     Move(_timePassed, clamped, clamped, clamped >= _timePassed, applyEffectsForRelativeTweens, false);
   }
+  // What setTimePassed(timePassed() + step, true) does, for the common move of a timeline of one
+  // effect: the new time lies strictly inside the timeline, and both times lie within the effect's
+  // range. Returns false, changing nothing, for every other move, which then takes setTimePassed.
+  bool tryStepInside(float step) {
+    const float P = _timePassed, T = P + step;
+    const SoleEffect& effect = sole_;
+    if (!effect.element || T == P || !(T > 0 && T < duration_)) return false;  // NaN included
+    const bool F = T > P;
+    if (!(effect.startsAt <= (F ? P : T) && (F ? T : P) <= effect.endsAt)) return false;
+    _timePassed = T;
+    // Neither time is at the edge the move leaves from, and the move stays within the effect.
+    effect.element->setRelativeTimePassed(P - effect.startsAt, T - effect.startsAt, F, true, false, false);
+    lastDirectionWasForwards_ = F;
+    return true;
+  }
+  // The element of a timeline of one effect, else null.
+  TweenTimelineElement* soleElement() const { return sole_.element; }
   void setTimePassedToStart() { setTimePassed(0, true); }
   void setTimePassedToEnd() { setTimePassed(duration_, true); }
   void setTimePassedPercentage(float percentage) { setTimePassed(duration_ * percentage, true); }
@@ -129,7 +152,7 @@ class TweenTimeline final : public ITweenTimeline {
   float _timePassed = 0;
   float duration_;
   bool lastDirectionWasForwards_ = false;
-  SoleEffect sole_;  // valid while effects_ holds exactly one effect
+  SoleEffect sole_;  // set exactly while effects_ holds one effect
   std::vector<Effect> effects_;
 };
 
