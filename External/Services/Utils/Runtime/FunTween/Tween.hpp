@@ -42,10 +42,10 @@ class Tween {
   Tween(A start, A end, bool isRelative, Ease ease, Ops ops, float duration)
       : start_(std::move(start)),
         end_(std::move(end)),
+        duration_(detail::CheckedDuration(duration)),
         isRelative_(isRelative),
         ease_(std::move(ease)),
-        ops_(std::move(ops)),
-        duration_(detail::CheckedDuration(duration)) {}
+        ops_(std::move(ops)) {}
 
   const A& start() const { return start_; }
   const A& end() const { return end_; }
@@ -79,12 +79,13 @@ class Tween {
   std::string ToString() const { return Support::Format("{0}[from {1} to {2} over {3}s]", "Tween", start_, end_, duration_); }
 
  private:
+  // What an evaluation reads comes first.
   A start_;
   A end_;
+  float duration_;
   bool isRelative_;
   Ease ease_;
   Ops ops_;
-  float duration_;
 };
 
 // Writes value into the target, or adds it to the target's current value when isRelative is set.

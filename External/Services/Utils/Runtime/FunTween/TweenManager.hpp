@@ -30,8 +30,9 @@ class TweenManagerRunner;
 
 // Plays one timeline: owns its direction, loop, time scale, play state and start and end events, and
 // turns frame time into timeline time. While playing it is registered with the runner, which advances
-// it in the phase its TweenTime names. Main thread only.
-class TweenManager final : public virtual Support::IDisposable, public std::enable_shared_from_this<TweenManager> {
+// it in the phase its TweenTime names. Main thread only. Aligned to a cache line, which then holds all
+// that a runner pass reads of it.
+class alignas(64) TweenManager final : public virtual Support::IDisposable, public std::enable_shared_from_this<TweenManager> {
  public:
   static constexpr std::string_view typeNamespace = "Fablet.engine.Tween.fun_tween", typeName = "TweenManager";
 

@@ -1,5 +1,6 @@
 #include "External/Services/Utils/Runtime/FunTween/TweenManagerRunner.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "External/Services/Utils/Runtime/FunTween/TweenManager.hpp"
@@ -65,26 +66,23 @@ bool Tweens::In(const TweenManager& tm, List list) const {
 bool Tweens::contains(const TweenManager& tm) const { return In(tm, List::Current); }
 
 Tweens::Hot Tweens::HotOf(TweenManager& tm) {
-  const TweenTimeline* timeline = tm.concreteTimeline_;
-  return {&tm, timeline, timeline ? timeline->soleElement() : nullptr,
+  // Where there is no timeline or sole element to fetch, the manager stands in.
+  const void* timeline = tm.concreteTimeline_ ? static_cast<const void*>(tm.concreteTimeline_) : &tm;
+  const void* element = tm.concreteTimeline_ && tm.concreteTimeline_->soleElement()
+                            ? static_cast<const void*>(tm.concreteTimeline_->soleElement())
+                            : &tm;
+  return {&tm, timeline, element,
           tm.lifetime().keepRunning() == TweenManagerLifetime::unbounded().keepRunning() &&
               tm.maybeParentComponent().isNone()};
 }
 
-// The lines a pass reads of the manager, its timeline and its element, from their starts on.
-void Tweens::Prefetch(const Hot& hot) {
-  const auto* manager = reinterpret_cast<const char*>(hot.manager);
-  __builtin_prefetch(manager);
-  __builtin_prefetch(manager + 64);
-  if (const auto* timeline = static_cast<const char*>(hot.timeline)) {
-    __builtin_prefetch(timeline);
-    __builtin_prefetch(timeline + 63);
-  }
-  if (const auto* element = static_cast<const char*>(hot.element)) {
-    __builtin_prefetch(element);
-    __builtin_prefetch(element + 64);
-    __builtin_prefetch(element + 128);
-  }
+// The lines a pass reads of the manager, its timeline and a tweener (all aligned to lines). Inlined: a
+// call of its own would count as free of effects and be dropped.
+[[gnu::always_inline]] inline void Tweens::Prefetch(const Hot& hot) {
+  __builtin_prefetch(hot.manager);
+  __builtin_prefetch(hot.timeline);
+  __builtin_prefetch(hot.element);
+  __builtin_prefetch(static_cast<const char*>(hot.element) + 64);
 }
 
 void Tweens::Insert(const std::shared_ptr<TweenManager>& tm, List list) {
@@ -150,7 +148,7 @@ void Tweens::runOn(float deltaTime) {
     constexpr size_t ahead = 8;
     const size_t count = hot_.size();
     for (size_t i = 0; i < count; ++i) {
-      if (i + ahead < count) Prefetch(hot_[i + ahead]);
+      Prefetch(hot_[std::min(i + ahead, count - 1)]);
       const Hot& hot = hot_[i];
       TweenManager& tm = *hot.manager;
       if (hot.boundless || MayRun(tm)) {

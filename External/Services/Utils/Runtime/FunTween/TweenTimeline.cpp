@@ -76,7 +76,7 @@ TweenTimeline::TweenTimeline(float duration, std::vector<Effect> effects)
     : duration_(duration), effects_(std::move(effects)) {
   if (effects_.size() != 1) return;
   const Effect& effect = effects_.front();
-  sole_ = {effect.startsAt, effect.endsAt, effect.duration, effect.element.get()};
+  sole_ = {effect.startsAt, effect.endsAt, effect.duration, effect.element.get(), effect.element ? effect.element->insideMove() : nullptr};
 }
 
 TweenTimeline::TweenTimeline(TweenTimeline&& other) noexcept

@@ -14,7 +14,8 @@ namespace Fablet::engine::Tween::fun_tween {
 // jumps, in either direction. Every element whose range meets the swept interval is called exactly once
 // per move: in start order going forwards, in reverse start order going backwards. The time stays
 // within 0..duration.
-class TweenTimeline final : public ITweenTimeline {
+// Aligned to a cache line, which then holds all that a move of a timeline of one effect reads of it.
+class alignas(64) TweenTimeline final : public ITweenTimeline {
  public:
   static constexpr std::string_view typeNamespace = "Fablet.engine.Tween.fun_tween", typeName = "TweenTimeline";
 
@@ -108,7 +109,10 @@ class TweenTimeline final : public ITweenTimeline {
     if (!(effect.startsAt <= (F ? P : T) && (F ? T : P) <= effect.endsAt)) return false;
     _timePassed = T;
     // Neither time is at the edge the move leaves from, and the move stays within the effect.
-    effect.element->setRelativeTimePassed(P - effect.startsAt, T - effect.startsAt, F, true, false, false);
+    if (effect.insideMove)
+      effect.insideMove(*effect.element, P - effect.startsAt, T - effect.startsAt);
+    else
+      effect.element->setRelativeTimePassed(P - effect.startsAt, T - effect.startsAt, F, true, false, false);
     lastDirectionWasForwards_ = F;
     return true;
   }
@@ -132,6 +136,7 @@ class TweenTimeline final : public ITweenTimeline {
   struct SoleEffect {
     float startsAt = 0, endsAt = 0, duration = 0;
     TweenTimelineElement* element = nullptr;
+    TweenTimelineElement::InsideMove insideMove = nullptr;  // the element's, taken once
   };
   static TweenTimelineElement* ElementOf(const Effect& effect) { return effect.element.get(); }
   static TweenTimelineElement* ElementOf(const SoleEffect& effect) { return effect.element; }
