@@ -116,14 +116,14 @@ void TweenManager::set_isPlaying(bool value) {
 std::shared_ptr<TweenManager> TweenManager::play(bool forwards) {
   this->forwards = forwards;
   currentIteration = 0;
-  rewindTimePassed(false);
+  RewindTime(false);
   return resume();
 }
 
 std::shared_ptr<TweenManager> TweenManager::play(float startTime) {
   forwards = true;
   currentIteration = 0;
-  rewindTimePassed(false);
+  RewindTime(false);
   auto self = resume();
   timeline_->setTimePassed(startTime, true);
   return self;
@@ -171,8 +171,12 @@ std::shared_ptr<TweenManager> TweenManager::rewind(bool applyEffectsForRelativeT
 }
 
 std::shared_ptr<TweenManager> TweenManager::rewindTimePassed(bool applyEffectsForRelativeTweens) {
-  timeline_->setTimePassed(forwards ? 0 : timeline_->duration(), applyEffectsForRelativeTweens);
+  RewindTime(applyEffectsForRelativeTweens);
   return shared_from_this();
+}
+
+void TweenManager::RewindTime(bool applyEffectsForRelativeTweens) {
+  timeline_->setTimePassed(forwards ? 0 : timeline_->duration(), applyEffectsForRelativeTweens);
 }
 
 Option<Support::ExceptionRef> TweenManager::update(float deltaTime, bool doLog) {
@@ -222,7 +226,7 @@ float TweenManager::FinishIteration(float duration, float start, float d) {
   const float leftover = std::abs(d + start - edge);
   switch (looping.mode()) {
     case Loop::Mode::Normal:
-      rewindTimePassed(false);
+      RewindTime(false);
       break;
     case Loop::Mode::YoYo:
       forwards = !forwards;

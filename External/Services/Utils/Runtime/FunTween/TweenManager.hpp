@@ -156,6 +156,8 @@ class alignas(64) TweenManager final : public virtual Support::IDisposable, publ
     return _onStartSubject && currentIteration == 0 &&
            concreteTimeline_->timePassed() == (forwards ? 0 : concreteTimeline_->duration());
   }
+  // rewindTimePassed without handing out a reference (which would touch the shared count).
+  void RewindTime(bool applyEffectsForRelativeTweens);
   // updateWithScaledTime in every case.
   void AdvanceAnyhow(float delta);
   // One updateWithScaledTime over the timeline's own type.

@@ -74,9 +74,13 @@ std::shared_ptr<TweenTimeline> Builder::build() const {
 
 TweenTimeline::TweenTimeline(float duration, std::vector<Effect> effects)
     : duration_(duration), effects_(std::move(effects)) {
-  if (effects_.size() != 1) return;
+  if (effects_.size() != 1 || !effects_.front().element) return;
   const Effect& effect = effects_.front();
-  sole_ = {effect.startsAt, effect.endsAt, effect.duration, effect.element.get(), effect.element ? effect.element->insideMove() : nullptr};
+  sole_ = {effect.startsAt, effect.endsAt, effect.duration, effect.element.get(), effect.element->insideMove()};
+  // T >= startsAt is T > the float below it, T <= endsAt is T < the float above it; a NaN stays NaN.
+  const float below = std::nextafter(effect.startsAt, -INFINITY), above = std::nextafter(effect.endsAt, INFINITY);
+  sole_.insideAbove = below != below ? below : std::max(0.0f, below);
+  sole_.insideBelow = above != above || duration_ != duration_ ? NAN : std::min(duration_, above);
 }
 
 TweenTimeline::TweenTimeline(TweenTimeline&& other) noexcept

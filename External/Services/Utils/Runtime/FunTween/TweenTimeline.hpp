@@ -104,9 +104,10 @@ class alignas(64) TweenTimeline final : public ITweenTimeline {
   bool tryStepInside(float step) {
     const float P = _timePassed, T = P + step;
     const SoleEffect& effect = sole_;
-    if (!effect.element || T == P || !(T > 0 && T < duration_)) return false;  // NaN included
+    // NaN fails every comparison.
+    if (!(T > effect.insideAbove && T < effect.insideBelow) || T == P || !(effect.startsAt <= P && P <= effect.endsAt))
+      return false;
     const bool F = T > P;
-    if (!(effect.startsAt <= (F ? P : T) && (F ? T : P) <= effect.endsAt)) return false;
     _timePassed = T;
     // Neither time is at the edge the move leaves from, and the move stays within the effect.
     if (effect.insideMove)
@@ -137,6 +138,9 @@ class alignas(64) TweenTimeline final : public ITweenTimeline {
     float startsAt = 0, endsAt = 0, duration = 0;
     TweenTimelineElement* element = nullptr;
     TweenTimelineElement::InsideMove insideMove = nullptr;  // the element's, taken once
+    // insideAbove < T < insideBelow exactly when T lies within the effect and strictly inside the
+    // timeline; never without an element.
+    float insideAbove = 0, insideBelow = 0;
   };
   static TweenTimelineElement* ElementOf(const Effect& effect) { return effect.element.get(); }
   static TweenTimelineElement* ElementOf(const SoleEffect& effect) { return effect.element; }
