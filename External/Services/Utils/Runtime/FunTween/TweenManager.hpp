@@ -133,10 +133,7 @@ class alignas(64) TweenManager final : public virtual Support::IDisposable, publ
   // Advances by the given timeline delta, looping and raising events; element exceptions propagate.
   // Inline: the move of almost every frame, one that stays inside a TweenTimeline of one effect and
   // raises no event, takes a short path with the same effect.
-  void updateWithScaledTime(float delta) {
-    if (concreteTimeline_ && !startEventDue() && concreteTimeline_->tryStepInside(forwards ? delta : -delta)) return;
-    AdvanceAnyhow(delta);
-  }
+  void updateWithScaledTime(float delta) { UpdateWithScaledTime(concreteTimeline_, delta); }
 
   // Stops, then disposes the manager's own tracker.
   void Dispose() override;
@@ -152,9 +149,13 @@ class alignas(64) TweenManager final : public virtual Support::IDisposable, publ
 
   void set_isPlaying(bool value);
   // Whether the next move may push onStart: someone listens, iteration 0, at the start edge.
-  bool startEventDue() const {
-    return _onStartSubject && currentIteration == 0 &&
-           concreteTimeline_->timePassed() == (forwards ? 0 : concreteTimeline_->duration());
+  // timeline is concreteTimeline_, which the runner keeps at hand so as not to wait for this object.
+  void UpdateWithScaledTime(TweenTimeline* timeline, float delta) {
+    if (timeline && !startEventDue(*timeline) && timeline->tryStepInside(forwards ? delta : -delta)) return;
+    AdvanceAnyhow(delta);
+  }
+  bool startEventDue(const TweenTimeline& timeline) const {
+    return _onStartSubject && currentIteration == 0 && timeline.timePassed() == (forwards ? 0 : timeline.duration());
   }
   // rewindTimePassed without handing out a reference (which would touch the shared count).
   void RewindTime(bool applyEffectsForRelativeTweens);

@@ -66,11 +66,8 @@ bool Tweens::In(const TweenManager& tm, List list) const {
 bool Tweens::contains(const TweenManager& tm) const { return In(tm, List::Current); }
 
 Tweens::Hot Tweens::HotOf(TweenManager& tm) {
-  // Where there is no timeline or sole element to fetch, the manager stands in.
-  const void* timeline = tm.concreteTimeline_ ? static_cast<const void*>(tm.concreteTimeline_) : &tm;
-  const void* element = tm.concreteTimeline_ && tm.concreteTimeline_->soleElement()
-                            ? static_cast<const void*>(tm.concreteTimeline_->soleElement())
-                            : &tm;
+  TweenTimeline* timeline = tm.concreteTimeline_;
+  const void* element = timeline && timeline->soleElement() ? static_cast<const void*>(timeline->soleElement()) : &tm;
   return {&tm, timeline, element,
           tm.lifetime().keepRunning() == TweenManagerLifetime::unbounded().keepRunning() &&
               tm.maybeParentComponent().isNone()};
@@ -80,7 +77,7 @@ Tweens::Hot Tweens::HotOf(TweenManager& tm) {
 // call of its own would count as free of effects and be dropped.
 [[gnu::always_inline]] inline void Tweens::Prefetch(const Hot& hot) {
   __builtin_prefetch(hot.manager);
-  __builtin_prefetch(hot.timeline);
+  __builtin_prefetch(hot.timeline ? static_cast<const void*>(hot.timeline) : hot.manager);
   __builtin_prefetch(hot.element);
   __builtin_prefetch(static_cast<const char*>(hot.element) + 64);
 }
@@ -154,7 +151,7 @@ void Tweens::runOn(float deltaTime) {
       if (hot.boundless || MayRun(tm)) {
         // What update(deltaTime, false) does, without building its result for every manager.
         try {
-          tm.updateWithScaledTime(tm.timescale * deltaTime);
+          tm.UpdateWithScaledTime(hot.timeline, tm.timescale * deltaTime);
         } catch (...) {
           Log::Error(Support::Format("Tween stopped, because it threw an exception. Context: {0}\n{1}", tm.context(),
                                      Support::ExceptionRef::Current().ToString()));

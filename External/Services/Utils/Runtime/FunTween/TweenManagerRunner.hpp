@@ -10,6 +10,7 @@
 namespace Fablet::engine::Tween::fun_tween {
 
 class TweenManager;
+class TweenTimeline;
 
 // Advances every playing tween manager: one component per engine, on a scene object
 // "TweenManagerRunner" that survives scene loads, made by the first resume. It keeps one set per
@@ -50,8 +51,8 @@ class TweenManagerRunner final : public Engine::Behaviour {
     // them ahead, and whether its lifetime and parent can ever stop it.
     struct Hot {
       TweenManager* manager;
-      const void* timeline;
-      const void* element;
+      TweenTimeline* timeline;  // the manager's, when it is a TweenTimeline
+      const void* element;      // its sole element, else the manager
       bool boundless;
     };
     static Hot HotOf(TweenManager& tm);
