@@ -44,6 +44,7 @@ class Tween {
         end_(std::move(end)),
         duration_(detail::CheckedDuration(duration)),
         isRelative_(isRelative),
+        lerpPlain_(ops.lerp.plain()),
         ease_(std::move(ease)),
         ops_(std::move(ops)) {}
 
@@ -60,8 +61,10 @@ class Tween {
   // 0 on and at its start before.
   A evalAt(float time) const {
     const float progress = duration_ == 0 ? (time >= 0 ? 1.0f : 0.0f) : time / duration_;
-    return ops_.lerp(start_, end_, ease_(progress));
+    return LerpTo(ease_(progress));
   }
+  // evalAt for a tween of a non-zero duration.
+  A evalWithin(float time) const { return LerpTo(ease_(time / duration_)); }
 
   // The absolute value at timePassed, or for a relative tween the change since previousTimePassed. A
   // zero-length tween jumps to its end (forwards) or start (backwards).
@@ -79,11 +82,14 @@ class Tween {
   std::string ToString() const { return Support::Format("{0}[from {1} to {2} over {3}s]", "Tween", start_, end_, duration_); }
 
  private:
+  A LerpTo(float y) const { return lerpPlain_ ? lerpPlain_(start_, end_, y) : ops_.lerp(start_, end_, y); }
+
   // What an evaluation reads comes first.
   A start_;
   A end_;
   float duration_;
   bool isRelative_;
+  typename Lerp::Plain lerpPlain_;  // ops_.lerp's, taken once
   Ease ease_;
   Ops ops_;
 };
