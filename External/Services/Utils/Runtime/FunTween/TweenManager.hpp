@@ -32,7 +32,8 @@ class TweenManagerRunner;
 // turns frame time into timeline time. While playing it is registered with the runner, which advances
 // it in the phase its TweenTime names. Main thread only. Aligned to a cache line, which then holds all
 // that a runner pass reads of it.
-class alignas(64) TweenManager final : public virtual Support::IDisposable, public std::enable_shared_from_this<TweenManager> {
+class alignas(64) TweenManager final : public virtual Support::IDisposable,
+                                       public std::enable_shared_from_this<TweenManager> {
  public:
   static constexpr std::string_view typeNamespace = "Fablet.engine.Tween.fun_tween", typeName = "TweenManager";
 
@@ -148,12 +149,13 @@ class alignas(64) TweenManager final : public virtual Support::IDisposable, publ
   };
 
   void set_isPlaying(bool value);
-  // Whether the next move may push onStart: someone listens, iteration 0, at the start edge.
-  // timeline is concreteTimeline_, which the runner keeps at hand so as not to wait for this object.
+  // updateWithScaledTime; timeline is concreteTimeline_, which the runner keeps at hand so as not to
+  // wait for this object.
   void UpdateWithScaledTime(TweenTimeline* timeline, float delta) {
     if (timeline && !startEventDue(*timeline) && timeline->tryStepInside(forwards ? delta : -delta)) return;
     AdvanceAnyhow(delta);
   }
+  // Whether the next move may push onStart: someone listens, iteration 0, at the start edge.
   bool startEventDue(const TweenTimeline& timeline) const {
     return _onStartSubject && currentIteration == 0 && timeline.timePassed() == (forwards ? 0 : timeline.duration());
   }

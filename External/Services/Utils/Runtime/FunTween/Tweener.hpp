@@ -60,7 +60,8 @@ class alignas(64) Tweener final : public TweenTimelineElement, public IApplyStat
     auto& self = static_cast<Tweener&>(element);
     const fun_tween::Tween<A>& tween = self.tween_;
     if constexpr (relative)
-      self.changeState_(tween.diff()(tween.evalWithin(timePassed), tween.evalWithin(previousTimePassed)), self.t_, true);
+      self.changeState_(tween.diff()(tween.evalWithin(timePassed), tween.evalWithin(previousTimePassed)), self.t_,
+                        true);
     else
       self.changeState_(tween.evalWithin(timePassed), self.t_, false);
   }

@@ -92,7 +92,8 @@ struct Played {
     if (c.listens) {
       manager->addOnStartCallback([this](const Event& e) { log.push_back(e.playingForwards ? "start+" : "start-"); },
                                   tracker);
-      manager->addOnEndCallback([this](const Event& e) { log.push_back(e.playingForwards ? "end+" : "end-"); }, tracker);
+      manager->addOnEndCallback([this](const Event& e) { log.push_back(e.playingForwards ? "end+" : "end-"); },
+                                tracker);
     }
     manager->play(c.forwards);
   }
