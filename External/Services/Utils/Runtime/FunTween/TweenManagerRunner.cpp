@@ -73,11 +73,12 @@ Tweens::Hot Tweens::HotOf(TweenManager& tm) {
               tm.maybeParentComponent().isNone()};
 }
 
-// The lines a pass reads of the manager, its timeline and a tweener (all aligned to lines). Inlined: a
-// call of its own would count as free of effects and be dropped.
+// The lines a pass reads of the manager, its timeline and a tweener (all aligned to lines); a null
+// timeline is prefetched too, which is harmless and spares a branch. Inlined: a call of its own would
+// count as free of effects and be dropped.
 [[gnu::always_inline]] inline void Tweens::Prefetch(const Hot& hot) {
   __builtin_prefetch(hot.manager);
-  __builtin_prefetch(hot.timeline ? static_cast<const void*>(hot.timeline) : hot.manager);
+  __builtin_prefetch(hot.timeline);
   __builtin_prefetch(hot.element);
   __builtin_prefetch(static_cast<const char*>(hot.element) + 64);
 }
@@ -137,6 +138,22 @@ void Tweens::remove(const std::shared_ptr<TweenManager>& tm) {
   }
 }
 
+[[gnu::always_inline]] inline void Tweens::Advance(const Hot& hot, size_t index, float deltaTime) {
+  TweenManager& tm = *hot.manager;
+  if (hot.boundless || MayRun(tm)) [[likely]] {
+    // What update(deltaTime, false) does, without building its result for every manager.
+    try {
+      tm.UpdateWithScaledTime(hot.timeline, tm.timescale * deltaTime);
+    } catch (...) {
+      Log::Error(Support::Format("Tween stopped, because it threw an exception. Context: {0}\n{1}", tm.context(),
+                                 Support::ExceptionRef::Current().ToString()));
+      Insert(current_[index], List::ToRemove);
+    }
+  } else {
+    Insert(current_[index], List::ToRemove);
+  }
+}
+
 void Tweens::runOn(float deltaTime) {
   running_ = true;
   try {
@@ -144,23 +161,13 @@ void Tweens::runOn(float deltaTime) {
     // call.
     constexpr size_t ahead = 8;
     const size_t count = hot_.size();
-    for (size_t i = 0; i < count; ++i) {
-      Prefetch(hot_[std::min(i + ahead, count - 1)]);
-      const Hot& hot = hot_[i];
-      TweenManager& tm = *hot.manager;
-      if (hot.boundless || MayRun(tm)) {
-        // What update(deltaTime, false) does, without building its result for every manager.
-        try {
-          tm.UpdateWithScaledTime(hot.timeline, tm.timescale * deltaTime);
-        } catch (...) {
-          Log::Error(Support::Format("Tween stopped, because it threw an exception. Context: {0}\n{1}", tm.context(),
-                                     Support::ExceptionRef::Current().ToString()));
-          Insert(current_[i], List::ToRemove);
-        }
-      } else {
-        Insert(current_[i], List::ToRemove);
-      }
+    const Hot* const hot = hot_.data();
+    size_t i = 0;
+    for (; i + ahead < count; ++i) {
+      Prefetch(hot[i + ahead]);
+      Advance(hot[i], i, deltaTime);
     }
+    for (; i < count; ++i) Advance(hot[i], i, deltaTime);
   } catch (...) {
     FinishPass();
     throw;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -57,6 +58,8 @@ class TweenManagerRunner final : public Engine::Behaviour {
     };
     static Hot HotOf(TweenManager& tm);
     static void Prefetch(const Hot& hot);
+    // One manager's step in runOn; index is its slot in current_.
+    void Advance(const Hot& hot, size_t index, float deltaTime);
     std::vector<std::shared_ptr<TweenManager>>& Vector(List list);
     static int32_t& Slot(TweenManager& tm, List list);
     bool In(const TweenManager& tm, List list) const;

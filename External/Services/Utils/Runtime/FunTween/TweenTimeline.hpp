@@ -105,8 +105,11 @@ class alignas(64) TweenTimeline final : public ITweenTimeline {
     const float P = _timePassed, T = P + step;
     const SoleEffect& effect = sole_;
     // NaN fails every comparison.
-    if (!(T > effect.insideAbove && T < effect.insideBelow) || T == P || !(effect.startsAt <= P && P <= effect.endsAt))
+    if (!(T > effect.insideAbove && T < effect.insideBelow) || !(effect.startsAt <= P && P <= effect.endsAt))
       return false;
+    // A step too small to change the time: setTimePassed would do nothing either.
+    if (T == P) [[unlikely]]
+      return true;
     const bool F = T > P;
     _timePassed = T;
     // Neither time is at the edge the move leaves from, and the move stays within the effect.

@@ -119,8 +119,10 @@ TEST_F(TweenManagerInsideStepTest, InsideStepsMatchTheGeneralPath) {
       {Kind::Recording, Loop::foreverYoYo, 0, false, true},
       {Kind::ZeroLength, Loop::forever(), 0.3f, true, true},
   };
-  // Small, zero, negative (against the direction), edge-crossing and multi-iteration steps.
-  const std::vector<float> deltas = {0.1f, 0.25f, 0, 0.4f, -0.2f, 0.7f, 0.05f, 1.9f, 0.33f, 0.6f, 3.1f, 0.01f, 0.2f};
+  // Small, zero, too small to change the time, negative (against the direction), edge-crossing and
+  // multi-iteration steps.
+  const std::vector<float> deltas = {0.1f, 0.25f, 0,     1e-9f, 0.4f, -0.2f, 0.7f,
+                                     0.05f, 1.9f, 0.33f, 0.6f,  3.1f, 1e-9f, 0.01f, 0.2f};
   for (size_t i = 0; i < cases.size(); ++i) {
     Played fast(cases[i], false), general(cases[i], true);
     for (float delta : deltas) {
