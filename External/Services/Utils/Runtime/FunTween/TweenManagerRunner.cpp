@@ -68,10 +68,12 @@ bool Tweens::contains(const TweenManager& tm) const { return In(tm, List::Curren
 Tweens::Hot Tweens::HotOf(TweenManager& tm) {
   TweenTimeline* timeline = tm.concreteTimeline_;
   const void* element = timeline && timeline->soleElement() ? static_cast<const void*>(timeline->soleElement()) : &tm;
-  return {&tm, timeline, element,
-          tm.lifetime().keepRunning() == TweenManagerLifetime::unbounded().keepRunning() &&
-              tm.maybeParentComponent().isNone()};
+  const bool boundless = tm.lifetime().keepRunning() == TweenManagerLifetime::unbounded().keepRunning() &&
+                         tm.maybeParentComponent().isNone();
+  return {&tm, timeline, boundless ? timeline : nullptr, element};
 }
+
+size_t Tweens::Index(const Hot& hot) const { return static_cast<size_t>(&hot - hot_.data()); }
 
 // The lines a pass reads of the manager, its timeline and a tweener (all aligned to lines); a null
 // timeline is prefetched too, which is harmless and spares a branch. Inlined: a call of its own would
@@ -138,19 +140,24 @@ void Tweens::remove(const std::shared_ptr<TweenManager>& tm) {
   }
 }
 
-[[gnu::always_inline]] inline void Tweens::Advance(const Hot& hot, size_t index, float deltaTime) {
+[[gnu::always_inline]] inline void Tweens::Advance(const Hot& hot, float deltaTime) {
+  if (hot.freeTimeline) [[likely]]
+    Step(hot, hot.freeTimeline, deltaTime);
+  else if (MayRun(*hot.manager))
+    Step(hot, hot.timeline, deltaTime);
+  else
+    Insert(current_[Index(hot)], List::ToRemove);
+}
+
+// What update(deltaTime, false) does, without building its result for every manager.
+[[gnu::always_inline]] inline void Tweens::Step(const Hot& hot, TweenTimeline* timeline, float deltaTime) {
   TweenManager& tm = *hot.manager;
-  if (hot.boundless || MayRun(tm)) [[likely]] {
-    // What update(deltaTime, false) does, without building its result for every manager.
-    try {
-      tm.UpdateWithScaledTime(hot.timeline, tm.timescale * deltaTime);
-    } catch (...) {
-      Log::Error(Support::Format("Tween stopped, because it threw an exception. Context: {0}\n{1}", tm.context(),
-                                 Support::ExceptionRef::Current().ToString()));
-      Insert(current_[index], List::ToRemove);
-    }
-  } else {
-    Insert(current_[index], List::ToRemove);
+  try {
+    tm.UpdateWithScaledTime(timeline, tm.timescale * deltaTime);
+  } catch (...) {
+    Log::Error(Support::Format("Tween stopped, because it threw an exception. Context: {0}\n{1}", tm.context(),
+                               Support::ExceptionRef::Current().ToString()));
+    Insert(current_[Index(hot)], List::ToRemove);
   }
 }
 
@@ -160,14 +167,14 @@ void Tweens::runOn(float deltaTime) {
     // current_ and hot_ do not change while running, so current_ keeps every manager alive during its
     // call.
     constexpr size_t ahead = 8;
-    const size_t count = hot_.size();
-    const Hot* const hot = hot_.data();
-    size_t i = 0;
-    for (; i + ahead < count; ++i) {
-      Prefetch(hot[i + ahead]);
-      Advance(hot[i], i, deltaTime);
-    }
-    for (; i < count; ++i) Advance(hot[i], i, deltaTime);
+    const Hot* hot = hot_.data();
+    const Hot* const end = hot + hot_.size();
+    if (hot_.size() > ahead)
+      for (const Hot* const fetchedToEnd = end - ahead; hot != fetchedToEnd; ++hot) {
+        Prefetch(hot[ahead]);
+        Advance(*hot, deltaTime);
+      }
+    for (; hot != end; ++hot) Advance(*hot, deltaTime);
   } catch (...) {
     FinishPass();
     throw;

@@ -49,17 +49,21 @@ class TweenManagerRunner final : public Engine::Behaviour {
    private:
     enum class List { Current, ToAdd, ToRemove };
     // What a pass needs of a manager in current_, at the same index: the objects it reads, to fetch
-    // them ahead, and whether its lifetime and parent can ever stop it.
+    // them ahead, and whether its lifetime and parent can ever stop it. None of it changes while the
+    // manager lives.
     struct Hot {
       TweenManager* manager;
-      TweenTimeline* timeline;  // the manager's, when it is a TweenTimeline
-      const void* element;      // its sole element, else the manager
-      bool boundless;
+      TweenTimeline* timeline;      // the manager's, when it is a TweenTimeline
+      TweenTimeline* freeTimeline;  // timeline, when neither lifetime nor parent can stop the manager
+      const void* element;          // its sole element, else the manager
     };
     static Hot HotOf(TweenManager& tm);
     static void Prefetch(const Hot& hot);
-    // One manager's step in runOn; index is its slot in current_.
-    void Advance(const Hot& hot, size_t index, float deltaTime);
+    // One manager's part of runOn: its step, or its leaving when it may not run any more.
+    void Advance(const Hot& hot, float deltaTime);
+    void Step(const Hot& hot, TweenTimeline* timeline, float deltaTime);
+    // hot's slot in current_.
+    size_t Index(const Hot& hot) const;
     std::vector<std::shared_ptr<TweenManager>>& Vector(List list);
     static int32_t& Slot(TweenManager& tm, List list);
     bool In(const TweenManager& tm, List list) const;

@@ -81,6 +81,7 @@ TweenTimeline::TweenTimeline(float duration, std::vector<Effect> effects)
   const float below = std::nextafter(effect.startsAt, -INFINITY), above = std::nextafter(effect.endsAt, INFINITY);
   sole_.insideAbove = below != below ? below : std::max(0.0f, below);
   sole_.insideBelow = above != above || duration_ != duration_ ? NAN : std::min(duration_, above);
+  sole_.coversTimeline = effect.startsAt <= 0 && effect.endsAt >= duration_;
 }
 
 TweenTimeline::TweenTimeline(TweenTimeline&& other) noexcept

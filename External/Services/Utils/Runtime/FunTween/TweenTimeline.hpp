@@ -105,8 +105,8 @@ class alignas(64) TweenTimeline final : public ITweenTimeline {
     const float P = _timePassed, T = P + step;
     const SoleEffect& effect = sole_;
     // NaN fails every comparison.
-    if (!(T > effect.insideAbove && T < effect.insideBelow) || !(effect.startsAt <= P && P <= effect.endsAt))
-      return false;
+    if (!(T > effect.insideAbove && T < effect.insideBelow)) return false;
+    if (!effect.coversTimeline && !(effect.startsAt <= P && P <= effect.endsAt)) return false;
     // A step too small to change the time: setTimePassed would do nothing either.
     if (T == P) [[unlikely]]
       return true;
@@ -144,6 +144,8 @@ class alignas(64) TweenTimeline final : public ITweenTimeline {
     // insideAbove < T < insideBelow exactly when T lies within the effect and strictly inside the
     // timeline; never without an element.
     float insideAbove = 0, insideBelow = 0;
+    // The effect spans 0..duration, so it holds every time the timeline can stand at.
+    bool coversTimeline = false;
   };
   static TweenTimelineElement* ElementOf(const Effect& effect) { return effect.element.get(); }
   static TweenTimelineElement* ElementOf(const SoleEffect& effect) { return effect.element; }

@@ -60,7 +60,8 @@ class Opaque final : public ft::ITweenTimeline {
   std::shared_ptr<TweenTimeline> inner_;
 };
 
-enum class Kind { Absolute, Relative, Recording, ZeroLength };
+// The EndsEarly kinds leave an empty stretch of the timeline after their tweener.
+enum class Kind { Absolute, Relative, Recording, ZeroLength, EndsEarly, ZeroLengthEndsEarly };
 
 struct Case {
   Kind kind;
@@ -84,8 +85,12 @@ struct Played {
       case Kind::Relative: element = FloatTweener(box, 0, 10, 1, true); break;
       case Kind::Recording: element = std::make_shared<RecordingElement>(1.25f, log); break;
       case Kind::ZeroLength: element = FloatTweener(box, 3, 4, 0); break;
+      case Kind::EndsEarly: element = FloatTweener(box, 2, 7, 0.5f); break;
+      case Kind::ZeroLengthEndsEarly: element = FloatTweener(box, 3, 4, 0); break;
     }
-    auto timeline = TweenTimeline::single(element, c.delay);
+    auto timeline = c.kind == Kind::EndsEarly || c.kind == Kind::ZeroLengthEndsEarly
+                        ? TweenTimeline::builder()->insert(c.delay, element).appendDelay(0.5f).build()
+                        : TweenTimeline::single(element, c.delay);
     std::shared_ptr<ft::ITweenTimeline> played = timeline;
     if (opaque) played = std::make_shared<Opaque>(timeline);
     manager = TweenManager::New(played, ft::TweenManagerLifetime::unbounded(), ft::TweenTime::OnUpdate, c.loop);
@@ -118,6 +123,8 @@ TEST_F(TweenManagerInsideStepTest, InsideStepsMatchTheGeneralPath) {
       {Kind::Recording, Loop::forever(), 0.3f, true, true},
       {Kind::Recording, Loop::foreverYoYo, 0, false, true},
       {Kind::ZeroLength, Loop::forever(), 0.3f, true, true},
+      {Kind::EndsEarly, Loop::forever(), 0, true, false},
+      {Kind::EndsEarly, Loop::foreverYoYo, 0.3f, false, true},
   };
   // Small, zero, too small to change the time, negative (against the direction), edge-crossing and
   // multi-iteration steps.
@@ -132,6 +139,18 @@ TEST_F(TweenManagerInsideStepTest, InsideStepsMatchTheGeneralPath) {
     EXPECT_EQ(fast.log, general.log) << "case " << i;
     EXPECT_EQ(fast.box->value, general.box->value) << "case " << i;
   }
+}
+
+TEST_F(TweenManagerInsideStepTest, AStepOntoAZeroLengthEffectFromOutsideItMatchesTheGeneralPath) {
+  // From the empty stretch back onto the effect's time exactly, then forwards again.
+  const Case c{Kind::ZeroLengthEndsEarly, Loop::single, 0.25f, true, false};
+  Played fast(c, false), general(c, true);
+  for (float delta : {0.5f, -0.25f, 0.125f}) {
+    fast.Step(delta);
+    general.Step(delta);
+  }
+  EXPECT_EQ(fast.log, general.log);
+  EXPECT_EQ(fast.box->value, general.box->value);
 }
 
 TEST_F(TweenManagerInsideStepTest, AnElementThrowingOnAnInsideStepLeavesTheTimeMoved) {
