@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 
 #include "External/Services/Utils/Runtime/FunTween/Ease.hpp"
 #include "support/Delegate.hpp"
@@ -15,6 +16,8 @@ namespace Fablet::engine::Tween::fun_tween {
 namespace detail {
 // A negative duration is written to the engine console and becomes 0.
 float CheckedDuration(float duration);
+// The lerp of the float ops; a float tween made with them computes it inline.
+inline float LerpFloat(const float& start, const float& end, float y) { return start + (end - start) * y; }
 }  // namespace detail
 
 // How one value of A moves from start to end over a duration under an ease. Immutable. Evaluation
@@ -82,7 +85,11 @@ class Tween {
   std::string ToString() const { return Support::Format("{0}[from {1} to {2} over {3}s]", "Tween", start_, end_, duration_); }
 
  private:
-  A LerpTo(float y) const { return lerpPlain_ ? lerpPlain_(start_, end_, y) : ops_.lerp(start_, end_, y); }
+  A LerpTo(float y) const {
+    if constexpr (std::is_same_v<A, float>)
+      if (lerpPlain_ == &detail::LerpFloat) return detail::LerpFloat(start_, end_, y);
+    return lerpPlain_ ? lerpPlain_(start_, end_, y) : ops_.lerp(start_, end_, y);
+  }
 
   // What an evaluation reads comes first.
   A start_;
