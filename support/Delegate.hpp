@@ -19,6 +19,8 @@ class Delegate;
 template <class R, class... Args>
 class Delegate<R(Args...)> {
  public:
+  using Plain = R (*)(Args...);
+
   Delegate() = default;
   Delegate(std::nullptr_t) {}  // NOLINT: the null delegate
   template <class F>
@@ -33,13 +35,15 @@ class Delegate<R(Args...)> {
     return (*fn_)(std::forward<Args>(args)...);
   }
   explicit operator bool() const { return static_cast<bool>(fn_); }
+  // The plain function the delegate was made from (a function or a lambda without captures), else
+  // null; calling it is calling the delegate. Callers that call often may keep it.
+  Plain plain() const { return plain_; }
 
   bool Equals(const Delegate& other) const { return fn_ == other.fn_; }
   friend bool operator==(const Delegate& a, const Delegate& b) { return a.Equals(b); }
   int32_t GetHashCode() const { return IdentityHash(fn_.get()); }
 
  private:
-  using Plain = R (*)(Args...);
   // A plain function (or a lambda without captures) is also kept as a pointer, so that a call skips
   // the shared function object; the shared object still gives the delegate its identity.
   template <class F>

@@ -136,6 +136,11 @@ TEST(EventTest, SnapshotsHandlersAndRemovesTheLastEqualOne) {
   EXPECT_EQ(copy, a);
   EXPECT_NE(Support::Delegate<void(int)>([](int) {}), Support::Delegate<void(int)>([](int) {}));
   EXPECT_THROW(Support::Delegate<void(int)>()(1), Support::NullReferenceException);
+  EXPECT_EQ(a.plain(), nullptr);  // captures
+  Support::Delegate<int(int)> twice = [](int v) { return 2 * v; };
+  ASSERT_NE(twice.plain(), nullptr);
+  EXPECT_EQ(twice.plain()(4), twice(4));
+  EXPECT_EQ(Support::Delegate<int(int)>().plain(), nullptr);
 }
 
 TEST(SeqTest, EachTraversalRunsTheWorkAgain) {

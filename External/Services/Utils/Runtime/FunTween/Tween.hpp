@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 
 #include "External/Services/Utils/Runtime/FunTween/Ease.hpp"
 #include "support/Delegate.hpp"
@@ -15,6 +16,8 @@ namespace Fablet::engine::Tween::fun_tween {
 namespace detail {
 // A negative duration is written to the engine console and becomes 0.
 float CheckedDuration(float duration);
+// The lerp of the float ops; a float tween made with them computes it inline.
+inline float LerpFloat(const float& start, const float& end, float y) { return start + (end - start) * y; }
 }  // namespace detail
 
 // How one value of A moves from start to end over a duration under an ease. Immutable. Evaluation
@@ -42,10 +45,11 @@ class Tween {
   Tween(A start, A end, bool isRelative, Ease ease, Ops ops, float duration)
       : start_(std::move(start)),
         end_(std::move(end)),
+        duration_(detail::CheckedDuration(duration)),
         isRelative_(isRelative),
+        lerpPlain_(ops.lerp.plain()),
         ease_(std::move(ease)),
-        ops_(std::move(ops)),
-        duration_(detail::CheckedDuration(duration)) {}
+        ops_(std::move(ops)) {}
 
   const A& start() const { return start_; }
   const A& end() const { return end_; }
@@ -60,8 +64,10 @@ class Tween {
   // 0 on and at its start before.
   A evalAt(float time) const {
     const float progress = duration_ == 0 ? (time >= 0 ? 1.0f : 0.0f) : time / duration_;
-    return ops_.lerp(start_, end_, ease_(progress));
+    return LerpTo(ease_(progress));
   }
+  // evalAt for a tween of a non-zero duration.
+  A evalWithin(float time) const { return LerpTo(ease_(time / duration_)); }
 
   // The absolute value at timePassed, or for a relative tween the change since previousTimePassed. A
   // zero-length tween jumps to its end (forwards) or start (backwards).
@@ -79,12 +85,20 @@ class Tween {
   std::string ToString() const { return Support::Format("{0}[from {1} to {2} over {3}s]", "Tween", start_, end_, duration_); }
 
  private:
+  A LerpTo(float y) const {
+    if constexpr (std::is_same_v<A, float>)
+      if (lerpPlain_ == &detail::LerpFloat) return detail::LerpFloat(start_, end_, y);
+    return lerpPlain_ ? lerpPlain_(start_, end_, y) : ops_.lerp(start_, end_, y);
+  }
+
+  // What an evaluation reads comes first.
   A start_;
   A end_;
+  float duration_;
   bool isRelative_;
+  typename Lerp::Plain lerpPlain_;  // ops_.lerp's, taken once
   Ease ease_;
   Ops ops_;
-  float duration_;
 };
 
 // Writes value into the target, or adds it to the target's current value when isRelative is set.

@@ -31,8 +31,8 @@ std::string TweenManager::Loop::ToString() const {
 TweenManager::TweenManager(Key, std::shared_ptr<ITweenTimeline> timeline, TweenManagerLifetime lifetime,
                            TweenTime time, Loop looping, Option<Engine::Handle<Engine::Component>> maybeParentComponent)
     : looping(looping),
-      timeline_(Support::NotNull(timeline)),
-      concreteTimeline_(dynamic_cast<TweenTimeline*>(timeline_.get())),
+      concreteTimeline_(dynamic_cast<TweenTimeline*>(Support::NotNull(timeline).get())),
+      timeline_(std::move(timeline)),
       lifetime_(std::move(lifetime)),
       maybeParentComponent_(std::move(maybeParentComponent)),
       time_(time) {}
@@ -116,14 +116,14 @@ void TweenManager::set_isPlaying(bool value) {
 std::shared_ptr<TweenManager> TweenManager::play(bool forwards) {
   this->forwards = forwards;
   currentIteration = 0;
-  rewindTimePassed(false);
+  RewindTime(false);
   return resume();
 }
 
 std::shared_ptr<TweenManager> TweenManager::play(float startTime) {
   forwards = true;
   currentIteration = 0;
-  rewindTimePassed(false);
+  RewindTime(false);
   auto self = resume();
   timeline_->setTimePassed(startTime, true);
   return self;
@@ -171,8 +171,12 @@ std::shared_ptr<TweenManager> TweenManager::rewind(bool applyEffectsForRelativeT
 }
 
 std::shared_ptr<TweenManager> TweenManager::rewindTimePassed(bool applyEffectsForRelativeTweens) {
-  timeline_->setTimePassed(forwards ? 0 : timeline_->duration(), applyEffectsForRelativeTweens);
+  RewindTime(applyEffectsForRelativeTweens);
   return shared_from_this();
+}
+
+void TweenManager::RewindTime(bool applyEffectsForRelativeTweens) {
+  timeline_->setTimePassed(forwards ? 0 : timeline_->duration(), applyEffectsForRelativeTweens);
 }
 
 Option<Support::ExceptionRef> TweenManager::update(float deltaTime, bool doLog) {
@@ -186,7 +190,7 @@ Option<Support::ExceptionRef> TweenManager::update(float deltaTime, bool doLog) 
   }
 }
 
-void TweenManager::updateWithScaledTime(float delta) {
+void TweenManager::AdvanceAnyhow(float delta) {
   // Most managers play a TweenTimeline; calling it directly spares the virtual calls every frame.
   if (concreteTimeline_)
     Advance(*concreteTimeline_, delta);
@@ -222,7 +226,7 @@ float TweenManager::FinishIteration(float duration, float start, float d) {
   const float leftover = std::abs(d + start - edge);
   switch (looping.mode()) {
     case Loop::Mode::Normal:
-      rewindTimePassed(false);
+      RewindTime(false);
       break;
     case Loop::Mode::YoYo:
       forwards = !forwards;

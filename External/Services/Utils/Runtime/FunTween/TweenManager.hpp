@@ -9,6 +9,7 @@
 #include "External/Services/Utils/Runtime/FunTween/TweenCallback.hpp"
 #include "External/Services/Utils/Runtime/FunTween/TweenManagerLifetime.hpp"
 #include "External/Services/Utils/Runtime/FunTween/TweenTime.hpp"
+#include "External/Services/Utils/Runtime/FunTween/TweenTimeline.hpp"
 #include "External/Services/Utils/Runtime/FunTween/TweenTimelineElement.hpp"
 #include "External/Services/Utils/Runtime/Functional/CallerData.hpp"
 #include "External/Services/Utils/Runtime/Functional/Option.hpp"
@@ -26,12 +27,13 @@
 namespace Fablet::engine::Tween::fun_tween {
 
 class TweenManagerRunner;
-class TweenTimeline;
 
 // Plays one timeline: owns its direction, loop, time scale, play state and start and end events, and
 // turns frame time into timeline time. While playing it is registered with the runner, which advances
-// it in the phase its TweenTime names. Main thread only.
-class TweenManager final : public virtual Support::IDisposable, public std::enable_shared_from_this<TweenManager> {
+// it in the phase its TweenTime names. Main thread only. Aligned to a cache line, which then holds all
+// that a runner pass reads of it.
+class alignas(64) TweenManager final : public virtual Support::IDisposable,
+                                       public std::enable_shared_from_this<TweenManager> {
  public:
   static constexpr std::string_view typeNamespace = "Fablet.engine.Tween.fun_tween", typeName = "TweenManager";
 
@@ -130,7 +132,9 @@ class TweenManager final : public virtual Support::IDisposable, public std::enab
   // with ", context=" when doLog is set), else None.
   Quillon::Services::Functional::Option<Support::ExceptionRef> update(float deltaTime, bool doLog = true);
   // Advances by the given timeline delta, looping and raising events; element exceptions propagate.
-  void updateWithScaledTime(float delta);
+  // Inline: the move of almost every frame, one that stays inside a TweenTimeline of one effect and
+  // raises no event, takes a short path with the same effect.
+  void updateWithScaledTime(float delta) { UpdateWithScaledTime(concreteTimeline_, delta); }
 
   // Stops, then disposes the manager's own tracker.
   void Dispose() override;
@@ -145,6 +149,20 @@ class TweenManager final : public virtual Support::IDisposable, public std::enab
   };
 
   void set_isPlaying(bool value);
+  // updateWithScaledTime; timeline is concreteTimeline_, which the runner keeps at hand so as not to
+  // wait for this object.
+  void UpdateWithScaledTime(TweenTimeline* timeline, float delta) {
+    if (timeline && !startEventDue(*timeline) && timeline->tryStepInside(forwards ? delta : -delta)) return;
+    AdvanceAnyhow(delta);
+  }
+  // Whether the next move may push onStart: someone listens, iteration 0, at the start edge.
+  bool startEventDue(const TweenTimeline& timeline) const {
+    return _onStartSubject && currentIteration == 0 && timeline.timePassed() == (forwards ? 0 : timeline.duration());
+  }
+  // rewindTimePassed without handing out a reference (which would touch the shared count).
+  void RewindTime(bool applyEffectsForRelativeTweens);
+  // updateWithScaledTime in every case.
+  void AdvanceAnyhow(float delta);
   // One updateWithScaledTime over the timeline's own type.
   template <class Timeline>
   void Advance(Timeline& timeline, float delta);
@@ -159,12 +177,12 @@ class TweenManager final : public virtual Support::IDisposable, public std::enab
   Fablet::core::reactive::Subject2<TweenCallback::Event>& onEndSubject();
   const std::shared_ptr<Fablet::core::reactive::DisposableTracker>& tracker(Fablet::core::data::CallerData caller);
 
-  // What every runner pass reads comes first, to share the first cache lines with the public fields.
-  std::shared_ptr<ITweenTimeline> timeline_;
+  // What every runner pass reads comes first, to share the first cache line with the public fields.
   TweenTimeline* concreteTimeline_;  // timeline_ when it is a TweenTimeline, else null
+  std::shared_ptr<Fablet::core::reactive::Subject2<TweenCallback::Event>> _onStartSubject, _onEndSubject;
+  std::shared_ptr<ITweenTimeline> timeline_;
   TweenManagerLifetime lifetime_;
   Quillon::Services::Functional::Option<Engine::Handle<Engine::Component>> maybeParentComponent_;
-  std::shared_ptr<Fablet::core::reactive::Subject2<TweenCallback::Event>> _onStartSubject, _onEndSubject;
   TweenTime time_;
   bool isPlaying_ = false;
   RunnerSlots runnerSlots_;

@@ -1,8 +1,10 @@
 #include "External/Services/Utils/Runtime/FunTween/TweenManagerRunner.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "External/Services/Utils/Runtime/FunTween/TweenManager.hpp"
+#include "External/Services/Utils/Runtime/FunTween/TweenTimeline.hpp"
 #include "External/Services/Utils/Runtime/Functional/Option.hpp"
 #include "External/Services/Utils/Runtime/Log.hpp"
 #include "engine/context/PerEngine.hpp"
@@ -19,6 +21,12 @@ namespace {
 
 Engine::PerEngine<Engine::Handle<TweenManagerRunner>> _instance;
 Engine::PerEngine<bool> pauseUpdatesSlot;
+
+// Whether the manager's lifetime and parent let it be advanced.
+bool MayRun(const TweenManager& tm) {
+  const auto& parent = tm.maybeParentComponent();
+  return tm.lifetime().keepRunning()() && (parent.isNone() || parent.unsafeGet().alive());
+}
 
 [[noreturn]] void Unmatched(TweenTime time) {
   throw Support::ExhaustiveMatchException(std::to_string(static_cast<int32_t>(time)));
@@ -57,12 +65,33 @@ bool Tweens::In(const TweenManager& tm, List list) const {
 
 bool Tweens::contains(const TweenManager& tm) const { return In(tm, List::Current); }
 
+Tweens::Hot Tweens::HotOf(TweenManager& tm) {
+  TweenTimeline* timeline = tm.concreteTimeline_;
+  const void* element = timeline && timeline->soleElement() ? static_cast<const void*>(timeline->soleElement()) : &tm;
+  const bool boundless = tm.lifetime().keepRunning() == TweenManagerLifetime::unbounded().keepRunning() &&
+                         tm.maybeParentComponent().isNone();
+  return {&tm, timeline, boundless ? timeline : nullptr, element};
+}
+
+size_t Tweens::Index(const Hot& hot) const { return static_cast<size_t>(&hot - hot_.data()); }
+
+// The lines a pass reads of the manager, its timeline and a tweener (all aligned to lines); a null
+// timeline is prefetched too, which is harmless and spares a branch. Inlined: a call of its own would
+// count as free of effects and be dropped.
+[[gnu::always_inline]] inline void Tweens::Prefetch(const Hot& hot) {
+  __builtin_prefetch(hot.manager);
+  __builtin_prefetch(hot.timeline);
+  __builtin_prefetch(hot.element);
+  __builtin_prefetch(static_cast<const char*>(hot.element) + 64);
+}
+
 void Tweens::Insert(const std::shared_ptr<TweenManager>& tm, List list) {
   if (In(*tm, list)) return;
   if (tm->runnerSlots_.owner != this) tm->runnerSlots_ = {this, -1, -1, -1};
   auto& vector = Vector(list);
   Slot(*tm, list) = static_cast<int32_t>(vector.size());
   vector.push_back(tm);
+  if (list == List::Current) hot_.push_back(HotOf(*tm));
 }
 
 void Tweens::Erase(TweenManager& tm, List list) {
@@ -74,8 +103,10 @@ void Tweens::Erase(TweenManager& tm, List list) {
   if (index + 1 != vector.size()) {
     vector[index] = std::move(vector.back());
     Slot(*vector[index], list) = static_cast<int32_t>(index);
+    if (list == List::Current) hot_[index] = hot_.back();
   }
   vector.pop_back();
+  if (list == List::Current) hot_.pop_back();
 }
 
 void Tweens::add(const std::shared_ptr<TweenManager>& tm) {
@@ -109,28 +140,41 @@ void Tweens::remove(const std::shared_ptr<TweenManager>& tm) {
   }
 }
 
+[[gnu::always_inline]] inline void Tweens::Advance(const Hot& hot, float deltaTime) {
+  if (hot.freeTimeline) [[likely]]
+    Step(hot, hot.freeTimeline, deltaTime);
+  else if (MayRun(*hot.manager))
+    Step(hot, hot.timeline, deltaTime);
+  else
+    Insert(current_[Index(hot)], List::ToRemove);
+}
+
+// What update(deltaTime, false) does, without building its result for every manager.
+[[gnu::always_inline]] inline void Tweens::Step(const Hot& hot, TweenTimeline* timeline, float deltaTime) {
+  TweenManager& tm = *hot.manager;
+  try {
+    tm.UpdateWithScaledTime(timeline, tm.timescale * deltaTime);
+  } catch (...) {
+    Log::Error(Support::Format("Tween stopped, because it threw an exception. Context: {0}\n{1}", tm.context(),
+                               Support::ExceptionRef::Current().ToString()));
+    Insert(current_[Index(hot)], List::ToRemove);
+  }
+}
+
 void Tweens::runOn(float deltaTime) {
   running_ = true;
   try {
-    // current_ does not change while running, so its entries keep every manager alive during its call.
-    const auto& unbounded = TweenManagerLifetime::unbounded().keepRunning();
-    for (size_t i = 0; i < current_.size(); ++i) {
-      TweenManager& tm = *current_[i];
-      const auto& keepRunning = tm.lifetime().keepRunning();
-      const auto& parent = tm.maybeParentComponent();
-      if ((keepRunning == unbounded || keepRunning()) && (parent.isNone() || parent.unsafeGet().alive())) {
-        // What update(deltaTime, false) does, without building its result for every manager.
-        try {
-          tm.updateWithScaledTime(tm.timescale * deltaTime);
-        } catch (...) {
-          Log::Error(Support::Format("Tween stopped, because it threw an exception. Context: {0}\n{1}", tm.context(),
-                                     Support::ExceptionRef::Current().ToString()));
-          Insert(current_[i], List::ToRemove);
-        }
-      } else {
-        Insert(current_[i], List::ToRemove);
+    // current_ and hot_ do not change while running, so current_ keeps every manager alive during its
+    // call.
+    constexpr size_t ahead = 8;
+    const Hot* hot = hot_.data();
+    const Hot* const end = hot + hot_.size();
+    if (hot_.size() > ahead)
+      for (const Hot* const fetchedToEnd = end - ahead; hot != fetchedToEnd; ++hot) {
+        Prefetch(hot[ahead]);
+        Advance(*hot, deltaTime);
       }
-    }
+    for (; hot != end; ++hot) Advance(*hot, deltaTime);
   } catch (...) {
     FinishPass();
     throw;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -10,6 +11,7 @@
 namespace Fablet::engine::Tween::fun_tween {
 
 class TweenManager;
+class TweenTimeline;
 
 // Advances every playing tween manager: one component per engine, on a scene object
 // "TweenManagerRunner" that survives scene loads, made by the first resume. It keeps one set per
@@ -46,6 +48,22 @@ class TweenManagerRunner final : public Engine::Behaviour {
 
    private:
     enum class List { Current, ToAdd, ToRemove };
+    // What a pass needs of a manager in current_, at the same index: the objects it reads, to fetch
+    // them ahead, and whether its lifetime and parent can ever stop it. None of it changes while the
+    // manager lives.
+    struct Hot {
+      TweenManager* manager;
+      TweenTimeline* timeline;      // the manager's, when it is a TweenTimeline
+      TweenTimeline* freeTimeline;  // timeline, when neither lifetime nor parent can stop the manager
+      const void* element;          // its sole element, else the manager
+    };
+    static Hot HotOf(TweenManager& tm);
+    static void Prefetch(const Hot& hot);
+    // One manager's part of runOn: its step, or its leaving when it may not run any more.
+    void Advance(const Hot& hot, float deltaTime);
+    void Step(const Hot& hot, TweenTimeline* timeline, float deltaTime);
+    // hot's slot in current_.
+    size_t Index(const Hot& hot) const;
     std::vector<std::shared_ptr<TweenManager>>& Vector(List list);
     static int32_t& Slot(TweenManager& tm, List list);
     bool In(const TweenManager& tm, List list) const;
@@ -55,6 +73,7 @@ class TweenManagerRunner final : public Engine::Behaviour {
 
     const TweenManagerRunner& runner_;
     std::vector<std::shared_ptr<TweenManager>> current_, toAdd_, toRemove_, leaving_;
+    std::vector<Hot> hot_;
     bool running_ = false;
   };
 

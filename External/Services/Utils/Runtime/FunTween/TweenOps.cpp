@@ -11,7 +11,7 @@ float LerpFloat(int32_t start, int32_t end, float y) {
 
 }  // namespace
 
-const fun_tween::Tween<float>::Ops float_{[](const float& s, const float& e, float y) { return s + (e - s) * y; },
+const fun_tween::Tween<float>::Ops float_{&fun_tween::detail::LerpFloat,
                                           [](const float& a1, const float& a2) { return a1 - a2; }};
 
 const fun_tween::Tween<Engine::Vector2>::Ops vector2{

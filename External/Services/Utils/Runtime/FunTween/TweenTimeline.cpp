@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Fablet::engine::Tween::fun_tween {
 
@@ -73,9 +74,34 @@ std::shared_ptr<TweenTimeline> Builder::build() const {
 
 TweenTimeline::TweenTimeline(float duration, std::vector<Effect> effects)
     : duration_(duration), effects_(std::move(effects)) {
-  if (effects_.size() != 1) return;
+  if (effects_.size() != 1 || !effects_.front().element) return;
   const Effect& effect = effects_.front();
-  sole_ = {effect.startsAt, effect.endsAt, effect.duration, effect.element.get()};
+  sole_ = {effect.startsAt, effect.endsAt, effect.duration, effect.element.get(), effect.element->insideMove()};
+  // T >= startsAt is T > the float below it, T <= endsAt is T < the float above it; a NaN stays NaN.
+  const float below = std::nextafter(effect.startsAt, -INFINITY), above = std::nextafter(effect.endsAt, INFINITY);
+  sole_.insideAbove = below != below ? below : std::max(0.0f, below);
+  sole_.insideBelow = above != above || duration_ != duration_ ? NAN : std::min(duration_, above);
+  sole_.coversTimeline = effect.startsAt <= 0 && effect.endsAt >= duration_;
+}
+
+TweenTimeline::TweenTimeline(TweenTimeline&& other) noexcept
+    : _timePassed(other._timePassed),
+      duration_(other.duration_),
+      lastDirectionWasForwards_(other.lastDirectionWasForwards_),
+      sole_(std::exchange(other.sole_, {})),
+      effects_(std::move(other.effects_)) {
+  other.effects_.clear();
+}
+
+TweenTimeline& TweenTimeline::operator=(TweenTimeline&& other) noexcept {
+  if (this == &other) return *this;
+  _timePassed = other._timePassed;
+  duration_ = other.duration_;
+  lastDirectionWasForwards_ = other.lastDirectionWasForwards_;
+  sole_ = std::exchange(other.sole_, {});
+  effects_ = std::move(other.effects_);
+  other.effects_.clear();
+  return *this;
 }
 
 std::shared_ptr<TweenTimeline> TweenTimeline::empty() { return std::make_shared<TweenTimeline>(0, std::vector<Effect>{}); }
@@ -159,7 +185,7 @@ void TweenTimeline::MoveBackwards(const E& effect, float P, float T, bool A, boo
 
 void TweenTimeline::Move(float P, float T, float C, bool F, bool A, bool isReset) {
   _timePassed = C;
-  if (effects_.size() == 1) {
+  if (sole_.element) {
     if (F)
       MoveForwards(sole_, P, T, A, isReset);
     else

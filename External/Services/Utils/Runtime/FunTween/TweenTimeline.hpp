@@ -14,7 +14,8 @@ namespace Fablet::engine::Tween::fun_tween {
 // jumps, in either direction. Every element whose range meets the swept interval is called exactly once
 // per move: in start order going forwards, in reverse start order going backwards. The time stays
 // within 0..duration.
-class TweenTimeline final : public ITweenTimeline {
+// Aligned to a cache line, which then holds all that a move of a timeline of one effect reads of it.
+class alignas(64) TweenTimeline final : public ITweenTimeline {
  public:
   static constexpr std::string_view typeNamespace = "Fablet.engine.Tween.fun_tween", typeName = "TweenTimeline";
 
@@ -63,6 +64,12 @@ class TweenTimeline final : public ITweenTimeline {
 
   // Keeps the order of effects as given.
   TweenTimeline(float duration, std::vector<Effect> effects);
+  TweenTimeline(const TweenTimeline&) = default;
+  TweenTimeline& operator=(const TweenTimeline&) = default;
+  // The moved-from timeline is left without effects, its sole effect included.
+  TweenTimeline(TweenTimeline&& other) noexcept;
+  TweenTimeline& operator=(TweenTimeline&& other) noexcept;
+  ~TweenTimeline() override = default;
 
   static std::shared_ptr<TweenTimeline> empty();
   // duration = delay + the element's duration; one effect from delay.
@@ -91,6 +98,30 @@ class TweenTimeline final : public ITweenTimeline {
     if (clamped == _timePassed) return;
     Move(_timePassed, clamped, clamped, clamped >= _timePassed, applyEffectsForRelativeTweens, false);
   }
+  // What setTimePassed(timePassed() + step, true) does, for the common move of a timeline of one
+  // effect: the new time lies strictly inside the timeline, and both times lie within the effect's
+  // range. Returns false, changing nothing, for every other move, which then takes setTimePassed.
+  bool tryStepInside(float step) {
+    const float P = _timePassed, T = P + step;
+    const SoleEffect& effect = sole_;
+    // NaN fails every comparison.
+    if (!(T > effect.insideAbove && T < effect.insideBelow)) return false;
+    if (!effect.coversTimeline && !(effect.startsAt <= P && P <= effect.endsAt)) return false;
+    // A step too small to change the time: setTimePassed would do nothing either.
+    if (T == P) [[unlikely]]
+      return true;
+    const bool F = T > P;
+    _timePassed = T;
+    // Neither time is at the edge the move leaves from, and the move stays within the effect.
+    if (effect.insideMove)
+      effect.insideMove(*effect.element, P - effect.startsAt, T - effect.startsAt);
+    else
+      effect.element->setRelativeTimePassed(P - effect.startsAt, T - effect.startsAt, F, true, false, false);
+    lastDirectionWasForwards_ = F;
+    return true;
+  }
+  // The element of a timeline of one effect, else null.
+  TweenTimelineElement* soleElement() const { return sole_.element; }
   void setTimePassedToStart() { setTimePassed(0, true); }
   void setTimePassedToEnd() { setTimePassed(duration_, true); }
   void setTimePassedPercentage(float percentage) { setTimePassed(duration_ * percentage, true); }
@@ -109,6 +140,12 @@ class TweenTimeline final : public ITweenTimeline {
   struct SoleEffect {
     float startsAt = 0, endsAt = 0, duration = 0;
     TweenTimelineElement* element = nullptr;
+    TweenTimelineElement::InsideMove insideMove = nullptr;  // the element's, taken once
+    // insideAbove < T < insideBelow exactly when T lies within the effect and strictly inside the
+    // timeline; never without an element.
+    float insideAbove = 0, insideBelow = 0;
+    // The effect spans 0..duration, so it holds every time the timeline can stand at.
+    bool coversTimeline = false;
   };
   static TweenTimelineElement* ElementOf(const Effect& effect) { return effect.element.get(); }
   static TweenTimelineElement* ElementOf(const SoleEffect& effect) { return effect.element; }
@@ -129,7 +166,7 @@ class TweenTimeline final : public ITweenTimeline {
   float _timePassed = 0;
   float duration_;
   bool lastDirectionWasForwards_ = false;
-  SoleEffect sole_;  // valid while effects_ holds exactly one effect
+  SoleEffect sole_;  // set exactly while effects_ holds one effect
   std::vector<Effect> effects_;
 };
 

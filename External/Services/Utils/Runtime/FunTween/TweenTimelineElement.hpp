@@ -20,6 +20,12 @@ class TweenTimelineElement {
   // Writes the element's state applier (valid while the element lives) and returns true, or writes null
   // and returns false when it has no state that can be applied at a time.
   virtual bool asApplyStateAt(IApplyStateAt*& applier) = 0;
+
+  // What setRelativeTimePassed(previousTimePassed, timePassed, any direction, true, false, false) does
+  // when both times lie within 0..duration and differ, as a plain function; a timeline of one effect
+  // takes it once, for its most common move. Null (the default) when the element has none.
+  using InsideMove = void (*)(TweenTimelineElement& element, float previousTimePassed, float timePassed);
+  virtual InsideMove insideMove() const { return nullptr; }
 };
 
 // An element whose state can be set to what it is at a relative time, skipping what lies between.

@@ -13,14 +13,15 @@ namespace Fablet::engine::Tween::fun_tween {
 
 // The timeline element that evaluates a tween and writes the result into one target. A relative tween
 // moves its target only when the caller asks for relative effects, and has no state to apply at a time.
+// Aligned to a cache line, so that what a move reads of it takes two lines.
 template <class A, class T>
-class Tweener final : public TweenTimelineElement, public IApplyStateAt {
+class alignas(64) Tweener final : public TweenTimelineElement, public IApplyStateAt {
  public:
   static constexpr std::string_view typeNamespace = "Fablet.engine.Tween.fun_tween", typeName = "Tweener";
   using typeArguments = std::tuple<A, T>;
 
   Tweener(std::shared_ptr<const fun_tween::Tween<A>> tween, T t, TweenMutator<A, T> changeState)
-      : tween_(*Support::NotNull(tween)), t_(std::move(t)), changeState_(std::move(changeState)) {}
+      : t_(std::move(t)), changeState_(std::move(changeState)), tween_(*Support::NotNull(tween)) {}
 
   // The tweener keeps its own copy of the (immutable) tween, next to its target.
   const fun_tween::Tween<A>& tween() const { return tween_; }
@@ -36,6 +37,7 @@ class Tweener final : public TweenTimelineElement, public IApplyStateAt {
     else if (applyEffectsForRelativeTweens)
       changeState_(tween_.eval(previousTimePassed, timePassed, playingForwards), t_, true);
   }
+  InsideMove insideMove() const override { return tween_.isRelative() ? &MoveInside<true> : &MoveInside<false>; }
   bool asApplyStateAt(IApplyStateAt*& applier) override {
     applier = this;
     return true;
@@ -51,9 +53,23 @@ class Tweener final : public TweenTimelineElement, public IApplyStateAt {
   }
 
  private:
-  fun_tween::Tween<A> tween_;
+  // setRelativeTimePassed with relative effects, for a tween of a non-zero duration (which a move
+  // between two different times within it implies).
+  template <bool relative>
+  static void MoveInside(TweenTimelineElement& element, float previousTimePassed, float timePassed) {
+    auto& self = static_cast<Tweener&>(element);
+    const fun_tween::Tween<A>& tween = self.tween_;
+    if constexpr (relative)
+      self.changeState_(tween.diff()(tween.evalWithin(timePassed), tween.evalWithin(previousTimePassed)), self.t_,
+                        true);
+    else
+      self.changeState_(tween.evalWithin(timePassed), self.t_, false);
+  }
+
+  // What a move reads comes first.
   T t_;
   TweenMutator<A, T> changeState_;
+  fun_tween::Tween<A> tween_;
 };
 
 }  // namespace Fablet::engine::Tween::fun_tween

@@ -105,6 +105,28 @@ TEST_F(TweenManagerRunnerTest, StopAndResumeWithinAPassKeepsRunning) {
   EXPECT_FLOAT_EQ(box->value, 0.2f);
 }
 
+TEST_F(TweenManagerRunnerTest, LeavingManagersKeepTheOthersOnTheirOwnTargets) {
+  std::vector<std::shared_ptr<Box>> boxes;
+  std::vector<std::shared_ptr<TweenManager>> managers;
+  for (int i = 0; i < 12; ++i) {
+    boxes.push_back(std::make_shared<Box>());
+    managers.push_back(Manager(boxes.back(), 10 + static_cast<float>(i)));
+    managers.back()->play(true);
+  }
+  Step(0.1f);
+  managers[0]->stop();  // the last one takes its place
+  managers[5]->stop();
+  Step(0.1f);
+  managers[0]->play(true);  // joins at the end, from its start
+  Step(0.1f);
+  auto& set = TweenManagerRunner::instance().onUpdate();
+  EXPECT_EQ(set.count(), 11);
+  for (int i = 0; i < 12; ++i) {
+    const float expected = i == 0 ? 0.1f : i == 5 ? 0.1f : 0.3f;
+    EXPECT_FLOAT_EQ(boxes[static_cast<size_t>(i)]->value, expected) << i;
+  }
+}
+
 TEST_F(TweenManagerRunnerTest, ResumedDuringAPassGetsItsStateNowAndAdvancesNextPass) {
   auto box = std::make_shared<Box>();
   auto late = TweenManager::New(TweenTimeline::single(FloatTweener(box, 5, 6, 1)), ft::TweenManagerLifetime::unbounded());
