@@ -35,7 +35,10 @@ class CallerData {
     return memberName_;
   }
   // Repository-relative, "./External/...": the build maps the source root to ".".
-  const Text& filePath() const { return filePath_; }
+  const Text& filePath() const {
+    ResolveFilePath();
+    return filePath_;
+  }
   int32_t lineNumber() const { return lineNumber_; }
   // The part of filePath after its last '/' or '\'; "[null]" when the path is absent.
   std::string_view fileName() const;
@@ -51,6 +54,7 @@ class CallerData {
   template <class Self, class V>
   static void VisitFields(Self& self, V& v) {
     self.ResolveMemberName();
+    self.ResolveFilePath();
     v("memberName", self.memberName_);
     v("filePath", self.filePath_);
     v("lineNumber", self.lineNumber_);
@@ -60,11 +64,14 @@ class CallerData {
   // Reading the member name out of a function signature costs more than the rest of a subscription,
   // and it is read only for diagnostics, so a location keeps the signature and reads it on demand.
   void ResolveMemberName() const;
+  // Measuring the path is most of the cost of making one from a location, and most are never read.
+  void ResolveFilePath() const;
 
   mutable Text memberName_;
-  Text filePath_;
+  mutable Text filePath_;
   int32_t lineNumber_ = 0;
   mutable const char* functionName_ = nullptr;
+  mutable const char* fileNameOfLocation_ = nullptr;
 };
 
 }  // namespace Fablet::core::data
