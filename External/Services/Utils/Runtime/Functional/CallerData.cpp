@@ -7,11 +7,6 @@
 
 namespace Fablet::core::data {
 
-CallerData::CallerData(const std::source_location& location)
-    : lineNumber_(static_cast<int32_t>(location.line())),
-      functionName_(location.function_name()),
-      fileNameOfLocation_(location.file_name()) {}
-
 void CallerData::ResolveMemberName() const {
   if (!functionName_) return;
   memberName_ = CallerMemberName(functionName_);

@@ -26,7 +26,11 @@ class CallerData {
   constexpr CallerData(Text memberName, Text filePath, int32_t lineNumber)
       : memberName_(memberName), filePath_(filePath), lineNumber_(lineNumber) {}
   // Implicit, so that `CallerData caller = std::source_location::current()` fills in the call site.
-  CallerData(const std::source_location& location);  // NOLINT(google-explicit-constructor)
+  // Inline and cheap: most never have their texts read.
+  CallerData(const std::source_location& location)  // NOLINT(google-explicit-constructor)
+      : lineNumber_(static_cast<int32_t>(location.line())),
+        functionName_(location.function_name()),
+        fileNameOfLocation_(location.file_name()) {}
 
   static CallerData CreateAtThisLine(CallerData caller = std::source_location::current()) { return caller; }
 
