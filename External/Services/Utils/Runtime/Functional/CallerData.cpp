@@ -7,25 +7,27 @@
 
 namespace Fablet::core::data {
 
-CallerData::CallerData(const std::source_location& location)
-    : filePath_(std::string_view(location.file_name())),
-      lineNumber_(static_cast<int32_t>(location.line())),
-      functionName_(location.function_name()) {}
-
 void CallerData::ResolveMemberName() const {
   if (!functionName_) return;
   memberName_ = CallerMemberName(functionName_);
   functionName_ = nullptr;
 }
 
+void CallerData::ResolveFilePath() const {
+  if (!fileNameOfLocation_) return;
+  filePath_ = std::string_view(fileNameOfLocation_);
+  fileNameOfLocation_ = nullptr;
+}
+
 std::string_view CallerData::fileName() const {
-  if (!filePath_) return "[null]";
-  std::string_view path = *filePath_;
+  const Text& filePath = this->filePath();
+  if (!filePath) return "[null]";
+  std::string_view path = *filePath;
   auto separator = path.find_last_of("/\\");
   return separator == std::string_view::npos ? path : path.substr(separator + 1);
 }
 
-std::string CallerData::AsString() const { return Support::Format("{0} @ {1}:{2}", memberName(), filePath_, lineNumber_); }
+std::string CallerData::AsString() const { return Support::Format("{0} @ {1}:{2}", memberName(), filePath(), lineNumber_); }
 
 std::string CallerData::AsShortString() const {
   return Support::Format("{0} @ {1}:{2}", memberName(), fileName(), lineNumber_);

@@ -26,7 +26,11 @@ class CallerData {
   constexpr CallerData(Text memberName, Text filePath, int32_t lineNumber)
       : memberName_(memberName), filePath_(filePath), lineNumber_(lineNumber) {}
   // Implicit, so that `CallerData caller = std::source_location::current()` fills in the call site.
-  CallerData(const std::source_location& location);  // NOLINT(google-explicit-constructor)
+  // Inline and cheap: most never have their texts read.
+  CallerData(const std::source_location& location)  // NOLINT(google-explicit-constructor)
+      : lineNumber_(static_cast<int32_t>(location.line())),
+        functionName_(location.function_name()),
+        fileNameOfLocation_(location.file_name()) {}
 
   static CallerData CreateAtThisLine(CallerData caller = std::source_location::current()) { return caller; }
 
@@ -35,7 +39,10 @@ class CallerData {
     return memberName_;
   }
   // Repository-relative, "./External/...": the build maps the source root to ".".
-  const Text& filePath() const { return filePath_; }
+  const Text& filePath() const {
+    ResolveFilePath();
+    return filePath_;
+  }
   int32_t lineNumber() const { return lineNumber_; }
   // The part of filePath after its last '/' or '\'; "[null]" when the path is absent.
   std::string_view fileName() const;
@@ -51,6 +58,7 @@ class CallerData {
   template <class Self, class V>
   static void VisitFields(Self& self, V& v) {
     self.ResolveMemberName();
+    self.ResolveFilePath();
     v("memberName", self.memberName_);
     v("filePath", self.filePath_);
     v("lineNumber", self.lineNumber_);
@@ -60,11 +68,14 @@ class CallerData {
   // Reading the member name out of a function signature costs more than the rest of a subscription,
   // and it is read only for diagnostics, so a location keeps the signature and reads it on demand.
   void ResolveMemberName() const;
+  // Measuring the path is most of the cost of making one from a location, and most are never read.
+  void ResolveFilePath() const;
 
   mutable Text memberName_;
-  Text filePath_;
+  mutable Text filePath_;
   int32_t lineNumber_ = 0;
   mutable const char* functionName_ = nullptr;
+  mutable const char* fileNameOfLocation_ = nullptr;
 };
 
 }  // namespace Fablet::core::data
