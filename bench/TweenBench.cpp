@@ -4,10 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <random>
 #include <vector>
 
 #include "External/Services/Utils/Runtime/FunTween/Eases.hpp"
@@ -68,6 +70,26 @@ void BM_RunnerPass(benchmark::State& state) {
   for (auto& manager : managers) manager->stop();
 }
 BENCHMARK(BM_RunnerPass)->Unit(benchmark::kMicrosecond);
+
+// BM_RunnerPass with the managers played in a shuffled order, so that a pass visits their objects
+// out of memory order, as it does in an app that made them at different times.
+void BM_RunnerPassShuffled(benchmark::State& state) {
+  auto world = Engine::World::Create();
+  std::vector<float> values(kTweens);
+  std::vector<std::shared_ptr<ft::TweenManager>> managers;
+  for (int i = 0; i < kTweens; ++i) managers.push_back(FloatManager(&values[static_cast<size_t>(i)], 1 + i % 7));
+  std::shuffle(managers.begin(), managers.end(), std::mt19937(42));
+  for (auto& manager : managers) manager->play(true);
+  auto& set = ft::TweenManagerRunner::instance().onUpdate();
+  const int64_t before = allocations;
+  for (auto _ : state) {
+    set.runOn(kFrame);
+    benchmark::DoNotOptimize(values.data());
+  }
+  Report(state, before, kTweens);
+  for (auto& manager : managers) manager->stop();
+}
+BENCHMARK(BM_RunnerPassShuffled)->Unit(benchmark::kMicrosecond);
 
 void BM_TweenyStep(benchmark::State& state) {
   std::vector<float> values(kTweens);
