@@ -54,11 +54,13 @@ std::shared_ptr<ft::TweenManager> FloatManager(float* target, float duration) {
                                ft::TweenTime::OnUpdate, ft::TweenManager::Loop::forever());
 }
 
-void BM_RunnerPass(benchmark::State& state) {
+// One runner pass per iteration over kTweens playing managers, played in creation order or shuffled.
+void RunnerPasses(benchmark::State& state, bool shuffled) {
   auto world = Engine::World::Create();
   std::vector<float> values(kTweens);
   std::vector<std::shared_ptr<ft::TweenManager>> managers;
   for (int i = 0; i < kTweens; ++i) managers.push_back(FloatManager(&values[static_cast<size_t>(i)], 1 + i % 7));
+  if (shuffled) std::shuffle(managers.begin(), managers.end(), std::mt19937(42));
   for (auto& manager : managers) manager->play(true);
   auto& set = ft::TweenManagerRunner::instance().onUpdate();
   const int64_t before = allocations;
@@ -69,26 +71,13 @@ void BM_RunnerPass(benchmark::State& state) {
   Report(state, before, kTweens);
   for (auto& manager : managers) manager->stop();
 }
+
+void BM_RunnerPass(benchmark::State& state) { RunnerPasses(state, false); }
 BENCHMARK(BM_RunnerPass)->Unit(benchmark::kMicrosecond);
 
-// BM_RunnerPass with the managers played in a shuffled order, so that a pass visits their objects
-// out of memory order, as it does in an app that made them at different times.
-void BM_RunnerPassShuffled(benchmark::State& state) {
-  auto world = Engine::World::Create();
-  std::vector<float> values(kTweens);
-  std::vector<std::shared_ptr<ft::TweenManager>> managers;
-  for (int i = 0; i < kTweens; ++i) managers.push_back(FloatManager(&values[static_cast<size_t>(i)], 1 + i % 7));
-  std::shuffle(managers.begin(), managers.end(), std::mt19937(42));
-  for (auto& manager : managers) manager->play(true);
-  auto& set = ft::TweenManagerRunner::instance().onUpdate();
-  const int64_t before = allocations;
-  for (auto _ : state) {
-    set.runOn(kFrame);
-    benchmark::DoNotOptimize(values.data());
-  }
-  Report(state, before, kTweens);
-  for (auto& manager : managers) manager->stop();
-}
+// Played in a shuffled order, so that a pass visits the managers' objects out of memory order, as it
+// does in an app that made them at different times.
+void BM_RunnerPassShuffled(benchmark::State& state) { RunnerPasses(state, true); }
 BENCHMARK(BM_RunnerPassShuffled)->Unit(benchmark::kMicrosecond);
 
 void BM_TweenyStep(benchmark::State& state) {
