@@ -212,11 +212,11 @@ void TweenManager::Advance(Timeline& timeline, float delta) {
     if (_onStartSubject && currentIteration == 0 && timeline.timePassed() == (forwards ? 0 : duration)) [[unlikely]]
       _onStartSubject->Push(Event{forwards});
 
-    // The move after a loop's restart mostly stays inside; such a move ends no iteration.
-    if constexpr (std::is_same_v<Timeline, TweenTimeline>)
-      if (timeline.tryStepInside(d)) return;
     const float start = timeline.timePassed();
-    timeline.setTimePassed(start + d, true);
+    // The move after a loop's restart mostly stays inside, which the short path does alike.
+    bool moved = false;
+    if constexpr (std::is_same_v<Timeline, TweenTimeline>) moved = timeline.tryStepInside(d);
+    if (!moved) timeline.setTimePassed(start + d, true);
     if (timeline.timePassed() != (forwards ? duration : 0)) [[likely]]
       return;
     delta = FinishIteration(duration, start, d);
