@@ -40,7 +40,9 @@ class alignas(64) Tweener final : public TweenTimelineElement, public IApplyStat
   }
   InsideMove insideMove() const override {
     if (tween_.isRelative()) return &MoveInside<true>;
-    return tween_.lerpsAsFloat() ? &MoveFloatInside : &MoveInside<false>;
+    if constexpr (std::is_same_v<A, float>)
+      if (tween_.lerpsAsFloat()) return &MoveFloatInside;
+    return &MoveInside<false>;
   }
   bool asApplyStateAt(IApplyStateAt*& applier) override {
     applier = this;
@@ -74,9 +76,8 @@ class alignas(64) Tweener final : public TweenTimelineElement, public IApplyStat
   static void MoveFloatInside(TweenTimelineElement& element, float, float timePassed) {
     auto& self = static_cast<Tweener&>(element);
     const fun_tween::Tween<A>& tween = self.tween_;
-    if constexpr (std::is_same_v<A, float>)
-      self.changeState_(detail::LerpFloat(tween.start(), tween.end(), tween.ease()(timePassed / tween.duration())),
-                        self.t_, false);
+    self.changeState_(detail::LerpFloat(tween.start(), tween.end(), tween.ease()(timePassed / tween.duration())),
+                      self.t_, false);
   }
 
   // What a move reads comes first.
