@@ -1,13 +1,15 @@
 // Tween managers: 10,000 playing managers, one float tweener each, advanced by one runner pass per
-// frame, beside 10,000 tweeny tweens over the same kind of floats; and play/resume/stop of an existing
-// manager. Each reports heap allocations per operation beside its time.
+// frame (played in creation order, and shuffled), beside 10,000 tweeny tweens over the same kind of
+// floats; and play/resume/stop of an existing manager. Each reports heap allocations per operation beside its time.
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <random>
 #include <vector>
 
 #include "External/Services/Utils/Runtime/FunTween/Eases.hpp"
@@ -52,11 +54,13 @@ std::shared_ptr<ft::TweenManager> FloatManager(float* target, float duration) {
                                ft::TweenTime::OnUpdate, ft::TweenManager::Loop::forever());
 }
 
-void BM_RunnerPass(benchmark::State& state) {
+// One runner pass per iteration over kTweens playing managers, played in creation order or shuffled.
+void RunnerPasses(benchmark::State& state, bool shuffled) {
   auto world = Engine::World::Create();
   std::vector<float> values(kTweens);
   std::vector<std::shared_ptr<ft::TweenManager>> managers;
   for (int i = 0; i < kTweens; ++i) managers.push_back(FloatManager(&values[static_cast<size_t>(i)], 1 + i % 7));
+  if (shuffled) std::shuffle(managers.begin(), managers.end(), std::mt19937(42));
   for (auto& manager : managers) manager->play(true);
   auto& set = ft::TweenManagerRunner::instance().onUpdate();
   const int64_t before = allocations;
@@ -67,7 +71,14 @@ void BM_RunnerPass(benchmark::State& state) {
   Report(state, before, kTweens);
   for (auto& manager : managers) manager->stop();
 }
+
+void BM_RunnerPass(benchmark::State& state) { RunnerPasses(state, false); }
 BENCHMARK(BM_RunnerPass)->Unit(benchmark::kMicrosecond);
+
+// Played in a shuffled order, so that a pass visits the managers' objects out of memory order, as it
+// does in an app that made them at different times.
+void BM_RunnerPassShuffled(benchmark::State& state) { RunnerPasses(state, true); }
+BENCHMARK(BM_RunnerPassShuffled)->Unit(benchmark::kMicrosecond);
 
 void BM_TweenyStep(benchmark::State& state) {
   std::vector<float> values(kTweens);

@@ -68,6 +68,11 @@ class Tween {
   }
   // evalAt for a tween of a non-zero duration.
   A evalWithin(float time) const { return LerpTo(ease_(time / duration_)); }
+  // Whether a float tween interpolates with the float ops' lerp (which it then computes inline).
+  bool lerpsAsFloat() const {
+    if constexpr (std::is_same_v<A, float>) return lerpPlain_ == &detail::LerpFloat;
+    return false;
+  }
 
   // The absolute value at timePassed, or for a relative tween the change since previousTimePassed. A
   // zero-length tween jumps to its end (forwards) or start (backwards).
@@ -87,7 +92,7 @@ class Tween {
  private:
   A LerpTo(float y) const {
     if constexpr (std::is_same_v<A, float>)
-      if (lerpPlain_ == &detail::LerpFloat) return detail::LerpFloat(start_, end_, y);
+      if (lerpsAsFloat()) return detail::LerpFloat(start_, end_, y);
     return lerpPlain_ ? lerpPlain_(start_, end_, y) : ops_.lerp(start_, end_, y);
   }
 

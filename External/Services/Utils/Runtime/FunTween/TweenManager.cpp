@@ -1,6 +1,7 @@
 #include "External/Services/Utils/Runtime/FunTween/TweenManager.hpp"
 
 #include <cmath>
+#include <type_traits>
 
 #include "External/Services/Utils/Runtime/FunTween/TweenManagerRunner.hpp"
 #include "External/Services/Utils/Runtime/FunTween/TweenTimeLineExts.hpp"
@@ -176,7 +177,11 @@ std::shared_ptr<TweenManager> TweenManager::rewindTimePassed(bool applyEffectsFo
 }
 
 void TweenManager::RewindTime(bool applyEffectsForRelativeTweens) {
-  timeline_->setTimePassed(forwards ? 0 : timeline_->duration(), applyEffectsForRelativeTweens);
+  // A TweenTimeline is called directly, which spares the virtual calls of a loop's restart.
+  if (concreteTimeline_)
+    concreteTimeline_->setTimePassed(forwards ? 0 : concreteTimeline_->duration(), applyEffectsForRelativeTweens);
+  else
+    timeline_->setTimePassed(forwards ? 0 : timeline_->duration(), applyEffectsForRelativeTweens);
 }
 
 Option<Support::ExceptionRef> TweenManager::update(float deltaTime, bool doLog) {
@@ -208,7 +213,10 @@ void TweenManager::Advance(Timeline& timeline, float delta) {
       _onStartSubject->Push(Event{forwards});
 
     const float start = timeline.timePassed();
-    timeline.setTimePassed(start + d, true);
+    // The move after a loop's restart mostly stays inside, which the short path does alike.
+    bool moved = false;
+    if constexpr (std::is_same_v<Timeline, TweenTimeline>) moved = timeline.tryStepInside(d);
+    if (!moved) timeline.setTimePassed(start + d, true);
     if (timeline.timePassed() != (forwards ? duration : 0)) [[likely]]
       return;
     delta = FinishIteration(duration, start, d);

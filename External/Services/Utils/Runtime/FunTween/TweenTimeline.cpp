@@ -76,7 +76,11 @@ TweenTimeline::TweenTimeline(float duration, std::vector<Effect> effects)
     : duration_(duration), effects_(std::move(effects)) {
   if (effects_.size() != 1 || !effects_.front().element) return;
   const Effect& effect = effects_.front();
-  sole_ = {effect.startsAt, effect.endsAt, effect.duration, effect.element.get(), effect.element->insideMove()};
+  sole_.startsAt = effect.startsAt;
+  sole_.endsAt = effect.endsAt;
+  sole_.element = effect.element.get();
+  sole_.insideMove = effect.element->insideMove();
+  sole_.duration = effect.duration;
   // T >= startsAt is T > the float below it, T <= endsAt is T < the float above it; a NaN stays NaN.
   const float below = std::nextafter(effect.startsAt, -INFINITY), above = std::nextafter(effect.endsAt, INFINITY);
   sole_.insideAbove = below != below ? below : std::max(0.0f, below);
@@ -86,9 +90,9 @@ TweenTimeline::TweenTimeline(float duration, std::vector<Effect> effects)
 
 TweenTimeline::TweenTimeline(TweenTimeline&& other) noexcept
     : _timePassed(other._timePassed),
-      duration_(other.duration_),
       lastDirectionWasForwards_(other.lastDirectionWasForwards_),
       sole_(std::exchange(other.sole_, {})),
+      duration_(other.duration_),
       effects_(std::move(other.effects_)) {
   other.effects_.clear();
 }

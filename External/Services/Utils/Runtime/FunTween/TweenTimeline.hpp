@@ -137,13 +137,15 @@ class alignas(64) TweenTimeline final : public ITweenTimeline {
  private:
   // What a move reads of the effect of a timeline of one effect, kept inline so that a move does not
   // visit the effects' own memory. Copies and moves of the timeline carry it along with the effects.
+  // What tryStepInside reads comes first; duration only serves the general path.
   struct SoleEffect {
-    float startsAt = 0, endsAt = 0, duration = 0;
-    TweenTimelineElement* element = nullptr;
-    TweenTimelineElement::InsideMove insideMove = nullptr;  // the element's, taken once
     // insideAbove < T < insideBelow exactly when T lies within the effect and strictly inside the
     // timeline; never without an element.
     float insideAbove = 0, insideBelow = 0;
+    float startsAt = 0, endsAt = 0;
+    TweenTimelineElement* element = nullptr;
+    TweenTimelineElement::InsideMove insideMove = nullptr;  // the element's, taken once
+    float duration = 0;
     // The effect spans 0..duration, so it holds every time the timeline can stand at.
     bool coversTimeline = false;
   };
@@ -162,11 +164,12 @@ class alignas(64) TweenTimeline final : public ITweenTimeline {
   template <class E>
   void MoveBackwards(const E& effect, float P, float T, bool A, bool isReset) const;
 
-  // The fields every move reads come first.
+  // What a step inside a timeline of one effect reads fills the first cache line (with the
+  // pointers to the tables of virtual functions); the general move's other fields follow.
   float _timePassed = 0;
-  float duration_;
   bool lastDirectionWasForwards_ = false;
   SoleEffect sole_;  // set exactly while effects_ holds one effect
+  float duration_;
   std::vector<Effect> effects_;
 };
 

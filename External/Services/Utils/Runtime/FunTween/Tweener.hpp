@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 
 #include "External/Services/Utils/Runtime/FunTween/Tween.hpp"
 #include "External/Services/Utils/Runtime/FunTween/TweenTimelineElement.hpp"
@@ -37,7 +38,12 @@ class alignas(64) Tweener final : public TweenTimelineElement, public IApplyStat
     else if (applyEffectsForRelativeTweens)
       changeState_(tween_.eval(previousTimePassed, timePassed, playingForwards), t_, true);
   }
-  InsideMove insideMove() const override { return tween_.isRelative() ? &MoveInside<true> : &MoveInside<false>; }
+  InsideMove insideMove() const override {
+    if (tween_.isRelative()) return &MoveInside<true>;
+    if constexpr (std::is_same_v<A, float>)
+      if (tween_.lerpsAsFloat()) return &MoveFloatInside;
+    return &MoveInside<false>;
+  }
   bool asApplyStateAt(IApplyStateAt*& applier) override {
     applier = this;
     return true;
@@ -64,6 +70,14 @@ class alignas(64) Tweener final : public TweenTimelineElement, public IApplyStat
                         true);
     else
       self.changeState_(tween.evalWithin(timePassed), self.t_, false);
+  }
+
+  // MoveInside<false> for a float tween that lerps as floats, with the lerp's choice made once.
+  static void MoveFloatInside(TweenTimelineElement& element, float, float timePassed) {
+    auto& self = static_cast<Tweener&>(element);
+    const fun_tween::Tween<A>& tween = self.tween_;
+    self.changeState_(detail::LerpFloat(tween.start(), tween.end(), tween.ease()(timePassed / tween.duration())),
+                      self.t_, false);
   }
 
   // What a move reads comes first.
