@@ -35,9 +35,7 @@ class FutureSub {
   FutureSub& operator=(FutureSub&& other) noexcept;
   FutureSub(const FutureSub&) = delete;
   FutureSub& operator=(const FutureSub&) = delete;
-  ~FutureSub() {
-    if (ops_ && ops_->destroy) ops_->destroy(storage_);
-  }
+  ~FutureSub() { Clear(); }
 
   // True while no callback is stored.
   bool isEmpty() const { return ops_ == nullptr; }
