@@ -69,13 +69,13 @@ class Future {
   // Stores the three fields unchanged; an ASync future must be given its heap future.
   Future(FutureType type, A successfulFuture, std::shared_ptr<IHeapFuture<A>> heapFuture)
       : type_(type), unsafeGetSuccessful_(std::move(successfulFuture)), unsafeGetHeapFuture_(std::move(heapFuture)) {
-    if (type_ == FutureType::ASync && !unsafeGetHeapFuture_) throw Support::ArgumentNullException("heapFuture");
+    if (type_ == FutureType::ASync && !unsafeGetHeapFuture_) detail::ThrowNullHeapFuture("heapFuture");
   }
   constexpr explicit Future(A value) : unsafeGetSuccessful_(std::move(value)) {}
   // ASync over the heap future, which is not looked at: one already completed gives a completed future.
   explicit Future(std::shared_ptr<IHeapFuture<A>> future)
       : type_(FutureType::ASync), unsafeGetHeapFuture_(std::move(future)) {
-    if (!unsafeGetHeapFuture_) throw Support::ArgumentNullException("future");
+    if (!unsafeGetHeapFuture_) detail::ThrowNullHeapFuture("future");
   }
   constexpr Future(Future<>::Unfulfilled)  // NOLINT(google-explicit-constructor): the untyped never-done value
       : type_(FutureType::Unfulfilled) {}

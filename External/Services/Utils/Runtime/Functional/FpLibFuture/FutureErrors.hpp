@@ -10,6 +10,8 @@ namespace Fablet::core::concurrent::detail {
 [[noreturn]] void ThrowUnreachable();
 // A Future whose kind is none of the three, met by Subscribe.
 [[noreturn]] void ThrowUnknownKind();
+// A null heap future given for an ASync future: the name of the parameter.
+[[noreturn]] void ThrowNullHeapFuture(const char* parameter);
 // Complete on a future that already holds a value: the texts of the offered and the held value.
 [[noreturn]] void ThrowAlreadyCompleted(std::string_view offered, std::string_view held);
 

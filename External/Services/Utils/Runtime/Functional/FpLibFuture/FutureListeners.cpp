@@ -6,40 +6,71 @@
 
 namespace Fablet::core::concurrent::detail {
 
+static_assert(sizeof(FutureListeners) == 56, "see the class comment");
+
+FutureListeners::Array* FutureListeners::Array::Make(uint32_t capacity) {
+  void* block = ::operator new(sizeof(Array) + capacity * sizeof(Entry));
+  return ::new (block) Array{0, capacity};
+}
+
+void FutureListeners::Array::Free(Array* array) noexcept {
+  Entry* entries = array->entries();
+  for (uint32_t i = 0, size = array->size; i < size; ++i) entries[i].~Entry();
+  ::operator delete(array);
+}
+
 FutureSub& FutureListeners::AddGrowing(uint64_t id) {
-  // Grown by hand: the array keeps the length rule of the other growable lists (4, then doubling).
-  if (entries_.size() == entries_.capacity()) entries_.reserve(entries_.empty() ? 4 : entries_.size() * 2);
-  if (single_) {
-    entries_.push_back(std::move(*single_));
-    single_.reset();
+  Array* array = array_;
+  uint32_t size = array ? array->size : 0;
+  if (!array || size == array->capacity) {
+    // Grown by hand: the array keeps the length rule of the other growable lists (4, then doubling).
+    Array* grown = Array::Make(size > 0 ? size * 2 : 4);
+    if (array) {
+      Entry* from = array->entries();
+      Entry* to = grown->entries();
+      for (uint32_t i = 0; i < size; ++i) ::new (static_cast<void*>(to + i)) Entry(std::move(from[i]), from[i].id);
+      ::operator delete(array);  // the records moved out hold nothing to end
+    }
+    array = array_ = grown;
   }
-  return entries_.emplace_back(id);
+  Entry* slots = array->entries();
+  if (!single_.isEmpty()) ::new (static_cast<void*>(slots + size++)) Entry(std::move(single_), id - 1);
+  Entry* added = ::new (static_cast<void*>(slots + size++)) Entry(id);
+  array->size = size;
+  return *added;
 }
 
 void FutureListeners::Remove(uint64_t id) {
-  if (isCompleted_) return;
-  if (single_) {
-    if (single_->id == id) single_.reset();
+  if (isCompleted()) return;
+  if (!single_.isEmpty()) {
+    if (id == nextId_ - 1) single_.Clear();
     return;
   }
-  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-    if (it->id != id) continue;
-    if (it != entries_.end() - 1) *it = std::move(entries_.back());
-    entries_.pop_back();
+  if (!array_) return;
+  Entry* entries = array_->entries();
+  uint32_t size = array_->size;
+  for (uint32_t i = 0; i < size; ++i) {
+    if (entries[i].id != id) continue;
+    if (i != size - 1) entries[i] = std::move(entries[size - 1]);
+    entries[size - 1].~Entry();
+    array_->size = size - 1;
     return;
   }
 }
 
 void FutureListeners::Complete(const void* value) {
-  isCompleted_ = true;
-  if (single_) {
-    // Run where it is: nothing can reach the slot any more, and it is emptied however the run ends.
-    Support::Finally drop([this] { single_.reset(); });
-    single_->Invoke(value);
+  nextId_ = 0;
+  Array* array = std::exchange(array_, nullptr);
+  if (!single_.isEmpty()) {
+    if (array) Array::Free(array);  // empty
+    single_.Consume(value);         // run where it is: nothing can reach the slot any more
     return;
   }
-  std::vector<Entry> entries = std::exchange(entries_, {});
-  for (Entry& entry : entries) entry.Invoke(value);
+  if (!array) return;
+  // The records not run yet are ended however the run ends: nothing can reach them any more.
+  Support::Finally drop([array] { Array::Free(array); });
+  Entry* entries = array->entries();
+  for (uint32_t i = 0, size = array->size; i < size; ++i) entries[i].Consume(value);
 }
 
 }  // namespace Fablet::core::concurrent::detail

@@ -4,7 +4,7 @@ namespace Fablet::core::concurrent {
 
 FutureSub& FutureSub::operator=(FutureSub&& other) noexcept {
   if (this == &other) return *this;
-  if (ops_ && ops_->destroy) ops_->destroy(storage_);
+  Clear();
   ops_ = other.ops_;
   TakeCallback(other);
   return *this;

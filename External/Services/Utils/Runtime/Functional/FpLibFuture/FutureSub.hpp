@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -34,22 +35,31 @@ class FutureSub {
   FutureSub& operator=(FutureSub&& other) noexcept;
   FutureSub(const FutureSub&) = delete;
   FutureSub& operator=(const FutureSub&) = delete;
-  ~FutureSub() {
-    if (ops_ && ops_->destroy) ops_->destroy(storage_);
-  }
+  ~FutureSub() { Clear(); }
 
-  // Calls the callback with the value, which must be of the payload type it was made for.
-  void Invoke(const void* value) { ops_->run(storage_, value); }
+  // True while no callback is stored.
+  bool isEmpty() const { return ops_ == nullptr; }
+  // Ends the stored callback, if any, leaving the record empty.
+  void Clear() noexcept {
+    if (ops_ && ops_->destroy) ops_->destroy(storage_);
+    ops_ = nullptr;
+  }
+  // Calls the callback once with the value, which must be of the payload type it was made for, and ends
+  // it, leaving the record empty, also when it throws.
+  void Consume(const void* value) { std::exchange(ops_, nullptr)->consume(storage_, value); }
 
  private:
   struct Ops {
-    void (*run)(void* storage, const void* value);
+    // Runs the callback, then ends it however the run ends. One call through the table for both,
+    // since every record is run once and then dropped.
+    void (*consume)(void* storage, const void* value);
     // Moves the callback and ends the source; null when copying the bytes does that.
     void (*relocate)(void* from, void* to) noexcept;
     void (*destroy)(void* storage) noexcept;  // null when there is nothing to end
   };
   static constexpr std::size_t inlineSize = 4 * sizeof(void*);
-  static constexpr std::size_t inlineAlign = alignof(std::max_align_t);
+  // Pointer alignment keeps a record at 40 bytes; callbacks aligned more strictly go to the heap.
+  static constexpr std::size_t inlineAlign = alignof(void*);
   template <class F>
   static constexpr bool fitsInline =
       sizeof(F) <= inlineSize && alignof(F) <= inlineAlign && std::is_nothrow_move_constructible_v<F>;
@@ -64,15 +74,30 @@ class FutureSub {
     static_cast<F*>(storage)->~F();
   }
   template <class A, class F>
-  static constexpr Ops inlineOps{
-      [](void* storage, const void* value) { std::invoke(*static_cast<F*>(storage), *static_cast<const A*>(value)); },
-      std::is_trivially_copyable_v<F> ? nullptr : &Relocate<F>,
-      std::is_trivially_destructible_v<F> ? nullptr : &Destroy<F>};
+  static void ConsumeInline(void* storage, const void* value) {
+    F& callback = *static_cast<F*>(storage);
+    if constexpr (std::is_trivially_destructible_v<F>) {
+      std::invoke(callback, *static_cast<const A*>(value));
+    } else {
+      struct End {
+        F& callback;
+        ~End() { callback.~F(); }
+      } end{callback};
+      std::invoke(callback, *static_cast<const A*>(value));
+    }
+  }
   template <class A, class F>
-  static constexpr Ops heapOps{
-      [](void* storage, const void* value) { std::invoke(**static_cast<F**>(storage), *static_cast<const A*>(value)); },
-      nullptr,  // the pointer moves with the bytes
-      [](void* storage) noexcept { delete *static_cast<F**>(storage); }};
+  static void ConsumeHeld(void* storage, const void* value) {
+    std::unique_ptr<F> callback(*static_cast<F**>(storage));
+    std::invoke(*callback, *static_cast<const A*>(value));
+  }
+  template <class A, class F>
+  static constexpr Ops inlineOps{&ConsumeInline<A, F>, std::is_trivially_copyable_v<F> ? nullptr : &Relocate<F>,
+                                 std::is_trivially_destructible_v<F> ? nullptr : &Destroy<F>};
+  template <class A, class F>
+  static constexpr Ops heapOps{&ConsumeHeld<A, F>,
+                               nullptr,  // the pointer moves with the bytes
+                               [](void* storage) noexcept { delete *static_cast<F**>(storage); }};
 
   // Moves the callback of other, whose table this record has already taken, and empties other.
   void TakeCallback(FutureSub& other) noexcept {

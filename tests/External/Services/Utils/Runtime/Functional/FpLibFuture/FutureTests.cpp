@@ -178,6 +178,16 @@ TEST(Future, PendingFuturesAllocateTheirObjectsArrayAndNoHandles) {
   EXPECT_EQ(last.value(), Option<int>::Some(8));
 }
 
+// A heap future of a small payload, and the result of a Map with a mapper that captures nothing, take
+// at most 104 bytes: with the 16 bytes of their shared_ptr's counts they fit the allocator's 128-byte
+// blocks, which it keeps in cheap per-size lists once its per-thread cache is full, as when a chain of
+// futures is freed together; larger ones then go the allocator's slow way.
+TEST(Future, SmallHeapFuturesFitTheAllocatorsCheapBlocks) {
+  auto mapStep = [](const auto&, const int&) {};
+  EXPECT_LE(sizeof(FutureImpl<int>), 104u);
+  EXPECT_LE(sizeof(detail::Continuation<int, decltype(mapStep)>), 104u);
+}
+
 // ---- Factories ----
 
 TEST(FutureFactories, AsyncWithABodyRunsItBeforeReturning) {
