@@ -71,10 +71,16 @@ void FutureListeners::CompleteWithArray(const void* value) {
     single_.Consume(value);  // run where it is: nothing can reach the slot any more
     return;
   }
-  // The records not run yet are ended however the run ends: nothing can reach them any more.
-  Support::Finally drop([array] { Array::Free(array); });
+  // The records not run yet are ended however the run ends: nothing can reach them any more. Those
+  // run are empty, the one that threw included, and are freed as bytes.
   Entry* entries = array->entries();
-  for (uint32_t i = 0, size = array->size; i < size; ++i) entries[i].Consume(value);
+  uint32_t next = 0;
+  const uint32_t size = array->size;
+  Support::Finally drop([array, entries, &next, size] {
+    for (uint32_t i = next; i < size; ++i) entries[i].~Entry();
+    ::operator delete(array);
+  });
+  while (next < size) entries[next++].Consume(value);
 }
 
 }  // namespace Fablet::core::concurrent::detail
