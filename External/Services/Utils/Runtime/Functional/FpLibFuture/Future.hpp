@@ -125,9 +125,10 @@ class Future {
 
   // Runs `action` once with the value: at once for Successful (and an ASync future already complete),
   // never for Unfulfilled, at completion otherwise. The handle withdraws a callback that is still
-  // waiting; the others get Subscription::Empty.
+  // waiting; the others get Subscription::Empty. The caller is taken by reference: most callers pass a
+  // fixed one, which then is not copied.
   template <std::invocable<const A&> F>
-  Handle Subscribe(F&& action, data::CallerData caller = std::source_location::current()) const {
+  Handle Subscribe(F&& action, const data::CallerData& caller = std::source_location::current()) const {
     switch (type_) {
       case FutureType::ASync: return detail::HeapOf(*this).Listen(std::forward<F>(action), caller);
       case FutureType::Unfulfilled: return reactive::Subscription::Empty;

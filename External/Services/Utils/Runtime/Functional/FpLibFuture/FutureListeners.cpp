@@ -1,5 +1,6 @@
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureListeners.hpp"
 
+#include <cstring>
 #include <utility>
 
 #include "support/Finally.hpp"
@@ -28,8 +29,13 @@ FutureSub& FutureListeners::AddGrowing(uint64_t id) {
     if (array) {
       Entry* from = array->entries();
       Entry* to = grown->entries();
-      for (uint32_t i = 0; i < size; ++i) ::new (static_cast<void*>(to + i)) Entry(std::move(from[i]), from[i].id);
-      ::operator delete(array);  // the records moved out hold nothing to end
+      for (uint32_t i = 0; i < size; ++i) {
+        if (from[i].movesAsBytes())
+          std::memcpy(static_cast<void*>(to + i), static_cast<const void*>(from + i), sizeof(Entry));
+        else
+          ::new (static_cast<void*>(to + i)) Entry(std::move(from[i]), from[i].id);
+      }
+      ::operator delete(array);  // the records left behind are freed as bytes: each one moved out whole
     }
     array = array_ = grown;
   }
@@ -58,19 +64,23 @@ void FutureListeners::Remove(uint64_t id) {
   }
 }
 
-void FutureListeners::Complete(const void* value) {
-  nextId_ = 0;
+void FutureListeners::CompleteWithArray(const void* value) {
   Array* array = std::exchange(array_, nullptr);
   if (!single_.isEmpty()) {
-    if (array) Array::Free(array);  // empty
-    single_.Consume(value);         // run where it is: nothing can reach the slot any more
+    Array::Free(array);      // empty
+    single_.Consume(value);  // run where it is: nothing can reach the slot any more
     return;
   }
-  if (!array) return;
-  // The records not run yet are ended however the run ends: nothing can reach them any more.
-  Support::Finally drop([array] { Array::Free(array); });
+  // The records not run yet are ended however the run ends: nothing can reach them any more. Those
+  // run are empty, the one that threw included, and are freed as bytes.
   Entry* entries = array->entries();
-  for (uint32_t i = 0, size = array->size; i < size; ++i) entries[i].Consume(value);
+  uint32_t next = 0;
+  const uint32_t size = array->size;
+  Support::Finally drop([array, entries, &next, size] {
+    for (uint32_t i = next; i < size; ++i) entries[i].~Entry();
+    ::operator delete(array);
+  });
+  while (next < size) entries[next++].Consume(value);
 }
 
 }  // namespace Fablet::core::concurrent::detail

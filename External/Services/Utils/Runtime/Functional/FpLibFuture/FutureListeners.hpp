@@ -46,8 +46,13 @@ class FutureListeners {
   // happens when it is not waiting (removed, or the future has completed).
   void Remove(uint64_t id);
   // Marks the future completed, detaches every record, then runs each once in slot order: the future
-  // holds no callback before the first one runs. A callback that throws stops the rest.
-  void Complete(const void* value);
+  // holds no callback before the first one runs. A callback that throws stops the rest. Inline for the
+  // lone record with no array, the case of every step of a chain.
+  void Complete(const void* value) {
+    nextId_ = 0;
+    if (array_) return CompleteWithArray(value);
+    if (!single_.isEmpty()) single_.Consume(value);  // run where it is: nothing can reach the slot any more
+  }
 
  private:
   // A record of the array and its id: 48 bytes.
@@ -74,6 +79,8 @@ class FutureListeners {
   // Add when the array is full or the lone record moves into it; out of line, so that the common
   // appends stay small.
   FutureSub& AddGrowing(uint64_t id);
+  // Complete once an array was made.
+  void CompleteWithArray(const void* value);
 
   // The lone record, set only while the array is empty. It is always the latest registration, so its
   // id is nextId_ - 1 and need not be kept.

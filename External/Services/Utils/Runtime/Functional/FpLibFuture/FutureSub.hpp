@@ -39,6 +39,8 @@ class FutureSub {
 
   // True while no callback is stored.
   bool isEmpty() const { return ops_ == nullptr; }
+  // True when copying the record's bytes moves it, and the source may then be freed without being ended.
+  bool movesAsBytes() const { return !ops_ || !ops_->relocate; }
   // Ends the stored callback, if any, leaving the record empty.
   void Clear() noexcept {
     if (ops_ && ops_->destroy) ops_->destroy(storage_);
