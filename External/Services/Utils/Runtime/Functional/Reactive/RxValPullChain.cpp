@@ -16,7 +16,7 @@ void PullChain(const PullLink& link) {
   size_t count = 0;
   for (const PullLink* level = &link;;) {
     levels[count++] = level;
-    const PullLink* below = level->firstSource();
+    const PullLink* below = level->firstSource;
     if (below == nullptr || !below->pulls()) break;
     if (count == kLevelsPerCall) {
       PullChain(*below);
