@@ -17,7 +17,6 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/IRxVal.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Observable.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Ref.hpp"
-#include "External/Services/Utils/Runtime/Functional/Reactive/RxBase.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxValPullChain.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxValStatic.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/SubscribeToSource.hpp"
@@ -223,7 +222,7 @@ class RxVal : public Observable<A>, public virtual IRxVal<A>, public detail::Pul
         detail::PullLink(FirstSourceOf(SourceFirstOf(recomputeValue))),
         _sourceFirst(SourceFirstOf(recomputeValue)),
         _lastKnownValue(std::move(initialValue)),
-        _comparer(comparer ? std::move(comparer) : Support::EqualityComparer<A>::Default()),
+        _comparer(comparer == Support::EqualityComparer<A>::Default() ? nullptr : std::move(comparer)),
         _recomputeValue(Support::NotNull(std::move(recomputeValue))) {}
 
   A value() const override { return OnValuePull(); }
@@ -301,7 +300,8 @@ class RxVal : public Observable<A>, public virtual IRxVal<A>, public detail::Pul
   }
 
   bool UpdateLastKnownValueAndRxVersion(const A& value) const {
-    if (!RxBase::CompareAndSet(_comparer, _lastKnownValue, value)) return false;
+    if (_comparer ? _comparer->Equals(_lastKnownValue, value) : Support::Equal(_lastKnownValue, value)) return false;
+    _lastKnownValue = value;
     ++_version;
     return true;
   }
@@ -319,6 +319,7 @@ class RxVal : public Observable<A>, public virtual IRxVal<A>, public detail::Pul
   detail::SourceFirstRecompute<A>* const _sourceFirst;
   mutable RxVersion _version;
   mutable A _lastKnownValue;
+  // Null for the default equality, which a step then calls directly.
   const std::shared_ptr<const Support::IEqualityComparer<A>> _comparer;
   const Strategy _recomputeValue;
 };

@@ -7,7 +7,7 @@ namespace Fablet::core::reactive::detail {
 namespace {
 // Levels gathered per call; a longer chain brings the rest below up to date with one nested call per
 // this many levels.
-constexpr size_t kLevelsPerCall = 32;
+constexpr size_t kLevelsPerCall = 128;
 }  // namespace
 
 void PullChain(const PullLink& link) {

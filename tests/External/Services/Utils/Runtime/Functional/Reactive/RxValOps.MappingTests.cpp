@@ -213,6 +213,18 @@ TEST_F(LongChainTest, AReadRunsEveryLevelOnceFromTheBottom) {
   EXPECT_TRUE(ran.empty());
 }
 
+// Longer than the levels one call of the walk gathers: the order stays the same across its batches.
+TEST_F(LongChainTest, AVeryLongChainRunsEveryLevelOnceFromTheBottom) {
+  auto top = Levels(src, 0, 300);
+  ran.clear();
+  src->set_value(5);
+  EXPECT_EQ(top->value(), 305);
+  EXPECT_EQ(ran, Range(0, 300));
+  ran.clear();
+  EXPECT_EQ(top->value(), 305);
+  EXPECT_TRUE(ran.empty());
+}
+
 // A subscribed level is pushed and ends the walk; a FlatMap pulls its sources itself.
 TEST_F(LongChainTest, ASubscribedLevelAndAFlatMapInTheMiddle) {
   auto middle = Levels(src, 0, 40);
