@@ -17,7 +17,6 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/IRxVal.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Observable.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Ref.hpp"
-#include "External/Services/Utils/Runtime/Functional/Reactive/RxBase.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxValPullChain.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxValStatic.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/SubscribeToSource.hpp"
@@ -220,9 +219,11 @@ class RxVal : public Observable<A>, public virtual IRxVal<A>, public detail::Pul
   RxVal(A initialValue, std::shared_ptr<const RxVal<>::RecomputeValue<A>> recomputeValue,
         SubscribeToSource<A> subscribeToSource, std::shared_ptr<const Support::IEqualityComparer<A>> comparer = nullptr)
       : Observable<A>(std::move(subscribeToSource)),
-        _comparer(comparer ? std::move(comparer) : Support::EqualityComparer<A>::Default()),
-        _recomputeValue(Support::NotNull(std::move(recomputeValue))),
-        _lastKnownValue(std::move(initialValue)) {}
+        detail::PullLink(FirstSourceOf(SourceFirstOf(recomputeValue))),
+        _sourceFirst(SourceFirstOf(recomputeValue)),
+        _lastKnownValue(std::move(initialValue)),
+        _comparer(comparer == Support::EqualityComparer<A>::Default() ? nullptr : std::move(comparer)),
+        _recomputeValue(Support::NotNull(std::move(recomputeValue))) {}
 
   A value() const override { return OnValuePull(); }
   // May recompute, as value() does.
@@ -260,13 +261,8 @@ class RxVal : public Observable<A>, public virtual IRxVal<A>, public detail::Pul
 
   // The walk of an unsubscribed read (RxValPullChain.hpp).
   bool pulls() const final { return NoSubscriber(); }
-  const detail::PullLink* firstSource() const final {
-    const auto* sourceFirst = _recomputeValue->sourceFirst();
-    return sourceFirst ? sourceFirst->firstSource : nullptr;
-  }
   void PullStep() const final {
-    auto* sourceFirst = _recomputeValue->sourceFirst();
-    auto recomputed = sourceFirst ? sourceFirst->RecomputeAfterFirstSource() : _recomputeValue->recompute()();
+    auto recomputed = _sourceFirst ? _sourceFirst->RecomputeAfterFirstSource() : _recomputeValue->recompute()();
     if (recomputed.isSome()) UpdateLastKnownValueAndRxVersion(recomputed.unsafeGet());
   }
   RxVersion versionOfLastPull() const final { return _version; }
@@ -291,7 +287,7 @@ class RxVal : public Observable<A>, public virtual IRxVal<A>, public detail::Pul
   const A& OnValuePull() const {
     SUPPORT_ASSERT_MAIN_THREAD();
     if (NoSubscriber()) {
-      if (const auto* sourceFirst = _recomputeValue->sourceFirst()) detail::PullChain(*sourceFirst->firstSource);
+      if (firstSource != nullptr) detail::PullChain(*firstSource);
       RxVal::PullStep();
     }
     return _lastKnownValue;
@@ -304,15 +300,28 @@ class RxVal : public Observable<A>, public virtual IRxVal<A>, public detail::Pul
   }
 
   bool UpdateLastKnownValueAndRxVersion(const A& value) const {
-    if (!RxBase::CompareAndSet(_comparer, _lastKnownValue, value)) return false;
+    if (_comparer ? _comparer->Equals(_lastKnownValue, value) : Support::Equal(_lastKnownValue, value)) return false;
+    _lastKnownValue = value;
     ++_version;
     return true;
   }
 
-  const std::shared_ptr<const Support::IEqualityComparer<A>> _comparer;
-  const std::shared_ptr<const RxVal<>::RecomputeValue<A>> _recomputeValue;
+  using Strategy = std::shared_ptr<const RxVal<>::RecomputeValue<A>>;
+  static detail::SourceFirstRecompute<A>* SourceFirstOf(const Strategy& strategy) {
+    return strategy ? strategy->sourceFirst() : nullptr;
+  }
+  static const detail::PullLink* FirstSourceOf(const detail::SourceFirstRecompute<A>* sourceFirst) {
+    return sourceFirst ? sourceFirst->firstSource : nullptr;
+  }
+
+  // What a pull step reads and writes comes first, next to the link's fields, so that a level of a
+  // long chain touches as few cache lines as it can. _sourceFirst is the strategy's, kept here.
+  detail::SourceFirstRecompute<A>* const _sourceFirst;
   mutable RxVersion _version;
   mutable A _lastKnownValue;
+  // Null for the default equality, which a step then calls directly.
+  const std::shared_ptr<const Support::IEqualityComparer<A>> _comparer;
+  const Strategy _recomputeValue;
 };
 
 }  // namespace Fablet::core::reactive

@@ -7,7 +7,7 @@ namespace Fablet::core::reactive::detail {
 namespace {
 // Levels gathered per call; a longer chain brings the rest below up to date with one nested call per
 // this many levels.
-constexpr size_t kLevelsPerCall = 32;
+constexpr size_t kLevelsPerCall = 128;
 }  // namespace
 
 void PullChain(const PullLink& link) {
@@ -16,7 +16,7 @@ void PullChain(const PullLink& link) {
   size_t count = 0;
   for (const PullLink* level = &link;;) {
     levels[count++] = level;
-    const PullLink* below = level->firstSource();
+    const PullLink* below = level->firstSource;
     if (below == nullptr || !below->pulls()) break;
     if (count == kLevelsPerCall) {
       PullChain(*below);

@@ -16,15 +16,18 @@ class PullLink {
  public:
   // Whether a read now asks this value's strategy (it has no subscriber).
   virtual bool pulls() const = 0;
-  // The derived value this value's strategy reads first and leaves to the walk to bring up to date;
-  // null when the strategy reads its sources itself.
-  virtual const PullLink* firstSource() const = 0;
   // Asks the strategy once, firstSource being up to date, and keeps a changed value.
   virtual void PullStep() const = 0;
   // The version as it stands, without a pull.
   virtual RxVersion versionOfLastPull() const = 0;
 
+  // The derived value this value's strategy reads first and leaves to the walk to bring up to date;
+  // null when the strategy reads its sources itself. Fixed for the value's life, so the walk reads it
+  // as a field beside the link's own vtable pointer instead of asking the strategy.
+  const PullLink* const firstSource;
+
  protected:
+  explicit PullLink(const PullLink* firstSource) : firstSource(firstSource) {}
   ~PullLink() = default;
 };
 

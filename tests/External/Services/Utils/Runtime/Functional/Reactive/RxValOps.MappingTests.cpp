@@ -213,6 +213,20 @@ TEST_F(LongChainTest, AReadRunsEveryLevelOnceFromTheBottom) {
   EXPECT_TRUE(ran.empty());
 }
 
+// Longer than the levels one call of the walk gathers: a read of the middle brings up the levels below
+// it, and a read of the top then runs only those above, in order, across the walk's batches.
+TEST_F(LongChainTest, AVeryLongChainReadFromTheMiddleThenTheTop) {
+  auto middle = Levels(src, 0, 150);
+  auto top = Levels(middle, 150, 300);
+  ran.clear();
+  src->set_value(5);
+  EXPECT_EQ(middle->value(), 155);
+  EXPECT_EQ(ran, Range(0, 150));
+  ran.clear();
+  EXPECT_EQ(top->value(), 305);
+  EXPECT_EQ(ran, Range(150, 300));
+}
+
 // A subscribed level is pushed and ends the walk; a FlatMap pulls its sources itself.
 TEST_F(LongChainTest, ASubscribedLevelAndAFlatMapInTheMiddle) {
   auto middle = Levels(src, 0, 40);
