@@ -127,23 +127,7 @@ class Observable : public virtual IRxObservable2<A>,
   // Delivers a to the subscribers, or queues it while this stream is busy delivering (its clean-ups
   // included), so that queued values arrive in the order they were submitted. A failure of an
   // overriding delivery propagates after the queue was drained.
-  void Submit(const A& a) {
-    if (_iterating || _draining) {
-      _pendingSubmits.push_back(a);
-      return;
-    }
-    // Only a subscriber can drop the last outside reference to this stream while it delivers.
-    const Alive self(*this, !_subscriptions.empty());
-    _draining = true;
-    Support::Finally done([this] {
-      _draining = false;
-      _pendingSubmits.clear();
-    });
-    std::exception_ptr failure;
-    RunPass(a, failure);
-    if (!_pendingSubmits.empty()) RunQueuedPasses(failure);
-    if (failure) std::rethrow_exception(failure);
-  }
+  void Submit(const A& a) { SubmitThrough<false>(a); }
 
   // Records, less those added during the running delivery, less those unsubscribed and not yet removed.
   int32_t subscriberCount() const override {
@@ -178,6 +162,10 @@ class Observable : public virtual IRxObservable2<A>,
   }
 
  protected:
+  // Submit for a stream whose class keeps the plain delivery pass (its SubmitWhenNotIterating is final
+  // and only calls this class's): the pass is called directly, not through the vtable.
+  void SubmitWithPlainPass(const A& a) { SubmitThrough<true>(a); }
+
   // Subscribes as above and gives the callable the stream delivers to (kept alive by the result), so
   // that a subscriber called once more outside a delivery is the same object that gets every value.
   std::shared_ptr<const std::function<void(const A&)>> AddSubscriber(const std::shared_ptr<ITracker>& tracker,
@@ -210,7 +198,11 @@ class Observable : public virtual IRxObservable2<A>,
  protected:
   // One delivery pass over the records present when it starts: those appended during the pass stay
   // inactive until it ends. Returns whether a lost handle was met.
-  virtual bool SubmitWhenNotIterating(const A& a) {
+  virtual bool SubmitWhenNotIterating(const A& a) { return DeliverToPresent(a); }
+
+ private:
+  // The pass itself, kept inline in a Submit that calls it directly.
+  [[gnu::always_inline]] bool DeliverToPresent(const A& a) {
     bool broken = false;
     const size_t present = _subscriptions.size();
     for (size_t i = 0; i < present; ++i) {
@@ -229,6 +221,26 @@ class Observable : public virtual IRxObservable2<A>,
   }
 
  private:
+  // Submit, with the pass called directly when plainPass.
+  template <bool plainPass>
+  void SubmitThrough(const A& a) {
+    if (_iterating || _draining) {
+      _pendingSubmits.push_back(a);
+      return;
+    }
+    // Only a subscriber can drop the last outside reference to this stream while it delivers.
+    const Alive self(*this, !_subscriptions.empty());
+    _draining = true;
+    Support::Finally done([this] {
+      _draining = false;
+      _pendingSubmits.clear();
+    });
+    std::exception_ptr failure;
+    RunPass<plainPass>(a, failure);
+    if (!_pendingSubmits.empty()) RunQueuedPasses<plainPass>(failure);
+    if (failure) std::rethrow_exception(failure);
+  }
+
   struct Record final : ObservableSubscription {
     Record(std::function<void(const A&)> onEvent, bool active)
         : ObservableSubscription(active), onEvent(std::move(onEvent)) {}
@@ -326,7 +338,7 @@ class Observable : public virtual IRxObservable2<A>,
   };
 
   // The call stays inline in the delivery loop; only a failure leaves it.
-  void Deliver(Record& record, const A& a) {
+  [[gnu::always_inline]] void Deliver(Record& record, const A& a) {
     try {
       record.onEvent(a);
     } catch (...) {
@@ -347,18 +359,20 @@ class Observable : public virtual IRxObservable2<A>,
   }
 
   // Out of the common path: most values are submitted while nothing is queued.
+  template <bool plainPass>
   [[gnu::noinline]] void RunQueuedPasses(std::exception_ptr& failure) {
     for (size_t i = 0; i < _pendingSubmits.size(); ++i) {
       A next = std::move(_pendingSubmits[i]);
-      RunPass(next, failure);
+      RunPass<plainPass>(next, failure);
     }
   }
 
+  template <bool plainPass>
   [[gnu::always_inline]] void RunPass(const A& a, std::exception_ptr& failure) {
     _iterating = true;
     bool broken = false;
     try {
-      broken = SubmitWhenNotIterating(a);
+      broken = plainPass ? DeliverToPresent(a) : SubmitWhenNotIterating(a);
     } catch (...) {
       if (!failure) failure = std::current_exception();
     }
@@ -457,7 +471,7 @@ class Observable : public virtual IRxObservable2<A>,
   // its caller.
   class Alive {
    public:
-    explicit Alive(Observable& stream, bool needed = true) : stream_(stream) {
+    [[gnu::always_inline]] explicit Alive(Observable& stream, bool needed = true) : stream_(stream) {
       if (stream.destructionDeferrable())
         stream.EnterCall();
       else if (needed)
