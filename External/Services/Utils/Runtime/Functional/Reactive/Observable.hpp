@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -204,10 +205,12 @@ class Observable : public virtual IRxObservable2<A>,
   // The pass itself, kept inline in a Submit that calls it directly.
   [[gnu::always_inline]] bool DeliverToPresent(const A& a) {
     bool broken = false;
-    const size_t present = _subscriptions.size();
-    for (size_t i = 0; i < present; ++i) {
-      // The list may grow, and move, during a step; records leave it only after the pass.
-      Record* record = _subscriptions[i].get();
+    // Steps by byte offset, which addresses a slot in one instruction. The list may grow, and move,
+    // during a step; records leave it only after the pass.
+    const size_t end = _subscriptions.size() * sizeof(Slot);
+    for (size_t at = 0; at < end; at += sizeof(Slot)) {
+      Record* record =
+          reinterpret_cast<const Slot*>(reinterpret_cast<const std::byte*>(_subscriptions.data()) + at)->get();
       if (record->deliverable()) {
         Deliver(*record, a);
         continue;
@@ -519,7 +522,8 @@ class Observable : public virtual IRxObservable2<A>,
     return subscription->Unsubscribe();
   }
 
-  std::vector<std::shared_ptr<Record>> _subscriptions;
+  using Slot = std::shared_ptr<Record>;
+  std::vector<Slot> _subscriptions;
   std::vector<std::shared_ptr<Record>> _removed;  // records on their way out of a clean-up
   std::vector<A> _pendingSubmits;
   bool _iterating = false;  // a delivery pass runs
