@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -127,23 +128,7 @@ class Observable : public virtual IRxObservable2<A>,
   // Delivers a to the subscribers, or queues it while this stream is busy delivering (its clean-ups
   // included), so that queued values arrive in the order they were submitted. A failure of an
   // overriding delivery propagates after the queue was drained.
-  void Submit(const A& a) {
-    if (_iterating || _draining) {
-      _pendingSubmits.push_back(a);
-      return;
-    }
-    // Only a subscriber can drop the last outside reference to this stream while it delivers.
-    const Alive self(*this, !_subscriptions.empty());
-    _draining = true;
-    Support::Finally done([this] {
-      _draining = false;
-      _pendingSubmits.clear();
-    });
-    std::exception_ptr failure;
-    RunPass(a, failure);
-    if (!_pendingSubmits.empty()) RunQueuedPasses(failure);
-    if (failure) std::rethrow_exception(failure);
-  }
+  void Submit(const A& a) { SubmitThrough<false>(a); }
 
   // Records, less those added during the running delivery, less those unsubscribed and not yet removed.
   int32_t subscriberCount() const override {
@@ -178,6 +163,10 @@ class Observable : public virtual IRxObservable2<A>,
   }
 
  protected:
+  // Submit for a stream whose class keeps the plain delivery pass (its SubmitWhenNotIterating is final
+  // and only calls this class's): the pass is called directly, not through the vtable.
+  void SubmitWithPlainPass(const A& a) { SubmitThrough<true>(a); }
+
   // Subscribes as above and gives the callable the stream delivers to (kept alive by the result), so
   // that a subscriber called once more outside a delivery is the same object that gets every value.
   std::shared_ptr<const std::function<void(const A&)>> AddSubscriber(const std::shared_ptr<ITracker>& tracker,
@@ -210,12 +199,18 @@ class Observable : public virtual IRxObservable2<A>,
  protected:
   // One delivery pass over the records present when it starts: those appended during the pass stay
   // inactive until it ends. Returns whether a lost handle was met.
-  virtual bool SubmitWhenNotIterating(const A& a) {
+  virtual bool SubmitWhenNotIterating(const A& a) { return DeliverToPresent(a); }
+
+ private:
+  // The pass itself, kept inline in a Submit that calls it directly.
+  [[gnu::always_inline]] bool DeliverToPresent(const A& a) {
     bool broken = false;
-    const size_t present = _subscriptions.size();
-    for (size_t i = 0; i < present; ++i) {
-      // The list may grow, and move, during a step; records leave it only after the pass.
-      Record* record = _subscriptions[i].get();
+    // Steps by byte offset, which addresses a slot in one instruction. The list may grow, and move,
+    // during a step; records leave it only after the pass.
+    const size_t end = _subscriptions.size() * sizeof(Slot);
+    for (size_t at = 0; at < end; at += sizeof(Slot)) {
+      Record* record =
+          reinterpret_cast<const Slot*>(reinterpret_cast<const std::byte*>(_subscriptions.data()) + at)->get();
       if (record->deliverable()) {
         Deliver(*record, a);
         continue;
@@ -229,6 +224,26 @@ class Observable : public virtual IRxObservable2<A>,
   }
 
  private:
+  // Submit, with the pass called directly when plainPass.
+  template <bool plainPass>
+  void SubmitThrough(const A& a) {
+    if (_iterating || _draining) {
+      _pendingSubmits.push_back(a);
+      return;
+    }
+    // Only a subscriber can drop the last outside reference to this stream while it delivers.
+    const Alive self(*this, !_subscriptions.empty());
+    _draining = true;
+    Support::Finally done([this] {
+      _draining = false;
+      _pendingSubmits.clear();
+    });
+    std::exception_ptr failure;
+    RunPass<plainPass>(a, failure);
+    if (!_pendingSubmits.empty()) RunQueuedPasses<plainPass>(failure);
+    if (failure) std::rethrow_exception(failure);
+  }
+
   struct Record final : ObservableSubscription {
     Record(std::function<void(const A&)> onEvent, bool active)
         : ObservableSubscription(active), onEvent(std::move(onEvent)) {}
@@ -326,7 +341,7 @@ class Observable : public virtual IRxObservable2<A>,
   };
 
   // The call stays inline in the delivery loop; only a failure leaves it.
-  void Deliver(Record& record, const A& a) {
+  [[gnu::always_inline]] void Deliver(Record& record, const A& a) {
     try {
       record.onEvent(a);
     } catch (...) {
@@ -347,18 +362,20 @@ class Observable : public virtual IRxObservable2<A>,
   }
 
   // Out of the common path: most values are submitted while nothing is queued.
+  template <bool plainPass>
   [[gnu::noinline]] void RunQueuedPasses(std::exception_ptr& failure) {
     for (size_t i = 0; i < _pendingSubmits.size(); ++i) {
       A next = std::move(_pendingSubmits[i]);
-      RunPass(next, failure);
+      RunPass<plainPass>(next, failure);
     }
   }
 
+  template <bool plainPass>
   [[gnu::always_inline]] void RunPass(const A& a, std::exception_ptr& failure) {
     _iterating = true;
     bool broken = false;
     try {
-      broken = SubmitWhenNotIterating(a);
+      broken = plainPass ? DeliverToPresent(a) : SubmitWhenNotIterating(a);
     } catch (...) {
       if (!failure) failure = std::current_exception();
     }
@@ -457,7 +474,7 @@ class Observable : public virtual IRxObservable2<A>,
   // its caller.
   class Alive {
    public:
-    explicit Alive(Observable& stream, bool needed = true) : stream_(stream) {
+    [[gnu::always_inline]] explicit Alive(Observable& stream, bool needed = true) : stream_(stream) {
       if (stream.destructionDeferrable())
         stream.EnterCall();
       else if (needed)
@@ -505,7 +522,8 @@ class Observable : public virtual IRxObservable2<A>,
     return subscription->Unsubscribe();
   }
 
-  std::vector<std::shared_ptr<Record>> _subscriptions;
+  using Slot = std::shared_ptr<Record>;
+  std::vector<Slot> _subscriptions;
   std::vector<std::shared_ptr<Record>> _removed;  // records on their way out of a clean-up
   std::vector<A> _pendingSubmits;
   bool _iterating = false;  // a delivery pass runs

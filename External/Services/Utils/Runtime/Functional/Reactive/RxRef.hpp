@@ -54,7 +54,7 @@ class RxRef : public Observable<A>, public virtual IRxRef<A> {
     if (_usesDefaultEquality ? Support::Equal(_value, v) : _comparer->Equals(_value, v)) return;
     _value = v;
     ++version_;
-    this->Submit(v);
+    this->SubmitWithPlainPass(v);
   }
   RxVersion version() const override { return version_; }
 
@@ -79,6 +79,10 @@ class RxRef : public Observable<A>, public virtual IRxRef<A> {
   std::string ToString() const override {
     return Support::Format("{0}({1} subs, version={2}, value={3})", "RxRef", this->subscriberCount(), version_, _value);
   }
+
+ protected:
+  // The plain pass, fixed for every RxRef so that a write calls it directly.
+  bool SubmitWhenNotIterating(const A& a) final { return Observable<A>::SubmitWhenNotIterating(a); }
 
  private:
   const std::shared_ptr<const Support::IEqualityComparer<A>> _comparer;
