@@ -1,6 +1,7 @@
 // Tween managers: 10,000 playing managers, one float tweener each, advanced by one runner pass per
 // frame (played in creation order, and shuffled), beside 10,000 tweeny tweens over the same kind of
-// floats; and play/resume/stop of an existing manager. Each reports heap allocations per operation beside its time.
+// floats; and play/resume/stop of an existing manager. Each reports heap allocations per operation
+// beside its time.
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 

@@ -18,4 +18,14 @@ bool CompareAndSet(const std::shared_ptr<const Support::IEqualityComparer<std::t
   return true;
 }
 
+// CompareAndSet where a null comparer stands for the default equality, which is then called directly
+// instead of through the comparer's virtual call (for values read on hot paths).
+template <class T>
+bool CompareAndSetOrDefault(const Support::IEqualityComparer<std::type_identity_t<T>>* comparer, T& oldValue,
+                            const std::type_identity_t<T>& newValue) {
+  if (comparer ? comparer->Equals(oldValue, newValue) : Support::Equal(oldValue, newValue)) return false;
+  oldValue = newValue;
+  return true;
+}
+
 }  // namespace Fablet::core::reactive::RxBase

@@ -17,6 +17,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/IRxVal.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Observable.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Ref.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/RxBase.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxValPullChain.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxValStatic.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/SubscribeToSource.hpp"
@@ -300,8 +301,7 @@ class RxVal : public Observable<A>, public virtual IRxVal<A>, public detail::Pul
   }
 
   bool UpdateLastKnownValueAndRxVersion(const A& value) const {
-    if (_comparer ? _comparer->Equals(_lastKnownValue, value) : Support::Equal(_lastKnownValue, value)) return false;
-    _lastKnownValue = value;
+    if (!RxBase::CompareAndSetOrDefault(_comparer.get(), _lastKnownValue, value)) return false;
     ++_version;
     return true;
   }
