@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+
+// One frame of a shell fade (the fade objects and the splash). Nothing while idle (direction 0) and
+// nothing but a count-down while frames are left to wait; else alpha moves by frameTime × direction
+// × speed and setAlpha gets the unclamped value. A fade in completes when the previous and the new
+// alpha are both at least 1: alpha becomes 1, direction 0, then fadedIn runs. The fade out is checked
+// after that, on the direction as it is then, and completes the same way at 0 with fadedOut. The
+// callbacks may start the next fade.
+template <class SetAlpha, class FadedIn, class FadedOut>
+void StepFade(float& alpha, int32_t& direction, int32_t& wait, float speed, float frameTime, SetAlpha&& setAlpha,
+              FadedIn&& fadedIn, FadedOut&& fadedOut) {
+  if (direction == 0) return;
+  if (wait > 0) {
+    --wait;
+    return;
+  }
+  const float previous = alpha;
+  alpha += frameTime * static_cast<float>(direction) * speed;
+  setAlpha(alpha);
+  if (direction == 1 && previous >= 1 && alpha >= 1) {
+    alpha = 1;
+    direction = 0;
+    fadedIn();
+  }
+  if (direction == -1 && previous <= 0 && alpha <= 0) {
+    alpha = 0;
+    direction = 0;
+    fadedOut();
+  }
+}
