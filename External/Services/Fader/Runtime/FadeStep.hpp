@@ -6,7 +6,10 @@
 // × speed and setAlpha gets the unclamped value. A fade in completes when the previous and the new
 // alpha are both at least 1: alpha becomes 1, direction 0, then fadedIn runs. The fade out is checked
 // after that, on the direction as it is then, and completes the same way at 0 with fadedOut. The
-// callbacks may start the next fade.
+// callbacks may start the next fade. An end counts as reached within kFadeEndTolerance: float steps
+// of the frame time fall short of a whole unit (60 steps of 1/60 s sum to 0.99999).
+inline constexpr float kFadeEndTolerance = 1e-4f;
+
 template <class SetAlpha, class FadedIn, class FadedOut>
 void StepFade(float& alpha, int32_t& direction, int32_t& wait, float speed, float frameTime, SetAlpha&& setAlpha,
               FadedIn&& fadedIn, FadedOut&& fadedOut) {
@@ -18,12 +21,13 @@ void StepFade(float& alpha, int32_t& direction, int32_t& wait, float speed, floa
   const float previous = alpha;
   alpha += frameTime * static_cast<float>(direction) * speed;
   setAlpha(alpha);
-  if (direction == 1 && previous >= 1 && alpha >= 1) {
+  constexpr float in = 1 - kFadeEndTolerance, out = kFadeEndTolerance;
+  if (direction == 1 && previous >= in && alpha >= in) {
     alpha = 1;
     direction = 0;
     fadedIn();
   }
-  if (direction == -1 && previous <= 0 && alpha <= 0) {
+  if (direction == -1 && previous <= out && alpha <= out) {
     alpha = 0;
     direction = 0;
     fadedOut();
