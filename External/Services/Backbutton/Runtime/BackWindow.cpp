@@ -9,12 +9,16 @@
 
 void BackWindow::Start() {
   Engine::Handle<BackWindow> self(this);
-  if (m_CloseButton) m_CloseButton->onClick().AddListener([self] {
+  if (m_CloseButton) {
+    m_CloseButton->onClick().AddListener([self] {
       if (self) self->OnBackButton();
     });
-  if (m_ConfirmButton) m_ConfirmButton->onClick().AddListener([self] {
+  }
+  if (m_ConfirmButton) {
+    m_ConfirmButton->onClick().AddListener([self] {
       if (self) self->ExitApp();
     });
+  }
 }
 
 void BackWindow::ShowDialog(bool value) {

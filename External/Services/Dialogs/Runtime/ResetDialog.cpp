@@ -24,7 +24,8 @@ void ResetDialog::ShowDialog(std::function<void()> accept, std::function<void()>
   Engine::GameObject* copy = Engine::Instantiate(original, transform()->parent());
   auto* dialog = copy->GetComponent<CleanDialog>();
   if (dialog == nullptr) {
-    Log::Error("ResetDialog: the template \"" + std::string(name) + "\" lacks a CleanDialog on its root; nothing is shown");
+    Log::Error("ResetDialog: the template \"" + std::string(name) +
+               "\" lacks a CleanDialog on its root; nothing is shown");
     Engine::Object::Destroy(copy);
     return;
   }

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 // One frame of a shell fade (the fade objects and the splash). Nothing while idle (direction 0) and
 // nothing but a count-down while frames are left to wait; else alpha moves by frameTime × direction
@@ -32,4 +34,12 @@ void StepFade(float& alpha, int32_t& direction, int32_t& wait, float speed, floa
     direction = 0;
     fadedOut();
   }
+}
+
+// Takes a fade's completion action out of its field and runs it when set; the action may store the
+// next fade's action in the same field.
+inline void RunCompletionAction(std::function<void()>& field) {
+  std::function<void()> action = std::move(field);
+  field = nullptr;
+  if (action) action();
 }

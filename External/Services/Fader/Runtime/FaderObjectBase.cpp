@@ -5,8 +5,9 @@
 #include "External/Services/Fader/Runtime/FadeStep.hpp"
 #include "engine/core/Time.hpp"
 
-void FaderObjectBase::StartOut(const Engine::Handle<Engine::Transform>& /*destination*/,
-                               const Quillon::Services::Functional::Option<Engine::Handle<Engine::Camera>>& /*uiCamera*/) {
+void FaderObjectBase::StartOut(
+    const Engine::Handle<Engine::Transform>& /*destination*/,
+    const Quillon::Services::Functional::Option<Engine::Handle<Engine::Camera>>& /*uiCamera*/) {
   m_Alpha = 0;
   SetAlpha(0);
 }
@@ -24,15 +25,9 @@ void FaderObjectBase::Request(int32_t direction, std::function<void()> action) {
 void FaderObjectBase::Update() {
   StepFade(
       m_Alpha, m_Direction, m_Wait, m_Speed, Engine::Time::deltaTime(), [this](float alpha) { SetAlpha(alpha); },
-      [this] { RunAction(); },
+      [this] { RunCompletionAction(m_Action); },
       [this] {
         EndOfFader();
-        RunAction();
+        RunCompletionAction(m_Action);
       });
-}
-
-void FaderObjectBase::RunAction() {
-  std::function<void()> action = std::move(m_Action);
-  m_Action = nullptr;
-  if (action) action();
 }

@@ -45,5 +45,4 @@ class FaderObjectBase {
 
  private:
   void Request(int32_t direction, std::function<void()> action);
-  void RunAction();
 };

@@ -8,6 +8,14 @@ void GuiImageBasedTweenDock::Start() { PlaceHiddenAndRefresh(); }
 
 void GuiImageBasedTweenDock::OnEnable() { PlaceHiddenAndRefresh(); }
 
+void GuiImageBasedTweenDock::SetHiddenPos(Engine::Vector3 position) {
+  hiddenPositionOverride = Quillon::Services::Functional::Option<Engine::Vector3>::Some(position);
+}
+
+void GuiImageBasedTweenDock::SetVisiblePos(Engine::Vector3 position) {
+  visiblePositionOverride = Quillon::Services::Functional::Option<Engine::Vector3>::Some(position);
+}
+
 void GuiImageBasedTweenDock::PlaceHiddenAndRefresh() {
   if (m_Transform) m_Transform->set_localPosition(currentHiddenPosition());
   if (m_DisableTransformIfHidden) SetDockPartActive(*this, m_DisableTransform, false);

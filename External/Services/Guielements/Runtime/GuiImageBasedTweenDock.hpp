@@ -21,8 +21,9 @@ class GuiImageBasedTweenDock : public GuiImageBasedDock {
   void OnEnable() override;
   void SetVisible(bool visible) override;
 
-  void SetHiddenPos(Engine::Vector3 position) { hiddenPositionOverride = Quillon::Services::Functional::Option<Engine::Vector3>::Some(position); }
-  void SetVisiblePos(Engine::Vector3 position) { visiblePositionOverride = Quillon::Services::Functional::Option<Engine::Vector3>::Some(position); }
+  // Override the stored positions from the next slide on.
+  void SetHiddenPos(Engine::Vector3 position);
+  void SetVisiblePos(Engine::Vector3 position);
   Engine::Vector3 currentVisiblePosition() const { return visiblePositionOverride.GetOrElse(m_Visible); }
   Engine::Vector3 currentHiddenPosition() const { return hiddenPositionOverride.GetOrElse(m_Hidden); }
 

@@ -6,6 +6,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 
+using Quillon::Services::Utils::LocalScaleTA;
+using Quillon::Services::Utils::TweenAdaptive;
+
 namespace {
 constexpr float kPressedScale = 0.8f;
 constexpr float kScaleSeconds = 0.1f;
@@ -35,8 +38,8 @@ void GuiScaleButton::AddEntry(Engine::EventTriggerType type, float scale) {
 void GuiScaleButton::ScaleFirstChild(float scale) {
   if (transform()->childCount() == 0) return;
   Engine::Transform* child = transform()->GetChild(0);
-  Quillon::Services::Utils::TweenAdaptive& runner = *Quillon::Services::Utils::TweenAdaptive::Begin(Engine::Handle<Engine::Transform>(child));
-  runner.New<Quillon::Services::Utils::LocalScaleTA>().Set({scale, scale, scale}, kScaleSeconds);
+  TweenAdaptive& runner = *TweenAdaptive::Begin(Engine::Handle<Engine::Transform>(child));
+  runner.New<LocalScaleTA>().Set({scale, scale, scale}, kScaleSeconds);
   runner.Go();
 }
 

@@ -19,7 +19,8 @@ void SplashScreen::Awake() {
 void SplashScreen::Update() {
   StepFade(
       _currentAlpha, _fadeDirection, _delayFramesCount, _fadeSpeed, Engine::Time::deltaTime(),
-      [this](float alpha) { SetAlpha(alpha); }, [this] { RunAction(); }, [this] { RunAction(); });
+      [this](float alpha) { SetAlpha(alpha); }, [this] { RunCompletionAction(_engineAction); },
+      [this] { RunCompletionAction(_engineAction); });
 }
 
 void SplashScreen::StartSplash() {
@@ -41,12 +42,6 @@ void SplashScreen::Request(int32_t direction, std::function<void()> action) {
   _engineAction = std::move(action);
   _fadeDirection = direction;
   _delayFramesCount = kWaitFrames;
-}
-
-void SplashScreen::RunAction() {
-  std::function<void()> action = std::move(_engineAction);
-  _engineAction = nullptr;
-  if (action) action();
 }
 
 bool SplashScreen::IsOn() const { return _groupFade && _groupFade->gameObject()->activeSelf(); }

@@ -44,5 +44,4 @@ class SplashScreen : public InstanceComponent<SplashScreen> {
 
  private:
   void Request(int32_t direction, std::function<void()> action);
-  void RunAction();
 };

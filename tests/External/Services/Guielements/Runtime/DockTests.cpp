@@ -197,7 +197,8 @@ TEST_F(DockTest, TheAnchoredDockMovesAtOnceInOutQuadraticOverItsDuration) {
   EXPECT_EQ(Vector2(0, -100), dock->_transform->anchoredPosition());
 
   StepSeconds(0.3f);
-  EXPECT_NEAR(-100 + 100 * 2 * 0.3f * 0.3f, dock->_transform->anchoredPosition().y, 1e-3f) << "no delay, in-out quadratic";
+  EXPECT_NEAR(-100 + 100 * 2 * 0.3f * 0.3f, dock->_transform->anchoredPosition().y, 1e-3f)
+      << "no delay, in-out quadratic";
   StepSeconds(0.2f);
   EXPECT_NEAR(-50, dock->_transform->anchoredPosition().y, 1e-3f);
   StepSeconds(0.2f);

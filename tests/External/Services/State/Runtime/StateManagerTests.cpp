@@ -55,7 +55,9 @@ class StateManagerTest : public Engine::Testing::WorldTest {
     b.Object("State").Add<StateManager>();
     manager = b.Build().front()->GetComponent<StateManager>();
   }
-  std::shared_ptr<JournalState> State(std::string name) { return std::make_shared<JournalState>(std::move(name), journal); }
+  std::shared_ptr<JournalState> State(std::string name) {
+    return std::make_shared<JournalState>(std::move(name), journal);
+  }
   int32_t InfoLines(const std::string& text) {
     int32_t count = 0;
     for (const auto& entry : console().entries())
