@@ -68,4 +68,16 @@ TEST_F(SplashTest, TheSplashFadesOutAfterTwoFramesAtOneAndAHalfPerSecondThenRuns
   EXPECT_EQ(1, splash->_currentAlpha);
 }
 
+TEST_F(SplashTest, ASplashWithoutItsGroupOrErrorObjectShowsNothingAndStillRunsItsActions) {
+  Engine::Testing::SceneBuilder b;
+  b.Object("Bare").Add<SplashScreen>();
+  auto* bare = b.Build().front()->GetComponent<SplashScreen>();
+  bare->StartSplash();
+  EXPECT_FALSE(bare->IsOn());
+  int done = 0;
+  bare->FadeOutSplash([&] { ++done; });
+  StepSeconds(1);
+  EXPECT_EQ(1, done);
+}
+
 }  // namespace
