@@ -5,10 +5,9 @@
 #include "engine/core/Handle.hpp"
 #include "engine/maths/Color.hpp"
 #include "engine/ui/EventHandlers.hpp"
+#include "engine/ui/Graphic.hpp"
 
 namespace Engine {
-
-class Graphic;
 
 // The colours a selectable holds for each state (not drawn by the core).
 struct ColorBlock {

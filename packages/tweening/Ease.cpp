@@ -8,6 +8,8 @@ float Evaluate(Ease ease, float t) {
       return t;
     case Ease::OutQuad:
       return t * (2 - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : (4 - 2 * t) * t - 1;
   }
   return t;
 }

@@ -1,11 +1,37 @@
 #pragma once
 #include <string_view>
 
-#include "engine/core/Behaviour.hpp"
+#include "External/Services/Utils/Runtime/InstanceComponent.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Handle.hpp"
+#include "support/Delegate.hpp"
+#include "support/Event.hpp"
 
-// The loading screen, on the root of the template "Loader". Main thread only.
-class Loader : public Engine::Behaviour {
+// The loading overlay, on the root of the template "Loader": open exactly while m_Root is active.
+// While the component is enabled, a cross-promotion card opening closes it. Reached through
+// Instance(). Main thread only.
+class Loader : public InstanceComponent<Loader> {
  public:
   static constexpr std::string_view typeNamespace = "", typeName = "Loader";
+
+  Loader();
+
+  // Activates m_Root; without one nothing happens.
+  void Open();
+  // Deactivates m_Root; without one nothing happens.
+  void Close();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Raised when a cross-promotion card opens. It is the advertising module's event once that module
+  // offers it (CrossPromoInterstitial::onAdOpened); until then one event per engine context.
+  static Support::Event<>& adOpened();
+
+  void VisitFields(Engine::FieldVisitor& v) override;
+
+  Engine::Handle<Engine::GameObject> m_Root;
+
+ private:
+  Support::Delegate<void()> close_;
 };
