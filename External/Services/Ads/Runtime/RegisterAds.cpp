@@ -4,5 +4,5 @@
 #include "engine/core/ComponentRegistry.hpp"
 
 void RegisterAdsComponents(Engine::ComponentRegistry& registry) {
-  registry.Register<CrossPromoteBundleVideo>("CrossPromoteBundleVideo");
+  registry.Register<Quillon::Services::Ads::CrossPromoteBundleVideo>("CrossPromoteBundleVideo");
 }

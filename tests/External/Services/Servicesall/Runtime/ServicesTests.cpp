@@ -43,6 +43,7 @@
 namespace {
 
 using Engine::Testing::SceneBuilder;
+using Quillon::Services::Ads::CrossPromoteBundleVideo;
 
 class ServicesTest : public Engine::Testing::WorldTest {
  protected:
