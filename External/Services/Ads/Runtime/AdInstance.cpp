@@ -127,13 +127,16 @@ typename AdInstance<A, R>::StartedLoadingAd AdInstance<A, R>::UpdateState(bool c
   throw Support::ExhaustiveMatchException(Support::Text(_state));
 }
 
+// g++ 12 destroys the arguments of a call inside a co_await operand twice, so such calls are
+// awaited through a named task.
 template <class A, class R>
 Engine::Task<void> AdInstance<A, R>::LoadAd(std::shared_ptr<AdInstance> self, Unit unit) {
   bool loaded = false;
   std::optional<std::string> failure;
   try {
-    loaded = co_await Engine::Async::WithTimeout(
+    Engine::Task<bool> load = Engine::Async::WithTimeout(
         unit->Load(), static_cast<float>(self->waterfallSettings.loadRequestTimeout), Clock::Scaled);
+    loaded = co_await load;
   } catch (const Engine::TimeoutError&) {  // the unit's own load keeps running; IsAdLoaded sees a late success
   } catch (const std::exception&) {
     failure = Support::Text(Support::ExceptionRef::Current());
@@ -145,7 +148,8 @@ Engine::Task<void> AdInstance<A, R>::LoadAd(std::shared_ptr<AdInstance> self, Un
     co_return;
   }
   if (failure) self->LogMessage("Load failed with an exception: " + *failure, LogT::Error);
-  co_await Penalize(std::move(self));
+  Engine::Task<void> penalty = Penalize(std::move(self));
+  co_await penalty;
 }
 
 template <class A, class R>
@@ -170,8 +174,9 @@ template <class A, class R>
 Engine::Task<typename AdInstance<A, R>::Result> AdInstance<A, R>::ShowAd(std::shared_ptr<AdInstance> self) {
   std::optional<Result> result;
   try {
-    result = co_await Engine::Async::WithTimeout(self->showAd(Support::NotNull(self->adUnit)), SHOW_TIMEOUT_SECONDS,
-                                                 Clock::Scaled);
+    Engine::Task<Result> show =
+        Engine::Async::WithTimeout(self->showAd(Support::NotNull(self->adUnit)), SHOW_TIMEOUT_SECONDS, Clock::Scaled);
+    result = co_await show;
   } catch (const Engine::TimeoutError&) {  // the late result is dropped
   }
   if (result) {
