@@ -132,7 +132,9 @@ void Services::CreateServices(RunState& state) {
 
   AddObject(GetObject<AnalyticsManager>("AnalyticsManager", system));
   AddObject(GetObject<InitRemoteConfig>("RemoteConfig", system));
-  AddObject(GetObject<Quillon::Services::Ads::CrossPromoteBundleVideo>("CrossPromoteAdBundle", gui));
+  auto* crossPromotion = GetObject<Quillon::Services::Ads::CrossPromoteBundleVideo>("CrossPromoteAdBundle", gui);
+  if (crossPromotion != nullptr) crossPromotion->kidLock = state.kidLock;
+  AddObject(crossPromotion);
   AdsManager::Initialize(state.attributionReporter);
 
   auto* banner = GetObject<MoreAppsBanner>("MoreAppsBanner", gui);

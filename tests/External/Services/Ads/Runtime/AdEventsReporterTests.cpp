@@ -24,7 +24,6 @@ using Ads::AdEvent;
 using Ads::AdEventsReporter;
 using Ads::AdNetworkType;
 
-// The texts of a parameter list, "[name -> value]" each.
 std::vector<std::string> Texts(const Analytics::Parameters& parameters) {
   std::vector<std::string> texts;
   for (const auto& parameter : parameters) texts.push_back(Support::Text(parameter));
@@ -35,12 +34,11 @@ class AdEventsReporterTest : public Engine::Testing::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    Support::Delegate<void(const std::string&, const Analytics::Parameters&)> record(
-        [this](const std::string& name, const Analytics::Parameters& parameters) {
-          events.push_back(name);
-          lastParameters = Texts(parameters);
-        });
-    Analytics::AnalyticsBinding::instance()->onEventWithParams.Add(record);
+    analytics = std::make_unique<AdsTesting::RecordedAnalytics>();
+  }
+  void TearDown() override {
+    analytics.reset();
+    WorldTest::TearDown();
   }
 
   Engine::Ports::AdInfo Info() const {
@@ -48,8 +46,7 @@ class AdEventsReporterTest : public Engine::Testing::WorldTest {
             "House Test Ad", "42",     std::nullopt,   "BID", "cpm-x"};
   }
 
-  std::vector<std::string> events;
-  std::vector<std::string> lastParameters;
+  std::unique_ptr<AdsTesting::RecordedAnalytics> analytics;
   AdEventsReporter reporter{std::make_shared<Quillon::Services::Bindings::AttributionReporterNoOp>()};
 };
 
@@ -57,13 +54,14 @@ TEST_F(AdEventsReporterTest, AnEventIsNamedByItsCodeTheNetworkCodeAndTheUnit) {
   AdsTesting::ScriptedInterstitial unit("abc", "Interstitial");
   reporter.Report(AdEvent::CanShow, AdNetworkType::LevelPlay, unit, Ads::Exts::ToParams(Info()));
   reporter.Report(AdEvent::WatchSuccess, AdNetworkType::CrossPromo, unit);
-  EXPECT_EQ(events, (std::vector<std::string>{"ADS_CS_LP_abc", "ADS_WS_CP_abc"}));
-  EXPECT_TRUE(lastParameters.empty());
+  EXPECT_EQ(analytics->names, (std::vector<std::string>{"ADS_CS_LP_abc", "ADS_WS_CP_abc"}));
+  EXPECT_EQ(analytics->parameters[0].size(), 9u);
+  EXPECT_TRUE(analytics->parameters[1].empty());
 
   AdsTesting::ScriptedInterstitial longUnit("a-very-long-ad-unit-identifier-0123456789", "Interstitial");
   ExpectConsoleError("Analytics event name length over 40");
   reporter.Report(AdEvent::ShowFailed, AdNetworkType::LevelPlay, longUnit);
-  EXPECT_EQ(events.back(), "ADS_SF_LP_a-very-long-ad-unit-identifier");
+  EXPECT_EQ(analytics->names.back(), "ADS_SF_LP_a-very-long-ad-unit-identifier");
 }
 
 TEST_F(AdEventsReporterTest, EveryEventAndNetworkHasItsCodeAndOthersFailTheMatch) {
@@ -82,7 +80,7 @@ TEST_F(AdEventsReporterTest, EveryEventAndNetworkHasItsCodeAndOthersFailTheMatch
   AdsTesting::ScriptedInterstitial unit("abc", "Interstitial");
   EXPECT_THROW(reporter.Report(static_cast<AdEvent>(-1), AdNetworkType::LevelPlay, unit),
                Support::ExhaustiveMatchException);
-  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(analytics->names.empty());
 }
 
 TEST_F(AdEventsReporterTest, AdInformationGivesNineParametersAndTenWithRevenue) {

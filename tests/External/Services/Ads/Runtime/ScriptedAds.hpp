@@ -8,8 +8,11 @@
 #include "External/Services/Ads/Runtime/IAdNetwork.hpp"
 #include "External/Services/Ads/Runtime/IInterstitialAd.hpp"
 #include "External/Services/Ads/Runtime/IRewardedAd.hpp"
+#include "External/Services/Bindings/Runtime/Analytics.AnalyticsBinding.hpp"
 #include "engine/async/Waits.hpp"
+#include "support/Delegate.hpp"
 #include "support/Exceptions.hpp"
+#include "support/ToText.hpp"
 
 // Scripted ad units and networks for the ad-instance and waterfall tests: a load answers after a number
 // of frames or never (or throws), a show answers after a number of scaled seconds or never.
@@ -27,14 +30,14 @@ struct Answer {
   static Answer Never() { return {-1, -1}; }
 };
 
+// g++ 12 destroys the arguments of a call inside a co_await operand twice: await a named task.
 template <class T>
 Engine::Task<T> Answered(Answer when, T value) {
-  if (when.frames >= 0)
-    co_await Engine::Async::DelayFrames(when.frames);
-  else if (when.seconds >= 0)
-    co_await Engine::Async::Delay(when.seconds);
-  else
-    co_await Engine::Async::WaitUntil([] { return false; });  // ends with the World
+  Engine::Task<void> wait = when.frames >= 0 ? Engine::Async::DelayFrames(when.frames)
+                            : when.seconds >= 0
+                                ? Engine::Async::Delay(when.seconds)
+                                : Engine::Async::WaitUntil([] { return false; });  // ends with the World
+  co_await wait;
   co_return value;
 }
 
@@ -116,6 +119,42 @@ class ScriptedNetwork : public Ads::IAdNetwork {
 
  private:
   Ads::AdNetworkType type_;
+};
+
+// The analytics events sent while it lives: each event's name with its parameters' texts
+// ("[name -> value]"), and every ad impression.
+class RecordedAnalytics {
+ public:
+  using Analytics = Quillon::Services::Bindings::Analytics::AnalyticsBinding;
+  using Parameters = Quillon::Services::Bindings::Analytics::Parameters;
+  using AdImpression = Quillon::Services::Bindings::Analytics::AdImpression;
+
+  RecordedAnalytics() {
+    Analytics::instance()->onEventWithParams.Add(onEvent_);
+    Analytics::instance()->onAdImpressionEvent.Add(onImpression_);
+  }
+  ~RecordedAnalytics() {
+    Analytics::instance()->onEventWithParams.Remove(onEvent_);
+    Analytics::instance()->onAdImpressionEvent.Remove(onImpression_);
+  }
+  RecordedAnalytics(const RecordedAnalytics&) = delete;
+  RecordedAnalytics& operator=(const RecordedAnalytics&) = delete;
+
+  std::vector<std::string> names;
+  std::vector<std::vector<std::string>> parameters;
+  std::vector<AdImpression> impressions;
+
+ private:
+  Support::Delegate<void(const std::string&, const Parameters&)> onEvent_ = [this](const std::string& name,
+                                                                                   const Parameters& eventParameters) {
+    names.push_back(name);
+    std::vector<std::string> texts;
+    for (const auto& parameter : eventParameters) texts.push_back(Support::Text(parameter));
+    parameters.push_back(std::move(texts));
+  };
+  Support::Delegate<void(const AdImpression&)> onImpression_ = [this](const AdImpression& impression) {
+    impressions.push_back(impression);
+  };
 };
 
 }  // namespace AdsTesting
