@@ -6,6 +6,8 @@
 #include "engine/scenes/Instantiate.hpp"
 #include "engine/scenes/Resources.hpp"
 
+namespace Quillon::Services::Ads {
+
 namespace {
 
 Engine::GameObject* PlaceSdkObject() {
@@ -33,3 +35,5 @@ void SingularManager::ReportAdRevenue(const std::string& adPlatform, const std::
   Engine::Ports::installAttribution().ReportAdRevenue(
       Engine::Ports::AdRevenue{adPlatform, currency, revenue, adNetwork});
 }
+
+}  // namespace Quillon::Services::Ads

@@ -6,11 +6,13 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Handle.hpp"
 
+namespace Quillon::Services::Ads {
+
 // The install-attribution reporter over the engine's attribution port. Making one places the SDK's
 // scene object (a copy of the template "SingularSDKObject" when the build has it, keeping its name;
 // else a new object of that name), keeps it across scene loads, switches the SDK's limited data
 // sharing on and initializes the SDK with the build's keys. Main thread only.
-class SingularManager : public Quillon::Services::Bindings::IAttributionReporter {
+class SingularManager : public Bindings::IAttributionReporter {
  public:
   static constexpr std::string_view sdkObjectName = "SingularSDKObject";
 
@@ -24,3 +26,5 @@ class SingularManager : public Quillon::Services::Bindings::IAttributionReporter
  private:
   Engine::Handle<Engine::GameObject> sdkObject_;
 };
+
+}  // namespace Quillon::Services::Ads

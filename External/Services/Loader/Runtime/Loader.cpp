@@ -1,6 +1,6 @@
 #include "External/Services/Loader/Runtime/Loader.hpp"
 
-#include "engine/context/PerEngine.hpp"
+#include "External/Services/Ads/Runtime/CrossPromoInterstitial.hpp"
 #include "engine/data/FieldVisitor.hpp"
 
 Loader::Loader() {
@@ -18,13 +18,8 @@ void Loader::Close() {
   if (m_Root) m_Root->SetActive(false);
 }
 
-void Loader::OnEnable() { adOpened().Add(close_); }
+void Loader::OnEnable() { Quillon::Services::Ads::CrossPromoInterstitial::onAdOpened().Add(close_); }
 
-void Loader::OnDisable() { adOpened().Remove(close_); }
-
-Support::Event<>& Loader::adOpened() {
-  static Engine::PerEngine<Support::Event<>> event;
-  return event.Get();
-}
+void Loader::OnDisable() { Quillon::Services::Ads::CrossPromoInterstitial::onAdOpened().Remove(close_); }
 
 void Loader::VisitFields(Engine::FieldVisitor& v) { v("m_Root", m_Root); }

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Handle.hpp"
 #include "support/Delegate.hpp"
-#include "support/Event.hpp"
 
 // The loading overlay, on the root of the template "Loader": open exactly while m_Root is active.
 // While the component is enabled, a cross-promotion card opening closes it. Reached through
@@ -23,10 +22,6 @@ class Loader : public InstanceComponent<Loader> {
 
   void OnEnable() override;
   void OnDisable() override;
-
-  // Raised when a cross-promotion card opens. It is the advertising module's event once that module
-  // offers it (CrossPromoInterstitial::onAdOpened); until then one event per engine context.
-  static Support::Event<>& adOpened();
 
   void VisitFields(Engine::FieldVisitor& v) override;
 

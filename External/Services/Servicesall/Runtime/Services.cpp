@@ -96,7 +96,7 @@ Engine::Task<void> Services::Run() {
     offset.x = 90;
     _mainScreenTopLeftEdge->set_offsetMin(offset);
   }
-  state->attributionReporter = std::make_shared<SingularManager>();
+  state->attributionReporter = std::make_shared<Quillon::Services::Ads::SingularManager>();
   CreateServices(*state);
   ShowStartPopups(state);
   if (state->pagePopupControllerComponent) state->pagePopupControllerComponent->transform()->SetAsLastSibling();
@@ -132,7 +132,9 @@ void Services::CreateServices(RunState& state) {
 
   AddObject(GetObject<AnalyticsManager>("AnalyticsManager", system));
   AddObject(GetObject<InitRemoteConfig>("RemoteConfig", system));
-  AddObject(GetObject<CrossPromoteBundleVideo>("CrossPromoteAdBundle", gui));
+  auto* crossPromotion = GetObject<Quillon::Services::Ads::CrossPromoteBundleVideo>("CrossPromoteAdBundle", gui);
+  if (crossPromotion != nullptr) crossPromotion->kidLock = state.kidLock;
+  AddObject(crossPromotion);
   AdsManager::Initialize(state.attributionReporter);
 
   auto* banner = GetObject<MoreAppsBanner>("MoreAppsBanner", gui);

@@ -13,7 +13,7 @@ namespace {
 using SingularManagerTest = Engine::Testing::WorldTest;
 
 TEST_F(SingularManagerTest, StartsTheSdkWithLimitedSharingAndForwardsRevenue) {
-  auto reporter = std::make_shared<SingularManager>();
+  auto reporter = std::make_shared<Quillon::Services::Ads::SingularManager>();
   auto& sdk = *ports().installAttribution;
   EXPECT_TRUE(sdk.initialized());
   EXPECT_TRUE(sdk.limitedDataSharing());
@@ -26,7 +26,7 @@ TEST_F(SingularManagerTest, StartsTheSdkWithLimitedSharingAndForwardsRevenue) {
 }
 
 TEST_F(SingularManagerTest, TheAdSystemKeepsItsReporterAndReturnsAtOnce) {
-  auto reporter = std::make_shared<SingularManager>();
+  auto reporter = std::make_shared<Quillon::Services::Ads::SingularManager>();
   AdsManager::Initialize(reporter);
   EXPECT_EQ(AdsManager::attributionReporter(), reporter);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "External/Services/Ads/Runtime/CrossPromoInterstitial.hpp"
 #include "External/Services/Loader/Runtime/RegisterLoader.hpp"
 #include "engine/testing/SceneBuilder.hpp"
 #include "engine/testing/WorldTest.hpp"
@@ -29,28 +30,28 @@ TEST_F(LoaderTest, AnOpenLoaderClosesWhenACrossPromotionCardOpensWhileItIsEnable
   EXPECT_EQ(Loader::Instance().get(), loader);
   loader->Open();
   EXPECT_TRUE(IsOpen());
-  Loader::adOpened().Invoke();
+  Quillon::Services::Ads::CrossPromoInterstitial::onAdOpened().Invoke();
   EXPECT_FALSE(IsOpen());
 
   loader->Open();
   loader->set_enabled(false);
-  Loader::adOpened().Invoke();
+  Quillon::Services::Ads::CrossPromoInterstitial::onAdOpened().Invoke();
   EXPECT_TRUE(IsOpen()) << "a disabled loader ignores the event";
   loader->set_enabled(true);
-  Loader::adOpened().Invoke();
+  Quillon::Services::Ads::CrossPromoInterstitial::onAdOpened().Invoke();
   EXPECT_FALSE(IsOpen());
-  EXPECT_EQ(1, Loader::adOpened().Count());
+  EXPECT_EQ(1, Quillon::Services::Ads::CrossPromoInterstitial::onAdOpened().Count());
 
   Engine::Object::Destroy(loader->gameObject());
   Step();
-  EXPECT_EQ(0, Loader::adOpened().Count()) << "a destroyed loader leaves the event";
+  EXPECT_EQ(0, Quillon::Services::Ads::CrossPromoInterstitial::onAdOpened().Count()) << "a destroyed loader leaves the event";
 }
 
 TEST_F(LoaderTest, ALoaderWithoutItsOverlayDoesNothing) {
   loader->m_Root = nullptr;
   loader->Open();
   loader->Close();
-  Loader::adOpened().Invoke();
+  Quillon::Services::Ads::CrossPromoInterstitial::onAdOpened().Invoke();
 }
 
 }  // namespace

@@ -43,6 +43,7 @@
 namespace {
 
 using Engine::Testing::SceneBuilder;
+using Quillon::Services::Ads::CrossPromoteBundleVideo;
 
 class ServicesTest : public Engine::Testing::WorldTest {
  protected:
@@ -166,6 +167,7 @@ TEST_F(ServicesTest, StartsEveryServiceInTableOrderUnderItsParentAndShowsTheNoti
   auto* kidLock = services->GetObjectIfInitialized<KidLock>().unsafeGet();
   EXPECT_EQ(services->GetObjectIfInitialized<GrownUps>().unsafeGet()->kidLock().get(), kidLock);
   EXPECT_EQ(services->GetObjectIfInitialized<MoreApps>().unsafeGet()->kidLock.get(), kidLock);
+  EXPECT_EQ(services->GetObjectIfInitialized<CrossPromoteBundleVideo>().unsafeGet()->kidLock.get(), kidLock);
   EXPECT_EQ(services->GetObjectIfInitialized<PopupManager>().unsafeGet()->maybeCameraScreenSpaceParent->gameObject()->name(),
             "CameraSpace");
   EXPECT_EQ(services->GetObjectIfInitialized<RateAndReviewManager>().unsafeGet()->reviewType(),

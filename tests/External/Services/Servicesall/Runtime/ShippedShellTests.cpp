@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "External/Services/Ads/Runtime/CrossPromoInterstitial.hpp"
 #include "External/Services/Backbutton/Runtime/BackManager.hpp"
 #include "External/Services/Backbutton/Runtime/BackWindow.hpp"
 #include "External/Services/Dialogs/Runtime/CleanDialog.hpp"
 #include "External/Services/Dialogs/Runtime/ResetDialog.hpp"
 #include "External/Services/Fader/Runtime/Fader.hpp"
 #include "External/Services/Guielements/Runtime/GuiElementsManager.hpp"
+#include "External/Services/Ads/Runtime/CrossPromoInterstitial.hpp"
 #include "External/Services/Loader/Runtime/Loader.hpp"
 #include "External/Services/Servicesall/Runtime/RegisterServices.hpp"
 #include "External/Services/Servicesall/Runtime/Services.hpp"
@@ -67,7 +69,7 @@ TEST_F(ShippedShellTest, TheShellServicesStartFromTheirTemplatesWithTheirPartsWi
   ASSERT_TRUE(loader.m_Root);
   EXPECT_FALSE(loader.m_Root->activeSelf());
   loader.Open();
-  Loader::adOpened().Invoke();
+  Quillon::Services::Ads::CrossPromoInterstitial::onAdOpened().Invoke();
   EXPECT_FALSE(loader.m_Root->activeSelf());
 
   ASSERT_TRUE(SplashScreen::Instance());
