@@ -8,8 +8,8 @@
 
 #include "External/Services/Utils/Runtime/FunTween/TweenTimeLineExts.hpp"
 #include "External/Services/Utils/Runtime/FunTween/TweenTimeline.hpp"
-#include "External/Services/Utils/Runtime/FunTween/serialization/LocalPositionX.hpp"
-#include "External/Services/Utils/Runtime/FunTween/serialization/SerializedTweenTimelineV2.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/manager/SerializedTweenTimelineV2.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/tweeners/LocalPositionX.hpp"
 #include "bench/HeapAllocations.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "External/Services/Utils/Runtime/FunTween/TweenTimeLineExts.hpp"
-#include "External/Services/Utils/Runtime/FunTween/serialization/RegisterFunTweenSerialization.hpp"
-#include "External/Services/Utils/Runtime/FunTween/serialization/SerializedTweenTimelineV2.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/manager/SerializedTweenTimelineV2.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/registration/RegisterFunTweenSerialization.hpp"
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/Errors.hpp"
 #include "engine/core/World.hpp"

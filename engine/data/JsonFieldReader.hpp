@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -6,6 +7,7 @@
 
 #include "engine/data/FieldPath.hpp"
 #include "engine/data/FieldVisitor.hpp"
+#include "engine/data/JsonFieldWalk.hpp"
 #include "engine/data/ObjectReferences.hpp"
 
 namespace Engine {
@@ -14,7 +16,8 @@ namespace Engine {
 // field's value, unknown members are ignored, and a value of the wrong kind logs a console warning
 // (naming the source and the field path) and keeps the field's value. Lists are replaced as a
 // whole; their elements start from their defaults. Values nested deeper than kMaxDepth levels are
-// refused the same way, so self-holding stored types cannot exhaust the stack.
+// refused the same way, so self-holding stored types cannot exhaust the stack. The scene-data
+// setting of JsonFieldWalk.
 class JsonFieldReader final : public FieldVisitor {
  public:
   static constexpr int32_t kMaxDepth = 256;
@@ -26,30 +29,18 @@ class JsonFieldReader final : public FieldVisitor {
   JsonFieldReader(const JsonFieldReader&) = delete;
   JsonFieldReader& operator=(const JsonFieldReader&) = delete;
 
-  void Visit(std::string_view name, FieldRef field) override;
+  void Visit(std::string_view name, FieldRef field) override { walk_.Visit(name, field); }
   // Reads one whole value into field; `path` names it in warnings. False (after the warning) when the
   // value did not fit and the field kept its value.
-  bool Read(const nlohmann::json& value, FieldRef field, std::string_view path);
+  bool Read(const nlohmann::json& value, FieldRef field, std::string_view path) {
+    return walk_.Read(value, field, root_.Member(path));
+  }
 
  private:
-  JsonFieldReader(const nlohmann::json& object, const JsonFieldReader& parent, const FieldPath& path);
-
-  bool Read(const nlohmann::json& value, FieldRef field, const FieldPath& path);
-  bool ReadStruct(const nlohmann::json& value, FieldRef field, const FieldPath& path);
-  bool ReadList(const nlohmann::json& value, FieldRef field, const FieldPath& path);
-  bool ReadOptional(const nlohmann::json& value, FieldRef field, const FieldPath& path);
-  bool ReadPolymorphic(const nlohmann::json& value, FieldRef field, const FieldPath& path);
-  bool ReadReference(const nlohmann::json& value, FieldRef field, const FieldPath& path);
-  bool Warn(const nlohmann::json& value, FieldRef field, const FieldPath& path) const;
-  bool Warn(const FieldPath& path, std::string_view problem) const;
-
-  const nlohmann::json& object_;
-  std::string source_;  // the top reader's; nested readers use top_'s
-  std::string prefix_;  // the top reader's path prefix, which root_ names
+  JsonFieldWalk::Run run_;
+  std::string prefix_;  // root_ names it
   FieldPath root_;
-  const JsonFieldReader& top_;
-  ReferenceResolver* references_;
-  const FieldPath& path_;
+  JsonFieldWalk walk_;
 };
 
 }  // namespace Engine

@@ -5,7 +5,19 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/JsonUtility.hpp"
+#include "support/EnumTraits.hpp"
 #include "tests/engine/data/StoredSamples.hpp"
+
+namespace Engine::Samples {
+enum class Facing : int32_t { Away = -1, Front = 0 };
+}  // namespace Engine::Samples
+
+template <>
+struct Support::EnumTraits<Engine::Samples::Facing> {
+  static constexpr std::string_view fullName = "Samples.Facing";
+  static constexpr std::array<std::pair<Engine::Samples::Facing, std::string_view>, 2> members{
+      {{Engine::Samples::Facing::Away, "Away"}, {Engine::Samples::Facing::Front, "Front"}}};
+};
 
 namespace Engine::Samples {
 namespace {
@@ -77,6 +89,22 @@ TEST_F(JsonFieldReaderTest, ThePathPrefixNamesTheFieldsInWarnings) {
   VisitStoredFields(value, reader);
   EXPECT_TRUE(capture_->Contains(ConsoleLevel::Warning, "Scenes/Main.scene.json: the field 'Door.Mover.one.count' "));
   EXPECT_TRUE(capture_->Contains(ConsoleLevel::Warning, "the field 'Door.Mover.many[1].count' expects Int32"));
+}
+
+struct Faces {
+  Facing facing = Facing::Front;
+  template <class Self, class V>
+  static void VisitFields(Self& self, V& v) {
+    v("facing", self.facing);
+  }
+};
+
+TEST_F(JsonFieldReaderTest, EnumNumbersOutsideTheInt64RangeAreRefusedNotWrapped) {
+  EXPECT_EQ(Facing::Away, JsonUtility::FromJson<Faces>(R"({"facing": -1.0})").facing);
+  EXPECT_EQ(0, warnings());
+  EXPECT_EQ(Facing::Front, JsonUtility::FromJson<Faces>(R"({"facing": 18446744073709551615})").facing);
+  EXPECT_TRUE(capture_->Contains(ConsoleLevel::Warning,
+                                 "the field 'facing' holds 18446744073709551615, which Facing cannot hold"));
 }
 
 }  // namespace

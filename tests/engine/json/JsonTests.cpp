@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "support/EnumTraits.hpp"
 
 namespace Engine::JsonSamples {
@@ -118,6 +120,31 @@ TEST(JsonRead, ConvertsPlainValuesToo) {
   auto parsed = Json::Parse("[1,2,3]");
   EXPECT_EQ((std::vector<int32_t>{1, 2, 3}), Json::ToObject<std::vector<int32_t>>(parsed.document()));
   EXPECT_THROW(Json::ToObject<std::vector<uint32_t>>(Json::Parse("[-1]").document()), Json::JsonError);
+}
+
+// A record that holds itself: its depth is that of the data.
+struct Tree {
+  std::vector<Tree> children;
+  template <class Self, class V>
+  static void VisitFields(Self& self, V& v) {
+    v("children", self.children);
+  }
+};
+
+nlohmann::json NestedTree(int32_t levels) {
+  nlohmann::json node = nlohmann::json::object();
+  for (int32_t i = 0; i < levels; ++i) node = nlohmann::json{{"children", nlohmann::json::array({std::move(node)})}};
+  return node;
+}
+
+TEST(JsonRead, NodesDeeperThanTheParserAllowsAreFaultsNotADeepWalk) {
+  // Each level adds a member and an element; 255 levels are as deep as parsed text can go.
+  Tree tree;
+  EXPECT_FALSE(Json::Read(Json::Parse(NestedTree(255).dump()).document(), tree, Json::ReadMode::Strict).has_value());
+  auto fault = Json::Read(NestedTree(10'000), tree, Json::ReadMode::Lenient);
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_NE(std::string::npos, fault->find("is nested deeper than 512 levels.")) << *fault;
+  EXPECT_EQ(0u, fault->find("The member 'children[0].children[0]")) << *fault;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-#include "External/Services/Utils/Runtime/FunTween/serialization/FunTweenManagerV2.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/manager/FunTweenManagerV2.hpp"
 #include "External/Services/Utils/Runtime/Ui/StateToggleElements/ElementBaseInstantEffect.hpp"
 #include "engine/core/Handle.hpp"
 

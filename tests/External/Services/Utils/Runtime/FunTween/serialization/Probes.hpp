@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "External/Services/Utils/Runtime/FunTween/serialization/CallbackBase.hpp"
-#include "External/Services/Utils/Runtime/FunTween/serialization/LocalPositionX.hpp"
-#include "External/Services/Utils/Runtime/FunTween/serialization/SerializedTweenTimelineV2.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/manager/SerializedTweenTimelineV2.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/tween_callbacks/CallbackBase.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/tweeners/LocalPositionX.hpp"
 #include "engine/core/Transform.hpp"
 
 // Stored elements made in code for the timeline tests.

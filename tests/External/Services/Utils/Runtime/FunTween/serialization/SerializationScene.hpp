@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "External/Services/Utils/Runtime/FunTween/serialization/RegisterFunTweenSerialization.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/registration/RegisterFunTweenSerialization.hpp"
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"

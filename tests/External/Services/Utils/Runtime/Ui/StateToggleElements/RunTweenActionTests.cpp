@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "External/Services/Utils/Runtime/FunTween/TweenManager.hpp"
-#include "External/Services/Utils/Runtime/FunTween/serialization/RegisterFunTweenSerialization.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/registration/RegisterFunTweenSerialization.hpp"
 #include "External/Services/Utils/Runtime/Ui/StateToggleElements/RunTweenAction.hpp"
 #include "engine/core/GameObject.hpp"
 #include "tests/External/Services/Utils/Runtime/Ui/StateToggleElements/ElementsTest.hpp"

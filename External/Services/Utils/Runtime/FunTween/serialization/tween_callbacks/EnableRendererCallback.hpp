@@ -1,0 +1,24 @@
+#pragma once
+#include <string_view>
+
+#include "External/Services/Utils/Runtime/FunTween/serialization/tween_callbacks/CallbackBase.hpp"
+#include "engine/render/Renderer.hpp"
+
+namespace Fablet::engine::Tween::fun_tween::serialization::tween_callbacks {
+
+// Sets a renderer's enabled flag to _state; a missing renderer throws.
+class EnableRendererCallback final : public CallbackBase {
+ public:
+  static constexpr std::string_view typeName = "EnableRendererCallback";
+
+  bool shouldInvokeOnReset() const override { return true; }
+  void invoke() override;
+  bool isValid() const override;
+  Engine::Handle<Engine::Object> getTarget() const override;
+  void VisitFields(Engine::FieldVisitor& v) override;
+
+  Engine::Handle<Engine::Renderer> _renderer;
+  bool _state = false;
+};
+
+}  // namespace Fablet::engine::Tween::fun_tween::serialization::tween_callbacks

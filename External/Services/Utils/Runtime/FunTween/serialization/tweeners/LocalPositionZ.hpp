@@ -1,0 +1,15 @@
+#pragma once
+#include <string_view>
+
+#include "External/Services/Utils/Runtime/FunTween/serialization/tweeners/AxisTweener.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/tweeners/AxisTweenerProperties.hpp"
+
+namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
+
+// Tweens the local position z.
+class LocalPositionZ final : public AxisTweener<LocalPositionProperty, &Engine::Vector3::z> {
+ public:
+  static constexpr std::string_view typeName = "LocalPositionZ";
+};
+
+}  // namespace Fablet::engine::Tween::fun_tween::serialization::tweeners

@@ -1,0 +1,15 @@
+#pragma once
+#include <string_view>
+
+#include "External/Services/Utils/Runtime/FunTween/serialization/tweeners/AxisTweener.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/tweeners/AxisTweenerProperties.hpp"
+
+namespace Fablet::engine::Tween::fun_tween::serialization::tweeners {
+
+// Tweens the local Euler angle y, in degrees.
+class LocalRotationY final : public AxisTweener<LocalEulerAnglesProperty, &Engine::Vector3::y> {
+ public:
+  static constexpr std::string_view typeName = "LocalRotationY";
+};
+
+}  // namespace Fablet::engine::Tween::fun_tween::serialization::tweeners
