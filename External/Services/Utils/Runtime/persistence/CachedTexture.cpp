@@ -14,6 +14,7 @@
 #include "engine/core/Handle.hpp"
 #include "engine/files/Files.hpp"
 #include "engine/http/Request.hpp"
+#include "engine/images/DecodeOnPool.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/scenes/ResourcesAsync.hpp"
 #include "support/Exceptions.hpp"
@@ -97,9 +98,13 @@ Engine::Task<TextureOption> CachedTexture::LoadFromCache(std::string path, Engin
   Engine::Handle<Engine::Texture2D> texture = Engine::Texture2D::New(2, 2, Engine::TextureFormat::RGB24, false);
   Support::ExceptionRef failure;
   try {
-    auto pending = Engine::Files::ReadAllBytesAsync(path, token);
-    std::optional<std::vector<uint8_t>> bytes = co_await pending;
-    if (!bytes || !texture || !texture->LoadImage(*bytes, true))
+    auto reading = Engine::Files::ReadAllBytesAsync(path, token);
+    std::optional<std::vector<uint8_t>> bytes = co_await reading;
+    if (!bytes) throw Support::InvalidOperationException("Cant load image " + path);
+    auto decoding = Engine::Images::DecodeOnPool(*std::move(bytes));
+    Engine::Images::DecodedPicture picture = co_await decoding;
+    if (!picture.image) throw Support::InvalidOperationException("Cant load image " + path + ": " + picture.reason);
+    if (!texture || !texture->LoadImage(*picture.image, true))
       throw Support::InvalidOperationException("Cant load image " + path);
     texture->set_filterMode(Engine::FilterMode::Bilinear);
     texture->set_wrapMode(Engine::TextureWrapMode::Clamp);

@@ -72,8 +72,10 @@ class UniversalServerAdverts : public UniversalServerNegotiator {
     m_JsonRequest = nullptr;
     m_PngRequests.reset();
   }
-  // See FeedFiles::LoadPersistentImage.
-  static Engine::Texture2D* LoadPersistentImage(const std::string& path) { return FeedFiles::LoadPersistentImage(path); }
+  // See FeedFiles::LoadPersistentImage: the picture is read and decoded on the worker pool.
+  static Engine::Task<Engine::Texture2D*> LoadPersistentImage(std::string path) {
+    return FeedFiles::LoadPersistentImage(std::move(path));
+  }
 
   void FixedUpdate() override {
     if (!m_JsonRequest) return;

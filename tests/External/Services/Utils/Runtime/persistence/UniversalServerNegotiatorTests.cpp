@@ -207,7 +207,9 @@ TEST_F(NegotiatorTest, APictureKeepsItsBytesAndTexture) {
   auto picture = std::make_shared<PngRequest>("https://feed.test/a.png", "a");
   EXPECT_EQ(picture->ToString(), "Png file https://feed.test/a.png a");
   probe_->Request(picture);
-  StepFrames(2);
+  StepUntil([&] { return !picture->Www->bytes().empty(); }, 5, "the body arrives");
+  EXPECT_EQ(picture->State, ServerRequestState::Initial);  // the body is being decoded on the pool
+  StepUntil([&] { return picture->State != ServerRequestState::Initial; }, 5, "the picture is decoded");
   ASSERT_EQ(picture->State, ServerRequestState::Completed);
   EXPECT_EQ(picture->GetData(), png);
   ASSERT_NE(picture->GetTexture(), nullptr);
