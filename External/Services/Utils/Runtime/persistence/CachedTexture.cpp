@@ -1,13 +1,11 @@
 #include "External/Services/Utils/Runtime/persistence/CachedTexture.hpp"
 
-#include <array>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "External/Services/Utils/Runtime/Log.hpp"
 #include "External/Services/Utils/Runtime/persistence/CacheFolder.hpp"
-#include "External/Services/Utils/Runtime/persistence/AppSessionTracker.hpp"
 #include "External/Services/Utils/Runtime/persistence/PrefVal.hpp"
 #include "engine/context/PerEngine.hpp"
 #include "engine/core/Application.hpp"
@@ -26,11 +24,8 @@ namespace {
 
 using TextureOption = CachedTexture::TextureOption;
 
-// The keys of the app's other preferences: a picture id must not overwrite one with its version.
-constexpr std::array<std::string_view, 7> kReservedKeys{
-    "SoundEnabled",      "MusicEnabled",     Quillon::Utils::AppSessionTracker::APP_VERSION,
-    Quillon::Utils::AppSessionTracker::SESSION_COUNT_CURRENT_VERSION, Quillon::Utils::AppSessionTracker::SESSION_COUNT_TOTAL,
-    "MoreAppsInfo",      "MoreAppsIconInfo"};
+// The picture versions' own key space: no server id can name another preference.
+constexpr std::string_view kVersionKeyPrefix = "CachedTexture.";
 
 std::string PicturesFolder() { return Engine::Application::persistentDataPath() + "/CachedTextures"; }
 
@@ -39,19 +34,13 @@ std::unordered_map<std::string, std::unique_ptr<CachedTexture>>& Cache() {
   return cache.Get();
 }
 
-bool IsReserved(std::string_view id) {
-  for (std::string_view key : kReservedKeys)
-    if (key == id) return true;
-  return false;
-}
-
 }  // namespace
 
 CachedTexture* CachedTexture::GetOrCreate(const std::string& fileName) {
   auto& cache = Cache();
   if (auto found = cache.find(fileName); found != cache.end()) return found->second.get();
-  if (!Engine::Files::SafeJoin(PicturesFolder(), fileName) || IsReserved(fileName)) {
-    Log::Error("Refused picture id '" + fileName + "': it must be a plain file name and no other preference's key.");
+  if (!Engine::Files::SafeJoin(PicturesFolder(), fileName)) {
+    Log::Error("Refused picture id '" + fileName + "': it must be a plain file name.");
     return nullptr;
   }
   return cache.emplace(fileName, std::make_unique<CachedTexture>(fileName)).first->second.get();
@@ -60,7 +49,7 @@ CachedTexture* CachedTexture::GetOrCreate(const std::string& fileName) {
 CachedTexture::CachedTexture(std::string imageId)
     : imageId_(std::move(imageId)),
       cachePath_(PicturesFolder() + "/" + imageId_ + ".png"),
-      versionPref_(PrefVal::UInt(imageId_, 0)) {}
+      versionPref_(PrefVal::UInt(std::string(kVersionKeyPrefix) + imageId_, 0)) {}
 
 Engine::Task<TextureOption> CachedTexture::TryLoadCurrentLocal(LocalContent localContent,
                                                                Engine::CancellationToken token) {
