@@ -143,6 +143,18 @@ TEST_F(AdvertsTest, PicturesAreSavedAsDownloadedBeforeTheReplyIsStored) {
   EXPECT_EQ(texture->wrapMode(), Engine::TextureWrapMode::Clamp);
 }
 
+TEST_F(AdvertsTest, ALargeReplyIsStoredInItsOwnFileAndKeepsThePreferencesSmall) {
+  const std::string reply = R"({"title":")" + std::string(1 << 20, 't') + R"(","pictures":[]})";
+  ReplyWith(reply);
+  feed_->DownloadMainJson("v1");
+  StepUntil([&] { return feed_->idle(); }, 10, "the feed finishes");
+  EXPECT_EQ(feed_->downloads, 1);
+  EXPECT_FALSE(Engine::Preferences::HasKey(kPrefsKey));
+  EXPECT_EQ(feed_->GetStoredReply(), reply);
+  EXPECT_EQ(Engine::Files::ReadAllText(dataFolder().string() + "/CachedTexts/TestFeedInfo.json"), reply);
+  EXPECT_LT(std::filesystem::file_size(dataFolder() / "preferences.json"), 4096u);
+}
+
 TEST_F(AdvertsTest, APictureFailingForGoodStoresNothing) {
   ExpectConsoleError("Textures download has errors Feed (TestFeed)");
   ReplyWith(R"({"pictures":[{"url":"https://feed.test/a.png","name":"a"},{"url":"https://feed.test/gone.png","name":"gone"}]})");
