@@ -189,8 +189,8 @@ CurlTransport::~CurlTransport() {
 
 uint64_t CurlTransport::Start(HttpRequestData request, Completion complete) {
   auto refuse = [&](std::string why) {
-    return kRefusalBit |
-           refusals_.Schedule(1, HttpResponseData::Failure(HttpResult::ConnectionError, std::move(why)), std::move(complete));
+    HttpResponseData failure = HttpResponseData::Failure(HttpResult::ConnectionError, std::move(why));
+    return kRefusalBit | refusals_.Schedule(1, std::move(failure), std::move(complete));
   };
   if (HasAuthorization(request) && !IsHttps(request.url))
     return refuse("Refused to send an Authorization header over plain http; the URL must use https.");

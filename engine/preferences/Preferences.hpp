@@ -7,8 +7,9 @@
 
 // The preferences of the current engine context (PreferencesStore::current()): values are
 // "written" at once and "saved" by Save, a save asked for the end of the frame, or a clean quit. Keys
-// and texts that are not valid UTF-8 are refused (a console error; nothing changes). A read through another slot than the
-// key's own gives the default; a write through another slot replaces the key's kind.
+// and texts that are not valid UTF-8 are refused (a console error; nothing changes). A read through
+// another slot than the key's own gives the default; a write through another slot replaces the key's
+// kind.
 namespace Engine::Preferences {
 
 bool HasKey(std::string_view key);

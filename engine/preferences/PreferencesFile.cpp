@@ -114,8 +114,9 @@ std::string SetAside(const std::filesystem::path& file, std::chrono::system_cloc
     std::filesystem::copy_file(file, aside, ec);
   else
     std::filesystem::rename(file, aside, ec);
-  if (ec) return "could not be " + std::string(copy ? "copied" : "moved") + " aside as " + aside.string() + " (" + ec.message() + ")";
-  return std::string(copy ? "a copy is kept" : "kept aside") + " as " + aside.string();
+  const std::string verb = copy ? "copied" : "moved";
+  if (ec) return "could not be " + verb + " aside as " + aside.string() + " (" + ec.message() + ")";
+  return verb + " aside as " + aside.string();
 }
 
 }  // namespace

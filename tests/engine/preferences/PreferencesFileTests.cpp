@@ -21,6 +21,7 @@
 #include "engine/console/Console.hpp"
 #include "engine/core/World.hpp"
 #include "engine/preferences/Preferences.hpp"
+#include "engine/preferences/PreferencesStore.hpp"
 
 namespace {
 
@@ -89,6 +90,21 @@ class PreferencesFileTest : public testing::Test {
   std::filesystem::path file() const { return folder_ / PreferencesFile::fileName; }
   int32_t errors() const { return capture_->Count(Engine::ConsoleLevel::Error); }
   int32_t warnings() const { return capture_->Count(Engine::ConsoleLevel::Warning); }
+  // Launches on a file of this content, which cannot be used: one error holding the message, an
+  // empty store, and the file moved aside whole, to the path answered.
+  std::filesystem::path LaunchOnUnusable(const std::string& content, const std::string& message) {
+    WriteText(file(), content);
+    Launch();
+    EXPECT_EQ(errors(), 1);
+    EXPECT_TRUE(capture_->Contains(Engine::ConsoleLevel::Error, message)) << message;
+    EXPECT_TRUE(Engine::PreferencesStore::current().written().empty());
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    std::vector<std::filesystem::path> asides = Asides();
+    EXPECT_EQ(asides.size(), 1u);
+    if (asides.empty()) return {};
+    EXPECT_EQ(std::filesystem::file_size(asides[0]), content.size());
+    return asides[0];
+  }
   // The copies set aside beside the file, by name.
   std::vector<std::filesystem::path> Asides() const {
     std::vector<std::filesystem::path> found;
@@ -159,14 +175,7 @@ TEST_F(PreferencesFileTest, SpecialFloatsSurviveAReload) {
 
 TEST_F(PreferencesFileTest, ACorruptFileIsKeptAsideLoggedAndTheStoreStartsEmpty) {
   const std::string garbage = "{\"a\": {\"int\": 1}, \"b\": ";
-  WriteText(file(), garbage);
-  Launch();
-  EXPECT_EQ(errors(), 1);
-  EXPECT_TRUE(capture_->Contains(Engine::ConsoleLevel::Error, "is corrupt"));
-  EXPECT_FALSE(Preferences::HasKey("a"));
-  EXPECT_FALSE(std::filesystem::exists(file()));
-  ASSERT_EQ(Asides().size(), 1u);
-  const std::filesystem::path aside = Asides()[0];
+  const std::filesystem::path aside = LaunchOnUnusable(garbage, "is corrupt");
   EXPECT_EQ(ReadText(aside), garbage);
 
   Preferences::SetInt("a", 2);
@@ -203,18 +212,11 @@ TEST_F(PreferencesFileTest, AnEntryThatIsNoValidSlotIsSkippedWithOneWarningAndTh
 
 TEST_F(PreferencesFileTest, AnOversizedFileIsSetAsideWithAClearMessage) {
   std::string huge = "{\"big\": {\"string\": \"" + std::string(PreferencesFile::kMaxFileBytes, 'x') + "\"}}";
-  WriteText(file(), huge);
-  Launch();
-  EXPECT_EQ(errors(), 1);
-  EXPECT_TRUE(capture_->Contains(Engine::ConsoleLevel::Error, "above the 8 MiB a preferences file may have"));
-  EXPECT_FALSE(Preferences::HasKey("big"));
-  EXPECT_FALSE(std::filesystem::exists(file()));
-  ASSERT_EQ(Asides().size(), 1u);
-  EXPECT_EQ(std::filesystem::file_size(Asides()[0]), huge.size());
+  LaunchOnUnusable(huge, "above the 8 MiB a preferences file may have");
 }
 
 TEST_F(PreferencesFileTest, DecodeRefusesDocumentsAndSkipsEntriesThatAreNotSlots) {
-  for (const std::string& text : {std::string(""), std::string("[1]"), std::string("{\"a\": {\"string\": \"\xFF\"}}")}) {
+  for (std::string text : {"", "[1]", "{\"a\": {\"string\": \"\xFF\"}}"}) {
     std::string error;
     EXPECT_FALSE(PreferencesFile::Decode(text, error)) << text;
     EXPECT_FALSE(error.empty()) << text;
