@@ -9,6 +9,8 @@ packages=(
   libfmt-dev nlohmann-json3-dev libutfcpp-dev libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libbox2d-dev libcurl4-openssl-dev libstb-dev libcpp-httplib-dev
+  libturbojpeg0-dev libpng-dev
+  zlib1g-dev  # tests only: they deflate their own hostile pictures
   libsigc++-3.0-dev libboost-dev
   libtweeny-dev  # benchmarks only: the peer of bench/TweenBench.cpp
 )

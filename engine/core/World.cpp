@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneData.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/core/WallClock.hpp"
 #include "engine/preferences/PreferencesFile.hpp"
 #include "engine/preferences/PreferencesStore.hpp"
 #include "engine/random/Random.hpp"
@@ -84,9 +85,12 @@ World::World(WorldConfig config)
   };
   registry_.Register<Transform>("Transform");
   if (!config_.inMemoryPreferences && !config_.persistentDataPath.empty())
-    PreferencesStore::current().OpenFile(std::filesystem::path(config_.persistentDataPath) / PreferencesFile::fileName);
-  // Registered first, so the preferences are saved before any port shuts down.
+    PreferencesStore::current().OpenFile(std::filesystem::path(config_.persistentDataPath) / PreferencesFile::fileName,
+                                         WallClock::utcNow());
+  // Registered first, so the preferences are saved before any port shuts down, and a frame's asked-for
+  // save happens before the frame's trace.
   AddFramePoint(FramePoint::Quit, [] { PreferencesStore::current().Save(); });
+  AddFramePoint(FramePoint::FrameEnd, [] { PreferencesStore::current().SaveIfRequested(); });
   activeScene_ = &CreateScene(config_.sceneName);
 }
 

@@ -2,12 +2,11 @@
 
 #include <utf8.h>
 
-#include "engine/async/RunOnPool.hpp"
 #include "engine/context/PerEngine.hpp"
 #include "engine/core/World.hpp"
 #include "engine/http/IHttpTransport.hpp"
 #include "engine/http/OfflineHttp.hpp"
-#include "engine/images/Images.hpp"
+#include "engine/images/DecodeOnPool.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "support/Exceptions.hpp"
 
@@ -54,11 +53,6 @@ void AppendEncoded(std::string& out, std::string_view text) {
     }
   }
 }
-
-struct DecodedPicture {
-  std::optional<Images::ImageData> image;
-  std::string reason;
-};
 
 }  // namespace
 
@@ -143,13 +137,8 @@ void Request::Finish(const std::shared_ptr<detail::RequestCore>& core, Ports::Ht
 }
 
 void Request::DecodeTexture(const std::shared_ptr<detail::RequestCore>& core, Ports::HttpResponseData response) {
-  auto body = std::make_shared<std::vector<uint8_t>>(response.body);
-  Task<DecodedPicture> decoding = Async::RunOnPool([body] {
-    DecodedPicture picture;
-    picture.image = Images::Decode(*body, &picture.reason);
-    return picture;
-  });
-  auto finishWith = [core, response = std::move(response)](DecodedPicture picture) mutable {
+  Task<Images::DecodedPicture> decoding = Images::DecodeOnPool(response.body);
+  auto finishWith = [core, response = std::move(response)](Images::DecodedPicture picture) mutable {
     if (core->done) return;  // aborted while decoding
     Texture2D* texture = picture.image ? Texture2D::New(2, 2) : nullptr;
     if (texture && texture->LoadImage(*picture.image, core->nonReadable)) {
@@ -160,8 +149,8 @@ void Request::DecodeTexture(const std::shared_ptr<detail::RequestCore>& core, Po
     }
     Finish(core, std::move(response));
   };
-  [](Task<DecodedPicture> decoding, decltype(finishWith) finish) -> Task<void> {
-    DecodedPicture picture = co_await decoding;  // into a local: g++ 12 mishandles co_await temporaries
+  [](Task<Images::DecodedPicture> decoding, decltype(finishWith) finish) -> Task<void> {
+    Images::DecodedPicture picture = co_await decoding;  // into a local: g++ 12 mishandles co_await temporaries
     finish(std::move(picture));
   }(std::move(decoding), std::move(finishWith))
                                                   .Forget();

@@ -1,5 +1,7 @@
 #include "engine/ports/DataFolder.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,7 +26,9 @@ void AppendLine(std::string_view fileName, std::string_view line) {
   if (!path) return;
   std::ofstream out(*path, std::ios::binary | std::ios::app);
   out << line << '\n';
-  if (!out) Console::Warning("Could not write the port file " + path->string());
+  // The line leaves the stream's buffer here, so a full disk or a file-size limit shows now.
+  out.flush();
+  if (!out) Console::Error("Could not write the port file " + path->string() + ": " + std::strerror(errno) + ".");
 }
 
 std::optional<std::string> Read(std::string_view fileName) {

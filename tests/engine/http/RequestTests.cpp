@@ -136,11 +136,14 @@ TEST_F(HttpRequestTest, GetTextureDecodesOnThePoolIntoANewTexture) {
   EXPECT_NE(bad.error().find("not a PNG or JPEG"), std::string::npos);
 }
 
-TEST_F(HttpRequestTest, TheLegacyRequestStartsAtConstructionAndLoadsAPicture) {
+TEST_F(HttpRequestTest, TheLegacyRequestStartsAtConstructionAndDecodesItsPictureOnThePool) {
   fake().Get("https://feed.test/p.png", FakeHttp::Reply::Ok(PngOf(3, 3)));
-  auto download = std::make_shared<Http::LegacyRequest>("https://feed.test/p.png");
+  auto download = Http::LegacyRequest::GetPicture("https://feed.test/p.png");
   EXPECT_EQ(fake().requests().size(), 1u);
   EXPECT_TRUE(download->keepWaiting());
+  Step();
+  EXPECT_FALSE(download->bytes().empty());
+  EXPECT_TRUE(download->keepWaiting());  // the body is being decoded on the pool
   Step();
   EXPECT_FALSE(download->keepWaiting());
   EXPECT_EQ(download->error(), "");
@@ -150,10 +153,29 @@ TEST_F(HttpRequestTest, TheLegacyRequestStartsAtConstructionAndLoadsAPicture) {
   download->Dispose();
   EXPECT_TRUE(download->bytes().empty());
 
+  // Other requests decode nothing: a picture needs GetPicture.
+  fake().Get("https://feed.test/q.png", FakeHttp::Reply::Ok(PngOf(2, 2)));
+  Http::LegacyRequest plain("https://feed.test/q.png");
+  Step();
+  EXPECT_TRUE(plain.isDone());
+  EXPECT_FALSE(plain.LoadImageIntoTexture(texture));
+  EXPECT_EQ(texture.width(), 3);
+
   Http::LegacyRequest missing("https://feed.test/none", {{"text", "x"}});
   Step();
   EXPECT_EQ(missing.error(), "HTTP/1.1 404 Not Found");
   EXPECT_FALSE(missing.LoadImageIntoTexture(texture));
+}
+
+TEST_F(HttpRequestTest, ALegacyPictureRequestWhoseBodyIsNoPictureStillDownloads) {
+  fake().Get("https://feed.test/p.png", FakeHttp::Reply::Ok("not a picture"));
+  auto download = Http::LegacyRequest::GetPicture("https://feed.test/p.png");
+  StepUntil([&] { return download->isDone(); }, 5, "the download ends");
+  EXPECT_EQ(download->error(), "");
+  EXPECT_EQ(download->text(), "not a picture");
+  Texture2D texture(1, 1, TextureFormat::RGB24);
+  EXPECT_FALSE(download->LoadImageIntoTexture(texture));
+  EXPECT_TRUE(console().Contains(ConsoleLevel::Warning, "not a PNG or JPEG"));
 }
 
 class OfflineHttpTest : public Testing::WorldTest {

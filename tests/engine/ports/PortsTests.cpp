@@ -54,6 +54,19 @@ TEST_F(LocalPortsTest, CrashReportsAndAttributionGoToMemoryAndTheirLogFiles) {
   EXPECT_EQ(ReadFile(dataFolder() / "attribution.log"), "0 ad revenue: House, USD 0.5, house\n");
 }
 
+TEST_F(LocalPortsTest, ALineThatDoesNotReachTheDiskIsAnError) {
+  // Each port file leads to a device that is always full.
+  for (const char* name : {"analytics.jsonl", "crash-reports.log", "attribution.log"})
+    std::filesystem::create_symlink("/dev/full", dataFolder() / name);
+  for (const char* name : {"analytics.jsonl", "crash-reports.log", "attribution.log"})
+    ExpectConsoleError("Could not write the port file " + (dataFolder() / name).string() + ": No space left on device.");
+  Ports::analytics().LogEvent("level_start");
+  Ports::crashReporting().Log("QN: started");
+  Ports::installAttribution().ReportAdRevenue({"House", "USD", 0.5, "house"});
+  EXPECT_EQ(console().Count(ConsoleLevel::Error), 3);
+  EXPECT_EQ(dynamic_cast<Ports::LocalAnalytics&>(Ports::analytics()).events().size(), 1u);
+}
+
 TEST_F(LocalPortsTest, StoreReviewAndAdvertisingIdAnswerAtTheNextFrame) {
   Task<Ports::ReviewFlowRequest> request = Ports::storeReview().RequestReviewFlow();
   Task<Ports::AdvertisingIdResult> id = Ports::advertisingId().RequestAdvertisingId();
