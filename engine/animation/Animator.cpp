@@ -35,19 +35,19 @@ void Animator::set_runtimeAnimatorController(AnimatorController* controller) {
 void Animator::Awake() { Rebind(); }
 
 void Animator::OnEnable() {
-  if (bound_ != controller_ || rebindOnEnable_) Rebind();
+  if (bound_ != controller_) Rebind();
   Playback::current().Join(Playback::Track::Animators, *this, *this);
 }
 
 void Animator::OnDisable() {
   Playback::current().Leave(*this);
-  // Reset when enabled again, so a disabled animator keeps showing the pose it was left in.
-  if (!keepStateOnDisable_) rebindOnEnable_ = true;
+  // Reset now rather than when enabled again: components enabled with it, before or after it in
+  // component order, send their parameters in their OnEnable, and those must stay.
+  if (!keepStateOnDisable_) Rebind();
 }
 
 void Animator::Rebind() {
   bound_ = controller_;
-  rebindOnEnable_ = false;
   values_.clear();
   layers_.clear();
   if (!controller_) return;

@@ -17,11 +17,11 @@ namespace Engine {
 // played and its time. Nothing is posed. In phase 7 each layer's time advances by the scaled delta
 // time × speed × the state's speed, the clip events crossed in that step call their methods on this
 // object by name, and then at most one transition per layer fires, consuming the triggers its
-// conditions read. Play and CrossFade switch at once. A disabled or deactivated animator keeps its
-// state and parameters until it is enabled again, which brings it back to the controller's defaults
-// (unless keepStateOnDisable was set when it was disabled), so a component that enables with it
-// re-sends its parameters. Unknown parameters, states or a missing controller are console
-// warnings and change nothing; getters then give false, 0 or 0.
+// conditions read. Play and CrossFade switch at once. Disabling or deactivating an animator brings it
+// back to the controller's defaults (unless keepStateOnDisable is set), so what is sent to it while it
+// is off, and what components enabled with it send in their OnEnable whatever their order, holds once
+// it is enabled again. Unknown parameters, states or a missing controller are console warnings and
+// change nothing; getters then give false, 0 or 0.
 class Animator final : public Behaviour, public IAdvancing {
  public:
   static constexpr std::string_view typeNamespace = "Engine", typeName = "Animator";
@@ -143,7 +143,6 @@ class Animator final : public Behaviour, public IAdvancing {
   std::vector<Value> values_;
   std::vector<LayerState> layers_;
   Handle<AnimatorController> bound_;  // the controller values_ and layers_ were made from
-  bool rebindOnEnable_ = false;       // disabled without keepStateOnDisable
 };
 
 }  // namespace Engine
