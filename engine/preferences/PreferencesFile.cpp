@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console/Console.hpp"
+#include "engine/jsonparse/Parse.hpp"
 
 namespace Engine::PreferencesFile {
 namespace {
@@ -119,13 +120,12 @@ std::string Encode(const PreferenceMap& values) {
 
 bool Decode(std::string_view text, PreferenceMap& values, std::string& error) {
   values.clear();
-  nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
-    error = e.what();
+  Json::ParseResult parsed = Json::Parse(text);
+  if (!parsed.ok()) {
+    error = parsed.failure().message;
     return false;
   }
+  const nlohmann::json& document = parsed.document();
   if (!document.is_object()) {
     error = "the document is not a JSON object";
     return false;
