@@ -202,16 +202,18 @@ TEST_F(AnimatorTest, AReEnabledAnimatorIsBackAtTheControllersDefaults) {
   EXPECT_EQ(0.0f, animator->GetCurrentAnimatorStateInfo(0).normalizedTime) << "an inactive animator does not advance";
 }
 
-TEST_F(AnimatorTest, ADisabledAnimatorIsAtTheDefaultsAndKeepsWhatIsSetWhileDisabled) {
+TEST_F(AnimatorTest, ADisabledAnimatorKeepsShowingItsStateUntilEnabledAgain) {
   animator->Play("Open", 0, 0.5f);
   animator->SetBool("Locked", false);
   animator->set_enabled(false);
-  EXPECT_TRUE(Is("Closed"));
-  EXPECT_TRUE(animator->GetBool("Locked"));
-  animator->SetInteger("Mood", 7);
   StepFrames(3);
+  EXPECT_TRUE(Is("Open"));
+  EXPECT_EQ(0.5f, animator->GetCurrentAnimatorStateInfo(0).normalizedTime);
+  EXPECT_TRUE(animator->GetBool("Locked")) << "its parameters are back at the defaults at once";
+  animator->SetInteger("Mood", 7);
   animator->set_enabled(true);
   EXPECT_TRUE(Is("Closed"));
+  EXPECT_TRUE(animator->GetBool("Locked"));
   EXPECT_EQ(7, animator->GetInteger("Mood")) << "what was sent while disabled counts once enabled";
 }
 
