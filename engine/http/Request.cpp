@@ -130,16 +130,17 @@ std::shared_ptr<HttpOperation> Request::Send() {
   detail::RequestCore& core = Core();
   if (core.disposed) throw Support::InvalidOperationException("The request has been disposed.");
   if (core.sent) throw Support::InvalidOperationException("The request has been sent already.");
+  std::optional<std::string> refusal = RefusalOf(core.data);
+  std::shared_ptr<Ports::IHttpTransport> transport = refusal ? nullptr : CurrentTransport();
   core.sent = true;
   core.operation = std::make_shared<HttpOperation>();
   // The completion keeps the request alive while it is in flight, so its awaiters are always resumed.
   auto complete = [core = core_](Ports::HttpResponseData response) { Finish(core, std::move(response)); };
-  if (std::optional<std::string> refusal = RefusalOf(core.data)) {
+  if (refusal) {
     core.transportId = refusals->Schedule(
         1, Ports::HttpResponseData::Failure(HttpResult::ConnectionError, std::move(*refusal)), std::move(complete));
     return core.operation;
   }
-  std::shared_ptr<Ports::IHttpTransport> transport = CurrentTransport();
   core.transport = transport;
   core.transportId = transport->Start(core.data, std::move(complete));
   return core.operation;
