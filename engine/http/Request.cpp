@@ -6,6 +6,7 @@
 #include "engine/core/World.hpp"
 #include "engine/http/IHttpTransport.hpp"
 #include "engine/http/OfflineHttp.hpp"
+#include "engine/http/QueuedDelivery.hpp"
 #include "engine/images/DecodeOnPool.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "support/Exceptions.hpp"
@@ -33,6 +34,15 @@ struct RequestCore {
 namespace {
 
 PerEngine<std::shared_ptr<Ports::IHttpTransport>> offlineTransport;
+// Answers the requests refused before they reach a transport, at the next frame begin as any answer.
+PerEngine<Ports::QueuedDelivery> refusals;
+
+// Why the request cannot be sent as it is; none when it can.
+std::optional<std::string> RefusalOf(const Ports::HttpRequestData& data) {
+  for (const Ports::HttpHeader& header : data.headers)
+    if (std::optional<std::string> fault = Ports::HeaderFault(header)) return "Refused to send the request: " + *fault + ".";
+  return std::nullopt;
+}
 
 bool IsUnreserved(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' || c == '-' ||
@@ -114,14 +124,19 @@ std::shared_ptr<HttpOperation> Request::Send() {
   detail::RequestCore& core = Core();
   if (core.disposed) throw Support::InvalidOperationException("The request has been disposed.");
   if (core.sent) throw Support::InvalidOperationException("The request has been sent already.");
-  std::shared_ptr<Ports::IHttpTransport> transport = CurrentTransport();
+  std::optional<std::string> refusal = RefusalOf(core.data);
+  std::shared_ptr<Ports::IHttpTransport> transport = refusal ? nullptr : CurrentTransport();
   core.sent = true;
   core.operation = std::make_shared<HttpOperation>();
-  core.transport = transport;
   // The completion keeps the request alive while it is in flight, so its awaiters are always resumed.
-  core.transportId = transport->Start(core.data, [core = core_](Ports::HttpResponseData response) {
-    Finish(core, std::move(response));
-  });
+  auto complete = [core = core_](Ports::HttpResponseData response) { Finish(core, std::move(response)); };
+  if (refusal) {
+    core.transportId = refusals->Schedule(
+        1, Ports::HttpResponseData::Failure(HttpResult::ConnectionError, std::move(*refusal)), std::move(complete));
+    return core.operation;
+  }
+  core.transport = transport;
+  core.transportId = transport->Start(core.data, std::move(complete));
   return core.operation;
 }
 

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console/Console.hpp"
+#include "engine/jsonparse/Parse.hpp"
 #include "support/AtomicFile.hpp"
 
 namespace Engine::PreferencesFile {
@@ -129,13 +130,12 @@ std::string Encode(const PreferenceMap& values) {
 }
 
 std::optional<Contents> Decode(std::string_view text, std::string& error) {
-  nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
-    error = e.what();
+  Json::ParseResult parsed = Json::Parse(text);
+  if (!parsed.ok()) {
+    error = parsed.failure().message;
     return std::nullopt;
   }
+  const nlohmann::json& document = parsed.document();
   if (!document.is_object()) {
     error = "the document is not a JSON object";
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/animation/AnimationComponents.hpp"
+#include "engine/audio/AudioLog.hpp"
 #include "engine/audio/RegisterAudio.hpp"
 #include "engine/cameras/CameraModule.hpp"
 #include "engine/console/Console.hpp"
@@ -36,6 +37,9 @@ volatile std::sig_atomic_t interrupted = 0;
 extern "C" void OnInterrupt(int) { interrupted = 1; }
 
 using Clock = std::chrono::steady_clock;
+
+// What a long session keeps of the audio log: enough for a front end to play from, bounded memory.
+constexpr size_t kLiveAudioLogEntries = 1000;
 
 // Restores the previous SIGINT handler when the run ends.
 class InterruptScope {
@@ -138,6 +142,7 @@ int RunWorld(const RunnerOptions& options) {
   }
   auto world = World::Create(config);
   RegisterAudio(world->registry());
+  AudioLog::current().set_capacity(kLiveAudioLogEntries);
   InputSystem::Current();
   std::unique_ptr<Trace> trace;
   if (!options.trace.empty() && !(trace = Trace::Open(options.trace, *world))) return 1;

@@ -106,6 +106,48 @@ TEST_F(HttpRequestTest, ASentOrDisposedRequestCannotBeSentAgain) {
   EXPECT_THROW(disposed.Send(), Support::InvalidOperationException);
 }
 
+TEST_F(HttpRequestTest, AHeaderThatWouldBreakItsLineFailsTheRequestAndNothingIsSent) {
+  fake().Get("http://feed.test/h", FakeHttp::Reply::Ok("body"));
+  struct Case {
+    std::string name, value, error;
+  };
+  const std::string badName =
+      "Refused to send the request: a header name is empty or holds a character other than letters, digits and "
+      "!#$%&'*+-.^_`|~.";
+  std::vector<Case> cases{
+      {"X-Kind", "a\r\nAuthorization: Basic dXNlcjpwYXNz",
+       "Refused to send the request: the value of the header \"X-Kind\" holds CR, LF or NUL."},
+      {"X-Kind", "a\nb", "Refused to send the request: the value of the header \"X-Kind\" holds CR, LF or NUL."},
+      {"X-Kind", std::string("a\0b", 3),
+       "Refused to send the request: the value of the header \"X-Kind\" holds CR, LF or NUL."},
+      {"X-Kind: a\r\nAuthorization", "b", badName},
+      {"X Kind", "b", badName},
+      {"", "b", badName},
+      {std::string("X\0", 2), "b", badName},
+      {"X-Grüße", "b", badName},
+  };
+  for (const Case& c : cases) {
+    Http::Request request = Http::Request::Get("http://feed.test/h");
+    request.SetRequestHeader("Accept", "*/*");
+    request.SetRequestHeader(c.name, c.value);
+    std::shared_ptr<HttpOperation> operation = request.Send();
+    EXPECT_FALSE(request.isDone()) << "the failure shows at the next frame begin, as every answer";
+    Step();
+    ASSERT_TRUE(request.isDone());
+    EXPECT_FALSE(operation->keepWaiting());
+    EXPECT_EQ(request.result(), HttpResult::ConnectionError);
+    EXPECT_EQ(request.error(), c.error);
+  }
+  EXPECT_TRUE(fake().requests().empty());
+
+  Http::Request fine = Http::Request::Get("http://feed.test/h");
+  fine.SetRequestHeader("X-Token_1.2~!#$%&'*+^`|", "any value\twith tab, \"quotes\" and \xC3\xBC");
+  fine.Send();
+  Step();
+  EXPECT_EQ(fine.result(), HttpResult::Success);
+  EXPECT_EQ(fake().requests().size(), 1u);
+}
+
 TEST_F(HttpRequestTest, TextReplacesInvalidUtf8) {
   fake().Get("https://feed.test/t", FakeHttp::Reply::Ok("a\xFF" "b"));
   Http::Request request = Http::Request::Get("https://feed.test/t");

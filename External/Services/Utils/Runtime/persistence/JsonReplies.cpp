@@ -7,6 +7,7 @@
 #include "External/Services/Utils/Runtime/Log.hpp"
 #include "External/Services/Utils/Runtime/persistence/StoredReplies.hpp"
 #include "engine/preferences/Preferences.hpp"
+#include "support/Exceptions.hpp"
 
 namespace Quillon::Services::Utils::JsonReplies {
 
@@ -25,7 +26,9 @@ void SaveCache(std::string_view replyTypeFullName, std::string_view version, con
 }
 
 std::string DecodeReply(std::span<const uint8_t> body) {
-  return utf8::replace_invalid(std::string(body.begin(), body.end()));
+  std::string text = utf8::replace_invalid(std::string(body.begin(), body.end()));
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw Support::Exception("Blank reply received");
+  return text;
 }
 
 std::shared_ptr<Engine::Http::LegacyRequest> PostRequestJson(std::string url, const std::string& requestJson) {

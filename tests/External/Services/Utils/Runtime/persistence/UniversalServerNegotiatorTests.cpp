@@ -232,6 +232,25 @@ TEST_F(NegotiatorTest, AReplyThatDoesNotParseFailsBeforeAnythingIsCached) {
   EXPECT_EQ(request->State, ServerRequestState::Completed);
 }
 
+TEST_F(NegotiatorTest, ABlankReplyFailsTheAttemptAndIsRetried) {
+  fake().Route("POST", kFeedUrl, {FakeHttp::Reply::Ok(" \r\n\t "), FakeHttp::Reply::Ok(kReply)});
+  auto request = NewJson();
+  probe_->Request(request);
+  StepFrames(2);
+  EXPECT_EQ(request->State, ServerRequestState::Initial) << "failed, a retry waits";
+  EXPECT_EQ(request->Tries, 3);
+  EXPECT_FALSE(Engine::Preferences::HasKey(kCacheKey));
+  StepSeconds(3.1f);
+  EXPECT_EQ(request->State, ServerRequestState::Completed);
+  EXPECT_EQ(request->GetObject().title, "More apps");
+
+  ExpectConsoleError("Cached reply Json_FeedReply_v1 does not parse and was removed: System.Exception: Blank reply");
+  Engine::Preferences::SetString(kCacheKey, "  ");
+  auto cachedBlank = NewJson();
+  probe_->Request(cachedBlank);
+  EXPECT_EQ(cachedBlank->State, ServerRequestState::Initial) << "fetched instead";
+}
+
 TEST_F(NegotiatorTest, APictureKeepsItsBytesAndTexture) {
   Engine::Images::ImageData image{3, 2, std::vector<uint8_t>(3 * 2 * 4, 200)};
   std::vector<uint8_t> png = Engine::Images::EncodePng(image);

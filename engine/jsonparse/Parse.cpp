@@ -1,4 +1,4 @@
-#include "engine/json/Parse.hpp"
+#include "engine/jsonparse/Parse.hpp"
 
 #include "support/Format.hpp"
 
@@ -51,6 +51,8 @@ class Builder {
 
 template <class json>
 BasicParseResult<json> ParseAs(std::string_view text) {
+  if (size_t nul = text.find('\0'); nul != std::string_view::npos)
+    return BasicParseResult<json>(ParseFailure{"JSON text holds a NUL byte", nul});
   json document;
   Builder<json> builder(document);
   bool done = json::sax_parse(text.begin(), text.end(), &builder, json::input_format_t::json, true);
@@ -64,5 +66,10 @@ BasicParseResult<json> ParseAs(std::string_view text) {
 ParseResult Parse(std::string_view text) { return ParseAs<nlohmann::json>(text); }
 
 OrderedParseResult ParseOrdered(std::string_view text) { return ParseAs<nlohmann::ordered_json>(text); }
+
+nlohmann::json ParseOrDiscarded(std::string_view text) {
+  ParseResult parsed = Parse(text);
+  return parsed.ok() ? std::move(parsed).document() : nlohmann::json(nlohmann::json::value_t::discarded);
+}
 
 }  // namespace Engine::Json
