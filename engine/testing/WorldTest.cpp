@@ -54,6 +54,8 @@ WorldConfig WorldTest::MakeConfig() {
   return config;
 }
 
+void WorldTest::RegisterEngineModules(World& world) { RegisterEngineComponents(world); }
+
 void WorldTest::SetUp() {
   capture_ = std::make_shared<CaptureSink>();
   previousSinks_ = Console::sinks();
@@ -74,7 +76,7 @@ void WorldTest::Relaunch() {
 void WorldTest::CreateWorld() {
   input_ = std::make_shared<ScriptedInput>();
   world_ = World::Create(MakeConfig());
-  RegisterEngineComponents(*world_);
+  RegisterEngineModules(*world_);
   AudioLog::current().recorded.Add(audioLog_.Listener());
   InputSystem::Current();
   if (WorldSetup()) WorldSetup()(*world_);

@@ -43,6 +43,9 @@ class WorldTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
   virtual WorldConfig MakeConfig();
+  // The engine modules each World of the fixture registers first: all of them; a fixture that tests
+  // a module without the others registers fewer.
+  virtual void RegisterEngineModules(World& world);
   virtual void RegisterComponents(ComponentRegistry& /*registry*/) {}
 
   World& world() { return *world_; }
