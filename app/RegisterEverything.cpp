@@ -2,7 +2,7 @@
 
 #include "External/Services/Bindings/Runtime/RegisterBindings.hpp"
 #include "External/Services/Servicesall/Runtime/RegisterServices.hpp"
-#include "External/Services/Utils/Runtime/FunTween/serialization/RegisterFunTweenSerialization.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/registration/RegisterFunTweenSerialization.hpp"
 #include "External/Services/Utils/Runtime/RegisterUtils.hpp"
 #include "External/Services/Utils/Runtime/Ui/RegisterUtilsUi.hpp"
 #include "External/Services/Utils/Runtime/Ui/StateToggleElements/RegisterStateToggleElements.hpp"
