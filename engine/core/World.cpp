@@ -76,6 +76,7 @@ World::World(WorldConfig config)
   application_.systemLanguage = config_.systemLanguage;
   application_.version = config_.version;
   application_.persistentDataPath = config_.persistentDataPath;
+  application_.temporaryCachePath = config_.temporaryCachePath;
   application_.internetReachability = config_.internetReachability;
   application_.processorCount = config_.processorCount > 0
                                     ? config_.processorCount
@@ -157,6 +158,13 @@ bool World::Step(float dt) {
   lifecycle_.ReleaseDestroyed();
   RunFramePoint(FramePoint::FrameEnd);
   return !application_.quit;
+}
+
+void World::QuitBetweenFrames() {
+  if (inStep_) throw Support::InvalidOperationException("QuitBetweenFrames is called between frames, not inside Step.");
+  if (!application_.quitRequested || application_.quit) return;
+  Quit();
+  lifecycle_.ReleaseDestroyed();
 }
 
 void World::Quit() {

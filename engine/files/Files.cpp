@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 namespace Engine::Files {
 namespace {
 
-bool WriteTicketed(const std::string& path, std::span<const uint8_t> bytes, uint64_t ticket) {
-  return detail::WriteInTurn(path, ticket, [&] { return Support::ReplaceFileAtomically(path, bytes); });
+bool WriteTicketed(const std::string& path, std::span<const uint8_t> bytes, detail::WriteTicket& ticket) {
+  return ticket.WriteInTurn([&] { return Support::ReplaceFileAtomically(path, bytes); });
 }
 
 std::span<const uint8_t> AsBytes(std::string_view text) {
@@ -83,7 +83,8 @@ std::optional<std::string> ReadAllText(const std::string& path) {
 }
 
 bool WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes) {
-  return WriteTicketed(path, bytes, detail::TakeWriteTicket());
+  detail::WriteTicket ticket(path);
+  return WriteTicketed(path, bytes, ticket);
 }
 
 bool WriteAllText(const std::string& path, std::string_view text) { return WriteAllBytes(path, AsBytes(text)); }
@@ -161,8 +162,8 @@ Task<std::optional<std::string>> ReadAllTextAsync(std::string path, Cancellation
 }
 
 Task<bool> WriteAllBytesAsync(std::string path, std::vector<uint8_t> bytes, CancellationToken token) {
-  uint64_t ticket = detail::TakeWriteTicket();
-  return OnPool(token, [path = std::move(path), bytes = std::move(bytes), ticket] {
+  detail::WriteTicket ticket(path);
+  return OnPool(token, [path = std::move(path), bytes = std::move(bytes), ticket = std::move(ticket)]() mutable {
     return WriteTicketed(path, bytes, ticket);
   });
 }

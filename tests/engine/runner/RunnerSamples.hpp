@@ -57,9 +57,11 @@ class CapturedConsole {
   std::vector<std::shared_ptr<IConsoleSink>> previous_;
 };
 
-// A run of `frames` frames of 0.02 s with seed 12345, unpaced, on the content, with its data in `data`.
+// A run of `frames` frames of 0.02 s with seed 12345, unpaced, on the content, with its data in `data`
+// and its temporary cache beside it ("<data>-cache").
 inline RunnerOptions FastRun(std::string content, std::string data, int32_t frames) {
   RunnerOptions options;
+  options.cache = data + "-cache";
   options.frames = frames;
   options.fixedDt = 0.02f;
   options.seed = 12345;

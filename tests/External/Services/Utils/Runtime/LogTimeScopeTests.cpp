@@ -12,6 +12,8 @@
 #include "engine/console/CaptureSink.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/context/ScopedContext.hpp"
+#include "engine/core/WallClock.hpp"
+#include "engine/testing/WorldTest.hpp"
 #include "support/Exceptions.hpp"
 #include "support/Parse.hpp"
 #include "support/ToText.hpp"
@@ -140,6 +142,30 @@ TEST_F(LogTimeScopeTests, AnotherThreadTimesWithoutThePool) {
   worker.join();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_GE(Milliseconds(lines[1], "--- FINISHING `W` took ", "ms ---"), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class PinnedClockLogTimeScopeTest : public Engine::Testing::WorldTest {};
+
+TEST_F(PinnedClockLogTimeScopeTest, AScopeReadsTheWallClockSoAPinnedOneGivesTheSameTextEveryRun) {
+  std::vector<std::string> lines;
+  auto collect = [&lines](const std::string& line) { lines.push_back(line); };
+  Engine::WallClock::PinToFrames(std::chrono::sys_days{std::chrono::year{2026} / 12 / 24});
+  {
+    LogTimeScope scope("Boot", true, collect);
+    std::this_thread::sleep_for(10ms);
+    scope.Dispose();
+  }
+  LogTimeScope framed("Frames", false, collect);
+  StepFrames(3);
+  framed.Dispose();
+  EXPECT_EQ(lines, (std::vector<std::string>{"--- STARTING `Boot` ---", "--- FINISHING `Boot` took 0ms ---",
+                                             "`Frames` took 60ms"}));
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+
+class World;
+
+// Registers every engine module's components and asset kinds with the World, which must be the
+// current one: render (with its assets), cameras, animation, 2D physics, audio and the UI toolkit.
+// The program runner and WorldTest call it for every World they make.
+void RegisterEngineComponents(World& world);
+
+}  // namespace Engine
