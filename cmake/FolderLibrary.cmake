@@ -1,5 +1,6 @@
 # One static library per source folder (its .cpp files, not those of sub-folders), plus one
-# GoogleTest program built from the mirrored folder under tests/.
+# GoogleTest program built from the mirrored folder under tests/, which links the shared test helpers
+# of tests/common/ (test_common).
 #
 #   folder_library(NAME functional DEPS support engine_core)
 #
@@ -55,7 +56,7 @@ function(folder_library)
 
   if(BUILD_TESTING AND tests)
     add_executable(${LIB_NAME}_tests ${tests})
-    target_link_libraries(${LIB_NAME}_tests PRIVATE ${LIB_NAME} ${LIB_TEST_DEPS} GTest::gmock GTest::gtest_main)
+    target_link_libraries(${LIB_NAME}_tests PRIVATE ${LIB_NAME} ${LIB_TEST_DEPS} test_common GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${LIB_NAME}_tests DISCOVERY_MODE PRE_TEST TEST_PREFIX "${LIB_NAME}." WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}")
   endif()
 endfunction()

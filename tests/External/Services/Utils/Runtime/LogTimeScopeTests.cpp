@@ -9,12 +9,12 @@
 
 #include "External/Services/Utils/Runtime/Functional/StringBuilderPool.hpp"
 #include "External/Services/Utils/Runtime/Log.hpp"
-#include "engine/console/CaptureSink.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/context/ScopedContext.hpp"
 #include "support/Exceptions.hpp"
 #include "support/Parse.hpp"
 #include "support/ToText.hpp"
+#include "tests/common/CapturedConsole.hpp"
 
 namespace {
 
@@ -22,12 +22,6 @@ using namespace std::chrono_literals;
 
 class LogTimeScopeTests : public testing::Test {
  protected:
-  void SetUp() override {
-    savedSinks_ = Engine::Console::sinks();
-    Engine::Console::SetSinks({capture_});
-  }
-  void TearDown() override { Engine::Console::SetSinks(savedSinks_); }
-
   std::function<void(const std::string&)> Collect() {
     return [this](const std::string& line) { lines.push_back(line); };
   }
@@ -43,11 +37,8 @@ class LogTimeScopeTests : public testing::Test {
   }
 
   Engine::ScopedContext context_;
-  std::shared_ptr<Engine::CaptureSink> capture_ = std::make_shared<Engine::CaptureSink>();
+  TestCommon::CapturedConsole capture_;
   std::vector<std::string> lines;
-
- private:
-  std::vector<std::shared_ptr<Engine::IConsoleSink>> savedSinks_;
 };
 
 TEST_F(LogTimeScopeTests, WithLogStartBothLinesGoToTheCustomActionOnly) {

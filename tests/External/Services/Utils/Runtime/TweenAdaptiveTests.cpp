@@ -13,11 +13,12 @@
 #include "engine/core/Time.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "support/Exceptions.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/FpLibFuture/AllocationCounter.hpp"
+#include "tests/common/AllocationCounter.hpp"
 
 namespace {
 
 using Engine::Vector3;
+using TestCommon::AllocationCounter;
 using Quillon::Services::Utils::LocalPositionTA;
 using Quillon::Services::Utils::LocalRotationTA;
 using Quillon::Services::Utils::LocalScaleTA;

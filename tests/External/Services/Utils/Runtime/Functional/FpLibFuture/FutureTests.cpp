@@ -5,26 +5,20 @@
 #include <vector>
 
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/Future.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/FpLibFuture/AllocationCounter.hpp"
+#include "tests/common/AllocationCounter.hpp"
+#include "tests/common/TestFutures.hpp"
 
 namespace {
 
 using namespace Fablet::core::concurrent;
+using TestCommon::AllocationCounter;
 using Fablet::core::functional::Try;
 using Quillon::Services::Functional::Either;
 using Quillon::Services::Functional::Option;
 using Quillon::Services::Functional::Unit;
 
-struct Pending {
-  std::shared_ptr<Promise<int>> promise;
-  Future<int> future = Future<>::Async(promise);
-};
-
-Future<int> CompletedHeapFuture(int value) {
-  auto impl = std::make_shared<FutureImpl<int>>();
-  impl->Complete(value);
-  return Future<>::Async<int>(impl);
-}
+using Pending = TestCommon::Pending<int>;
+using TestCommon::CompletedHeapFuture;
 
 const Future<int> broken(static_cast<FutureType>(7), 0, nullptr);
 
