@@ -24,8 +24,7 @@ class ReactiveTest : public Base {
                                                               [&into](const A& a) { into.push_back(a); });
   }
 
-  std::shared_ptr<Fablet::core::reactive::DisposableTracker> tracker =
-      Fablet::core::reactive::DisposableTracker::New();
+  std::shared_ptr<Fablet::core::reactive::DisposableTracker> tracker = Fablet::core::reactive::DisposableTracker::New();
 };
 
 }  // namespace TestCommon

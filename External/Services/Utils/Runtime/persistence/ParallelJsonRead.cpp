@@ -323,8 +323,7 @@ std::shared_ptr<std::string> Checked(std::string text) {
 
 Engine::Task<std::shared_ptr<std::string>> GetText(std::string str, ParallelJsonReaderStrType strType) {
   switch (strType) {
-    case ParallelJsonReaderStrType::Json:
-      co_return Checked(std::move(str));
+    case ParallelJsonReaderStrType::Json: co_return Checked(std::move(str));
     case ParallelJsonReaderStrType::FilePath: {
       Engine::Task<std::optional<std::string>> reading = Engine::Files::ReadAllTextAsync(str);
       std::optional<std::string> text = co_await reading;
@@ -342,8 +341,7 @@ Engine::Task<void> Run(std::shared_ptr<SlicedRead> read) { return RunPipeline<Sl
 int32_t FindArrayContentStart(const std::string& text, const std::string& name) {
   Engine::Json::Tokenizer reader(text);
   while (reader.Read()) {
-    if (reader.tokenType() != Engine::Json::TokenType::PropertyName || reader.depth() != 1 ||
-        reader.value() != name)
+    if (reader.tokenType() != Engine::Json::TokenType::PropertyName || reader.depth() != 1 || reader.value() != name)
       continue;
     if (!reader.Read() || reader.tokenType() != Engine::Json::TokenType::StartArray) return -1;
     return ParallelJsonText::LineColToIndex(text, reader.lineNumber(), reader.linePosition());

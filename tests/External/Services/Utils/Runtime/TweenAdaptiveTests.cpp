@@ -18,12 +18,12 @@
 namespace {
 
 using Engine::Vector3;
-using TestCommon::AllocationCounter;
 using Quillon::Services::Utils::LocalPositionTA;
 using Quillon::Services::Utils::LocalRotationTA;
 using Quillon::Services::Utils::LocalScaleTA;
 using Quillon::Services::Utils::PositionTA;
 using Quillon::Services::Utils::TweenAdaptive;
+using TestCommon::AllocationCounter;
 
 class TweenAdaptiveTest : public Engine::Testing::WorldTest {
  protected:

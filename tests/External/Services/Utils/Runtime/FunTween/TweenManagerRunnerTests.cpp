@@ -15,11 +15,11 @@
 namespace {
 
 using namespace FunTweenTesting;
-using TestCommon::AllocationCounter;
 using ft::TweenManager;
 using ft::TweenManagerRunner;
 using ft::TweenTime;
 using ft::TweenTimeline;
+using TestCommon::AllocationCounter;
 using Event = ft::TweenCallback::Event;
 
 using TweenManagerRunnerTest = Engine::Testing::WorldTest;

@@ -11,11 +11,11 @@
 namespace {
 
 using namespace Fablet::core::concurrent;
-using TestCommon::AllocationCounter;
 using Fablet::core::functional::Try;
 using Quillon::Services::Functional::Either;
 using Quillon::Services::Functional::Option;
 using Quillon::Services::Functional::Unit;
+using TestCommon::AllocationCounter;
 
 using Pending = TestCommon::Pending<int>;
 using TestCommon::CompletedHeapFuture;

@@ -10,9 +10,9 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
-#include "External/Services/Utils/Runtime/Functional/Reactive/Subscription.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxValExts.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxValOps.Mapping.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/Subscription.hpp"
 #include "support/Exceptions.hpp"
 #include "tests/common/ReactiveTest.hpp"
 

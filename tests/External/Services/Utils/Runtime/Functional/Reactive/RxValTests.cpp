@@ -47,7 +47,6 @@ using RecomputeValue = RxVal<>::RecomputeValue<>;
 // count of the computations.
 class RxValTest : public TestCommon::ReactiveTest<> {
  protected:
-
   std::shared_ptr<RxVal<int>> Derive(std::function<int(int)> f) {
     auto lastSeen = Ref<>::A(src->version());
     auto compute = [this, f] {
