@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs, and only those that are missing.
-#   install-deps.sh         what the build and the tests need
-#   install-deps.sh --fuzz  that and clang 16 with its libFuzzer and sanitizer runtimes (scripts/fuzz.sh)
+#   install-deps.sh           what the build and the tests need
+#   install-deps.sh --fuzz    that and clang 16 with its libFuzzer and sanitizer runtimes (scripts/fuzz.sh)
+#   install-deps.sh --format  that and clang-format 16, the version .clang-format is written for
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,7 @@ packages=(
   libtweeny-dev  # benchmarks only: the peer of bench/TweenBench.cpp
 )
 [[ "${1:-}" == "--fuzz" ]] && packages+=(clang-16 libclang-rt-16-dev llvm-16)
+[[ "${1:-}" == "--format" ]] && packages+=(clang-format-16)
 
 missing=()
 for package in "${packages[@]}"; do

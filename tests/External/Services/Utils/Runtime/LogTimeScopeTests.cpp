@@ -9,7 +9,6 @@
 
 #include "External/Services/Utils/Runtime/Functional/StringBuilderPool.hpp"
 #include "External/Services/Utils/Runtime/Log.hpp"
-#include "engine/console/CaptureSink.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/context/ScopedContext.hpp"
 #include "engine/core/WallClock.hpp"
@@ -17,6 +16,7 @@
 #include "support/Exceptions.hpp"
 #include "support/Parse.hpp"
 #include "support/ToText.hpp"
+#include "tests/common/CapturedConsole.hpp"
 
 namespace {
 
@@ -24,12 +24,6 @@ using namespace std::chrono_literals;
 
 class LogTimeScopeTests : public testing::Test {
  protected:
-  void SetUp() override {
-    savedSinks_ = Engine::Console::sinks();
-    Engine::Console::SetSinks({capture_});
-  }
-  void TearDown() override { Engine::Console::SetSinks(savedSinks_); }
-
   std::function<void(const std::string&)> Collect() {
     return [this](const std::string& line) { lines.push_back(line); };
   }
@@ -45,11 +39,8 @@ class LogTimeScopeTests : public testing::Test {
   }
 
   Engine::ScopedContext context_;
-  std::shared_ptr<Engine::CaptureSink> capture_ = std::make_shared<Engine::CaptureSink>();
+  TestCommon::CapturedConsole capture_;
   std::vector<std::string> lines;
-
- private:
-  std::vector<std::shared_ptr<Engine::IConsoleSink>> savedSinks_;
 };
 
 TEST_F(LogTimeScopeTests, WithLogStartBothLinesGoToTheCustomActionOnly) {
