@@ -19,6 +19,7 @@
 #include "engine/input/InputScript.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/physics2d/Physics2DModule.hpp"
+#include "engine/physics3d/Physics3DModule.hpp"
 #include "engine/runner/DemoComponents.hpp"
 #include "engine/runner/RunnerFolders.hpp"
 #include "engine/runner/Trace.hpp"
@@ -65,7 +66,8 @@ std::shared_ptr<AsyncOperation> Boot(World& world, const RunnerOptions& options,
                                      std::string& error) {
   RegisterCameraModule(world);
   RegisterAnimationComponents(world.registry());
-  RegisterPhysics2DComponents(world.registry());
+  RegisterPhysics2DModule(world);
+  RegisterPhysics3DComponents(world.registry());
   if (options.setup)
     options.setup(world);
   else

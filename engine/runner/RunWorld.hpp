@@ -7,10 +7,11 @@ namespace Engine {
 
 // Runs the content as a program. Finds the content folder and makes the data folder (RunnerFolders),
 // creates the World with them and the local SDK ports (the internet unreachable with --offline),
-// registers the engine's render, camera, animation and audio modules, starts the trace when asked,
-// runs the setup (the demo components' registration when there is none), reads the project settings,
-// runs the before-first-load hooks and loads the first scene of the build list. Then steps frames,
-// paced in real time to targetFrameRate (60 when unset), with dt from the real clock or the fixed dt.
+// registers the engine's render, camera, animation, audio and 2D physics modules and the 3D box
+// collider, starts the trace when asked, runs the setup (the demo components' registration when
+// there is none), reads the project settings, runs the before-first-load hooks and loads the first
+// scene of the build list. Then steps frames, paced in real time to targetFrameRate (60 when unset),
+// with dt from the real clock or the fixed dt.
 // The World does not step while paused;
 // SIGINT requests a quit. Returns 0 when the World quit cleanly, 1 when the run failed: a missing
 // content folder, settings without scenes, a boot scene that does not load, a throwing setup, an

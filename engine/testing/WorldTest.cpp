@@ -12,6 +12,7 @@
 #include "engine/cameras/Camera.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/input/InputSystem.hpp"
+#include "engine/physics2d/Physics2DModule.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -56,6 +57,7 @@ void WorldTest::CreateWorld() {
   RegisterAudio(world_->registry());
   AudioLog::current().recorded.Add(audioLog_.Listener());
   InputSystem::Current();
+  RegisterPhysics2DModule(*world_);
   RegisterComponents(world_->registry());
 }
 

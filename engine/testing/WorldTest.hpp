@@ -25,9 +25,9 @@ class GameObject;
 namespace Engine::Testing {
 
 // A fresh World per test: seed 12345, screen 1280 × 720, steps of 0.02 s, a fresh temporary data
-// folder (removed afterwards), audio registered, and a recording fake for every SDK port. The console
-// is captured: an error or exception entry fails the test unless the test declared it with
-// ExpectConsoleError.
+// folder (removed afterwards), audio and the 2D physics module registered, and a recording fake for
+// every SDK port. The console is captured: an error or exception entry fails the test unless the
+// test declared it with ExpectConsoleError.
 class WorldTest : public ::testing::Test {
  protected:
   static constexpr float kDt = 0.02f;
