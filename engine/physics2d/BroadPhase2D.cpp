@@ -50,7 +50,9 @@ void BroadPhase2D::Sync() {
 }
 
 void BroadPhase2D::UpdateProxies(const Collider2D& collider, ColliderShape& shape) {
-  if (shape.proxies.size() != shape.pieces.size()) {
+  // New pieces get new proxies: a moved proxy keeps a box grown for a larger shape.
+  if (shape.rebuilt || shape.proxies.size() != shape.pieces.size()) {
+    shape.rebuilt = false;
     DestroyProxies(shape);
     for (size_t piece = 0; piece < shape.pieces.size(); ++piece) {
       b2AABB box;

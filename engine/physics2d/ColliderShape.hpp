@@ -27,6 +27,8 @@ struct ColliderShape {
   Vector2 scale;
   uint64_t poseStamp = 0;
   bool settingsChanged = true;
+  // The pieces were made anew since the proxies last followed them.
+  bool rebuilt = false;
 
   // Broad phase (BroadPhase2D): one tree proxy per piece while the collider is registered.
   std::vector<int32_t> proxies;

@@ -68,21 +68,27 @@ EarClipping EarClipping::Cut(std::span<const Vector2> path) {
     return true;
   };
 
+  // The walk goes round the ring and steps back one after a cut, since the corner before the cut
+  // has changed; a whole round without a cut means nothing more can be cut.
+  size_t at = 0, withoutCut = 0;
   while (ring.size() >= 3) {
     size_t n = ring.size();
-    bool cut = false;
-    for (size_t at = 0; at < n && !cut; ++at) {
-      Vector2 a = points[ring[(at + n - 1) % n]], b = points[ring[at]], c = points[ring[(at + 1) % n]];
-      Corner corner = Classify(a, b, c);
-      if (corner == Corner::Reflex || (corner == Corner::Convex && !isEar(at))) continue;
-      if (corner == Corner::Convex) result.triangles.push_back({a, b, c});
-      ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(at));
-      cut = true;
-    }
-    if (!cut) {
+    if (withoutCut >= n) {
       result.complete = false;
       break;
     }
+    at %= n;
+    Vector2 a = points[ring[(at + n - 1) % n]], b = points[ring[at]], c = points[ring[(at + 1) % n]];
+    Corner corner = Classify(a, b, c);
+    if (corner == Corner::Reflex || (corner == Corner::Convex && !isEar(at))) {
+      ++at;
+      ++withoutCut;
+      continue;
+    }
+    if (corner == Corner::Convex) result.triangles.push_back({a, b, c});
+    ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(at));
+    at = at == 0 ? 0 : at - 1;
+    withoutCut = 0;
   }
   return result;
 }

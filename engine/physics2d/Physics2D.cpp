@@ -66,6 +66,11 @@ bool AnyPieceContains(const ColliderShape& shape, b2Vec2 point) {
   return false;
 }
 
+bool Holds(const b2AABB& box, b2Vec2 point) {
+  return point.x >= box.lowerBound.x && point.x <= box.upperBound.x && point.y >= box.lowerBound.y &&
+         point.y <= box.upperBound.y;
+}
+
 struct Candidate {
   Collider2D* collider = nullptr;
   float fraction = 0;  // of the ray's length
@@ -120,7 +125,10 @@ struct PlaneRay {
     if (!filter.Admits(collider, shape)) return input.maxFraction;
     const b2Shape& piece = shape.pieces[static_cast<size_t>(proxy.piece)].shape();
     Candidate candidate{&collider, 0, -direction};
-    bool inside = startInside ? piece.TestPoint(shape.placement, origin) : AnyPieceContains(shape, origin);
+    // The box test spares the shape test for the many candidates the ray only passes.
+    bool inside = startInside
+                      ? Holds(broadPhase.tree().GetFatAABB(id), origin) && piece.TestPoint(shape.placement, origin)
+                      : Holds(shape.bounds, origin) && AnyPieceContains(shape, origin);
     if (inside) {
       if (!startInside || !Counts(collider, shape)) return input.maxFraction;
     } else {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/physics2d/PolygonPiece.hpp"
@@ -45,6 +46,24 @@ TEST(EarClippingTest, PathsCutIntoTrianglesThatCoverThem) {
     EXPECT_NEAR(c.area, Area(cut), 1e-5f) << c.name;
     EXPECT_EQ(c.complete, cut.complete) << c.name;
   }
+}
+
+TEST(EarClippingTest, ALongConcaveOutlineIsCutWhole) {
+  // A star of 300 points: every other point pulled in, so half the corners are reflex.
+  std::vector<Vector2> star;
+  float area = 0;
+  for (int32_t i = 0; i < 300; ++i) {
+    float angle = 6.2831853f * static_cast<float>(i) / 300, radius = i % 2 == 0 ? 10.0f : 6.0f;
+    star.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+  }
+  for (size_t i = 0; i < star.size(); ++i) {
+    Vector2 a = star[i], b = star[(i + 1) % star.size()];
+    area += (a.x * b.y - a.y * b.x) * 0.5f;
+  }
+  EarClipping cut = EarClipping::Cut(star);
+  EXPECT_TRUE(cut.complete);
+  EXPECT_EQ(298u, cut.triangles.size());
+  EXPECT_NEAR(area, Area(cut), area * 1e-4f);
 }
 
 TEST(PolygonPieceTest, OnlyPiecesTheLibraryWouldAcceptAreWritten) {
