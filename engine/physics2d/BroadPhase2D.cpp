@@ -13,6 +13,8 @@ BroadPhase2D& BroadPhase2D::current() {
   return *broadPhase;
 }
 
+const b2Shape& BroadPhase2D::Proxy::pieceShape() const { return shape->pieces[static_cast<size_t>(piece)].shape(); }
+
 ColliderShape& BroadPhase2D::ShapeOf(const Collider2D& collider) { return *collider.shape_; }
 
 void BroadPhase2D::Add(Collider2D& collider) {

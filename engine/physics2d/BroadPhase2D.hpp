@@ -19,6 +19,9 @@ class BroadPhase2D {
     Collider2D* collider = nullptr;
     ColliderShape* shape = nullptr;
     int32_t piece = 0;
+
+    // The piece's shape, in the collider's scaled local space.
+    const b2Shape& pieceShape() const;
   };
 
   static BroadPhase2D& current();

@@ -42,10 +42,10 @@ struct Filter {
   bool triggers;
 
   // The tests that need no shape.
-  bool Admits(const Collider2D& collider, const ColliderShape& shape) const {
-    uint32_t bit = 1u << static_cast<uint32_t>(collider.gameObject()->layer());
-    return (static_cast<uint32_t>(layerMask) & bit) != 0 && (triggers || !collider.isTrigger()) &&
-           shape.z >= minDepth && shape.z <= maxDepth;
+  bool Admits(const BroadPhase2D::Proxy& proxy) const {
+    uint32_t bit = 1u << static_cast<uint32_t>(proxy.collider->gameObject()->layer());
+    return (static_cast<uint32_t>(layerMask) & bit) != 0 && (triggers || !proxy.collider->isTrigger()) &&
+           proxy.shape->z >= minDepth && proxy.shape->z <= maxDepth;
   }
 };
 
@@ -120,10 +120,10 @@ struct PlaneRay {
 
   float RayCastCallback(const b2RayCastInput& input, int32 id) {
     const BroadPhase2D::Proxy& proxy = broadPhase.proxy(id);
+    if (!filter.Admits(proxy)) return input.maxFraction;
     Collider2D& collider = *proxy.collider;
     ColliderShape& shape = *proxy.shape;
-    if (!filter.Admits(collider, shape)) return input.maxFraction;
-    const b2Shape& piece = shape.pieces[static_cast<size_t>(proxy.piece)].shape();
+    const b2Shape& piece = proxy.pieceShape();
     Candidate candidate{&collider, 0, -direction};
     // The box test spares the shape test for the many candidates the ray only passes.
     bool inside = startInside
@@ -141,42 +141,7 @@ struct PlaneRay {
   }
 };
 
-// What contains a point, as the hits of a ray of no length.
-template <class Sink>
-struct PointRay {
-  const BroadPhase2D& broadPhase;
-  const Filter& filter;
-  b2Vec2 point;
-  b2Vec2 direction;
-  Sink& sink;
-
-  bool QueryCallback(int32 id) {
-    const BroadPhase2D::Proxy& proxy = broadPhase.proxy(id);
-    Collider2D& collider = *proxy.collider;
-    ColliderShape& shape = *proxy.shape;
-    if (filter.Admits(collider, shape) &&
-        shape.pieces[static_cast<size_t>(proxy.piece)].shape().TestPoint(shape.placement, point) &&
-        Counts(collider, shape))
-      sink.Offer({&collider, 0, -direction}, 1);
-    return true;
-  }
-};
-
 b2AABB PointBox(b2Vec2 point) { return {point, point}; }
-
-template <class Sink>
-void CastRay(b2Vec2 origin, b2Vec2 direction, float length, const Filter& filter, bool startInside, Sink& sink) {
-  BroadPhase2D& broadPhase = BroadPhase2D::current();
-  broadPhase.Sync();
-  if (length == 0 || (direction.x == 0 && direction.y == 0)) {
-    if (!startInside) return;
-    PointRay<Sink> query{broadPhase, filter, origin, direction, sink};
-    broadPhase.tree().Query(&query, PointBox(origin));
-    return;
-  }
-  PlaneRay<Sink> ray{broadPhase, filter, origin, direction, startInside, sink};
-  broadPhase.tree().RayCast(&ray, b2RayCastInput{origin, origin + length * direction, 1.0f});
-}
 
 // The unit direction and the length of a 2D ray.
 struct Ray2 {
@@ -211,14 +176,12 @@ struct Probe {
 
   bool QueryCallback(int32 id) {
     const BroadPhase2D::Proxy& proxy = broadPhase.proxy(id);
-    Collider2D& collider = *proxy.collider;
-    ColliderShape& own = *proxy.shape;
-    if (!filter.Admits(collider, own)) return true;
-    const b2Shape& piece = own.pieces[static_cast<size_t>(proxy.piece)].shape();
+    if (!filter.Admits(proxy)) return true;
+    const ColliderShape& own = *proxy.shape;
     static const b2Transform identity(b2Vec2(0, 0), b2Rot(0));
-    bool touches = shape ? b2TestOverlap(shape, 0, &piece, 0, identity, own.placement)
-                         : piece.TestPoint(own.placement, point);
-    if (touches && Counts(collider, own)) sink.Offer(&collider);
+    bool touches = shape ? b2TestOverlap(shape, 0, &proxy.pieceShape(), 0, identity, own.placement)
+                         : proxy.pieceShape().TestPoint(own.placement, point);
+    if (touches && Counts(*proxy.collider, *proxy.shape)) sink.Offer(proxy.collider);
     return true;
   }
 };
@@ -251,6 +214,51 @@ void Overlap(const b2Shape* shape, b2Vec2 point, const Filter& filter, Sink& sin
   broadPhase.tree().Query(&probe, box);
 }
 
+// Offers what contains a ray's origin to the ray's sink, as hits at distance 0.
+template <class Sink>
+struct AtOrigin {
+  Sink& sink;
+  b2Vec2 direction;
+  void Offer(Collider2D* collider) { sink.Offer({collider, 0, -direction}, 1); }
+};
+
+template <class Sink>
+void CastRay(b2Vec2 origin, b2Vec2 direction, float length, const Filter& filter, bool startInside, Sink& sink) {
+  BroadPhase2D& broadPhase = BroadPhase2D::current();
+  broadPhase.Sync();
+  if (length == 0 || (direction.x == 0 && direction.y == 0)) {
+    if (!startInside) return;
+    AtOrigin<Sink> atOrigin{sink, direction};
+    Overlap(nullptr, origin, filter, atOrigin);
+    return;
+  }
+  PlaneRay<Sink> ray{broadPhase, filter, origin, direction, startInside, sink};
+  broadPhase.tree().RayCast(&ray, b2RayCastInput{origin, origin + length * direction, 1.0f});
+}
+
+Collider2D* FirstOverlap(const b2Shape* shape, b2Vec2 point, const Filter& filter) {
+  LowestId lowest;
+  Overlap(shape, point, filter, lowest);
+  return lowest.best;
+}
+
+std::vector<Collider2D*> AllOverlaps(const b2Shape* shape, b2Vec2 point, const Filter& filter) {
+  AllColliders all;
+  Overlap(shape, point, filter, all);
+  return all.Sorted();
+}
+
+template <class Cast>
+std::vector<RaycastHit2D> AllHits(Cast cast, Vector3 origin, Vector3 direction, float length) {
+  Every every;
+  cast(every);
+  every.Sort();
+  std::vector<RaycastHit2D> hits;
+  hits.reserve(every.hits.size());
+  for (const Candidate& c : every.hits) hits.push_back(ToHit(c, origin, direction, length));
+  return hits;
+}
+
 b2CircleShape Circle(Vector2 point, float radius) {
   b2CircleShape circle;
   circle.m_p = ToB2(point);
@@ -280,16 +288,13 @@ struct CrossingRay {
 
   float Visit(int32 id, float maxFraction) {
     const BroadPhase2D::Proxy& proxy = broadPhase.proxy(id);
-    Collider2D& collider = *proxy.collider;
-    ColliderShape& shape = *proxy.shape;
-    if (!filter.Admits(collider, shape)) return maxFraction;
-    float t = (shape.z - origin.z) / direction.z;
+    if (!filter.Admits(proxy)) return maxFraction;
+    float t = (proxy.shape->z - origin.z) / direction.z;
     if (!(t > 0 && t <= length)) return maxFraction;
     b2Vec2 crossing(origin.x + direction.x * t, origin.y + direction.y * t);
-    if (!shape.pieces[static_cast<size_t>(proxy.piece)].shape().TestPoint(shape.placement, crossing) ||
-        !Counts(collider, shape))
+    if (!proxy.pieceShape().TestPoint(proxy.shape->placement, crossing) || !Counts(*proxy.collider, *proxy.shape))
       return maxFraction;
-    return sink.Offer({&collider, t / length, {0, 0}}, maxFraction);
+    return sink.Offer({proxy.collider, t / length, {0, 0}}, maxFraction);
   }
   float RayCastCallback(const b2RayCastInput& input, int32 id) { return Visit(id, input.maxFraction); }
   bool QueryCallback(int32 id) {
@@ -338,14 +343,11 @@ RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, int32_t 
 std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance, int32_t layerMask,
                                      float minDepth, float maxDepth) {
   Ray2 ray = MakeRay(origin, direction, distance);
-  Every every;
-  CastRay(ray.origin, ray.direction, ray.length, MakeFilter(layerMask, minDepth, maxDepth), queriesStartInColliders(),
-          every);
-  every.Sort();
-  std::vector<RaycastHit2D> hits;
-  hits.reserve(every.hits.size());
-  for (const Candidate& c : every.hits) hits.push_back(ToHit(c, ray));
-  return hits;
+  Filter filter = MakeFilter(layerMask, minDepth, maxDepth);
+  auto cast = [&](Every& every) {
+    CastRay(ray.origin, ray.direction, ray.length, filter, queriesStartInColliders(), every);
+  };
+  return AllHits(cast, {ray.origin.x, ray.origin.y, 0}, {ray.direction.x, ray.direction.y, 0}, ray.length);
 }
 
 RaycastHit2D Linecast(Vector2 start, Vector2 end, int32_t layerMask, float minDepth, float maxDepth) {
@@ -357,60 +359,44 @@ std::vector<RaycastHit2D> LinecastAll(Vector2 start, Vector2 end, int32_t layerM
 }
 
 Collider2D* OverlapPoint(Vector2 point, int32_t layerMask, float minDepth, float maxDepth) {
-  LowestId lowest;
-  Overlap(nullptr, ToB2(point), MakeFilter(layerMask, minDepth, maxDepth), lowest);
-  return lowest.best;
+  return FirstOverlap(nullptr, ToB2(point), MakeFilter(layerMask, minDepth, maxDepth));
 }
 
 std::vector<Collider2D*> OverlapPointAll(Vector2 point, int32_t layerMask, float minDepth, float maxDepth) {
-  AllColliders all;
-  Overlap(nullptr, ToB2(point), MakeFilter(layerMask, minDepth, maxDepth), all);
-  return all.Sorted();
+  return AllOverlaps(nullptr, ToB2(point), MakeFilter(layerMask, minDepth, maxDepth));
 }
 
 Collider2D* OverlapCircle(Vector2 point, float radius, int32_t layerMask, float minDepth, float maxDepth) {
-  LowestId lowest;
   b2CircleShape circle = Circle(point, radius);
-  Overlap(&circle, circle.m_p, MakeFilter(layerMask, minDepth, maxDepth), lowest);
-  return lowest.best;
+  return FirstOverlap(&circle, circle.m_p, MakeFilter(layerMask, minDepth, maxDepth));
 }
 
 std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, int32_t layerMask, float minDepth,
                                           float maxDepth) {
-  AllColliders all;
   b2CircleShape circle = Circle(point, radius);
-  Overlap(&circle, circle.m_p, MakeFilter(layerMask, minDepth, maxDepth), all);
-  return all.Sorted();
+  return AllOverlaps(&circle, circle.m_p, MakeFilter(layerMask, minDepth, maxDepth));
 }
 
 Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle, int32_t layerMask, float minDepth, float maxDepth) {
-  LowestId lowest;
   b2PolygonShape box = Box(point, size, angle);
-  Overlap(&box, ToB2(point), MakeFilter(layerMask, minDepth, maxDepth), lowest);
-  return lowest.best;
+  return FirstOverlap(&box, ToB2(point), MakeFilter(layerMask, minDepth, maxDepth));
 }
 
 std::vector<Collider2D*> OverlapBoxAll(Vector2 point, Vector2 size, float angle, int32_t layerMask, float minDepth,
                                        float maxDepth) {
-  AllColliders all;
   b2PolygonShape box = Box(point, size, angle);
-  Overlap(&box, ToB2(point), MakeFilter(layerMask, minDepth, maxDepth), all);
-  return all.Sorted();
+  return AllOverlaps(&box, ToB2(point), MakeFilter(layerMask, minDepth, maxDepth));
 }
 
 Collider2D* OverlapArea(Vector2 pointA, Vector2 pointB, int32_t layerMask, float minDepth, float maxDepth) {
-  LowestId lowest;
   b2PolygonShape area = Area(pointA, pointB);
-  Overlap(&area, ToB2(pointA), MakeFilter(layerMask, minDepth, maxDepth), lowest);
-  return lowest.best;
+  return FirstOverlap(&area, ToB2(pointA), MakeFilter(layerMask, minDepth, maxDepth));
 }
 
 std::vector<Collider2D*> OverlapAreaAll(Vector2 pointA, Vector2 pointB, int32_t layerMask, float minDepth,
                                         float maxDepth) {
-  AllColliders all;
   b2PolygonShape area = Area(pointA, pointB);
-  Overlap(&area, ToB2(pointA), MakeFilter(layerMask, minDepth, maxDepth), all);
-  return all.Sorted();
+  return AllOverlaps(&area, ToB2(pointA), MakeFilter(layerMask, minDepth, maxDepth));
 }
 
 RaycastHit2D GetRayIntersection(const Ray& ray, float distance, int32_t layerMask) {
@@ -421,13 +407,9 @@ RaycastHit2D GetRayIntersection(const Ray& ray, float distance, int32_t layerMas
 }
 
 std::vector<RaycastHit2D> GetRayIntersectionAll(const Ray& ray, float distance, int32_t layerMask) {
-  Every every;
-  IntersectRay(ray, distance, MakeFilter(layerMask, -kInfinity, kInfinity), every);
-  every.Sort();
-  std::vector<RaycastHit2D> hits;
-  hits.reserve(every.hits.size());
-  for (const Candidate& c : every.hits) hits.push_back(ToHit(c, ray.origin(), ray.direction(), Length(distance)));
-  return hits;
+  Filter filter = MakeFilter(layerMask, -kInfinity, kInfinity);
+  auto cast = [&](Every& every) { IntersectRay(ray, distance, filter, every); };
+  return AllHits(cast, ray.origin(), ray.direction(), Length(distance));
 }
 
 }  // namespace Engine::Physics2D

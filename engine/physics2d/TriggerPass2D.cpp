@@ -51,8 +51,8 @@ struct TriggerProbe {
     Rigidbody2D* body = triggerShape.Body(trigger);
     Rigidbody2D* otherBody = otherShape.Body(other);
     if (body == otherBody || (!Moves(body) && !Moves(otherBody))) return true;
-    const b2Shape& otherPiece = otherShape.pieces[static_cast<size_t>(proxy.piece)].shape();
-    if (b2TestOverlap(piece, 0, &otherPiece, 0, triggerShape.placement, otherShape.placement)) met.push_back(&other);
+    if (b2TestOverlap(piece, 0, &proxy.pieceShape(), 0, triggerShape.placement, otherShape.placement))
+      met.push_back(&other);
     return true;
   }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/context/PerEngine.hpp"
 #include "engine/physics2d/Collider2D.hpp"
+#include "engine/testing/RecordedLines.hpp"
 
 namespace Engine::Testing {
 
@@ -10,12 +11,7 @@ std::vector<std::string>& TriggerRecorder::log() {
   return lines.Get();
 }
 
-std::vector<std::string> TriggerRecorder::Lines(std::string_view prefix) {
-  std::vector<std::string> found;
-  for (const std::string& line : log())
-    if (line.starts_with(prefix)) found.push_back(line);
-  return found;
-}
+std::vector<std::string> TriggerRecorder::Lines(std::string_view prefix) { return LinesStartingWith(log(), prefix); }
 
 void TriggerRecorder::Record(std::string_view callback, const Collider2D* other) {
   log().push_back(name() + "." + std::string(callback) + "(" + (other ? other->name() : std::string("null")) + ")");

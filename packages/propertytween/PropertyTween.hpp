@@ -76,7 +76,23 @@ class PropertyTween : public Engine::Behaviour {
   PropertyTween() = default;
   // Drives the kind's property with the shaped factor.
   virtual void OnUpdate(float factor, bool isFinished) = 0;
-  // For the kinds' Begin forms: a duration of 0 or less applies the end at once and disables.
+  // The kinds' Begin forms toward a target: Begin<T>, then `prepare` (settings that decide where the
+  // tween starts), `from` = the kind's current value (`start()`), `to` = the target; a duration of 0
+  // or less applies the end at once and leaves the tween disabled.
+  template <class T, class V, class Prepare>
+  static T* BeginToward(Engine::GameObject* go, float duration, V target, Prepare prepare) {
+    T* tween = Begin<T>(go, duration);
+    if (!tween) return nullptr;
+    prepare(*tween);
+    tween->from = tween->start();
+    tween->to = target;
+    tween->EndAtOnceIfInstant();
+    return tween;
+  }
+  template <class T, class V>
+  static T* BeginToward(Engine::GameObject* go, float duration, V target) {
+    return BeginToward<T>(go, duration, target, [](T&) {});
+  }
   void EndAtOnceIfInstant();
 
  private:

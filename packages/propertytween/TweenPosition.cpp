@@ -15,23 +15,13 @@ void TweenPosition::set_value(Engine::Vector3 position) {
 }
 
 TweenPosition* TweenPosition::Begin(Engine::GameObject* go, float duration, Engine::Vector3 position) {
-  TweenPosition* tween = PropertyTween::Begin<TweenPosition>(go, duration);
-  if (!tween) return nullptr;
-  tween->from = tween->value();
-  tween->to = position;
-  tween->EndAtOnceIfInstant();
-  return tween;
+  return BeginToward<TweenPosition>(go, duration, position);
 }
 
 TweenPosition* TweenPosition::Begin(Engine::GameObject* go, float duration, Engine::Vector3 position,
                                     bool worldSpace) {
-  TweenPosition* tween = PropertyTween::Begin<TweenPosition>(go, duration);
-  if (!tween) return nullptr;
-  tween->worldSpace = worldSpace;
-  tween->from = tween->value();
-  tween->to = position;
-  tween->EndAtOnceIfInstant();
-  return tween;
+  return BeginToward<TweenPosition>(go, duration, position,
+                                    [worldSpace](TweenPosition& tween) { tween.worldSpace = worldSpace; });
 }
 
 void TweenPosition::OnUpdate(float factor, bool /*isFinished*/) { set_value(from * (1.0f - factor) + to * factor); }

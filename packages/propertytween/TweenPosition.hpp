@@ -27,4 +27,8 @@ class TweenPosition : public PropertyTween {
 
  protected:
   void OnUpdate(float factor, bool isFinished) override;
+
+ private:
+  friend class PropertyTween;
+  Engine::Vector3 start() const { return value(); }
 };

@@ -8,12 +8,7 @@ Engine::Quaternion TweenRotation::value() const { return transform()->localRotat
 void TweenRotation::set_value(Engine::Quaternion rotation) { transform()->set_localRotation(rotation); }
 
 TweenRotation* TweenRotation::Begin(Engine::GameObject* go, float duration, Engine::Quaternion rotation) {
-  TweenRotation* tween = PropertyTween::Begin<TweenRotation>(go, duration);
-  if (!tween) return nullptr;
-  tween->from = tween->value().eulerAngles();
-  tween->to = rotation.eulerAngles();
-  tween->EndAtOnceIfInstant();
-  return tween;
+  return BeginToward<TweenRotation>(go, duration, rotation.eulerAngles());
 }
 
 void TweenRotation::OnUpdate(float factor, bool /*isFinished*/) {

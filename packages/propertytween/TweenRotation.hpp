@@ -26,4 +26,8 @@ class TweenRotation : public PropertyTween {
 
  protected:
   void OnUpdate(float factor, bool isFinished) override;
+
+ private:
+  friend class PropertyTween;
+  Engine::Vector3 start() const { return value().eulerAngles(); }
 };

@@ -8,12 +8,7 @@ Engine::Vector3 TweenScale::value() const { return transform()->localScale(); }
 void TweenScale::set_value(Engine::Vector3 scale) { transform()->set_localScale(scale); }
 
 TweenScale* TweenScale::Begin(Engine::GameObject* go, float duration, Engine::Vector3 scale) {
-  TweenScale* tween = PropertyTween::Begin<TweenScale>(go, duration);
-  if (!tween) return nullptr;
-  tween->from = tween->value();
-  tween->to = scale;
-  tween->EndAtOnceIfInstant();
-  return tween;
+  return BeginToward<TweenScale>(go, duration, scale);
 }
 
 void TweenScale::OnUpdate(float factor, bool /*isFinished*/) { set_value(from * (1.0f - factor) + to * factor); }

@@ -24,4 +24,8 @@ class TweenScale : public PropertyTween {
 
  protected:
   void OnUpdate(float factor, bool isFinished) override;
+
+ private:
+  friend class PropertyTween;
+  Engine::Vector3 start() const { return value(); }
 };
