@@ -6,6 +6,7 @@
 
 #include "engine/context/PerEngine.hpp"
 #include "engine/core/Behaviour.hpp"
+#include "engine/core/ComponentType.hpp"
 #include "engine/core/Contain.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics2d/BroadPhase2D.hpp"
@@ -167,10 +168,12 @@ void TriggerPass2D::Deliver(const Pair& pair, Hook hook, bool ending) {
 void TriggerPass2D::DeliverTo(GameObject* object, Collider2D* other, Hook hook) {
   if (!object->alive() || !object->activeInHierarchy() || object->isPendingDestroy()) return;
   auto lease = receivers_.Take();
-  std::vector<Behaviour*>& behaviours = lease.items();
-  object->GetComponents(behaviours);
-  for (Behaviour* behaviour : behaviours) {
-    if (!behaviour->alive() || behaviour->isPendingDestroy()) continue;
+  std::vector<Component*>& components = lease.items();
+  object->GetComponents(components);
+  for (Component* component : components) {
+    // The type says which components are behaviours, without a cross-cast per component.
+    if (!component->componentType().isBehaviour() || !component->alive() || component->isPendingDestroy()) continue;
+    auto* behaviour = static_cast<Behaviour*>(component);
     Contain(behaviour, [&] { (behaviour->*hook)(other); });
   }
 }

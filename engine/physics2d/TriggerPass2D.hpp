@@ -9,6 +9,7 @@ namespace Engine {
 
 class Behaviour;
 class Collider2D;
+class Component;
 class GameObject;
 
 // The trigger pairs of the current World, renewed at every fixed step after the FixedUpdate hooks
@@ -60,7 +61,7 @@ class TriggerPass2D {
   std::vector<Pair> exits_;
   std::vector<size_t> enters_;
   std::vector<size_t> stays_;
-  SpareVectors<Behaviour*> receivers_;
+  SpareVectors<Component*> receivers_;
 };
 
 }  // namespace Engine
