@@ -55,10 +55,14 @@ void PolygonCollider2D::PathsChanged() {
 }
 
 void PolygonCollider2D::BuildPieces(ShapeBuilder& builder, Vector2 scale) const {
-  int32_t uncut = 0;
+  int32_t uncut = 0, tooLong = 0;
   if (!cut_) {
     triangles_.clear();
     for (const auto& path : paths_) {
+      if (path.size() > kMostPathPoints) {
+        ++tooLong;
+        continue;
+      }
       EarClipping cutting = EarClipping::Cut(path);
       triangles_.insert(triangles_.end(), cutting.triangles.begin(), cutting.triangles.end());
       if (!cutting.complete) ++uncut;
@@ -71,18 +75,15 @@ void PolygonCollider2D::BuildPieces(ShapeBuilder& builder, Vector2 scale) const 
                                  (triangle[2] + offset()) * scale};
     if (!builder.AddPolygon(placed)) ++skipped;
   }
-  if (warned_ || (skipped == 0 && uncut == 0)) return;
+  if (warned_ || (skipped == 0 && uncut == 0 && tooLong == 0)) return;
   warned_ = true;
-  if (uncut > 0)
-    Console::Warning(Support::Format("The polygon collider of \"{0}\" has {1} path(s) that cross themselves or enclose "
-                                     "no area; what could not be cut into triangles is left out.",
-                                     name(), uncut),
-                     ToString());
-  if (skipped > 0)
-    Console::Warning(Support::Format("The polygon collider of \"{0}\" has {1} piece(s) too small or too thin to "
-                                     "keep; they are left out.",
-                                     name(), skipped),
-                     ToString());
+  auto warn = [this](int32_t count, std::string_view what) {
+    if (count > 0)
+      Console::Warning(Support::Format("The polygon collider of \"{0}\" has {1} {2}", name(), count, what), ToString());
+  };
+  warn(tooLong, Support::Format("path(s) of more than {0} points; they are left out.", kMostPathPoints));
+  warn(uncut, "path(s) that cross themselves or enclose no area; what could not be cut into triangles is left out.");
+  warn(skipped, "piece(s) too small or too thin to keep; they are left out.");
 }
 
 void PolygonCollider2D::VisitFields(FieldVisitor& v) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -10,12 +11,13 @@ namespace Engine {
 
 // One or more closed paths of points in the object's local space, shifted by the offset; each path
 // is a polygon of its own (either winding), cut into triangles. A triangle too small or too thin
-// to keep (a side under 0.0025 once scaled, no area) and what is left of a path that crosses itself
-// or encloses no area are left out, with one console warning naming the collider until its paths
-// change.
+// to keep (a side under 0.0025 once scaled, no area), what is left of a path that crosses itself or
+// encloses no area, and a path of more than kMostPathPoints points (too long to cut in good time)
+// are left out, with one console warning of each kind naming the collider until its paths change.
 class PolygonCollider2D : public Collider2D {
  public:
   static constexpr std::string_view typeNamespace = "Engine", typeName = "PolygonCollider2D";
+  static constexpr size_t kMostPathPoints = 1000;
 
   // The first path (empty without paths); writing makes the points the only path.
   std::vector<Vector2> points() const;

@@ -9,6 +9,7 @@
 #include "engine/physics2d/CircleCollider2D.hpp"
 #include "engine/physics2d/Physics2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/EventTrigger.hpp"
@@ -202,6 +203,7 @@ TEST_F(QueriesTest, AnEventTriggerOnASpriteGetsItsPointerDownFromATap) {
   cameraObject->transform()->set_position({0, 0, -10});
   cameraObject->AddComponent<Physics2DRaycaster>();
   BoxCollider2D* sprite = MakeBox("Sprite", {2, 1, 0});
+  sprite->gameObject()->AddComponent<SpriteRenderer>();
   auto* trigger = sprite->gameObject()->AddComponent<EventTrigger>();
   int32_t downs = 0;
   EventTrigger::Entry entry;

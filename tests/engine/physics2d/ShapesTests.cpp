@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/console/ConsoleLevel.hpp"
@@ -119,6 +120,17 @@ TEST_F(ShapesTest, PiecesTooSmallOrACrossingPathAreLeftOutWithOneWarning) {
 
   polygon->set_points({{0, 0}, {2, 2}, {2, 0}, {0, 2}});  // a bow tie
   polygon->bounds();
+  std::vector<Vector2> circle(PolygonCollider2D::kMostPathPoints + 1);  // too long to cut
+  for (size_t i = 0; i < circle.size(); ++i) {
+    float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(circle.size());
+    circle[i] = {std::cos(angle), std::sin(angle)};
+  }
+  polygon->SetPath(0, circle);
+  EXPECT_EQ(nullptr, Physics2D::OverlapPoint({0.5f, 0}));
+  circle.pop_back();
+  polygon->SetPath(0, circle);
+  EXPECT_EQ(polygon, Physics2D::OverlapPoint({0.5f, 0}));
+  EXPECT_TRUE(console().Contains(ConsoleLevel::Warning, "\"Crumbs\" has 1 path(s) of more than 1000 points"));
   EXPECT_TRUE(
       console().Contains(ConsoleLevel::Warning, "\"Crumbs\" has 1 path(s) that cross themselves or enclose no area"));
 }
