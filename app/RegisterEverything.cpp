@@ -10,12 +10,14 @@
 #include "External/Services/Validation/Runtime/RegisterValidation.hpp"
 #include "engine/core/World.hpp"
 #include "engine/registration/RegisterEngineComponents.hpp"
+#include "packages/propertytween/RegisterPropertyTween.hpp"
 
 namespace PlayHouse {
 
 void RegisterEverything(Engine::World& world) {
   Engine::ComponentRegistry& registry = world.registry();
   Engine::RegisterEngineComponents(world);
+  RegisterPropertyTweenComponents(registry);
   RegisterUtilsComponents(registry);
   Quillon::Services::Utils::Ui::RegisterUtilsUiComponents(registry);
   Quillon::Services::Utils::RegisterPersistenceComponents(registry);

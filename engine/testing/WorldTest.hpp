@@ -25,10 +25,10 @@ class GameObject;
 namespace Engine::Testing {
 
 // A fresh World per test: seed 12345, screen 1280 × 720, steps of 0.02 s, a fresh temporary data
-// folder and temporary cache folder (both removed afterwards), every engine module's components
-// registered (RegisterEngineComponents), then the program's setup when one is installed, and a
-// recording fake for every SDK port. The console is captured: an error or exception entry fails the
-// test unless the test declared it with ExpectConsoleError.
+// folder and temporary cache folder (both removed afterwards), every engine module registered
+// (RegisterEngineComponents: components, the 2D physics pass and queries), then the program's setup
+// when one is installed, and a recording fake for every SDK port. The console is captured: an error or
+// exception entry fails the test unless the test declared it with ExpectConsoleError.
 class WorldTest : public ::testing::Test {
  public:
   // Installs what every later World of the test program runs after the engine's registration and
