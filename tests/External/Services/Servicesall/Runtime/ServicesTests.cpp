@@ -44,6 +44,7 @@ namespace {
 
 using Engine::Testing::SceneBuilder;
 using Quillon::Services::Ads::CrossPromoteBundleVideo;
+using Quillon::Services::Popups::PopupManager;
 
 class ServicesTest : public Engine::Testing::WorldTest {
  protected:
