@@ -113,8 +113,11 @@ void PopupManager::ShowOver(const std::shared_ptr<IPopupHandler>& current, const
   Log::Debug("PopupManager: Schedule showing popup: " + newPopup->debugName() + ". Now closing: " + current->debugName());
   suspending_ = true;
   const Engine::Handle<PopupManager> self(this);
-  current->DisableTemporarily().Subscribe([self, current, newPopup, finalResult](const Unit&) {
-    if (!self) return;
+  // The suspended popup is held weakly here (it is current until this runs), strongly by the restore.
+  const std::weak_ptr<IPopupHandler> suspended = current;
+  current->DisableTemporarily().Subscribe([self, suspended, newPopup, finalResult](const Unit&) {
+    const std::shared_ptr<IPopupHandler> current = suspended.lock();
+    if (!self || !current) return;
     newPopup->ShowPopup();
     self->_maybeCurrentPopupRx->set_value(PopupOption::Some(newPopup));
     self->suspending_ = false;
@@ -132,9 +135,10 @@ void PopupManager::ShowAlone(const std::shared_ptr<IPopupHandler>& newPopup, con
   newPopup->ShowPopup();
   _maybeCurrentPopupRx->set_value(PopupOption::Some(newPopup));
   const Engine::Handle<PopupManager> self(this);
-  finalResult.Subscribe([self, newPopup](const Unit&) {
+  // The popup's name, not the popup: its own final result must not keep it alive.
+  finalResult.Subscribe([self, name = newPopup->debugName()](const Unit&) {
     if (!self) return;
-    Log::Debug("PopupManager: Now closing: " + newPopup->debugName());
+    Log::Debug("PopupManager: Now closing: " + name);
     self->_maybeCurrentPopupRx->set_value(PopupOption::None);
   });
 }

@@ -198,6 +198,21 @@ TEST_F(PopupManagerTest, OnlyTheFirstCloseCountsAndACloseDuringTheShowHidesRight
   EXPECT_FALSE(a.visible());
 }
 
+TEST_F(PopupManagerTest, PopupsThatHaveEndedKeepNoneOfEachOtherAlive) {
+  auto a = std::make_unique<ScriptedPopup<int32_t>>(journal, "A", 0);
+  auto b = std::make_unique<ScriptedPopup<int32_t>>(journal, "B", 0);
+  std::weak_ptr<PopupManager::PopupWrapper<int32_t>> aLeft = a->wrapper, bLeft = b->wrapper;
+  manager->ShowPopupNewSystem(a->wrapper);
+  manager->ShowPopupNewSystem(b->wrapper);
+  b->close(1);
+  a->close(2);
+  EXPECT_TRUE(manager->maybeCurrentPopup().isNone());
+  a.reset();
+  b.reset();
+  EXPECT_TRUE(aLeft.expired());
+  EXPECT_TRUE(bLeft.expired());
+}
+
 TEST_F(PopupManagerTest, CloseWithoutResultEndsWithTheDefaultAndCloseCurrentPopupUsesIt) {
   EXPECT_TRUE(manager->CloseCurrentPopup().isNone());
   ScriptedPopup<bool> a(journal, "A", false);
