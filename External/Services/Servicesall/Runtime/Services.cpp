@@ -122,7 +122,7 @@ void Services::CreateServices(RunState& state) {
     state.pagePopupController = pageController->Initialize(state.kidLock);
   }
 
-  auto* popupManager = GetObject<PopupManager>("PopupManager", gui);
+  auto* popupManager = GetObject<Quillon::Services::Popups::PopupManager>("PopupManager", gui);
   if (popupManager != nullptr) popupManager->maybeCameraScreenSpaceParent = uiCameraSpaceParent;
   AddObject(popupManager);
 

@@ -38,12 +38,15 @@
 #include "engine/scenes/AssetStore.hpp"
 #include "engine/testing/SceneBuilder.hpp"
 #include "engine/testing/WorldTest.hpp"
+#include "engine/scenes/Resources.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace {
 
 using Engine::Testing::SceneBuilder;
 using Quillon::Services::Ads::CrossPromoteBundleVideo;
+using Quillon::Services::Popups::PopupManager;
 
 class ServicesTest : public Engine::Testing::WorldTest {
  protected:
@@ -61,6 +64,20 @@ class ServicesTest : public Engine::Testing::WorldTest {
     auto& root = b.Object(name).Add<T>();
     b.Build();
     Engine::AssetStore::current().AddTemplate(name, root.gameObject());
+  }
+  // The grown-ups area is made with its parts: a panel with its back button, a content holder and the
+  // content template.
+  void AddGrownUpsTemplate(const std::string& name) {
+    SceneBuilder b(Engine::AssetStore::current().templateParent());
+    auto& root = b.Object(name).Add<GrownUps>();
+    auto& panel = root.Child("Panel").Add<Engine::RectTransform>();
+    panel.Child("Back").Add<Engine::Button>();
+    auto& content = root.Child("Content").Add<Engine::RectTransform>();
+    b.Build();
+    root.component<GrownUps>()->m_Panel = panel.component<Engine::RectTransform>();
+    root.component<GrownUps>()->m_SlideContent = content.component<Engine::RectTransform>();
+    Engine::AssetStore::current().AddTemplate(name, root.gameObject());
+    if (Engine::Resources::Load<Engine::GameObject>("GrownUpsContent") == nullptr) AddEmptyTemplate("GrownUpsContent");
   }
   void AddEmptyTemplate(const std::string& name) {
     SceneBuilder b(Engine::AssetStore::current().templateParent());
@@ -81,7 +98,7 @@ class ServicesTest : public Engine::Testing::WorldTest {
     AddTemplate<MoreAppsBanner>("MoreAppsBanner");
     AddTemplate<MoreAppsIcon>("MoreAppsIcon");
     AddTemplate<MoreApps>("MoreApps");
-    AddTemplate<GrownUps>("GrownUps");
+    AddGrownUpsTemplate("GrownUps");
     AddTemplate<GrownUpsIcon>("GrownUpsIcon");
     AddTemplate<RateAndReviewManager>("RateAndReview");
     AddTemplate<BackWindow>("BackPanel");
@@ -138,7 +155,7 @@ class ServicesTest : public Engine::Testing::WorldTest {
 
 TEST_F(ServicesTest, StartsEveryServiceInTableOrderUnderItsParentAndShowsTheNoticeOnAFirstStart) {
   AddAllTemplates();
-  AddTemplate<GrownUps>("GrownUps_Override");
+  AddGrownUpsTemplate("GrownUps_Override");
   Services* services = Boot();
 
   EXPECT_EQ(ChildNames(systemParent),
