@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <string>
 
 #include "engine/console/Console.hpp"
@@ -16,6 +17,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
+#include "engine/ui/RichTextLabel.hpp"
 
 namespace Engine::Testing {
 
@@ -34,6 +36,25 @@ std::filesystem::path FreshFolder(std::string_view kind, int32_t number) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
+}
+
+// The camera through which the UI object's canvas sees taps; none for an overlay canvas.
+Camera* EventCamera(GameObject& object) {
+  Canvas* canvas = object.GetComponentInParent<Canvas>(true);
+  return canvas ? canvas->eventCamera() : nullptr;
+}
+
+// Whether the event system's frontmost hit at the point is the object or inside it; a test failure
+// naming what the tap reaches otherwise.
+bool TapReaches(GameObject& object, Vector2 screen, std::string_view caller) {
+  PointerEventData probe;
+  probe.position = screen;
+  auto hits = EventSystem::RaycastAll(probe);
+  GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
+  if (top && top->transform()->IsChildOf(*object.transform())) return true;
+  ADD_FAILURE() << caller << ": a tap at (" << screen.x << ", " << screen.y << ") on " << object.name() << " reaches "
+                << (top ? top->name() : std::string("nothing"));
+  return false;
 }
 
 }  // namespace
@@ -151,20 +172,35 @@ void WorldTest::ClickUi(GameObject* object) {
     return;
   }
   Canvas::ForceUpdateCanvases();
-  Canvas* canvas = object->GetComponentInParent<Canvas>(true);
-  Camera* camera = canvas ? canvas->eventCamera() : nullptr;
-  Vector2 screen = RectTransformUtility::WorldToScreenPoint(camera, rect->TransformPoint(Vector3(rect->rect().center())));
-  PointerEventData probe;
-  probe.position = screen;
-  auto hits = EventSystem::RaycastAll(probe);
-  GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
-  bool reaches = top && top->transform()->IsChildOf(*object->transform());
-  if (!reaches) {
-    ADD_FAILURE() << "ClickUi: a tap at (" << screen.x << ", " << screen.y << ") on " << object->name()
-                  << " reaches " << (top ? top->name() : std::string("nothing"));
+  Vector2 screen = RectTransformUtility::WorldToScreenPoint(EventCamera(*object),
+                                                            rect->TransformPoint(Vector3(rect->rect().center())));
+  if (TapReaches(*object, screen, "ClickUi")) Tap(screen);
+}
+
+void WorldTest::ClickLink(RichTextLabel* label, std::string_view linkId) {
+  if (!label) {
+    ADD_FAILURE() << "ClickLink: no label";
     return;
   }
-  Tap(screen);
+  if (!EventSystem::current()) {
+    ADD_FAILURE() << "ClickLink: there is no enabled EventSystem";
+    return;
+  }
+  Canvas::ForceUpdateCanvases();
+  const auto& links = label->links();
+  auto link = std::find_if(links.begin(), links.end(), [&](const TextLinkSpan& span) { return span.id == linkId; });
+  if (link == links.end()) {
+    ADD_FAILURE() << "ClickLink: " << label->gameObject()->name() << " has no link \"" << linkId << "\"";
+    return;
+  }
+  GameObject& object = *label->gameObject();
+  std::optional<Vector2> screen =
+      label->GetLinkScreenPoint(static_cast<int32_t>(link - links.begin()), EventCamera(object));
+  if (!screen) {
+    ADD_FAILURE() << "ClickLink: the link \"" << linkId << "\" of " << object.name() << " is not shown";
+    return;
+  }
+  if (TapReaches(object, *screen, "ClickLink")) Tap(*screen);
 }
 
 void WorldTest::StepFrames(int32_t frames, float dt) {

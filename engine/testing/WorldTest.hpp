@@ -20,6 +20,7 @@
 namespace Engine {
 class Camera;
 class GameObject;
+class RichTextLabel;
 }  // namespace Engine
 
 namespace Engine::Testing {
@@ -105,6 +106,10 @@ class WorldTest : public ::testing::Test {
   // reaches it (the frontmost hit is the object or inside it); fails the test and taps nothing
   // otherwise. Brings the canvases and layouts up to date first.
   void ClickUi(GameObject* object);
+  // Taps the label's link with the id the same way, at the centre of its first shown character
+  // (RichTextLabel::GetLinkScreenPoint); fails the test and taps nothing when the label has no such
+  // link, does not show it, or something else is hit there.
+  void ClickLink(RichTextLabel* label, std::string_view linkId);
   void SetScreenSize(int32_t width, int32_t height) { world_->SetScreenSize(width, height); }
 
  private:
