@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,19 +35,30 @@
 #include "External/Services/Splash/Runtime/SplashScreen.hpp"
 #include "External/Services/State/Runtime/StateManager.hpp"
 #include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/manager/FunTweenManagerV2.hpp"
+#include "External/Services/Utils/Runtime/Ui/UIButton.hpp"
+#include "External/Services/Utils/Runtime/Functional/Async/ASync.hpp"
+#include "engine/animation/Animator.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
+#include "engine/runner/RunnerFolders.hpp"
+#include "engine/scenes/Content.hpp"
 #include "engine/scenes/AssetStore.hpp"
 #include "engine/testing/SceneBuilder.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "engine/scenes/Resources.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace {
 
 using Engine::Testing::SceneBuilder;
+using Fablet::engine::Tween::fun_tween::serialization::manager::FunTweenManagerV2;
+using Quillon::Services::IntroPrivacyPolicy::IntroPrivacyPolicyButton;
+using Quillon::Services::IntroPrivacyPopup::IntroPrivacyPopup;
+using Quillon::Services::Utils::Ui::UIButton;
 using Quillon::Services::Ads::CrossPromoteBundleVideo;
 using Quillon::Services::Popups::PopupManager;
 
@@ -52,8 +66,10 @@ class ServicesTest : public Engine::Testing::WorldTest {
  protected:
   void RegisterComponents(Engine::ComponentRegistry& registry) override { RegisterServicesComponents(registry); }
   // The registry's scene-object tracker is disposed by the object's destruction, not by the World's end.
+  // So is the hidden timing host's, which owns what a popup left on screen subscribed to.
   void TearDown() override {
     if (servicesObject) Engine::Object::DestroyImmediate(servicesObject.get());
+    Engine::Object::DestroyImmediate(Fablet::core::concurrent::ASync::behaviour().gameObject());
     WorldTest::TearDown();
   }
 
@@ -79,6 +95,47 @@ class ServicesTest : public Engine::Testing::WorldTest {
     Engine::AssetStore::current().AddTemplate(name, root.gameObject());
     if (Engine::Resources::Load<Engine::GameObject>("GrownUpsContent") == nullptr) AddEmptyTemplate("GrownUpsContent");
   }
+  // The privacy button with its button.
+  void AddPrivacyButtonTemplate(const std::string& name) {
+    SceneBuilder b(Engine::AssetStore::current().templateParent());
+    auto& root = b.Object(name).Add<IntroPrivacyPolicyButton>();
+    auto& button = root.Child("Button").Add<Engine::Button>();
+    b.Build();
+    root.component<IntroPrivacyPolicyButton>()->_button = button.component<Engine::Button>();
+    Engine::AssetStore::current().AddTemplate(name, root.gameObject());
+  }
+  // The privacy notice with its buttons and an empty show timeline, which ends at once.
+  void AddNoticeTemplate(const std::string& name) {
+    SceneBuilder b(Engine::AssetStore::current().templateParent());
+    auto& root = b.Object(name).Add<FunTweenManagerV2>().Add<IntroPrivacyPopup>();
+    auto& close = root.Child("Close").Add<UIButton>();
+    auto& background = root.Child("Background").Add<UIButton>();
+    auto& privacy = root.Child("ShowPrivacy").Add<UIButton>();
+    b.Build();
+    auto* notice = root.component<IntroPrivacyPopup>();
+    notice->_closeButton = close.component<UIButton>();
+    notice->_background = background.component<UIButton>();
+    notice->_showPrivacyButton = privacy.component<UIButton>();
+    notice->_tweenShow = root.component<FunTweenManagerV2>();
+    Engine::AssetStore::current().AddTemplate(name, root.gameObject());
+  }
+  // The page controller with its page root and background.
+  void AddPageControllerTemplate(const std::string& name) {
+    SceneBuilder b(Engine::AssetStore::current().templateParent());
+    auto& root = b.Object(name).Add<Engine::Animator>().Add<SubscriptionPagePopupController>();
+    auto& pages = root.Child("Pages");
+    auto& background = root.Child("Background").Add<Engine::Image>().Add<Engine::Button>();
+    background.Add<PopupBackgroundFade>([&](PopupBackgroundFade& fade) {
+      fade._button = background.component<Engine::Button>();
+      fade._background = background.component<Engine::Image>();
+    });
+    b.Build();
+    auto* controller = root.component<SubscriptionPagePopupController>();
+    controller->_popupRoot = pages.gameObject()->transform();
+    controller->_showHideAnimator = root.component<Engine::Animator>();
+    controller->_background = background.component<PopupBackgroundFade>();
+    Engine::AssetStore::current().AddTemplate(name, root.gameObject());
+  }
   void AddEmptyTemplate(const std::string& name) {
     SceneBuilder b(Engine::AssetStore::current().templateParent());
     auto& root = b.Object(name);
@@ -89,9 +146,9 @@ class ServicesTest : public Engine::Testing::WorldTest {
     AddTemplate<GuiElementsManager>("GuiElementsManager");
     AddTemplate<LanguageManager>("LanguageManager");
     AddTemplate<KidLock>("KidLock");
-    AddTemplate<SubscriptionPagePopupController>("SubscriptionPopupController");
+    if (skipped != "SubscriptionPopupController") AddPageControllerTemplate("SubscriptionPopupController");
     AddTemplate<PopupManager>("PopupManager");
-    AddTemplate<IntroPrivacyPolicyButton>("IntroPrivacyPolicyButton");
+    if (skipped != "IntroPrivacyPolicyButton") AddPrivacyButtonTemplate("IntroPrivacyPolicyButton");
     AddTemplate<AnalyticsManager>("AnalyticsManager");
     AddTemplate<InitRemoteConfig>("RemoteConfig");
     AddTemplate<CrossPromoteBundleVideo>("CrossPromoteAdBundle");
@@ -110,7 +167,19 @@ class ServicesTest : public Engine::Testing::WorldTest {
     AddTemplate<Tamo::Services::Sound::SoundManager>("SoundManager");
     AddTemplate<ResetDialog>("ResetDialog");
     AddTemplate<PromoPopup>("PromoPopup");
-    AddTemplate<IntroPrivacyPopup>("IntroPrivacyPopup");
+    if (skipped != "IntroPrivacyPopup") AddNoticeTemplate("IntroPrivacyPopup");
+  }
+
+  // The shipped remote-configuration defaults, which the configuration fetcher reads once it runs.
+  static void AddShippedConfigurationDefaults() {
+    std::string error;
+    auto content = Engine::RunnerFolders::FindContent("", error);
+    ASSERT_TRUE(content) << error;
+    for (const char* file : {"RemoteConfigData.json", "AdsPriority.json"}) {
+      std::ifstream in(std::filesystem::path(*content) / "Resources/Builder-Generated" / file, std::ios::binary);
+      Engine::Content::current().AddFile(std::string("Resources/Builder-Generated/") + file,
+                                         std::string(std::istreambuf_iterator<char>(in), {}));
+    }
   }
 
   // The boot scene: the registry with its GUI and system parents and the main screen's edge.
@@ -156,6 +225,7 @@ class ServicesTest : public Engine::Testing::WorldTest {
 TEST_F(ServicesTest, StartsEveryServiceInTableOrderUnderItsParentAndShowsTheNoticeOnAFirstStart) {
   AddAllTemplates();
   AddGrownUpsTemplate("GrownUps_Override");
+  AddShippedConfigurationDefaults();  // the notice's close takes frames, in which the fetcher starts
   Services* services = Boot();
 
   EXPECT_EQ(ChildNames(systemParent),
@@ -189,21 +259,25 @@ TEST_F(ServicesTest, StartsEveryServiceInTableOrderUnderItsParentAndShowsTheNoti
             "CameraSpace");
   EXPECT_EQ(services->GetObjectIfInitialized<RateAndReviewManager>().unsafeGet()->reviewType(),
             RateAndReviewManager::ReviewType::LegacyReview);
-  EXPECT_TRUE(services->GetObjectIfInitialized<IntroPrivacyPolicyButton>().unsafeGet()->controller());
+  EXPECT_EQ(services->GetObjectIfInitialized<IntroPrivacyPolicyButton>().unsafeGet()->_button->onClick().listenerCount(), 1)
+      << "the privacy button is wired to the page controller";
   EXPECT_TRUE(AdsManager::attributionReporter());
   EXPECT_EQ(services->_mainScreenTopLeftEdge->offsetMin().x, 90.f);
   EXPECT_EQ(ConsoleLinesContaining("--- STARTING `Services.Awake` ---"), 1);
   EXPECT_EQ(ConsoleLinesContaining("--- FINISHING `Services.Awake` took "), 1);
 
-  // The promo check waits for the notice to close.
+  // The promo check waits for the notice, which shows through the popup manager, to close.
   auto promo = services->GetObjectIfInitialized<PromoPopup>().unsafeGet();
   promo->gameObject()->SetActive(false);
-  auto notice = services->GetObjectIfInitialized<IntroPrivacyPopup>().unsafeGet();
-  EXPECT_TRUE(notice->isShowing());
+  PopupManager& popups = *services->GetObjectIfInitialized<PopupManager>().unsafeGet();
+  ASSERT_TRUE(popups.maybeCurrentPopup().isSome());
+  EXPECT_EQ(popups.maybeCurrentPopup().unsafeGet()->debugName(), "IntroPrivacyPopup");
   EXPECT_FALSE(promo->gameObject()->activeSelf());
-  notice->Close();
+  popups.CloseCurrentPopup();
+  StepUntil([&] { return promo->gameObject()->activeSelf(); }, 5, "the notice's (empty) timeline to play back");
   EXPECT_TRUE(promo->gameObject()->activeSelf());
   EXPECT_TRUE(IntroPrivacyPopup::wasShown()->value());
+  EXPECT_TRUE(popups.maybeCurrentPopup().isNone());
 }
 
 TEST_F(ServicesTest, OnALaterStartThePromoCheckRunsDuringStartUpAndNoNoticeIsMade) {
