@@ -2,6 +2,7 @@
 #include "External/Services/Ads/Runtime/AdsManager.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,31 +100,43 @@ std::shared_ptr<typename W::Instance> Reusable(const std::shared_ptr<W>& previou
   return nullptr;
 }
 
-const std::shared_ptr<IAdNetwork>* NetworkOf(const Networks& networks, const Config::AdUnit& unit) {
-  const std::shared_ptr<IAdNetwork>* network = networks.Lookup(unit.adNetwork);
-  if (!network) AdsManager::Log(Support::Format("Could not find ad network: {0}", unit.adNetwork), LogT::Error);
-  return network;
+// One entry per unit in list order: the previous waterfall's entry for it, else a new one from
+// create(network, unit), which may refuse the unit with null. Units of networks not in the map are
+// logged and left out.
+template <class W, class Create>
+std::vector<std::shared_ptr<typename W::Instance>> Entries(const std::optional<std::vector<Config::AdUnit>>& units,
+                                                           const Networks& networks, const std::shared_ptr<W>& previous,
+                                                           Create create) {
+  std::vector<std::shared_ptr<typename W::Instance>> entries;
+  if (!units) return entries;
+  for (const Config::AdUnit& unit : *units) {
+    const std::shared_ptr<IAdNetwork>* network = networks.Lookup(unit.adNetwork);
+    if (!network) {
+      AdsManager::Log(Support::Format("Could not find ad network: {0}", unit.adNetwork), LogT::Error);
+      continue;
+    }
+    if (auto reused = Reusable(previous, unit)) {
+      entries.push_back(reused);
+    } else if (auto created = create(*network, unit)) {
+      entries.push_back(created);
+    }
+  }
+  return entries;
 }
 
 std::shared_ptr<AdsManager::RewardedWaterfall> BuildRewarded(const Config& config, const Networks& networks,
                                                              const std::shared_ptr<AdsManager>& previous) {
   const Config::WaterfallSettings settings = config.waterfallSettings.value_or(Config::WaterfallSettings{});
-  std::vector<std::shared_ptr<AdInstance<>::Rewarded>> entries;
-  for (const Config::AdUnit& unit : config.pullRewardedAds.value_or(std::vector<Config::AdUnit>{})) {
-    const std::shared_ptr<IAdNetwork>* network = NetworkOf(networks, unit);
-    if (!network) continue;
-    if (auto reused = Reusable(previous ? previous->rewardedAdWaterfall() : nullptr, unit)) {
-      entries.push_back(reused);
-      continue;
-    }
-    switch (unit.adType) {
-      case AdType::Rewarded: entries.push_back(AdInstance<>::CreateRewarded(*network, unit.adUnitId, settings)); break;
-      case AdType::Interstitial:
-        entries.push_back(AdInstance<>::CreateInterstitialAsRewarded(*network, unit.adUnitId, settings));
-        break;
-      default: throw Support::ExhaustiveMatchException(Support::Text(unit.adType));
-    }
-  }
+  auto entries = Entries(config.pullRewardedAds, networks, previous ? previous->rewardedAdWaterfall() : nullptr,
+                         [&](const std::shared_ptr<IAdNetwork>& network, const Config::AdUnit& unit) {
+                           switch (unit.adType) {
+                             case AdType::Rewarded:
+                               return AdInstance<>::CreateRewarded(network, unit.adUnitId, settings);
+                             case AdType::Interstitial:
+                               return AdInstance<>::CreateInterstitialAsRewarded(network, unit.adUnitId, settings);
+                           }
+                           throw Support::ExhaustiveMatchException(Support::Text(unit.adType));
+                         });
   for (size_t i = 0; i < entries.size(); ++i)
     AdsManager::Log(Support::Format("Ad waterfall rewarded ads. Ad[{0}]: {1}.", i, entries[i]->DebugName()),
                     LogT::Debug);
@@ -135,26 +148,21 @@ std::shared_ptr<AdsManager::RewardedWaterfall> BuildRewarded(const Config& confi
 std::shared_ptr<AdsManager::InterstitialWaterfall> BuildInterstitial(const Config& config, const Networks& networks,
                                                                      const std::shared_ptr<AdsManager>& previous) {
   const Config::WaterfallSettings settings = config.waterfallSettings.value_or(Config::WaterfallSettings{});
-  std::vector<std::shared_ptr<AdInstance<>::Interstitial>> entries;
-  for (const Config::AdUnit& unit : config.pushAds.value_or(std::vector<Config::AdUnit>{})) {
-    const std::shared_ptr<IAdNetwork>* network = NetworkOf(networks, unit);
-    if (!network) continue;
-    if (auto reused = Reusable(previous ? previous->interstitialAdWaterfall() : nullptr, unit)) {
-      entries.push_back(reused);
-      continue;
-    }
-    switch (unit.adType) {
-      case AdType::Rewarded:
-        AdsManager::Log(Support::Format("Push rewarded ads are not supported. Ignoring config value for: [{0}, {1}].",
+  auto entries =
+      Entries(config.pushAds, networks, previous ? previous->interstitialAdWaterfall() : nullptr,
+              [&](const std::shared_ptr<IAdNetwork>& network,
+                  const Config::AdUnit& unit) -> std::shared_ptr<AdInstance<>::Interstitial> {
+                switch (unit.adType) {
+                  case AdType::Rewarded:
+                    AdsManager::Log(
+                        Support::Format("Push rewarded ads are not supported. Ignoring config value for: [{0}, {1}].",
                                         unit.adNetwork, unit.adUnitId),
                         LogT::Error);
-        break;
-      case AdType::Interstitial:
-        entries.push_back(AdInstance<>::CreateInterstitial(*network, unit.adUnitId, settings));
-        break;
-      default: throw Support::ExhaustiveMatchException(Support::Text(unit.adType));
-    }
-  }
+                    return nullptr;
+                  case AdType::Interstitial: return AdInstance<>::CreateInterstitial(network, unit.adUnitId, settings);
+                }
+                throw Support::ExhaustiveMatchException(Support::Text(unit.adType));
+              });
   return std::make_shared<AdsManager::InterstitialWaterfall>(
       entries, settings, &Engine::Time::unscaledTime, &Waterfall<>::HandleInterstitialResult, AdType::Interstitial,
       Engine::Time::unscaledTime() + kInterstitialFirstLoadDelay);

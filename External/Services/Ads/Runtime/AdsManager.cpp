@@ -36,6 +36,14 @@ Statics& statics() {
 
 constexpr float kLoopSeconds = 1;
 
+// A new scene object of that name, kept across scene loads, carrying the forwarder.
+template <class Forwarder>
+Forwarder* HandlerObject(std::string name) {
+  Engine::GameObject* object = Engine::GameObject::Create(std::move(name));
+  Engine::Object::DontDestroyOnLoad(object);
+  return object->AddComponent<Forwarder>();
+}
+
 // The log lines that differ between the two kinds of show.
 struct ShowTexts {
   std::string_view notUpdating;
@@ -129,24 +137,19 @@ Engine::Task<void> AdsManager::RunLoop(std::shared_ptr<AdsManager> self) {
 
 void AdsManager::SubscribeToNotices() {
   std::weak_ptr<AdsManager> weak = weak_from_this();
-  Engine::GameObject* pauseObject = Engine::GameObject::Create("AdsManager pause handler");
-  Engine::Object::DontDestroyOnLoad(pauseObject);
-  pauseForwarder = pauseObject->AddComponent<OnApplicationPauseForwarder>();
+  pauseForwarder = HandlerObject<OnApplicationPauseForwarder>("AdsManager pause handler");
   onApplicationPauseChangedSub = pauseForwarder->onApplicationPauseChanged()->Subscribe([weak](const bool& paused) {
-    auto self = weak.lock();
-    if (!self) return;
-    self->shouldUpdateManager_ = !paused;
-    Log(Support::Format("game pause state =[{0}].", paused), LogT::Info);
+    if (auto self = weak.lock()) self->OnNotice(!paused, Support::Format("game pause state =[{0}].", paused));
   });
-  Engine::GameObject* focusObject = Engine::GameObject::Create("AdsManager focus handler");
-  Engine::Object::DontDestroyOnLoad(focusObject);
-  focusForwarder = focusObject->AddComponent<OnApplicationFocusForwarder>();
+  focusForwarder = HandlerObject<OnApplicationFocusForwarder>("AdsManager focus handler");
   onApplicationFocusChangedSub = focusForwarder->onApplicationFocusChanged()->Subscribe([weak](const bool& focused) {
-    auto self = weak.lock();
-    if (!self) return;
-    self->shouldUpdateManager_ = focused;
-    Log(Support::Format("game focus state =[{0}].", focused), LogT::Info);
+    if (auto self = weak.lock()) self->OnNotice(focused, Support::Format("game focus state =[{0}].", focused));
   });
+}
+
+void AdsManager::OnNotice(bool shouldUpdate, std::string_view logLine) {
+  shouldUpdateManager_ = shouldUpdate;
+  Log(logLine, LogT::Info);
 }
 
 Engine::Task<InterstitialAdShowResult> AdsManager::TryShowInterstitial() {

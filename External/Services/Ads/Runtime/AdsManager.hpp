@@ -123,6 +123,8 @@ class AdsManager final : public IAdsManager,
   static Engine::Task<void> RunLoop(std::shared_ptr<AdsManager> self);
   static Engine::Task<RewardedAdShowResult> ShowRewardedMapped(std::shared_ptr<AdsManager> self);
   void SubscribeToNotices();
+  // A pause or focus notice: whether the loop may update now, and the line to log.
+  void OnNotice(bool shouldUpdate, std::string_view logLine);
 
   bool shouldUpdateManager_ = true;
   bool runAsyncTaskLoop = true;

@@ -62,11 +62,12 @@ void AddWaterfallButtons(Console& console, const std::shared_ptr<W>& waterfall, 
 
 DebugTester::DebugTester(std::shared_ptr<RewardedWaterfall> rewardedAdWaterfall,
                          std::shared_ptr<InterstitialWaterfall> interstitialAdWaterfall) {
-  std::shared_ptr<Console> console = Console::Instance();
-  openSubscription = console->onFirstOpen().Subscribe(
-      [console, rewardedAdWaterfall, interstitialAdWaterfall](const Functional::Unit&) {
-        AddWaterfallButtons(*console, rewardedAdWaterfall, kRewarded);
-        AddWaterfallButtons(*console, interstitialAdWaterfall, kInterstitial);
+  // The console keeps the listener, so the listener does not keep the console.
+  openSubscription = Console::Instance()->onFirstOpen().Subscribe(
+      [rewardedAdWaterfall, interstitialAdWaterfall](const Functional::Unit&) {
+        Console& console = *Console::Instance();
+        AddWaterfallButtons(console, rewardedAdWaterfall, kRewarded);
+        AddWaterfallButtons(console, interstitialAdWaterfall, kInterstitial);
       });
 }
 
