@@ -58,7 +58,8 @@ class ServicesTest : public Engine::Testing::WorldTest {
     WorldTest::SetUp();
     BindingsTestSupport::Resource("Ads/Priority", R"({"waterfallSettings": {}, "pushAds": [],
       "pullRewardedAds": [{"adNetwork": "CrossPromo", "adType": "Interstitial", "adUnitId": "cp"}]})");
-    BindingsTestSupport::SetDefaults(R"({"m_Data":[{"Key":"AdsPriority","Type":2,"StringValue":"Ads/Priority.json"}]})");
+    BindingsTestSupport::SetDefaults(
+        R"({"m_Data":[{"Key":"AdsPriority","Type":2,"StringValue":"Ads/Priority.json"}]})");
   }
   void RegisterComponents(Engine::ComponentRegistry& registry) override { RegisterServicesComponents(registry); }
   // The registry's scene-object tracker is disposed by the object's destruction, not by the World's end.
