@@ -135,7 +135,7 @@ void Services::CreateServices(RunState& state) {
   auto* crossPromotion = GetObject<Quillon::Services::Ads::CrossPromoteBundleVideo>("CrossPromoteAdBundle", gui);
   if (crossPromotion != nullptr) crossPromotion->kidLock = state.kidLock;
   AddObject(crossPromotion);
-  AdsManager::Initialize(state.attributionReporter);
+  Quillon::Services::Ads::AdsManager::Initialize(state.attributionReporter);
 
   auto* banner = GetObject<MoreAppsBanner>("MoreAppsBanner", gui);
   if (banner != nullptr) banner->Initialize(state.kidLock);

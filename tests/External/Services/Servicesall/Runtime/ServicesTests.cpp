@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "External/Services/Splash/Runtime/SplashScreen.hpp"
 #include "External/Services/State/Runtime/StateManager.hpp"
 #include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/IRxVal.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
@@ -41,6 +43,7 @@
 #include "engine/scenes/Resources.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "tests/External/Services/Bindings/Runtime/RemoteConfigTestSupport.hpp"
 
 namespace {
 
@@ -50,6 +53,14 @@ using Quillon::Services::Popups::PopupManager;
 
 class ServicesTest : public Engine::Testing::WorldTest {
  protected:
+  // The ad system the registry starts reads its local configuration from the defaults.
+  void SetUp() override {
+    WorldTest::SetUp();
+    BindingsTestSupport::Resource("Ads/Priority", R"({"waterfallSettings": {}, "pushAds": [],
+      "pullRewardedAds": [{"adNetwork": "CrossPromo", "adType": "Interstitial", "adUnitId": "cp"}]})");
+    BindingsTestSupport::SetDefaults(
+        R"({"m_Data":[{"Key":"AdsPriority","Type":2,"StringValue":"Ads/Priority.json"}]})");
+  }
   void RegisterComponents(Engine::ComponentRegistry& registry) override { RegisterServicesComponents(registry); }
   // The registry's scene-object tracker is disposed by the object's destruction, not by the World's end.
   void TearDown() override {
@@ -190,7 +201,9 @@ TEST_F(ServicesTest, StartsEveryServiceInTableOrderUnderItsParentAndShowsTheNoti
   EXPECT_EQ(services->GetObjectIfInitialized<RateAndReviewManager>().unsafeGet()->reviewType(),
             RateAndReviewManager::ReviewType::LegacyReview);
   EXPECT_TRUE(services->GetObjectIfInitialized<IntroPrivacyPolicyButton>().unsafeGet()->controller());
-  EXPECT_TRUE(AdsManager::attributionReporter());
+  EXPECT_TRUE(std::dynamic_pointer_cast<Quillon::Services::Ads::AdsManager>(
+      Quillon::Services::Ads::AdsManager::Instance()->value()))
+      << "the ad system started with the local configuration";
   EXPECT_EQ(services->_mainScreenTopLeftEdge->offsetMin().x, 90.f);
   EXPECT_EQ(ConsoleLinesContaining("--- STARTING `Services.Awake` ---"), 1);
   EXPECT_EQ(ConsoleLinesContaining("--- FINISHING `Services.Awake` took "), 1);
