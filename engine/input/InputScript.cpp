@@ -207,7 +207,7 @@ void InputScript::RunSteps(int32_t frame, ScriptedInput& out) {
   while (failure_.empty() && !finished()) {
     StepLine& line = steps_[next_];
     if (stepFrames_ == 0) (printer_ ? printer_ : PrintToStandardOutput)(StepStartLine(frame, line.text));
-    StepFrame context{out, frame, stepFrames_ == 0, fingersDown_};
+    StepFrame context{out, stepFrames_ == 0, fingersDown_};
     std::string note;
     Status status = line.step->Run(context, note);
     ++stepFrames_;

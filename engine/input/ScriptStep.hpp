@@ -16,7 +16,6 @@ class ScriptArgs;
 struct StepFrame {
   // Events queued here apply in this frame.
   ScriptedInput& input;
-  int32_t frame;
   // The step's first frame: where it resolves what it names.
   bool starting;
   // The fingers the script's steps hold down (touch adds, up removes).

@@ -90,7 +90,7 @@ class WhenTextStep final : public ScriptStep {
       current_ = 0;
       clickStarting_ = true;
     }
-    StepFrame click{frame.input, frame.frame, clickStarting_, frame.fingersDown};
+    StepFrame click{frame.input, clickStarting_, frame.fingersDown};
     Status status = clicks_[current_]->Run(click, note);
     clickStarting_ = status == Status::Done;
     if (status == Status::Done && ++current_ < clicks_.size()) return Status::Running;
