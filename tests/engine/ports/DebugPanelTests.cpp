@@ -28,16 +28,17 @@ TEST_F(LocalPortsTest, ButtonsArePressedByCategoryAndTitle) {
   EXPECT_EQ(pressed, (Lines{"promo", "ads"}));
 }
 
-// A button whose action adds buttons still runs to its end: the panel's entries move under it.
+// A button whose action adds buttons still runs to its end: the panel's entries move under it (a
+// small action lives inside its entry, so it would read freed memory under the sanitizers).
 TEST_F(LocalPortsTest, AButtonMayAddButtonsWhilePressed) {
-  std::string seen;
-  Panel().AddButton({"Grow", [&seen, tail = std::string(64, 'x')] {
+  int32_t seen = 0;
+  Panel().AddButton({"Grow", [&seen, mark = 42] {
                        for (int i = 0; i < 64; ++i) Panel().AddButton({"More " + std::to_string(i), {}, "Grow", i});
-                       seen = tail;
+                       seen = mark;
                      },
                      "Grow", -1});
   EXPECT_TRUE(Panel().PressButton("Grow", "Grow"));
-  EXPECT_EQ(seen, std::string(64, 'x'));
+  EXPECT_EQ(seen, 42);
   EXPECT_EQ(Panel().buttons().size(), 65u);
 }
 
