@@ -23,8 +23,10 @@ bool ScriptArgs::Split(std::string_view line, std::vector<std::string>& words, s
     size_t start = i;
     bool quoted = false;
     for (; i < line.size() && (quoted || !IsSpace(line[i])); ++i) {
-      if (quoted && line[i] == '\\' && i + 1 < line.size()) ++i;
-      else if (line[i] == '"') quoted = !quoted;
+      if (quoted && line[i] == '\\' && i + 1 < line.size())
+        ++i;
+      else if (line[i] == '"')
+        quoted = !quoted;
     }
     if (quoted) {
       error = "a quoted text is not closed";

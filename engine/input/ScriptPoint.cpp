@@ -108,9 +108,9 @@ bool ScriptPoint::Resolve(Vector2& screen, std::string& reason) const {
   }
   Camera* camera = camera_.empty() ? CameraShowing(object->layer()) : NamedCamera(camera_);
   if (!camera) {
-    reason = camera_.empty() ? "no enabled camera shows layer " + std::to_string(object->layer()) + " of " +
-                                   Named(path_, match_)
-                             : "no enabled camera \"" + camera_ + "\"";
+    reason = camera_.empty()
+                 ? "no enabled camera shows layer " + std::to_string(object->layer()) + " of " + Named(path_, match_)
+                 : "no enabled camera \"" + camera_ + "\"";
     return false;
   }
   screen = Vector2(camera->WorldToScreenPoint(object->transform()->position()));

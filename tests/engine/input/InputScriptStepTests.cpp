@@ -112,7 +112,8 @@ TEST_F(InputScriptStepTests, StepsRunInOrderEachPrintedAsItStarts) {
             (Lines{"0001 > wait-active Box", "0004 > back", "0006 > wait 0.1", "0011 > tap 10 20", "0013 > end"}))
       << "a step that leaves the frame's input alone lets the next start in the same frame";
   EXPECT_EQ(keys_, (Lines{"2 A down", "4 back down", "5 back up"}));
-  EXPECT_EQ(touches_, (std::vector<SeenTouch>{{11, 0, TouchPhase::Began, {10, 20}}, {12, 0, TouchPhase::Ended, {10, 20}}}));
+  EXPECT_EQ(touches_,
+            (std::vector<SeenTouch>{{11, 0, TouchPhase::Began, {10, 20}}, {12, 0, TouchPhase::Ended, {10, 20}}}));
   EXPECT_TRUE(world().hasQuit()) << "end quits the run";
   EXPECT_EQ(Time::frameCount(), 13);
   EXPECT_TRUE(script->ended());
@@ -169,9 +170,12 @@ TEST_F(InputScriptStepTests, FailuresNameTheLineAndQuit) {
       {"tap @Toys/Toy[-4]\n", "input test:1: no active object \"Toys/Toy\"[-4]", 1, "tap @Toys/Toy[-4]"},
       {"tap @Stone\n", "input test:1: no enabled camera shows layer 3 of \"Stone\"", 1, "tap @Stone"},
       {"tap @Toys/Toy via Nope\n", "input test:1: no enabled camera \"Nope\"", 1, "tap @Toys/Toy via Nope"},
-      {"tap @Toys/Toy via OffCamera\n", "input test:1: no enabled camera \"OffCamera\"", 1, "tap @Toys/Toy via OffCamera"},
-      {"wait-active Ghost 3\n", "input test:1: timed out after 3 frame(s) waiting for \"Ghost\" to be active", 3, "wait-active Ghost 3"},
-      {"wait-active Ghost\n", "input test:1: timed out after 500 frame(s) waiting for \"Ghost\" to be active", 500, "wait-active Ghost"},
+      {"tap @Toys/Toy via OffCamera\n", "input test:1: no enabled camera \"OffCamera\"", 1,
+       "tap @Toys/Toy via OffCamera"},
+      {"wait-active Ghost 3\n", "input test:1: timed out after 3 frame(s) waiting for \"Ghost\" to be active", 3,
+       "wait-active Ghost 3"},
+      {"wait-active Ghost\n", "input test:1: timed out after 500 frame(s) waiting for \"Ghost\" to be active", 500,
+       "wait-active Ghost"},
       {"move 2 10 10\n", "input test:1: finger 2 is not down", 1, "move 2 10 10"},
       {"up 2\n", "input test:1: finger 2 is not down", 1, "up 2"},
       {"touch 2 1 1\ntouch 2 1 1\n", "input test:2: finger 2 is already down", 2, "touch 2 1 1"},
@@ -188,7 +192,8 @@ TEST_F(InputScriptStepTests, FailuresNameTheLineAndQuit) {
     EXPECT_EQ(Time::frameCount(), c.frame);
     EXPECT_FALSE(script->ended());
     ASSERT_FALSE(scriptLines().values().empty());
-    EXPECT_TRUE(scriptLines().last().ends_with(std::string("> ") + c.failingLine)) << "the failing step is the last printed";
+    EXPECT_TRUE(scriptLines().last().ends_with(std::string("> ") + c.failingLine))
+        << "the failing step is the last printed";
     scriptLines().Clear();
     Relaunch();
     BuildScene();

@@ -18,9 +18,10 @@ std::shared_ptr<InputScript> Parsed(std::string_view text) {
 }
 
 TEST(InputScriptTests, ReadsEveryEventIntoItsFrame) {
-  auto script = Parsed("# a tap\n\n2 begin 0 10 20   # finger 0 down\n2 move 0 11.5 20\n3 hold 0\n4 end 1\n"
-                       "4 cancel 2\n5 mouse move 1 2\n5 mouse down 0\n6 mouse up 1\n"
-                       "7 key Escape down\n7 key A up\n8 gyro 0.1 0 -1\r\n");
+  auto script = Parsed(
+      "# a tap\n\n2 begin 0 10 20   # finger 0 down\n2 move 0 11.5 20\n3 hold 0\n4 end 1\n"
+      "4 cancel 2\n5 mouse move 1 2\n5 mouse down 0\n6 mouse up 1\n"
+      "7 key Escape down\n7 key A up\n8 gyro 0.1 0 -1\r\n");
   ASSERT_NE(script, nullptr);
   EXPECT_TRUE(script->EventsForFrame(1).empty());
   auto two = script->EventsForFrame(2);
@@ -99,8 +100,10 @@ TEST(InputScriptTests, BadLinesNameTheirLine) {
 TEST(InputScriptTests, WordsQuotesAndComments) {
   std::vector<std::string> words;
   std::string error;
-  ASSERT_TRUE(ScriptArgs::Split("when-text \"Gate/Question\" \"3 + 4 = ?\" click @\"a b\"[1] # the gate", words, error));
-  EXPECT_EQ(words, (std::vector<std::string>{"when-text", "\"Gate/Question\"", "\"3 + 4 = ?\"", "click", "@\"a b\"[1]"}));
+  ASSERT_TRUE(
+      ScriptArgs::Split("when-text \"Gate/Question\" \"3 + 4 = ?\" click @\"a b\"[1] # the gate", words, error));
+  EXPECT_EQ(words,
+            (std::vector<std::string>{"when-text", "\"Gate/Question\"", "\"3 + 4 = ?\"", "click", "@\"a b\"[1]"}));
   std::string text;
   EXPECT_TRUE(ScriptArgs::Unquote(R"("say \"hi\" \\ # not a comment")", text, error));
   EXPECT_EQ(text, R"(say "hi" \ # not a comment)");

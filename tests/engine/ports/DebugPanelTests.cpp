@@ -32,7 +32,8 @@ TEST_F(LocalPortsTest, ButtonsArePressedByCategoryAndTitle) {
 // small action lives inside its entry, so it would read freed memory under the sanitizers).
 TEST_F(LocalPortsTest, AButtonMayAddButtonsWhilePressed) {
   int32_t seen = 0;
-  Panel().AddButton({"Grow", [&seen, mark = 42] {
+  Panel().AddButton({"Grow",
+                     [&seen, mark = 42] {
                        for (int i = 0; i < 64; ++i) Panel().AddButton({"More " + std::to_string(i), {}, "Grow", i});
                        seen = mark;
                      },

@@ -9,19 +9,29 @@ namespace {
 
 using UiTestSupport::MakeRect;
 
-class RichTextLinkCameraTests : public Testing::WorldTest {};
+class RichTextLinkCameraTests : public Testing::WorldTest {
+ protected:
+  // An orthographic camera off the origin and a canvas drawn through it.
+  Canvas* MakeCameraCanvas(const char* name) {
+    GameObject* cameraObject = GameObject::Create("Camera");
+    camera_ = cameraObject->AddComponent<Camera>();
+    camera_->set_orthographic(true);
+    cameraObject->transform()->set_position({30, 0, -10});
+    auto* canvas = GameObject::Create(name)->AddComponent<Canvas>();
+    canvas->set_renderMode(RenderMode::ScreenSpaceCamera);
+    canvas->set_worldCamera(camera_);
+    canvas->set_planeDistance(5);
+    return canvas;
+  }
+
+  Camera* camera_ = nullptr;
+};
 
 // A camera canvas covers its camera's view, so the label sits where an overlay canvas would put it;
 // its links are found through that camera, and not without one.
 TEST_F(RichTextLinkCameraTests, LinksOnACameraCanvasAreHitThroughItsCamera) {
-  GameObject* cameraObject = GameObject::Create("Camera");
-  auto* camera = cameraObject->AddComponent<Camera>();
-  camera->set_orthographic(true);
-  cameraObject->transform()->set_position({30, 0, -10});
-  auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
-  canvas->set_renderMode(RenderMode::ScreenSpaceCamera);
-  canvas->set_worldCamera(camera);
-  canvas->set_planeDistance(5);
+  Canvas* canvas = MakeCameraCanvas("Canvas");
+  Camera* camera = camera_;
   Canvas::ForceUpdateCanvases();
   EXPECT_EQ(RenderMode::ScreenSpaceCamera, canvas->effectiveMode());
   EXPECT_EQ(camera, canvas->eventCamera());
@@ -36,14 +46,8 @@ TEST_F(RichTextLinkCameraTests, LinksOnACameraCanvasAreHitThroughItsCamera) {
 // The link's screen point is found back as that link, through the canvas's camera or none; a link
 // out of range or cut off by the label's height has none.
 TEST_F(RichTextLinkCameraTests, LinkScreenPointsAreFoundBackAsTheirLinks) {
-  GameObject* cameraObject = GameObject::Create("Camera");
-  auto* camera = cameraObject->AddComponent<Camera>();
-  camera->set_orthographic(true);
-  cameraObject->transform()->set_position({30, 0, -10});
-  auto* cameraCanvas = GameObject::Create("CameraCanvas")->AddComponent<Canvas>();
-  cameraCanvas->set_renderMode(RenderMode::ScreenSpaceCamera);
-  cameraCanvas->set_worldCamera(camera);
-  cameraCanvas->set_planeDistance(5);
+  Canvas* cameraCanvas = MakeCameraCanvas("CameraCanvas");
+  Camera* camera = camera_;
   auto* overlay = GameObject::Create("Overlay")->AddComponent<Canvas>();
   Canvas::ForceUpdateCanvases();
   for (auto [canvas, eye] : {std::pair<Canvas*, Camera*>{cameraCanvas, camera}, {overlay, nullptr}}) {

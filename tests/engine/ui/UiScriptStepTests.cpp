@@ -76,8 +76,10 @@ class UiScriptStepTests : public Testing::WorldTest {
     });
     auto& cover = canvas.Child("Cover").Add<RectTransform>(Placed({2000, 2000}, {})).Add<Image>().Inactive();
     b.Build();
-    play.component<Button>()->onClick().AddListener([this] { clicks_.push_back(std::to_string(Time::frameCount()) + " Play"); });
-    quit.component<Button>()->onClick().AddListener([this] { clicks_.push_back(std::to_string(Time::frameCount()) + " Quit"); });
+    play.component<Button>()->onClick().AddListener(
+        [this] { clicks_.push_back(std::to_string(Time::frameCount()) + " Play"); });
+    quit.component<Button>()->onClick().AddListener(
+        [this] { clicks_.push_back(std::to_string(Time::frameCount()) + " Quit"); });
     label_ = terms.component<RichTextLabel>();
     cover_ = cover.gameObject();
   }
@@ -105,10 +107,10 @@ TEST_F(UiScriptStepTests, ClicksTapWhatTheirPathsName) {
   EXPECT_TRUE(script->ended());
   EXPECT_EQ(clicks_, (Lines{"2 Play", "6 Play", "8 Quit"})) << "a click lands when the finger lifts";
   EXPECT_EQ(ClickedLinks(), Lines{"privacy"});
-  EXPECT_EQ(scriptLines().values(), (Lines{"0001 > click Canvas/Play", "0003 > click-link Canvas/Terms privacy",
-                                           "0005 > when-text Canvas/Question \"3 + 5\" click Canvas/Quit",
-                                           "0005 > when-text Canvas/Question \"3 + 4\" click Canvas/Play Canvas/Quit",
-                                           "0009 > end"}))
+  EXPECT_EQ(scriptLines().values(),
+            (Lines{"0001 > click Canvas/Play", "0003 > click-link Canvas/Terms privacy",
+                   "0005 > when-text Canvas/Question \"3 + 5\" click Canvas/Quit",
+                   "0005 > when-text Canvas/Question \"3 + 4\" click Canvas/Play Canvas/Quit", "0009 > end"}))
       << "a text that does not match goes on at once";
 }
 
