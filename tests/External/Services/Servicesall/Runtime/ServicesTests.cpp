@@ -23,7 +23,7 @@
 #include "External/Services/Moreapps/Runtime/MoreAppsBanner.hpp"
 #include "External/Services/Moreapps/Runtime/MoreAppsIcon.hpp"
 #include "External/Services/Popups/Runtime/PopupManager.hpp"
-#include "External/Services/PromoPopup/Runtime/PromoPopup.hpp"
+#include "External/Services/PromoPopup/Runtime/PromoPopup.Init.hpp"
 #include "External/Services/Rateandreview/Runtime/RateAndReviewManager.hpp"
 #include "External/Services/Servicesall/Runtime/EngineAnalyticsDisabled.hpp"
 #include "External/Services/Servicesall/Runtime/RegisterServices.hpp"
@@ -195,23 +195,29 @@ TEST_F(ServicesTest, StartsEveryServiceInTableOrderUnderItsParentAndShowsTheNoti
   EXPECT_EQ(ConsoleLinesContaining("--- STARTING `Services.Awake` ---"), 1);
   EXPECT_EQ(ConsoleLinesContaining("--- FINISHING `Services.Awake` took "), 1);
 
-  // The promo check waits for the notice to close.
+  // The promo popup's runtime part has the build's settings, whose start-up rule never shows it, also
+  // once the notice has closed.
   auto promo = services->GetObjectIfInitialized<PromoPopup>().unsafeGet();
-  promo->gameObject()->SetActive(false);
+  ASSERT_TRUE(services->promoPopupInit());
+  const PromoPopup::Init& promoInit = *services->promoPopupInit();
+  EXPECT_EQ(promoInit.backing().get(), promo);
+  EXPECT_EQ(promoInit.kidLock().get(), kidLock);
+  EXPECT_EQ(promoInit.buttonType(), PromoPopup::ButtonType::Download);
+  EXPECT_EQ(promoInit.showAt(), PromoPopup::ShowAt::FirstSessionWhenReturnedToMapSecondTime);
   auto notice = services->GetObjectIfInitialized<IntroPrivacyPopup>().unsafeGet();
   EXPECT_TRUE(notice->isShowing());
-  EXPECT_FALSE(promo->gameObject()->activeSelf());
   notice->Close();
-  EXPECT_TRUE(promo->gameObject()->activeSelf());
   EXPECT_TRUE(IntroPrivacyPopup::wasShown()->value());
+  EXPECT_EQ(0u, promoInit.amountOfTimesShown());
 }
 
-TEST_F(ServicesTest, OnALaterStartThePromoCheckRunsDuringStartUpAndNoNoticeIsMade) {
+TEST_F(ServicesTest, OnALaterStartNoNoticeIsMadeAndThePromoRuntimePartIsBuilt) {
   AddAllTemplates();
   IntroPrivacyPopup::wasShown()->set_value(true);
   Services* services = Boot();
   EXPECT_FALSE(services->GetObjectIfInitialized<IntroPrivacyPopup>().isSome());
-  EXPECT_TRUE(services->GetObjectIfInitialized<PromoPopup>().unsafeGet()->gameObject()->activeSelf());
+  ASSERT_TRUE(services->promoPopupInit());
+  EXPECT_EQ(0u, services->promoPopupInit()->amountOfTimesShown());
 }
 
 TEST_F(ServicesTest, AMissingTemplateSkipsOnlyItsServiceAndAStrayRootIsDestroyed) {

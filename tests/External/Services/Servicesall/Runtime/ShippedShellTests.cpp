@@ -18,6 +18,9 @@
 #include "External/Services/Servicesall/Runtime/RegisterServices.hpp"
 #include "External/Services/Servicesall/Runtime/Services.hpp"
 #include "External/Services/Splash/Runtime/SplashScreen.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/registration/RegisterFunTweenSerialization.hpp"
+#include "External/Services/Utils/Runtime/Ui/RegisterUtilsUi.hpp"
+#include "External/Services/Utils/Runtime/Ui/StateToggleElements/RegisterStateToggleElements.hpp"
 #include "External/Services/State/Runtime/StateManager.hpp"
 #include "engine/runner/RunnerFolders.hpp"
 #include "engine/scenes/Content.hpp"
@@ -26,14 +29,20 @@
 #include "engine/testing/WorldTest.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/UiModule.hpp"
+#include "packages/propertytween/RegisterPropertyTween.hpp"
 
 namespace {
 
 // The boot scene and the service templates as the program ships them.
 class ShippedShellTest : public Engine::Testing::WorldTest {
  protected:
+  // What the program registers for the shell's templates.
   void RegisterComponents(Engine::ComponentRegistry& registry) override {
     Engine::RegisterUiComponents(registry);
+    RegisterPropertyTweenComponents(registry);
+    Quillon::Services::Utils::Ui::RegisterUtilsUiComponents(registry);
+    Fablet::engine::Tween::fun_tween::serialization::RegisterFunTweenSerialization(registry);
+    RegisterStateToggleElements();
     RegisterServicesComponents(registry);
   }
   void SetUp() override {
