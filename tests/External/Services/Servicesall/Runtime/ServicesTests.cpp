@@ -32,6 +32,7 @@
 #include "External/Services/Splash/Runtime/SplashScreen.hpp"
 #include "External/Services/State/Runtime/StateManager.hpp"
 #include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController.hpp"
+#include "External/Services/Utils/Runtime/Ui/RegisterUtilsUi.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
@@ -50,10 +51,15 @@ using Quillon::Services::Popups::PopupManager;
 
 class ServicesTest : public Engine::Testing::WorldTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override { RegisterServicesComponents(registry); }
-  // The registry's scene-object tracker is disposed by the object's destruction, not by the World's end.
+  void RegisterComponents(Engine::ComponentRegistry& registry) override {
+    Quillon::Services::Utils::Ui::RegisterUtilsUiComponents(registry);
+    RegisterServicesComponents(registry);
+  }
+  // The scene-object trackers (the registry's, the banner's) are disposed by the objects' destruction,
+  // not by the World's end.
   void TearDown() override {
     if (servicesObject) Engine::Object::DestroyImmediate(servicesObject.get());
+    if (guiParent != nullptr) Engine::Object::DestroyImmediate(guiParent->gameObject());
     WorldTest::TearDown();
   }
 
@@ -79,6 +85,15 @@ class ServicesTest : public Engine::Testing::WorldTest {
     Engine::AssetStore::current().AddTemplate(name, root.gameObject());
     if (Engine::Resources::Load<Engine::GameObject>("GrownUpsContent") == nullptr) AddEmptyTemplate("GrownUpsContent");
   }
+  // The banner is made with its tap area.
+  void AddBannerTemplate() {
+    SceneBuilder b(Engine::AssetStore::current().templateParent());
+    auto& root = b.Object("MoreAppsBanner").Add<MoreAppsBanner>();
+    auto& button = root.Child("Button").Add<Quillon::Services::Utils::Ui::UIButton>();
+    b.Build();
+    root.component<MoreAppsBanner>()->button = button.component<Quillon::Services::Utils::Ui::UIButton>();
+    Engine::AssetStore::current().AddTemplate("MoreAppsBanner", root.gameObject());
+  }
   void AddEmptyTemplate(const std::string& name) {
     SceneBuilder b(Engine::AssetStore::current().templateParent());
     auto& root = b.Object(name);
@@ -95,7 +110,7 @@ class ServicesTest : public Engine::Testing::WorldTest {
     AddTemplate<AnalyticsManager>("AnalyticsManager");
     AddTemplate<InitRemoteConfig>("RemoteConfig");
     AddTemplate<CrossPromoteBundleVideo>("CrossPromoteAdBundle");
-    AddTemplate<MoreAppsBanner>("MoreAppsBanner");
+    AddBannerTemplate();
     AddTemplate<MoreAppsIcon>("MoreAppsIcon");
     AddTemplate<MoreApps>("MoreApps");
     AddGrownUpsTemplate("GrownUps");

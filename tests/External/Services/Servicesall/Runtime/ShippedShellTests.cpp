@@ -14,7 +14,11 @@
 #include "External/Services/Guielements/Runtime/GuiElementsManager.hpp"
 #include "External/Services/Kidlock/Runtime/KidLock.hpp"
 #include "External/Services/Loader/Runtime/Loader.hpp"
+#include "External/Services/Moreapps/Runtime/MoreAppsBanner.hpp"
+#include "External/Services/Moreapps/Runtime/TamoMoreAppsBannerConsts.hpp"
 #include "External/Services/Popups/Runtime/PopupManager.hpp"
+#include "External/Services/PromoPopup/Runtime/PromoPopup.Init.hpp"
+#include "External/Services/PromoPopup/Runtime/TamoPromoPopupConsts.hpp"
 #include "External/Services/Servicesall/Runtime/RegisterServices.hpp"
 #include "External/Services/Servicesall/Runtime/Services.hpp"
 #include "External/Services/Splash/Runtime/SplashScreen.hpp"
@@ -167,6 +171,35 @@ TEST_F(ShippedShellTest, TheShippedIconOpensTheGrownUpsAreaThroughTheShippedGate
   StepUntil([&] { return !area.dialogEnabled().value(); }, 400, "the area to close");
   EXPECT_TRUE(BackManager::Instance()->m_Entities.empty());
   EXPECT_TRUE(GuiElementsManager::Instance()->GetVisualState("Dock"));
+}
+
+TEST_F(ShippedShellTest, TheShippedBannerShowsItsTenthVariantAndOpensTheStorePageThroughTheShippedGate) {
+  MoreAppsBanner& banner = *Services::Instance()->GetObjectIfInitialized<MoreAppsBanner>().unsafeGet();
+  ASSERT_EQ(10u, banner.banners.size());
+  for (size_t i = 0; i < banner.banners.size(); ++i)
+    EXPECT_EQ(i == 9, banner.banners[i]._bannerTransform->gameObject()->activeInHierarchy()) << i;
+  ClickUi(banner.button->gameObject());
+  AnswerTheGate();
+  EXPECT_EQ(std::vector<std::string>{std::string(Quillon::Builder::CodeGen::TamoMoreAppsBannerConsts().clickUrl())},
+            openedURLs().values());
+}
+
+TEST_F(ShippedShellTest, TheShippedPromoPopupShowsItsPictureAndADownloadPressPassesTheShippedGate) {
+  const std::shared_ptr<PromoPopup::Init>& promo = Services::Instance()->promoPopupInit();
+  ASSERT_TRUE(promo);
+  PromoPopup& popup = *promo->backing();
+  Engine::GameObject* panel = popup.transform()->Find("Panel")->gameObject();
+  EXPECT_FALSE(panel->activeSelf());
+  ASSERT_TRUE(promo->Show());
+  StepUntil([&] { return Quillon::Services::Popups::PopupManager::Instance()->maybeCurrentPopup().isSome() &&
+                         !popup._tweenShow->manager()->isPlaying(); },
+            100, "the promo popup's show");
+  EXPECT_TRUE(panel->activeSelf());
+  ClickUi(popup._image->gameObject());
+  AnswerTheGate();
+  StepUntil([&] { return !panel->activeSelf(); }, 100, "the promo popup's hide");
+  EXPECT_EQ(std::vector<std::string>{std::string(Quillon::Builder::CodeGen::TamoPromoPopupConsts::clickUrl())},
+            openedURLs().values());
 }
 
 }  // namespace
