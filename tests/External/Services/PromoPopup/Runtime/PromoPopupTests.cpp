@@ -69,7 +69,11 @@ class PromoPopupTest : public KidLockTesting::KidLockTest {
     return made;
   }
   Engine::GameObject* Panel() const { return promo->transform()->Find("Panel")->gameObject(); }
-  bool Shown() const { return Panel()->activeSelf() && Panel()->GetComponent<Engine::CanvasGroup>()->alpha == 1; }
+  // On screen, its show timeline at its end (a test leaves no show running: its end is awaited).
+  bool Shown() const {
+    return Panel()->activeSelf() && Panel()->GetComponent<Engine::CanvasGroup>()->alpha == 1 &&
+           !promo->_tweenShow->manager()->isPlaying();
+  }
   void WaitUntilShown() { StepUntil([this] { return Shown(); }, 100, "the popup's show"); }
   void WaitUntilHidden() { StepUntil([this] { return !Panel()->activeSelf(); }, 100, "the popup's hide"); }
   std::vector<std::string> Events() {
@@ -204,6 +208,7 @@ TEST_F(PromoPopupTest, TheFiveMinuteRuleWaitsFor300SecondsOfRealTimeAndAPopupNev
   EXPECT_TRUE(init->ShowWhenChangingFloorOrReturningToMapAndSessionLasted5MinutesIfNeeded());
   EXPECT_FALSE(init->ShouldShowPromoWhenChangingFloorOrReturningToMapAndSessionLasted5Minutes())
       << "it was shown on this device";
+  WaitUntilShown();
 }
 
 TEST_F(PromoPopupTest, ACallersGateRunnerComesBeforeTheParentalGateAndNeverInsteadOfIt) {
