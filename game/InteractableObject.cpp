@@ -45,7 +45,7 @@ void InteractableObject::ActionDown(Engine::Vector3 /*mousePosition*/) {
   if (!m_CanInteract) return;
   SetPressed(true);
   m_PressedTime = Engine::Time::time();
-  RunClosestEvent(ActionType::Down, true, false);
+  RunClosestEvent(m_ExtraDownEvent, true, false);
 }
 
 void InteractableObject::ActionUp(Engine::Vector3 mousePosition) {
@@ -53,19 +53,19 @@ void InteractableObject::ActionUp(Engine::Vector3 mousePosition) {
   SetPressed(false);
   if (Engine::Time::time() - m_PressedTime < kClickSeconds) ActionClick(mousePosition);
   m_PressedTime = 0;
-  RunClosestEvent(ActionType::Up, false, true);
+  RunClosestEvent(m_ExtraUpEvent, false, true);
 }
 
 void InteractableObject::ActionStay(Engine::Vector3 /*mousePosition*/) {
-  if (m_CanInteract) RunClosestEvent(ActionType::Hold, false, false);
+  if (m_CanInteract) RunClosestEvent(m_ExtraHoldEvent, false, false);
 }
 
 void InteractableObject::ActionClick(Engine::Vector3 /*mousePosition*/) {
-  if (m_CanInteract) RunClosestEvent(ActionType::Click, false, false);
+  if (m_CanInteract) RunClosestEvent(m_ExtraClickEvent, false, false);
 }
 
-void InteractableObject::RunClosestEvent(ActionType type, bool ignoreDistance, bool useRaycast) {
-  ActionDelegate action = GetClosestEvent(EventsOf(type), ignoreDistance, useRaycast);
+void InteractableObject::RunClosestEvent(EventMap& events, bool ignoreDistance, bool useRaycast) {
+  ActionDelegate action = GetClosestEvent(events, ignoreDistance, useRaycast);
   if (action) action();
 }
 

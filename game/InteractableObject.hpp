@@ -15,7 +15,8 @@
 // touch position in screen pixels, and a release within 0.5 s of the down is also a click. Other
 // objects register extra events on it, keyed by themselves and with a reach; each action runs the
 // closest registered event of its kind (at most one). The extra events of a scene object live in its
-// first InteractableObject, whatever component an operation is called on. Main thread only.
+// first InteractableObject, whatever component registers them, so the actions of the other components
+// find none. Main thread only.
 class InteractableObject : public OrderedObject {
  public:
   static constexpr std::string_view typeNamespace = "", typeName = "InteractableObject";
@@ -80,6 +81,7 @@ class InteractableObject : public OrderedObject {
 
  private:
   InteractableObject& FirstInteractable();
-  // The closest event of the kind in the first component's map, run after it was copied.
-  void RunClosestEvent(ActionType type, bool ignoreDistance, bool useRaycast);
+  // The closest event of this component's map (only the first component's holds any), run after it
+  // was copied.
+  void RunClosestEvent(EventMap& events, bool ignoreDistance, bool useRaycast);
 };

@@ -86,6 +86,36 @@ GameObject* Template(const std::string& path, std::function<void(GameObject&)> p
 
 }  // namespace
 
+std::vector<std::string>& Journal() {
+  static std::vector<std::string> journal;
+  return journal;
+}
+
+void Probe::ActionDown(Vector3 mousePosition) {
+  Journal().push_back(name() + ".Down");
+  InteractableObject::ActionDown(mousePosition);
+}
+
+void Probe::ActionUp(Vector3 mousePosition) {
+  Journal().push_back(name() + ".Up");
+  InteractableObject::ActionUp(mousePosition);
+}
+
+void Probe::ActionStay(Vector3 mousePosition) {
+  Journal().push_back(name() + ".Stay");
+  InteractableObject::ActionStay(mousePosition);
+}
+
+void Probe::ActionClick(Vector3 mousePosition) {
+  Journal().push_back(name() + ".Click");
+  InteractableObject::ActionClick(mousePosition);
+}
+
+void GameTest::SetUp() {
+  Engine::Testing::WorldTest::SetUp();
+  Journal().clear();
+}
+
 GameObject* GameTestScene::Dock(const std::string& path) const {
   Transform* found = app->transform()->Find(path);
   return found ? found->gameObject() : nullptr;

@@ -11,6 +11,7 @@
 #include "game/App.hpp"
 #include "game/CameraControll.hpp"
 #include "game/Floor.hpp"
+#include "game/InteractableObject.hpp"
 #include "game/InputProcess.hpp"
 #include "game/Particles.hpp"
 #include "game/SoundManager.hpp"
@@ -18,6 +19,19 @@
 #include "packages/propertytween/TweenPosition.hpp"
 
 namespace GameTesting {
+
+// What the probes saw, in order ("Box.Down", "Box.Click", ...); cleared by each GameTest.
+std::vector<std::string>& Journal();
+
+// An interactable object that notes each of its actions in the Journal before the base action runs.
+class Probe : public InteractableObject {
+ public:
+  static constexpr std::string_view typeNamespace = "Tests", typeName = "Probe";
+  void ActionDown(Engine::Vector3 mousePosition) override;
+  void ActionUp(Engine::Vector3 mousePosition) override;
+  void ActionStay(Engine::Vector3 mousePosition) override;
+  void ActionClick(Engine::Vector3 mousePosition) override;
+};
 
 // A small building for the game's tests: floors of 40 × 10 units from x −20, floor i starting at
 // y = 10.5·i, an orthographic main camera of size 5 on floor 0, two door tweens per floor, the cabin
@@ -52,6 +66,7 @@ struct GameTestScene {
 // A WorldTest with the game's components registered.
 class GameTest : public Engine::Testing::WorldTest {
  protected:
+  void SetUp() override;
   void RegisterComponents(Engine::ComponentRegistry& registry) override;
   // Builds the scene; `before` runs on it after wiring and before the hooks.
   GameTestScene& BuildGame(const std::function<void(GameTestScene&)>& before = {});
