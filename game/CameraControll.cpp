@@ -4,6 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "External/Services/Ads/Runtime/AdsManager.hpp"
+#include "External/Services/Ads/Runtime/IAdsManager.hpp"
+#include "External/Services/Ads/Runtime/IInterstitialResult.hpp"
+#include "External/Services/Ads/Runtime/InterstitialAdsProviderExts.hpp"
 #include "External/Services/PromoPopup/Runtime/PromoPopup.hpp"
 #include "External/Services/Servicesall/Runtime/Services.hpp"
 #include "External/Services/Utils/Runtime/Log.hpp"
@@ -138,6 +142,23 @@ void CameraControll::ElevatorSwitchFloor(int32_t floor, float delay) {
       Log::Warning("CameraControll: no promo popup to show on the third ride");
     return;
   }
+  TryShowInterstitial().Forget();
+}
+
+Engine::Task<void> CameraControll::TryShowInterstitial() {
+  namespace Ads = Quillon::Services::Ads;
+  std::shared_ptr<Ads::IAdsManager> ads = Ads::AdsManager::Instance()->value();
+  if (!ads) co_return;
+  ads->RegisterLevelChange();
+  std::shared_ptr<const Ads::IInterstitialResult> result = ads->GetInterstitial();
+  auto canShow = Ads::InterstitialAdsProviderExts::AsCanShow(result);
+  if (!canShow.isSome()) {
+    Log::Debug(Support::Format("{0}: Not showing interstitial ad because the result was {1}.", "CameraControll",
+                               result ? result->ToString() : std::string("null")));
+    co_return;
+  }
+  Engine::Task<bool> show = canShow.unsafeGet()->Show();
+  co_await show;
 }
 
 void CameraControll::SwitchFloor(int32_t floor, float delay, std::function<void()> finished) {

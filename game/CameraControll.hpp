@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/async/Task.hpp"
 #include "engine/context/PerEngine.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/maths/Rect.hpp"
@@ -24,7 +25,8 @@ class TweenPosition;
 // and the orthographic main camera stands on it. A finger that holds nothing pans the camera sideways
 // with a soft edge and inertia; a finger that drags an object near a screen edge scrolls it. The
 // elevator moves the camera and the cabin between floors with door tweens, input off during the
-// ride, and shows the promo popup on the third ride of a version's first launch. Main thread only.
+// ride, and shows the promo popup on the third ride of a version's first launch or else offers the
+// ads manager a level change and an interstitial. Main thread only.
 class CameraControll : public MainComponent {
  public:
   static constexpr std::string_view typeNamespace = "", typeName = "CameraControll";
@@ -94,6 +96,9 @@ class CameraControll : public MainComponent {
   void ProcessDragToEgdes();
   // An elevator ride: a floor outside the building writes "ret" to the engine log and does nothing.
   void ElevatorSwitchFloor(int32_t floor, float delay);
+  // Registers a level change with the current ads manager and shows the interstitial when its caps
+  // allow one (awaiting the show), else logs why not; the rides start it without waiting.
+  Engine::Task<void> TryShowInterstitial();
   // The camera's and cabin's moves of a ride; a ride under way is retargeted. `finished` runs when
   // the camera arrives (may be empty).
   void SwitchFloor(int32_t floor, float delay, std::function<void()> finished);

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "External/Services/Ads/Runtime/AdsManager.hpp"
+#include "External/Services/Ads/Runtime/IAdsManager.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/IRxRef.hpp"
+#include "engine/async/Task.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/InteractableObject.hpp"
 #include "game/ObjectBottom.hpp"
@@ -210,6 +214,57 @@ TEST_F(CameraControllTest, AZeroSizeFloorGivesItsEdgeAndIsLoggedOnce) {
   for (const Engine::ConsoleEntry& entry : console().entries())
     logged += entry.message.find("zero size") != std::string::npos ? 1 : 0;
   EXPECT_EQ(1, logged);
+}
+
+Engine::Task<bool> Shown() { co_return true; }
+
+// Counts what the rides ask and answers with CanShow, whose show it counts too.
+class CountingAds final : public Quillon::Services::Ads::IAdsManager {
+ public:
+  Engine::Task<Quillon::Services::Ads::RewardedAdShowResult> ShowRewarded() override {
+    co_return Quillon::Services::Ads::RewardedAdShowResult::NoAd;
+  }
+  std::shared_ptr<const Quillon::Services::Ads::IInterstitialResult> GetInterstitial() override {
+    ++asked;
+    auto shows = this->shows;
+    return std::make_shared<Quillon::Services::Ads::CanShow>([shows] {
+      ++*shows;
+      return Shown();
+    });
+  }
+  bool IsRewardedAvailable() const override { return false; }
+  bool IsInitializedAndEnabled() const override { return true; }
+  std::vector<Quillon::Services::Ads::AdNetworkType> GetAllAvailableAdsFor(
+      Quillon::Services::Ads::AdType) const override {
+    return {};
+  }
+  void RegisterLevelChange() override { ++levelChanges; }
+
+  int32_t levelChanges = 0;
+  int32_t asked = 0;
+  std::shared_ptr<int32_t> shows = std::make_shared<int32_t>(0);
+};
+
+TEST_F(CameraControllTest, EveryRideButTheThirdOfAFirstLaunchOffersALevelChangeAndAnInterstitial) {
+  BuildGame();
+  auto ads = std::make_shared<CountingAds>();
+  auto instance = std::dynamic_pointer_cast<Fablet::core::reactive::IRxRef<std::shared_ptr<Quillon::Services::Ads::IAdsManager>>>(
+      Quillon::Services::Ads::AdsManager::Instance());
+  ASSERT_TRUE(instance);
+  instance->set_value(ads);
+  for (int32_t floor : {1, 2, 3, 2}) {
+    camera().ElevatorSwitchFloor(floor, 0);
+    StepSeconds(1.5f);
+  }
+  EXPECT_EQ(3, ads->levelChanges) << "not on the third ride, which shows the promo popup";
+  EXPECT_EQ(3, ads->asked);
+  EXPECT_EQ(3, *ads->shows);
+}
+
+TEST_F(CameraControllTest, ARefusedInterstitialIsLoggedWithTheResult) {
+  BuildGame();
+  camera().ElevatorSwitchFloor(1, 0);
+  EXPECT_EQ(1, ConsoleLines("CameraControll: Not showing interstitial ad because the result was NotYetInitialized."));
 }
 
 }  // namespace
