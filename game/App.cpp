@@ -76,7 +76,9 @@ void App::SetOn(bool e) {
 
 int32_t App::GetCurrentFloor() const { return m_Camera ? m_Camera->m_Floor() : 0; }
 
-Engine::GameObject* App::GetCurrentFloorObject() const { return m_Camera ? m_Camera->GetCurrentFloorObject() : nullptr; }
+Engine::GameObject* App::GetCurrentFloorObject() const {
+  return m_Camera ? m_Camera->GetCurrentFloorObject() : nullptr;
+}
 
 void App::LowerFloor() {
   if (m_Camera) m_Camera->ElevatorSwitchFloor(GetCurrentFloor() - 1, 0);

@@ -279,7 +279,8 @@ void CameraControll::DeactivateLastFloor(int32_t num) {
 
 void CameraControll::DeactivateUnneededFloors() {
   for (size_t i = 0; i < m_FloorObjects.size(); ++i)
-    if (Floor* floor = m_FloorObjects[i].get()) floor->gameObject()->SetActive(static_cast<int32_t>(i) == m_CurrentFloor);
+    if (Floor* floor = m_FloorObjects[i].get())
+      floor->gameObject()->SetActive(static_cast<int32_t>(i) == m_CurrentFloor);
 }
 
 void CameraControll::UpdateFoorForElevatorObjects(int32_t floor) {
@@ -352,11 +353,11 @@ Engine::Vector2 CameraControll::NormalizedOnFloor(int32_t floor, Engine::Vector2
   Engine::Vector2 n;
   if (size.x != 0) n.x = (point.x - rect.xMin()) / size.x;
   if (size.y != 0) n.y = (point.y - rect.yMin()) / size.y;
-  if ((size.x == 0 || size.y == 0) && std::find(zeroSizeFloorsLogged_.begin(), zeroSizeFloorsLogged_.end(), floor) ==
-                                          zeroSizeFloorsLogged_.end()) {
+  if ((size.x == 0 || size.y == 0) &&
+      std::find(zeroSizeFloorsLogged_.begin(), zeroSizeFloorsLogged_.end(), floor) == zeroSizeFloorsLogged_.end()) {
     zeroSizeFloorsLogged_.push_back(floor);
-    Log::Error(Support::Format("CameraControll: floor {0} has a rectangle of zero size; depths there are taken at its edge",
-                               floor));
+    Log::Error(Support::Format(
+        "CameraControll: floor {0} has a rectangle of zero size; depths there are taken at its edge", floor));
   }
   return n;
 }

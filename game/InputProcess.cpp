@@ -42,8 +42,7 @@ void InputProcess::Update() {
 }
 
 void InputProcess::CaptureMouseStates() {
-  if (Engine::EventSystem* events = Engine::EventSystem::current(); events && events->IsPointerOverGameObject())
-    return;
+  if (Engine::EventSystem* events = Engine::EventSystem::current(); events && events->IsPointerOverGameObject()) return;
   const std::vector<Engine::Touch>& touches = Engine::Input::touches();
   if (touches.empty()) {
     down.fill(false);
@@ -133,7 +132,8 @@ int32_t InputProcess::GetDraggID(Engine::GameObject* g) const {
   if (!camera || !g) return 0;
   const std::vector<Engine::Touch>& touches = Engine::Input::touches();
   for (size_t i = 0; i < touches.size(); ++i)
-    for (const Engine::RaycastHit2D& hit : Engine::Physics2D::GetRayIntersectionAll(camera->ScreenPointToRay(ScreenPoint(touches[i]))))
+    for (const Engine::RaycastHit2D& hit :
+         Engine::Physics2D::GetRayIntersectionAll(camera->ScreenPointToRay(ScreenPoint(touches[i]))))
       if (hit.collider()->gameObject() == g) return static_cast<int32_t>(i);
   return 0;
 }

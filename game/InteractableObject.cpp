@@ -85,8 +85,7 @@ void InteractableObject::RemoveEvent(ActionType type, Engine::GameObject* g) {
 void InteractableObject::RemoveAllEvents(ActionType type) { EventsOf(type).clear(); }
 
 void InteractableObject::RemoveAllEvents() {
-  for (ActionType type : {ActionType::Down, ActionType::Up, ActionType::Click, ActionType::Hold})
-    RemoveAllEvents(type);
+  for (ActionType type : {ActionType::Down, ActionType::Up, ActionType::Click, ActionType::Hold}) RemoveAllEvents(type);
 }
 
 bool InteractableObject::IsKeyExists(ActionType type, Engine::GameObject* g) {
@@ -110,8 +109,8 @@ ActionDelegate InteractableObject::GetClosestEvent(EventMap& dic, bool ignoreDis
   Engine::Vector2 here(transform()->position());
   std::vector<Engine::GameObject*> candidates;
   for (const auto& [target, event] : dic)
-    if (ignoreDistance || Engine::Vector2::Distance(here, Engine::Vector2(target->transform()->position())) <
-                              event.m_Distance)
+    if (ignoreDistance ||
+        Engine::Vector2::Distance(here, Engine::Vector2(target->transform()->position())) < event.m_Distance)
       candidates.push_back(target.get());
   Engine::GameObject* winner = GetClosestSceneObject(dic, candidates, useRaycast);
   if (!winner) return {};

@@ -1,8 +1,8 @@
 #include "game/Zorder.hpp"
 
+#include "engine/maths/Mathf.hpp"
 #include "game/App.hpp"
 #include "game/CameraControll.hpp"
-#include "engine/maths/Mathf.hpp"
 
 float Zorder::Depth(Engine::Vector2 n, int32_t layer) {
   return -4.0f * (1.0f - n.x) - 10.0f * (1.0f - n.y) - 5.0f * static_cast<float>(layer);
@@ -14,8 +14,10 @@ void Zorder::Init() {
 
 std::array<Engine::Vector3, 2> Zorder::GetCorners(Engine::Vector3 position, int32_t floor) {
   if (!m_CameraControll || m_CameraControll->m_FloorRects.empty()) return {};
-  Engine::Rect rect = m_CameraControll->m_FloorRects[static_cast<size_t>(m_CameraControll->ResolveFloor(floor, position))];
-  return {Engine::Vector3(rect.xMin(), rect.yMin(), 0), Engine::Vector3(rect.xMin() + rect.width(), rect.yMin() + rect.height(), 0)};
+  Engine::Rect rect =
+      m_CameraControll->m_FloorRects[static_cast<size_t>(m_CameraControll->ResolveFloor(floor, position))];
+  return {Engine::Vector3(rect.xMin(), rect.yMin(), 0),
+          Engine::Vector3(rect.xMin() + rect.width(), rect.yMin() + rect.height(), 0)};
 }
 
 Engine::Vector3 Zorder::GetOrderedPosition(Engine::Vector3 v, int32_t layer, int32_t floor) {

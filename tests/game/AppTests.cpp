@@ -9,8 +9,8 @@
 #include "External/Services/Fader/Runtime/Fader.hpp"
 #include "External/Services/State/Runtime/StateManager.hpp"
 #include "engine/audio/AudioSource.hpp"
-#include "engine/core/Transform.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/Transform.hpp"
 #include "engine/preferences/Preferences.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scenes/Resources.hpp"
@@ -79,7 +79,8 @@ TEST_F(AppTest, CreationBecomesTheInstanceAndInitializesTheManagersInOrder) {
 
 TEST_F(AppTest, TheDockShowsTheDeactivatedTwinOnTheLowestAndTopFloors) {
   BuildGame();
-  const std::vector<Lines> expected{{"Up", "Down_Deactivated"}, {"Up", "Down"}, {"Up", "Down"}, {"Up_Deactivated", "Down"}};
+  const std::vector<Lines> expected{
+      {"Up", "Down_Deactivated"}, {"Up", "Down"}, {"Up", "Down"}, {"Up_Deactivated", "Down"}};
   for (int32_t floor = 0; floor < GameTestScene::kFloors; ++floor) {
     scene().camera->FastElevatorSwitch(floor);
     scene().app->ReactivateButtons();

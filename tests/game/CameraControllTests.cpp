@@ -248,8 +248,9 @@ class CountingAds final : public Quillon::Services::Ads::IAdsManager {
 TEST_F(CameraControllTest, EveryRideButTheThirdOfAFirstLaunchOffersALevelChangeAndAnInterstitial) {
   BuildGame();
   auto ads = std::make_shared<CountingAds>();
-  auto instance = std::dynamic_pointer_cast<Fablet::core::reactive::IRxRef<std::shared_ptr<Quillon::Services::Ads::IAdsManager>>>(
-      Quillon::Services::Ads::AdsManager::Instance());
+  auto instance =
+      std::dynamic_pointer_cast<Fablet::core::reactive::IRxRef<std::shared_ptr<Quillon::Services::Ads::IAdsManager>>>(
+          Quillon::Services::Ads::AdsManager::Instance());
   ASSERT_TRUE(instance);
   instance->set_value(ads);
   for (int32_t floor : {1, 2, 3, 2}) {

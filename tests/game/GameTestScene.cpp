@@ -176,9 +176,8 @@ GameTestScene& GameTest::BuildGame(const std::function<void(GameTestScene&)>& be
     s.clips.push_back(clip.get());
     s.sounds->m_Sounds.emplace_back(clip.get());
   }
-  s.sounds->m_AudioShot = Template("AudioShot", [](GameObject& shot) {
-    shot.AddComponent<Engine::AudioSource>()->playOnAwake = false;
-  });
+  s.sounds->m_AudioShot =
+      Template("AudioShot", [](GameObject& shot) { shot.AddComponent<Engine::AudioSource>()->playOnAwake = false; });
   for (const char* particle : {"ClothesWear", "GiftOpen"})
     s.particles->m_Particles.emplace_back(Template(particle, [](GameObject&) {}));
 
@@ -197,7 +196,8 @@ GameTestScene& GameTest::BuildGame(const std::function<void(GameTestScene&)>& be
 Vector2 GameTest::ScreenOf(GameObject* ui) {
   Engine::Canvas::ForceUpdateCanvases();
   auto* rect = dynamic_cast<Engine::RectTransform*>(ui->transform());
-  return Engine::RectTransformUtility::WorldToScreenPoint(nullptr, rect->TransformPoint(Vector3(rect->rect().center())));
+  return Engine::RectTransformUtility::WorldToScreenPoint(nullptr,
+                                                          rect->TransformPoint(Vector3(rect->rect().center())));
 }
 
 GameObject* GameTest::MakeBox(const std::string& name, Vector3 position, int32_t floor) {

@@ -44,8 +44,7 @@ TEST_F(InputProcessTest, TwoFingersOnTwoObjectsGetOnlyTheirOwnStayAndUp) {
   Step();
   Touch(1).End();
   Step();
-  EXPECT_EQ((Lines{"A.Down", "B.Down", "A.Stay", "B.Stay", "A.Up", "A.Click", "B.Stay", "B.Up", "B.Click"}),
-            Journal());
+  EXPECT_EQ((Lines{"A.Down", "B.Down", "A.Stay", "B.Stay", "A.Up", "A.Click", "B.Stay", "B.Up", "B.Click"}), Journal());
   EXPECT_FALSE(inputs().m_Components[0]);
   EXPECT_FALSE(inputs().m_CurrentObject[1]);
 }

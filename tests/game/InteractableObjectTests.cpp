@@ -142,10 +142,13 @@ TEST_F(InteractableObjectTest, ATargetThatIsDestroyedDropsOutOfTheMap) {
 
 TEST_F(InteractableObjectTest, AnActionMayRemoveItselfWhileItRuns) {
   GameObject* hand = Target("Hand", {0, 5, 0});
-  box->AddEvent(ActionType::Down, hand, [this, hand] {
-    box->RemoveAllEvents();
-    Journal().push_back("ran");
-  }, 1);
+  box->AddEvent(
+      ActionType::Down, hand,
+      [this, hand] {
+        box->RemoveAllEvents();
+        Journal().push_back("ran");
+      },
+      1);
   box->ActionDown({});
   EXPECT_EQ((Lines{"Box.Down", "ran"}), Journal());
   EXPECT_TRUE(box->m_ExtraDownEvent.empty());

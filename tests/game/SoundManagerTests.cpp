@@ -35,8 +35,9 @@ TEST_F(SoundManagerTest, OneShotsPlayTheTypesClipThroughTheManagersSourceAndNone
   sounds().PlayOneShot(SoundType::None);
   sounds().PlayOneShot(SoundType::PartyWhistle);
   sounds().PlayOneShot(SoundType::Elevator);
-  EXPECT_EQ((Lines{"one-shot App/Game/Managers/Sounds clip PartyWhistle", "one-shot App/Game/Managers/Sounds clip Elevator"}),
-            Heard())
+  EXPECT_EQ(
+      (Lines{"one-shot App/Game/Managers/Sounds clip PartyWhistle", "one-shot App/Game/Managers/Sounds clip Elevator"}),
+      Heard())
       << "two one-shots in one frame both sound";
   EXPECT_EQ(2, sounds().m_Source->oneShotCount());
 }

@@ -124,7 +124,8 @@ void Docks(Workbench& bench, Transform* app) {
   gui->AddComponent<Engine::Canvas>();
   gui->AddComponent<Engine::GraphicRaycaster>();
   const Color green(0.4f, 0.8f, 0.4f, 1);
-  Button(bench, "Home", Stretched(bench, "Dock", gui->transform()), {0, 1}, {94.5f, -87.5f}, true, Color(1, 0.8f, 0.3f, 1));
+  Button(bench, "Home", Stretched(bench, "Dock", gui->transform()), {0, 1}, {94.5f, -87.5f}, true,
+         Color(1, 0.8f, 0.3f, 1));
   Transform* ud = Stretched(bench, "Dock", Stretched(bench, "UD", gui->transform()));
   Transform* up = bench.Rect("Up", ud, {1, 0}, {-80, 216}, {kButtonSize, kButtonSize})->transform();
   Button(bench, "Up", up, {0.5f, 0.5f}, {}, true, green);

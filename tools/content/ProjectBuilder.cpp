@@ -21,8 +21,9 @@ void Build(ContentSet& set) {
   settings.layers[kCharacterLayer] = "Characters";
   settings.layers[kDraggedLayer] = "Dragged";
   settings.layers[kWornLayer] = "Worn";
-  settings.tags = {"Spark", "Food", "Fruit", "FoodExchangable", "FoodExchangableNoEat", "Potatoes", "FriesBag",
-                   "Money", "Microphone", "FireExtinguisher", "Log", "Oil", "Respawn"};
+  settings.tags = {"Spark",    "Food",     "Fruit",  "FoodExchangable", "FoodExchangableNoEat",
+                   "Potatoes", "FriesBag", "Money",  "Microphone",      "FireExtinguisher",
+                   "Log",      "Oil",      "Respawn"};
   settings.fixedDeltaTime = 0.02f;
   settings.executionOrder = {{"Director", -10}};
   // The ground is found by rays, never by triggers: its colliders pair with no layer.

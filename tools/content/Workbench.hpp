@@ -28,8 +28,8 @@ class Workbench {
   Engine::RectTransform* Rect(const std::string& name, Engine::Transform* parent, Engine::Vector2 anchor,
                               Engine::Vector2 at, Engine::Vector2 size);
   // An object showing the flat sprite of the content, scaled to the size and tinted.
-  Engine::GameObject* Flat(const std::string& name, Engine::Transform* parent, Engine::Vector3 at,
-                           Engine::Vector2 size, Engine::Color color);
+  Engine::GameObject* Flat(const std::string& name, Engine::Transform* parent, Engine::Vector3 at, Engine::Vector2 size,
+                           Engine::Color color);
 
   // The scene file's text of the roots, or the template file's text of one root.
   static std::string SceneText(const std::vector<Engine::GameObject*>& roots);
