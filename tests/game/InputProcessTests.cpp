@@ -63,6 +63,21 @@ TEST_F(InputProcessTest, WhileTheFingerIsOverTheUiItsTouchesAreNotRead) {
   EXPECT_EQ((Lines{"A.Down", "A.Stay"}), Journal());
 }
 
+TEST_F(InputProcessTest, AFingerThatLiftsOverTheUiLeavesNoFlagsBehind) {
+  Vector2 home = ScreenOf(scene().Dock("GUI/Dock/Home"));
+  Touch(0).Begin({640, 600});
+  Step();
+  Touch(0).Move(home);
+  Step();
+  Touch(0).End();
+  Step();
+  Step();
+  EXPECT_FALSE(inputs().down[0] || inputs().hold[0] || inputs().up[0]);
+  float x = mainCamera().transform()->position().x;
+  StepFrames(20);
+  EXPECT_EQ(x, mainCamera().transform()->position().x) << "no pan goes on without a finger";
+}
+
 TEST_F(InputProcessTest, ATouchThatBeginsOverTheUiPicksNothingBelowIt) {
   Vector2 home = ScreenOf(scene().Dock("GUI/Dock/Home"));
   auto* below = MakeObject<Probe>("Below", mainCamera().ScreenToWorldPoint({home.x, home.y, 10}));
