@@ -133,6 +133,13 @@ void WorldTest::PressBack() {
 
 void WorldTest::TapWorld(Vector3 point, const Camera& camera) { Tap(Vector2(camera.WorldToScreenPoint(point))); }
 
+void WorldTest::DragWorld(const std::vector<Vector3>& worldPath, int32_t frames, const Camera& camera) {
+  std::vector<Vector2> path;
+  path.reserve(worldPath.size());
+  for (Vector3 point : worldPath) path.emplace_back(camera.WorldToScreenPoint(point));
+  Drag(path, frames);
+}
+
 void WorldTest::ClickUi(GameObject* object) {
   Vector2 screen;
   std::string reason;

@@ -103,6 +103,8 @@ class WorldTest : public ::testing::Test {
   void PressBack();
   // Taps the screen point of a world point seen through the camera.
   void TapWorld(Vector3 point, const Camera& camera);
+  // Drag along the screen points of a world path seen through the camera (frames + 2 frames stepped).
+  void DragWorld(const std::vector<Vector3>& worldPath, int32_t frames, const Camera& camera);
   // Taps the centre of a UI object, after checking with the event system's hit test that the tap
   // reaches it (the frontmost hit is the object or inside it); fails the test and taps nothing
   // otherwise. Brings the canvases and layouts up to date first.
