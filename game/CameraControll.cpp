@@ -8,7 +8,7 @@
 #include "External/Services/Ads/Runtime/IAdsManager.hpp"
 #include "External/Services/Ads/Runtime/IInterstitialResult.hpp"
 #include "External/Services/Ads/Runtime/InterstitialAdsProviderExts.hpp"
-#include "External/Services/PromoPopup/Runtime/PromoPopup.hpp"
+#include "External/Services/PromoPopup/Runtime/PromoPopup.Init.hpp"
 #include "External/Services/Servicesall/Runtime/Services.hpp"
 #include "External/Services/Utils/Runtime/Log.hpp"
 #include "External/Services/Utils/Runtime/persistence/AppSessionTracker.hpp"

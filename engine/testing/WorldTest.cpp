@@ -83,6 +83,12 @@ void WorldTest::CreateWorld() {
 }
 
 void WorldTest::TearDown() {
+  // A test's World ends as an app does: a clean quit, whose teardown runs the destroy hooks, so what
+  // scene objects own (their trackers among it) is let go the way the program lets it go.
+  if (world_ && !world_->hasQuit()) {
+    world_->RequestQuit();
+    world_->QuitBetweenFrames();
+  }
   world_.reset();
   std::error_code ignored;
   std::filesystem::remove_all(dataFolder_, ignored);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "External/Services/Guielements/Runtime/GuiElementsManager.hpp"
+#include "External/Services/PromoPopup/Runtime/PromoPopup.Init.hpp"
 #include "External/Services/Servicesall/Runtime/Services.hpp"
 #include "app/RegisterEverything.hpp"
 #include "engine/core/SceneManager.hpp"
@@ -48,8 +50,9 @@ class GameContentTest : public Engine::Testing::WorldTest {
     WorldTest::TearDown();
   }
   // Switches the game on and stands the camera on the floor, entered from one side, as the game state
-  // does when a floor is chosen.
+  // does when a floor is chosen (the states keep the intro's banner hidden).
   void EnterGame(int32_t floor, bool right = false) {
+    GuiElementsManager::Instance()->SetElementStatus("MoreAppsBanner", "State", true);
     App& app = *App::Instance();
     app.SetOn(true);
     app.m_Camera->m_CurrentFloor = floor;
@@ -107,11 +110,11 @@ TEST_F(GameContentTest, TheDockRidesTheElevatorAndTheThirdRideOfAFirstLaunchShow
   EXPECT_EQ(std::vector<std::string>{"MusicAndSport"}, ActiveFloors());
   Ride("GUI/UD/Dock/Down/Down");
   EXPECT_EQ(std::vector<std::string>{"Fashion"}, ActiveFloors());
-  EXPECT_EQ(0, Engine::Preferences::GetInt("promo_popup_shown_amount", 0));
+  EXPECT_EQ(0u, Services::Instance()->promoPopupInit()->amountOfTimesShown());
   Ride("GUI/UD/Dock/Down/Down");
   EXPECT_EQ(std::vector<std::string>{"Shop"}, ActiveFloors());
   EXPECT_TRUE(Dock("GUI/UD/Dock/Down/Down_Deactivated")->activeSelf());
-  EXPECT_EQ(1, Engine::Preferences::GetInt("promo_popup_shown_amount", 0));
+  EXPECT_EQ(1u, Services::Instance()->promoPopupInit()->amountOfTimesShown());
   EXPECT_EQ(3, CameraControll::timesChanged());
 }
 
