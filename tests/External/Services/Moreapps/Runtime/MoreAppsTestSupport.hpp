@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,14 +85,21 @@ class MoreAppsTest : public KidLockTesting::KidLockTest {
     KidLockTest::SetUp();
     Engine::GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
     languages = Engine::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
-    const MaServicesDataJson* data = MAServicesData::GetData();
-    ASSERT_NE(nullptr, data);
-    config = *data;
+  }
+
+  // The shipped "MoreAppsData", read on first use.
+  const MaServicesDataJson& Config() {
+    if (!config) {
+      const MaServicesDataJson* data = MAServicesData::GetData();
+      if (data == nullptr) ADD_FAILURE() << "no MoreAppsData";
+      config = data != nullptr ? *data : MaServicesDataJson{};
+    }
+    return *config;
   }
 
   Engine::Ports::FakeHttp& fake() { return Engine::Ports::FakeHttp::Current(); }
-  void ServeVersion(const std::string& version) { fake().Get(config.MoreAppsVersionUrl, HttpReply::Ok(version)); }
-  void ServeReply(const nlohmann::json& reply) { fake().Route("POST", config.MoreAppsLink, HttpReply::Ok(reply.dump())); }
+  void ServeVersion(const std::string& version) { fake().Get(Config().MoreAppsVersionUrl, HttpReply::Ok(version)); }
+  void ServeReply(const nlohmann::json& reply) { fake().Route("POST", Config().MoreAppsLink, HttpReply::Ok(reply.dump())); }
   // Every picture of the reply from its address, each answered after `frames` frames.
   void ServePictures(const nlohmann::json& reply, int32_t frames = 1) {
     fake().Get(reply["MainBannerImageUrl"], HttpReply::Ok(Png(64, 32), frames));
@@ -152,7 +160,7 @@ class MoreAppsTest : public KidLockTesting::KidLockTest {
   }
 
   using HttpReply = Engine::Ports::FakeHttp::Reply;
-  MaServicesDataJson config;
+  std::optional<MaServicesDataJson> config;
   LanguageManager* languages = nullptr;
   MoreApps* page = nullptr;
   MoreAppsIcon* icon = nullptr;
