@@ -28,11 +28,7 @@ class MoreAppsIconTest : public MoreAppsTest {
   std::string IconFile(const std::string& version) const {
     return dataFolder().string() + "/MoreAppsIconInfo/" + version + "/Icon.png";
   }
-  // Once the icon has started: whether "Creator" holds the element.
-  bool Hidden() {
-    return !elements_->m_Permissions.ContainsKey("MoreAppsIcon") ||
-           elements_->m_Permissions["MoreAppsIcon"].Contains("Creator");
-  }
+  bool Hidden() { return !IconShown(); }
   void WaitUntilShown() {
     StepUntil([this] { return !Hidden(); }, 50, "the icon to show");
     StepUntil([this] { return icon->m_Sprite->raycastTarget(); }, 400, "the icon's slide in");

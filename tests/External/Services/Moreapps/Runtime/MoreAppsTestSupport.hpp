@@ -132,6 +132,11 @@ class MoreAppsTest : public KidLockTesting::KidLockTest {
     icon = FromContent("MoreAppsIcon")->GetComponent<MoreAppsIcon>();
     return icon;
   }
+  // Whether the icon has started and "Creator" no longer hides it.
+  bool IconShown() {
+    return elements_->m_Permissions.ContainsKey("MoreAppsIcon") &&
+           !elements_->m_Permissions["MoreAppsIcon"].Contains("Creator");
+  }
   void WaitForTheApps() { StepUntil([this] { return page->m_AppsLoaded; }, 400, "the page to be filled"); }
   std::vector<std::string> Rows() const {
     std::vector<std::string> names;
