@@ -41,7 +41,8 @@ void CheckSelection(const std::string& languages, const std::set<std::string>& k
   if (!selected) return;
   const auto table = LanguageData_JsonFile::Parse(*selected);
   Fuzz::Require(table.has_value(), "a selection is a language table");
-  for (const auto& row : table->Languages) Fuzz::Require(keys.contains(row.Key), "a selection holds only keys asked for");
+  for (const auto& row : table->Languages)
+    Fuzz::Require(keys.contains(row.Key), "a selection holds only keys asked for");
 }
 
 }  // namespace

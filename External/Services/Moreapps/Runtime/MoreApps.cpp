@@ -10,6 +10,7 @@
 #include "External/Services/Backbutton/Runtime/BackManager.hpp"
 #include "External/Services/Bindings/Runtime/Analytics.hpp"
 #include "External/Services/Guielements/Runtime/GuiElementsManager.hpp"
+#include "External/Services/Guielements/Runtime/PanelSlide.hpp"
 #include "External/Services/Localizedtext/Runtime/LanguageManager.hpp"
 #include "External/Services/Localizedtext/Runtime/LocalizedText.hpp"
 #include "External/Services/Moreapps/Runtime/MAServicesData.hpp"
@@ -17,9 +18,7 @@
 #include "External/Services/Moreapps/Runtime/MoreAppsLanguages.hpp"
 #include "External/Services/Moreapps/Runtime/MoreAppsLinks.hpp"
 #include "External/Services/Sound/Runtime/SoundManager.hpp"
-#include "External/Services/Utils/Runtime/LocalPositionTA.hpp"
 #include "External/Services/Utils/Runtime/Log.hpp"
-#include "External/Services/Utils/Runtime/TweenAdaptive.hpp"
 #include "engine/async/Task.hpp"
 #include "engine/context/PerEngine.hpp"
 #include "engine/core/Application.hpp"
@@ -32,16 +31,13 @@
 
 namespace {
 
-using Quillon::Services::Utils::LocalPositionTA;
-using Quillon::Services::Utils::TweenAdaptive;
-
 void LogEvent(const std::string& name) { Quillon::Services::Bindings::Analytics::instance()->LogEvent(name); }
 
 // The whole picture, pivot at its centre.
 Engine::Sprite* WholeSprite(Engine::Texture2D* picture) {
-  return Engine::Sprite::Create(picture, Engine::Rect(0, 0, static_cast<float>(picture->width()),
-                                                      static_cast<float>(picture->height())),
-                                Engine::Vector2(0.5f, 0.5f));
+  return Engine::Sprite::Create(
+      picture, Engine::Rect(0, 0, static_cast<float>(picture->width()), static_cast<float>(picture->height())),
+      Engine::Vector2(0.5f, 0.5f));
 }
 
 Engine::Button* ButtonOf(const Engine::Handle<Engine::Image>& image) {
@@ -103,29 +99,24 @@ void MoreApps::ShowDialog(bool value) {
   m_DialogOpened = value;
   if (!m_Dialog) return;
   const Engine::Handle<MoreApps> self(this);
-  if (value) {
-    m_Dialog->gameObject()->SetActive(true);
-    if (!isTextAndScrollSetup) {
-      isTextAndScrollSetup = true;
-      StartRoutine(SetupTextAndScrollView());
-    }
-    if (!m_Back) {
-      m_Back = std::make_shared<BackEntity>([self] {
-        if (self) self->OnBack();
-      });
-      if (const Engine::Handle<BackManager>& backManager = BackManager::Instance()) backManager->Register(m_Back);
-    }
-  }
-  TweenAdaptive& slide = *TweenAdaptive::Begin(Engine::Handle<Engine::Transform>(m_Dialog.get()));
-  slide.DelayUpdateFrames(2);
-  const Engine::Vector3 target = value ? Engine::Vector3(0, 0, 0) : Engine::Vector3(PanelWidth(), 0, 0);
-  slide.New<LocalPositionTA>().Set(target, 0.35f).SmoothOut(0.2f).SmoothIn(10);
-  std::function<void()> atEnd;
-  if (!value)
-    atEnd = [self] {
+  if (!value) {
+    SlidePanel(*m_Dialog, Engine::Vector3(PanelWidth(), 0, 0), [self] {
       if (self) self->FinishClosing();
-    };
-  slide.FinishMethod(std::move(atEnd)).Go();
+    });
+    return;
+  }
+  m_Dialog->gameObject()->SetActive(true);
+  if (!isTextAndScrollSetup) {
+    isTextAndScrollSetup = true;
+    StartRoutine(SetupTextAndScrollView());
+  }
+  if (!m_Back) {
+    m_Back = std::make_shared<BackEntity>([self] {
+      if (self) self->OnBack();
+    });
+    if (const Engine::Handle<BackManager>& backManager = BackManager::Instance()) backManager->Register(m_Back);
+  }
+  SlidePanel(*m_Dialog, Engine::Vector3(0, 0, 0), {});
 }
 
 void MoreApps::FinishClosing() {
@@ -137,7 +128,8 @@ void MoreApps::FinishClosing() {
 Engine::Routine MoreApps::SetupTextAndScrollView() {
   co_yield Engine::WaitForEndOfFrame{};
   if (!m_BannerParent || m_BannerParent->childCount() == 0) co_return;
-  const auto* last = dynamic_cast<const Engine::RectTransform*>(m_BannerParent->GetChild(m_BannerParent->childCount() - 1));
+  const auto* last =
+      dynamic_cast<const Engine::RectTransform*>(m_BannerParent->GetChild(m_BannerParent->childCount() - 1));
   const float y = last != nullptr ? last->anchoredPosition().y : 0;
   const float h = 165 - y + 40;
   Engine::Vector2 listSize = m_BannerParent->sizeDelta();
@@ -218,7 +210,8 @@ void MoreApps::FillRow(MoreAppsButton& row, Engine::Texture2D* icon, const std::
   if (row.m_Icon) row.m_Icon->set_sprite(WholeSprite(icon));
   if (row.m_AppName) row.m_AppName->set_text(name);
   if (row.m_Description)
-    if (auto* description = row.m_Description->GetComponent<LocalizedText>()) description->ReTranslateWithKey(descriptionKey);
+    if (auto* description = row.m_Description->GetComponent<LocalizedText>())
+      description->ReTranslateWithKey(descriptionKey);
   SetButtonEvent(row.m_Open.get(), clickUrl, name);
   SetButtonEvent(ButtonOf(row.m_Icon), clickUrl, name);
   SetVideoButtonEvent(row.m_WatchVideo.get(), videoId, name);
@@ -247,7 +240,8 @@ void MoreApps::BindFooter(const std::string& rateUrl) {
         if (self) self->RateApp(rateUrl);
       }));
     else
-      Log::Error("MoreApps: the rate link is refused (only http, https and market links open); the button opens nothing");
+      Log::Error(
+          "MoreApps: the rate link is refused (only http, https and market links open); the button opens nothing");
   }
   if (m_WebsiteButton)
     m_WebsiteButton->onClick().AddListener(Engine::EngineEvent<>::Listener([self] {

@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "External/Services/Kidlock/Runtime/IKidLock.hpp"
@@ -73,7 +73,9 @@ class MoreAppsBase : public Quillon::Services::Utils::UniversalServerAdverts<Mor
   static std::vector<MoreAppsOtherApps> AcceptedApps(const MoreAppsInfo& info);
 
  private:
-  void OnRemoteVersion(const Quillon::Services::Functional::Option<std::string>& remote, const std::string& cacheVersion);
+  void OnRemoteVersion(const Quillon::Services::Functional::Option<std::string>& remote,
+                       const std::string& cacheVersion);
   std::string FolderVersion() const;
-  void AddPicture(const std::string& folder, const std::string& base64, const std::string& url, const std::string& name);
+  void AddPicture(const std::string& folder, const std::string& base64, const std::string& url,
+                  const std::string& name);
 };

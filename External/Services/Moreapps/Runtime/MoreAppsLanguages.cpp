@@ -39,7 +39,7 @@ std::optional<std::string> Select(std::string_view languages, const std::set<std
   for (const nlohmann::json& row : table["Languages"])
     if (IsSelected(row, keys)) selected.push_back(row);
   return nlohmann::json{{"Languages", std::move(selected)}}.dump(-1, ' ', false,
-                                                                  nlohmann::json::error_handler_t::replace);
+                                                                 nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace MoreAppsLanguages

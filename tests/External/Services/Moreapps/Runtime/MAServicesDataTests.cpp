@@ -10,7 +10,9 @@ namespace {
 using MAServicesDataTest = Engine::Testing::WorldTest;
 
 TEST_F(MAServicesDataTest, AMissingOrMalformedResourceGivesNullWithAnErrorAndALaterCallTriesAgain) {
-  ExpectConsoleError("Exception while parsing MoreAppsData config: System.InvalidOperationException: Resource not found: MoreAppsData.");
+  ExpectConsoleError(
+      "Exception while parsing MoreAppsData config: System.InvalidOperationException: Resource not found: "
+      "MoreAppsData.");
   EXPECT_EQ(nullptr, MAServicesData::GetData());
 
   Engine::Content::current().AddFile("Resources/MoreAppsData.json", R"({"MoreAppsLink":"https://a.test","Unknown":1})");
@@ -19,8 +21,9 @@ TEST_F(MAServicesDataTest, AMissingOrMalformedResourceGivesNullWithAnErrorAndALa
 }
 
 TEST_F(MAServicesDataTest, TheRecordIsParsedOnceStrictly) {
-  Engine::Content::current().AddFile("Resources/MoreAppsData.json",
-                                     R"({"MoreAppsIconLink":"i","MoreAppsVersionUrl":"v","MoreAppsLink":"l","MoreAppsName":"n"})");
+  Engine::Content::current().AddFile(
+      "Resources/MoreAppsData.json",
+      R"({"MoreAppsIconLink":"i","MoreAppsVersionUrl":"v","MoreAppsLink":"l","MoreAppsName":"n"})");
   const MaServicesDataJson* data = MAServicesData::GetData();
   ASSERT_NE(nullptr, data);
   EXPECT_EQ("i", data->MoreAppsIconLink);

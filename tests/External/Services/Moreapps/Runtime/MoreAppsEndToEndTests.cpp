@@ -23,7 +23,8 @@ namespace {
 class FeedServer {
  public:
   FeedServer() {
-    server_.Get("/version", [](const httplib::Request&, httplib::Response& res) { res.set_content("21", "text/plain"); });
+    server_.Get("/version",
+                [](const httplib::Request&, httplib::Response& res) { res.set_content("21", "text/plain"); });
     server_.Post("/apps", [this](const httplib::Request& req, httplib::Response& res) {
       Record(req.get_param_value("text"));
       nlohmann::json reply = AppsReply({"Farm", "School"});
@@ -32,9 +33,8 @@ class FeedServer {
       for (auto& app : reply["AppList"]) app["IconUrl"] = Url("/pictures/" + app["Name"].get<std::string>() + ".png");
       res.set_content(reply.dump(), "application/json");
     });
-    server_.Get(R"(/pictures/(\w+)\.png)", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(Png(12, 12), "image/png");
-    });
+    server_.Get(R"(/pictures/(\w+)\.png)",
+                [](const httplib::Request&, httplib::Response& res) { res.set_content(Png(12, 12), "image/png"); });
     server_.Post("/icon", [this](const httplib::Request& req, httplib::Response& res) {
       Record(req.get_param_value("text"));
       res.set_content(nlohmann::json{{"IconBinary", Base64(Png(30, 20))}}.dump(), "application/json");
@@ -89,16 +89,16 @@ class MoreAppsEndToEndTest : public MoreAppsTest {
 };
 
 TEST_F(MoreAppsEndToEndTest, TheFeedIsDownloadedStoredAndShownOverHttp) {
-  Engine::Content::current().AddFile(
-      "Resources/MoreAppsData.json",
-      nlohmann::json{{"MoreAppsIconLink", server_.Url("/icon")}, {"MoreAppsVersionUrl", server_.Url("/version")},
-                     {"MoreAppsLink", server_.Url("/apps")}, {"MoreAppsName", "PlayHouse"}}
-          .dump());
+  Engine::Content::current().AddFile("Resources/MoreAppsData.json",
+                                     nlohmann::json{{"MoreAppsIconLink", server_.Url("/icon")},
+                                                    {"MoreAppsVersionUrl", server_.Url("/version")},
+                                                    {"MoreAppsLink", server_.Url("/apps")},
+                                                    {"MoreAppsName", "PlayHouse"}}
+                                         .dump());
   MakePage();
   MakeIcon();
-  ASSERT_TRUE(StepInRealTimeUntil([this] {
-    return page->m_AppsLoaded && IconShown();
-  })) << "the page and the icon are set up";
+  ASSERT_TRUE(StepInRealTimeUntil([this] { return page->m_AppsLoaded && IconShown(); }))
+      << "the page and the icon are set up";
   EXPECT_EQ((std::vector<std::string>{"Farm", "School"}), Rows());
   EXPECT_EQ("21", MoreAppsBase::GetCachedVersion());
   EXPECT_EQ("21", MoreAppsIconBase::GetCachedVersion());

@@ -11,16 +11,20 @@
 namespace {
 
 TEST(MoreAppsFeedRulesTest, NamesAreOneSafeSegment) {
-  for (const std::string& name : std::vector<std::string>{"12", "13.1", "My_App-2", "a.b"}) EXPECT_TRUE(MoreAppsFeedRules::IsSafeName(name)) << name;
-  for (const std::string& name : std::vector<std::string>{"", ".", "..", "../x", "a/b", "a b", "a\\b", "/abs", "12\n", "caf\xc3\xa9", std::string("a\0b", 3)})
+  for (const std::string& name : std::vector<std::string>{"12", "13.1", "My_App-2", "a.b"})
+    EXPECT_TRUE(MoreAppsFeedRules::IsSafeName(name)) << name;
+  for (const std::string& name : std::vector<std::string>{"", ".", "..", "../x", "a/b", "a b", "a\\b", "/abs", "12\n",
+                                                          "caf\xc3\xa9", std::string("a\0b", 3)})
     EXPECT_FALSE(MoreAppsFeedRules::IsSafeName(name)) << name;
 }
 
 TEST(MoreAppsFeedRulesTest, OnlyHttpHttpsAndMarketLinksOpen) {
-  for (const std::string& url : std::vector<std::string>{"http://a.test/x", "https://store.test/app?id=1", "HTTPS://A.TEST", "market://details?id=x"})
+  for (const std::string& url : std::vector<std::string>{"http://a.test/x", "https://store.test/app?id=1",
+                                                         "HTTPS://A.TEST", "market://details?id=x"})
     EXPECT_TRUE(MoreAppsFeedRules::IsOpenableLink(url)) << url;
-  for (const std::string& url : std::vector<std::string>{"", "https://", "javascript:alert(1)", "file:///etc/passwd", "intent://x", "ftp://a.test",
-                                "https://a.test/x y", "https://a.test/\n", "//a.test", " https://a.test"})
+  for (const std::string& url : std::vector<std::string>{"", "https://", "javascript:alert(1)", "file:///etc/passwd",
+                                                         "intent://x", "ftp://a.test", "https://a.test/x y",
+                                                         "https://a.test/\n", "//a.test", " https://a.test"})
     EXPECT_FALSE(MoreAppsFeedRules::IsOpenableLink(url)) << url;
 }
 
@@ -34,7 +38,8 @@ TEST(MoreAppsFeedRulesTest, VideoIdsAreOneToSixtyFourIdCharacters) {
 using MoreAppsFeedFolderTest = Engine::Testing::WorldTest;
 
 TEST_F(MoreAppsFeedFolderTest, AVersionFolderLiesInTheFeedsFolderOrIsNone) {
-  EXPECT_EQ(Engine::Application::persistentDataPath() + "/MoreApps/13/", MoreAppsFeedRules::VersionFolder("MoreApps", "13"));
+  EXPECT_EQ(Engine::Application::persistentDataPath() + "/MoreApps/13/",
+            MoreAppsFeedRules::VersionFolder("MoreApps", "13"));
   EXPECT_EQ(std::nullopt, MoreAppsFeedRules::VersionFolder("MoreApps", "../13"));
   EXPECT_EQ(std::nullopt, MoreAppsFeedRules::VersionFolder("MoreAppsIconInfo", ""));
 }

@@ -60,15 +60,25 @@ inline std::string LanguagesOf(const nlohmann::json& rows) {
 inline nlohmann::json AppsReply(const std::vector<std::string>& names) {
   nlohmann::json apps = nlohmann::json::array();
   for (const std::string& name : names)
-    apps.push_back({{"Name", name}, {"DescriptionKey", name + "_Description"},
-                    {"IconUrl", "https://pictures.test/" + name + ".png"}, {"IconBinary", ""},
-                    {"ClickUrl", "https://store.test/" + name}, {"VideoUrl", "video_" + name}});
-  return {{"CurAppName", "PlayHouse"}, {"CurOs", "Android"}, {"MainBannerAppName", "Featured"},
-          {"MainBannerAppDescriptionKey", "Featured_Description"}, {"RateUrl", "market://details?id=play.house"},
-          {"MainBannerImageUrl", "https://pictures.test/Main.png"}, {"MainBannerImageBinary", ""},
-          {"MainBannerIconUrl", "https://pictures.test/MainIcon.png"}, {"MainBannerIconBinary", ""},
-          {"MainBannerClickUrl", "https://store.test/Featured"}, {"MainBannerVideoUrl", "featured-video"},
-          {"AppList", apps}, {"Languages", ""}};
+    apps.push_back({{"Name", name},
+                    {"DescriptionKey", name + "_Description"},
+                    {"IconUrl", "https://pictures.test/" + name + ".png"},
+                    {"IconBinary", ""},
+                    {"ClickUrl", "https://store.test/" + name},
+                    {"VideoUrl", "video_" + name}});
+  return {{"CurAppName", "PlayHouse"},
+          {"CurOs", "Android"},
+          {"MainBannerAppName", "Featured"},
+          {"MainBannerAppDescriptionKey", "Featured_Description"},
+          {"RateUrl", "market://details?id=play.house"},
+          {"MainBannerImageUrl", "https://pictures.test/Main.png"},
+          {"MainBannerImageBinary", ""},
+          {"MainBannerIconUrl", "https://pictures.test/MainIcon.png"},
+          {"MainBannerIconBinary", ""},
+          {"MainBannerClickUrl", "https://store.test/Featured"},
+          {"MainBannerVideoUrl", "featured-video"},
+          {"AppList", apps},
+          {"Languages", ""}};
 }
 
 // The shipped page and icon with the shell's services, the gate, a language manager and a started
@@ -99,7 +109,9 @@ class MoreAppsTest : public KidLockTesting::KidLockTest {
 
   Engine::Ports::FakeHttp& fake() { return Engine::Ports::FakeHttp::Current(); }
   void ServeVersion(const std::string& version) { fake().Get(Config().MoreAppsVersionUrl, HttpReply::Ok(version)); }
-  void ServeReply(const nlohmann::json& reply) { fake().Route("POST", Config().MoreAppsLink, HttpReply::Ok(reply.dump())); }
+  void ServeReply(const nlohmann::json& reply) {
+    fake().Route("POST", Config().MoreAppsLink, HttpReply::Ok(reply.dump()));
+  }
   // Every picture of the reply from its address, each answered after `frames` frames.
   void ServePictures(const nlohmann::json& reply, int32_t frames = 1) {
     fake().Get(reply["MainBannerImageUrl"], HttpReply::Ok(Png(64, 32), frames));
@@ -117,8 +129,8 @@ class MoreAppsTest : public KidLockTesting::KidLockTest {
   void WritePicture(const std::string& version, const std::string& name) {
     const std::string png = Png(8, 8);
     ASSERT_TRUE(Engine::Files::CreateDirectory(Folder(version)));
-    ASSERT_TRUE(Engine::Files::WriteAllBytes(Folder(version) + name + ".png",
-                                             std::vector<uint8_t>(png.begin(), png.end())));
+    ASSERT_TRUE(
+        Engine::Files::WriteAllBytes(Folder(version) + name + ".png", std::vector<uint8_t>(png.begin(), png.end())));
   }
   std::string Folder(const std::string& version) const { return dataFolder().string() + "/MoreApps/" + version + "/"; }
 
@@ -137,10 +149,13 @@ class MoreAppsTest : public KidLockTesting::KidLockTest {
     return elements_->m_Permissions.ContainsKey("MoreAppsIcon") &&
            !elements_->m_Permissions["MoreAppsIcon"].Contains("Creator");
   }
-  void WaitForTheApps() { StepUntil([this] { return page->m_AppsLoaded; }, 400, "the page to be filled"); }
+  void WaitForTheApps() {
+    StepUntil([this] { return page->m_AppsLoaded; }, 400, "the page to be filled");
+  }
   std::vector<std::string> Rows() const {
     std::vector<std::string> names;
-    for (int32_t i = 0; i < page->m_BannerParent->childCount(); ++i) names.push_back(page->m_BannerParent->GetChild(i)->name());
+    for (int32_t i = 0; i < page->m_BannerParent->childCount(); ++i)
+      names.push_back(page->m_BannerParent->GetChild(i)->name());
     return names;
   }
   MoreAppsButton* Row(const std::string& name) const {

@@ -363,8 +363,8 @@ TEST_F(MoreAppsPageTest, AnUnsafeRemoteVersionDropsItsUpdateAndTheStoredVersionI
 }
 
 TEST_F(MoreAppsPageTest, TheReplysTextsAddOnlyTheDescriptionsTheAppDoesNotTranslate) {
-  ASSERT_TRUE(languages->Load_JsonFile(
-      R"({"Languages":[{"Key":"Farm_Description","English":"Our own farm text"}]})", false));
+  ASSERT_TRUE(
+      languages->Load_JsonFile(R"({"Languages":[{"Key":"Farm_Description","English":"Our own farm text"}]})", false));
   nlohmann::json reply = AppsReply({"Farm", "School"});
   reply["Languages"] = LanguagesOf({{{"Key", "Farm_Description"}, {"English", "The feed's farm text"}},
                                     {{"Key", "School_Description"}, {"English", "Learn with \u00e9l\u00e8ves"}},
@@ -387,7 +387,8 @@ TEST_F(MoreAppsPageTest, LanguagesThatAreNoBase64OrNoUtf16TableAreSkippedAndTheP
     std::string error;
   };
   const std::string oddBytes = Base64(std::string("{\0\"\0", 4) + "x");
-  for (const Case& c : std::vector<Case>{{"not*base64", "is not Base64"}, {oddBytes, "holds no UTF-16 language table"},
+  for (const Case& c : std::vector<Case>{{"not*base64", "is not Base64"},
+                                         {oddBytes, "holds no UTF-16 language table"},
                                          {Base64("plain bytes!"), "holds no UTF-16 language table"}}) {
     std::filesystem::remove_all(dataFolder() / "MoreApps");
     nlohmann::json reply = AppsReply({"Farm"});

@@ -87,8 +87,9 @@ class ServicesTest : public Engine::Testing::WorldTest {
     root.Child("Panel").Add<Engine::RectTransform>();
     b.Build();
     Engine::AssetStore::current().AddTemplate(name, root.gameObject());
-    Engine::Content::current().AddFile("Resources/MoreAppsData.json",
-                                       R"({"MoreAppsIconLink":"","MoreAppsVersionUrl":"","MoreAppsLink":"","MoreAppsName":""})");
+    Engine::Content::current().AddFile(
+        "Resources/MoreAppsData.json",
+        R"({"MoreAppsIconLink":"","MoreAppsVersionUrl":"","MoreAppsLink":"","MoreAppsName":""})");
   }
   void AddEmptyTemplate(const std::string& name) {
     SceneBuilder b(Engine::AssetStore::current().templateParent());
