@@ -413,5 +413,16 @@ TEST_F(MoreAppsPageTest, WithoutItsConfigurationNeitherFeedAsksAnything) {
   EXPECT_FALSE(page->m_AppsLoaded);
 }
 
+TEST_F(MoreAppsPageTest, AStoredReplyThatIsNoJsonObjectIsLoggedAndKept) {
+  StoreVersion("12", AppsReply({"Farm"}));
+  Engine::Preferences::SetString("MoreAppsInfo", "[not an object");
+  ServeVersion("12");
+  ExpectConsoleError("System.ArgumentException: JSON parse error");
+  MakePage();
+  StepFrames(10);
+  EXPECT_FALSE(page->m_AppsLoaded);
+  EXPECT_EQ("[not an object", Engine::Preferences::GetString("MoreAppsInfo", ""));
+}
+
 }  // namespace
 }  // namespace MoreAppsTesting
