@@ -10,12 +10,11 @@
 #include "engine/http/FakeHttp.hpp"
 #include "engine/cameras/Camera.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/input/DragPath.hpp"
+#include "engine/input/InputScript.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/registration/RegisterEngineComponents.hpp"
-#include "engine/ui/Canvas.hpp"
-#include "engine/ui/EventSystem.hpp"
-#include "engine/ui/RectTransform.hpp"
-#include "engine/ui/RectTransformUtility.hpp"
+#include "engine/ui/UiTap.hpp"
 
 namespace Engine::Testing {
 
@@ -117,14 +116,8 @@ void WorldTest::Drag(const std::vector<Vector2>& path, int32_t frames) {
   if (path.empty()) return;
   input_->Begin(0, path.front());
   Step();
-  float pieces = static_cast<float>(path.size() - 1);
   for (int32_t i = 1; i <= frames; ++i) {
-    float along = pieces * static_cast<float>(i) / static_cast<float>(std::max(frames, 1));
-    auto piece = std::min(static_cast<size_t>(along), path.size() - 1);
-    Vector2 point = piece + 1 < path.size()
-                        ? Vector2::LerpUnclamped(path[piece], path[piece + 1], along - static_cast<float>(piece))
-                        : path.back();
-    input_->Move(0, point);
+    input_->Move(0, DragPath::PointAfter(path, i, frames));
     Step();
   }
   input_->End(0);
@@ -140,31 +133,43 @@ void WorldTest::PressBack() {
 
 void WorldTest::TapWorld(Vector3 point, const Camera& camera) { Tap(Vector2(camera.WorldToScreenPoint(point))); }
 
+void WorldTest::DragWorld(const std::vector<Vector3>& worldPath, int32_t frames, const Camera& camera) {
+  std::vector<Vector2> path;
+  path.reserve(worldPath.size());
+  for (Vector3 point : worldPath) path.emplace_back(camera.WorldToScreenPoint(point));
+  Drag(path, frames);
+}
+
 void WorldTest::ClickUi(GameObject* object) {
-  auto* rect = object ? dynamic_cast<RectTransform*>(object->transform()) : nullptr;
-  if (!rect) {
-    ADD_FAILURE() << "ClickUi: " << (object ? object->name() : std::string("null")) << " is not a UI object";
-    return;
-  }
-  if (!EventSystem::current()) {
-    ADD_FAILURE() << "ClickUi: there is no enabled EventSystem";
-    return;
-  }
-  Canvas::ForceUpdateCanvases();
-  Canvas* canvas = object->GetComponentInParent<Canvas>(true);
-  Camera* camera = canvas ? canvas->eventCamera() : nullptr;
-  Vector2 screen = RectTransformUtility::WorldToScreenPoint(camera, rect->TransformPoint(Vector3(rect->rect().center())));
-  PointerEventData probe;
-  probe.position = screen;
-  auto hits = EventSystem::RaycastAll(probe);
-  GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
-  bool reaches = top && top->transform()->IsChildOf(*object->transform());
-  if (!reaches) {
-    ADD_FAILURE() << "ClickUi: a tap at (" << screen.x << ", " << screen.y << ") on " << object->name()
-                  << " reaches " << (top ? top->name() : std::string("nothing"));
+  Vector2 screen;
+  std::string reason;
+  if (!UiTap::CentrePoint(object, screen, reason)) {
+    ADD_FAILURE() << "ClickUi: " << reason;
     return;
   }
   Tap(screen);
+}
+
+void WorldTest::ClickLink(RichTextLabel* label, std::string_view linkId) {
+  Vector2 screen;
+  std::string reason;
+  if (!UiTap::LinkPoint(label, linkId, screen, reason)) {
+    ADD_FAILURE() << "ClickLink: " << reason;
+    return;
+  }
+  Tap(screen);
+}
+
+std::shared_ptr<InputScript> WorldTest::PlayScript(std::string_view text) {
+  std::string error;
+  std::shared_ptr<InputScript> script = InputScript::Parse(text, "test", error);
+  if (!script) {
+    ADD_FAILURE() << "PlayScript: " << error;
+    return nullptr;
+  }
+  script->set_stepPrinter(scriptLines_.Listener());
+  InputSystem::Current().SetSource(script);
+  return script;
 }
 
 void WorldTest::StepFrames(int32_t frames, float dt) {

@@ -1,6 +1,7 @@
 #include "engine/ui/RichTextLabel.hpp"
 
 #include "engine/data/FieldVisitor.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
 
 namespace Engine {
@@ -18,6 +19,20 @@ int32_t RichTextLabel::FindIntersectingLink(Vector2 screenPoint, const Camera* c
         return static_cast<int32_t>(i);
   }
   return -1;
+}
+
+std::optional<Vector2> RichTextLabel::GetLinkScreenPoint(int32_t index, const Camera* camera) const {
+  RectTransform* rect = rectTransform();
+  const TextGenerator& generator = cachedTextGenerator();
+  const auto& linkList = generator.markup().links;
+  if (!rect || index < 0 || static_cast<size_t>(index) >= linkList.size()) return std::nullopt;
+  const TextLinkSpan& link = linkList[static_cast<size_t>(index)];
+  for (const TextCharacterBox& ch : generator.layout().characters)
+    if (ch.index >= link.firstCharIndex && ch.index < link.firstCharIndex + link.length) {
+      Vector2 centre = ch.box.center();
+      return RectTransformUtility::WorldToScreenPoint(camera, rect->TransformPoint(Vector3(centre.x, centre.y, 0)));
+    }
+  return std::nullopt;
 }
 
 void RichTextLabel::VisitFields(FieldVisitor& v) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/TextGraphic.hpp"
@@ -20,6 +21,10 @@ class RichTextLabel : public TextGraphic {
   // The index in links() of the link whose shown character lies under the screen point (seen
   // through the camera; none for an overlay canvas), or −1.
   int32_t FindIntersectingLink(Vector2 screenPoint, const Camera* camera) const;
+  // The inverse: the screen point (seen through the camera; none for an overlay canvas) at the centre
+  // of the first shown character of links()[index], which FindIntersectingLink maps back to index;
+  // nothing for an index out of range or a link none of whose characters is shown.
+  std::optional<Vector2> GetLinkScreenPoint(int32_t index, const Camera* camera) const;
 
   void VisitFields(FieldVisitor& v) override;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@
 #include "External/Services/Moreapps/Runtime/MoreAppsBanner.hpp"
 #include "External/Services/Moreapps/Runtime/MoreAppsIcon.hpp"
 #include "External/Services/Popups/Runtime/PopupManager.hpp"
-#include "External/Services/PromoPopup/Runtime/PromoPopup.hpp"
+#include "External/Services/PromoPopup/Runtime/PromoPopup.Init.hpp"
 #include "External/Services/Rateandreview/Runtime/RateAndReviewManager.hpp"
 #include "External/Services/Servicesall/Runtime/EngineAnalyticsDisabled.hpp"
 #include "External/Services/Servicesall/Runtime/RegisterServices.hpp"
@@ -32,6 +33,8 @@
 #include "External/Services/Splash/Runtime/SplashScreen.hpp"
 #include "External/Services/State/Runtime/StateManager.hpp"
 #include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/IRxVal.hpp"
+#include "External/Services/Utils/Runtime/Ui/RegisterUtilsUi.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
@@ -42,6 +45,7 @@
 #include "engine/scenes/Resources.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "tests/External/Services/Bindings/Runtime/RemoteConfigTestSupport.hpp"
 
 namespace {
 
@@ -51,10 +55,23 @@ using Quillon::Services::Popups::PopupManager;
 
 class ServicesTest : public Engine::Testing::WorldTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override { RegisterServicesComponents(registry); }
-  // The registry's scene-object tracker is disposed by the object's destruction, not by the World's end.
+  // The ad system the registry starts reads its local configuration from the defaults.
+  void SetUp() override {
+    WorldTest::SetUp();
+    BindingsTestSupport::Resource("Ads/Priority", R"({"waterfallSettings": {}, "pushAds": [],
+      "pullRewardedAds": [{"adNetwork": "CrossPromo", "adType": "Interstitial", "adUnitId": "cp"}]})");
+    BindingsTestSupport::SetDefaults(
+        R"({"m_Data":[{"Key":"AdsPriority","Type":2,"StringValue":"Ads/Priority.json"}]})");
+  }
+  void RegisterComponents(Engine::ComponentRegistry& registry) override {
+    Quillon::Services::Utils::Ui::RegisterUtilsUiComponents(registry);
+    RegisterServicesComponents(registry);
+  }
+  // The scene-object trackers (the registry's, the banner's) are disposed by the objects' destruction,
+  // not by the World's end.
   void TearDown() override {
     if (servicesObject) Engine::Object::DestroyImmediate(servicesObject.get());
+    if (guiParent != nullptr) Engine::Object::DestroyImmediate(guiParent->gameObject());
     WorldTest::TearDown();
   }
 
@@ -91,6 +108,15 @@ class ServicesTest : public Engine::Testing::WorldTest {
         "Resources/MoreAppsData.json",
         R"({"MoreAppsIconLink":"","MoreAppsVersionUrl":"","MoreAppsLink":"","MoreAppsName":""})");
   }
+  // The banner is made with its tap area.
+  void AddBannerTemplate() {
+    SceneBuilder b(Engine::AssetStore::current().templateParent());
+    auto& root = b.Object("MoreAppsBanner").Add<MoreAppsBanner>();
+    auto& button = root.Child("Button").Add<Quillon::Services::Utils::Ui::UIButton>();
+    b.Build();
+    root.component<MoreAppsBanner>()->button = button.component<Quillon::Services::Utils::Ui::UIButton>();
+    Engine::AssetStore::current().AddTemplate("MoreAppsBanner", root.gameObject());
+  }
   void AddEmptyTemplate(const std::string& name) {
     SceneBuilder b(Engine::AssetStore::current().templateParent());
     auto& root = b.Object(name);
@@ -107,7 +133,7 @@ class ServicesTest : public Engine::Testing::WorldTest {
     AddTemplate<AnalyticsManager>("AnalyticsManager");
     AddTemplate<InitRemoteConfig>("RemoteConfig");
     AddTemplate<CrossPromoteBundleVideo>("CrossPromoteAdBundle");
-    AddTemplate<MoreAppsBanner>("MoreAppsBanner");
+    AddBannerTemplate();
     AddTemplate<MoreAppsIcon>("MoreAppsIcon");
     AddMoreAppsTemplate("MoreApps");
     AddGrownUpsTemplate("GrownUps");
@@ -202,28 +228,36 @@ TEST_F(ServicesTest, StartsEveryServiceInTableOrderUnderItsParentAndShowsTheNoti
   EXPECT_EQ(services->GetObjectIfInitialized<RateAndReviewManager>().unsafeGet()->reviewType(),
             RateAndReviewManager::ReviewType::LegacyReview);
   EXPECT_TRUE(services->GetObjectIfInitialized<IntroPrivacyPolicyButton>().unsafeGet()->controller());
-  EXPECT_TRUE(AdsManager::attributionReporter());
+  EXPECT_TRUE(std::dynamic_pointer_cast<Quillon::Services::Ads::AdsManager>(
+      Quillon::Services::Ads::AdsManager::Instance()->value()))
+      << "the ad system started with the local configuration";
   EXPECT_EQ(services->_mainScreenTopLeftEdge->offsetMin().x, 90.f);
   EXPECT_EQ(ConsoleLinesContaining("--- STARTING `Services.Awake` ---"), 1);
   EXPECT_EQ(ConsoleLinesContaining("--- FINISHING `Services.Awake` took "), 1);
 
-  // The promo check waits for the notice to close.
+  // The promo popup's runtime part has the build's settings, whose start-up rule never shows it, also
+  // once the notice has closed.
   auto promo = services->GetObjectIfInitialized<PromoPopup>().unsafeGet();
-  promo->gameObject()->SetActive(false);
+  ASSERT_TRUE(services->promoPopupInit());
+  const PromoPopup::Init& promoInit = *services->promoPopupInit();
+  EXPECT_EQ(promoInit.backing().get(), promo);
+  EXPECT_EQ(promoInit.kidLock().get(), kidLock);
+  EXPECT_EQ(promoInit.buttonType(), PromoPopup::ButtonType::Download);
+  EXPECT_EQ(promoInit.showAt(), PromoPopup::ShowAt::FirstSessionWhenReturnedToMapSecondTime);
   auto notice = services->GetObjectIfInitialized<IntroPrivacyPopup>().unsafeGet();
   EXPECT_TRUE(notice->isShowing());
-  EXPECT_FALSE(promo->gameObject()->activeSelf());
   notice->Close();
-  EXPECT_TRUE(promo->gameObject()->activeSelf());
   EXPECT_TRUE(IntroPrivacyPopup::wasShown()->value());
+  EXPECT_EQ(0u, promoInit.amountOfTimesShown());
 }
 
-TEST_F(ServicesTest, OnALaterStartThePromoCheckRunsDuringStartUpAndNoNoticeIsMade) {
+TEST_F(ServicesTest, OnALaterStartNoNoticeIsMadeAndThePromoRuntimePartIsBuilt) {
   AddAllTemplates();
   IntroPrivacyPopup::wasShown()->set_value(true);
   Services* services = Boot();
   EXPECT_FALSE(services->GetObjectIfInitialized<IntroPrivacyPopup>().isSome());
-  EXPECT_TRUE(services->GetObjectIfInitialized<PromoPopup>().unsafeGet()->gameObject()->activeSelf());
+  ASSERT_TRUE(services->promoPopupInit());
+  EXPECT_EQ(0u, services->promoPopupInit()->amountOfTimesShown());
 }
 
 TEST_F(ServicesTest, AMissingTemplateSkipsOnlyItsServiceAndAStrayRootIsDestroyed) {

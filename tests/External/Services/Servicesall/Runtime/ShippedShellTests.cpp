@@ -15,11 +15,18 @@
 #include "External/Services/Kidlock/Runtime/KidLock.hpp"
 #include "External/Services/Loader/Runtime/Loader.hpp"
 #include "External/Services/Moreapps/Runtime/MoreApps.hpp"
+#include "External/Services/Moreapps/Runtime/MoreAppsBanner.hpp"
 #include "External/Services/Moreapps/Runtime/MoreAppsIcon.hpp"
+#include "External/Services/Moreapps/Runtime/TamoMoreAppsBannerConsts.hpp"
 #include "External/Services/Popups/Runtime/PopupManager.hpp"
+#include "External/Services/PromoPopup/Runtime/PromoPopup.Init.hpp"
+#include "External/Services/PromoPopup/Runtime/TamoPromoPopupConsts.hpp"
 #include "External/Services/Servicesall/Runtime/RegisterServices.hpp"
 #include "External/Services/Servicesall/Runtime/Services.hpp"
 #include "External/Services/Splash/Runtime/SplashScreen.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/registration/RegisterFunTweenSerialization.hpp"
+#include "External/Services/Utils/Runtime/Ui/RegisterUtilsUi.hpp"
+#include "External/Services/Utils/Runtime/Ui/StateToggleElements/RegisterStateToggleElements.hpp"
 #include "External/Services/State/Runtime/StateManager.hpp"
 #include "engine/runner/RunnerFolders.hpp"
 #include "engine/scenes/Content.hpp"
@@ -28,14 +35,20 @@
 #include "engine/testing/WorldTest.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/UiModule.hpp"
+#include "packages/propertytween/RegisterPropertyTween.hpp"
 
 namespace {
 
 // The boot scene and the service templates as the program ships them.
 class ShippedShellTest : public Engine::Testing::WorldTest {
  protected:
+  // What the program registers for the shell's templates.
   void RegisterComponents(Engine::ComponentRegistry& registry) override {
     Engine::RegisterUiComponents(registry);
+    RegisterPropertyTweenComponents(registry);
+    Quillon::Services::Utils::Ui::RegisterUtilsUiComponents(registry);
+    Fablet::engine::Tween::fun_tween::serialization::RegisterFunTweenSerialization(registry);
+    RegisterStateToggleElements();
     RegisterServicesComponents(registry);
   }
   void SetUp() override {
@@ -160,6 +173,35 @@ TEST_F(ShippedShellTest, TheShippedIconOpensTheGrownUpsAreaThroughTheShippedGate
   StepUntil([&] { return !area.dialogEnabled().value(); }, 400, "the area to close");
   EXPECT_TRUE(BackManager::Instance()->m_Entities.empty());
   EXPECT_TRUE(GuiElementsManager::Instance()->GetVisualState("Dock"));
+}
+
+TEST_F(ShippedShellTest, TheShippedBannerShowsItsTenthVariantAndOpensTheStorePageThroughTheShippedGate) {
+  MoreAppsBanner& banner = *Services::Instance()->GetObjectIfInitialized<MoreAppsBanner>().unsafeGet();
+  ASSERT_EQ(10u, banner.banners.size());
+  for (size_t i = 0; i < banner.banners.size(); ++i)
+    EXPECT_EQ(i == 9, banner.banners[i]._bannerTransform->gameObject()->activeInHierarchy()) << i;
+  ClickUi(banner.button->gameObject());
+  AnswerTheGate();
+  EXPECT_EQ(std::vector<std::string>{std::string(Quillon::Builder::CodeGen::TamoMoreAppsBannerConsts().clickUrl())},
+            openedURLs().values());
+}
+
+TEST_F(ShippedShellTest, TheShippedPromoPopupShowsItsPictureAndADownloadPressPassesTheShippedGate) {
+  const std::shared_ptr<PromoPopup::Init>& promo = Services::Instance()->promoPopupInit();
+  ASSERT_TRUE(promo);
+  PromoPopup& popup = *promo->backing();
+  Engine::GameObject* panel = popup.transform()->Find("Panel")->gameObject();
+  EXPECT_FALSE(panel->activeSelf());
+  ASSERT_TRUE(promo->Show());
+  StepUntil([&] { return Quillon::Services::Popups::PopupManager::Instance()->maybeCurrentPopup().isSome() &&
+                         !popup._tweenShow->manager()->isPlaying(); },
+            100, "the promo popup's show");
+  EXPECT_TRUE(panel->activeSelf());
+  ClickUi(popup._image->gameObject());
+  AnswerTheGate();
+  StepUntil([&] { return !panel->activeSelf(); }, 100, "the promo popup's hide");
+  EXPECT_EQ(std::vector<std::string>{std::string(Quillon::Builder::CodeGen::TamoPromoPopupConsts::clickUrl())},
+            openedURLs().values());
 }
 
 TEST_F(ShippedShellTest, TheShippedMoreAppsPageAndIconStartBehindTheGateClosedAndHidden) {
