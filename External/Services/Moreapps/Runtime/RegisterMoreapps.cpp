@@ -4,6 +4,7 @@
 #include "External/Services/Moreapps/Runtime/EyesBlinker2.hpp"
 #include "External/Services/Moreapps/Runtime/MoreApps.hpp"
 #include "External/Services/Moreapps/Runtime/MoreAppsBanner.hpp"
+#include "External/Services/Moreapps/Runtime/MoreAppsButton.hpp"
 #include "External/Services/Moreapps/Runtime/MoreAppsIcon.hpp"
 #include "External/Services/Moreapps/Runtime/TweenAnchorMoreApps.hpp"
 #include "External/Services/Moreapps/Runtime/TweenLocalRotationMoreApps.hpp"
@@ -17,4 +18,5 @@ void RegisterMoreappsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<TweenLocalRotationMoreApps>("TweenLocalRotationMoreApps");
   registry.Register<MoreAppsIcon>("MoreAppsIcon");
   registry.Register<MoreApps>("MoreApps");
+  registry.Register<MoreAppsButton>("MoreAppsButton");
 }

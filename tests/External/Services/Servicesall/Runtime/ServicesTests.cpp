@@ -39,6 +39,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/scenes/AssetStore.hpp"
+#include "engine/scenes/Content.hpp"
 #include "engine/testing/SceneBuilder.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "engine/scenes/Resources.hpp"
@@ -96,6 +97,17 @@ class ServicesTest : public Engine::Testing::WorldTest {
     Engine::AssetStore::current().AddTemplate(name, root.gameObject());
     if (Engine::Resources::Load<Engine::GameObject>("GrownUpsContent") == nullptr) AddEmptyTemplate("GrownUpsContent");
   }
+  // The more-apps page is made with its panel, beside the feed's configuration.
+  void AddMoreAppsTemplate(const std::string& name) {
+    SceneBuilder b(Engine::AssetStore::current().templateParent());
+    auto& root = b.Object(name).Add<MoreApps>();
+    root.Child("Panel").Add<Engine::RectTransform>();
+    b.Build();
+    Engine::AssetStore::current().AddTemplate(name, root.gameObject());
+    Engine::Content::current().AddFile(
+        "Resources/MoreAppsData.json",
+        R"({"MoreAppsIconLink":"","MoreAppsVersionUrl":"","MoreAppsLink":"","MoreAppsName":""})");
+  }
   // The banner is made with its tap area.
   void AddBannerTemplate() {
     SceneBuilder b(Engine::AssetStore::current().templateParent());
@@ -123,7 +135,7 @@ class ServicesTest : public Engine::Testing::WorldTest {
     AddTemplate<CrossPromoteBundleVideo>("CrossPromoteAdBundle");
     AddBannerTemplate();
     AddTemplate<MoreAppsIcon>("MoreAppsIcon");
-    AddTemplate<MoreApps>("MoreApps");
+    AddMoreAppsTemplate("MoreApps");
     AddGrownUpsTemplate("GrownUps");
     AddTemplate<GrownUpsIcon>("GrownUpsIcon");
     AddTemplate<RateAndReviewManager>("RateAndReview");

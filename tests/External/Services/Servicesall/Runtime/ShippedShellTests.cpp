@@ -14,7 +14,9 @@
 #include "External/Services/Guielements/Runtime/GuiElementsManager.hpp"
 #include "External/Services/Kidlock/Runtime/KidLock.hpp"
 #include "External/Services/Loader/Runtime/Loader.hpp"
+#include "External/Services/Moreapps/Runtime/MoreApps.hpp"
 #include "External/Services/Moreapps/Runtime/MoreAppsBanner.hpp"
+#include "External/Services/Moreapps/Runtime/MoreAppsIcon.hpp"
 #include "External/Services/Moreapps/Runtime/TamoMoreAppsBannerConsts.hpp"
 #include "External/Services/Popups/Runtime/PopupManager.hpp"
 #include "External/Services/PromoPopup/Runtime/PromoPopup.Init.hpp"
@@ -200,6 +202,24 @@ TEST_F(ShippedShellTest, TheShippedPromoPopupShowsItsPictureAndADownloadPressPas
   StepUntil([&] { return !panel->activeSelf(); }, 100, "the promo popup's hide");
   EXPECT_EQ(std::vector<std::string>{std::string(Quillon::Builder::CodeGen::TamoPromoPopupConsts::clickUrl())},
             openedURLs().values());
+}
+
+TEST_F(ShippedShellTest, TheShippedMoreAppsPageAndIconStartBehindTheGateClosedAndHidden) {
+  ASSERT_TRUE(MoreApps::Instance() && MoreAppsIcon::Instance() && KidLock::Instance());
+  MoreApps& page = *MoreApps::Instance();
+  EXPECT_EQ(static_cast<IKidLock*>(KidLock::Instance().get()), page.kidLock.get());
+  Step();
+  ASSERT_TRUE(page.m_Dialog && page.m_Preloader && page.m_MainBanner && page.m_BannerReference && page.m_BannerParent);
+  EXPECT_FALSE(page.m_Dialog->gameObject()->activeSelf());
+  EXPECT_FALSE(GuiElementsManager::Instance()->GetVisualState("MoreAppsIcon")) << "no picture offline";
+  page.OpenStore();
+  EXPECT_TRUE(page.m_Preloader->activeSelf());
+  EXPECT_FALSE(GuiElementsManager::Instance()->GetVisualState("Dock"));
+  StepUntil([&] { return page.m_Dialog->localPosition() == Engine::Vector3(0, 0, 0); }, 400, "the page's slide");
+  PressBack();
+  StepUntil([&] { return !page.m_Dialog->gameObject()->activeSelf(); }, 400, "the page to close");
+  EXPECT_TRUE(BackManager::Instance()->m_Entities.empty());
+  EXPECT_TRUE(GuiElementsManager::Instance()->GetVisualState("Dock"));
 }
 
 }  // namespace
