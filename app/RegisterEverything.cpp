@@ -10,6 +10,7 @@
 #include "External/Services/Validation/Runtime/RegisterValidation.hpp"
 #include "engine/core/World.hpp"
 #include "engine/registration/RegisterEngineComponents.hpp"
+#include "game/RegisterGame.hpp"
 #include "packages/propertytween/RegisterPropertyTween.hpp"
 
 namespace PlayHouse {
@@ -26,6 +27,7 @@ void RegisterEverything(Engine::World& world) {
   Quillon::Services::Bindings::RegisterBindingsComponents(registry);
   Validation::RegisterValidationComponents(registry);
   RegisterServicesComponents(registry);
+  RegisterGameComponents(registry);
 }
 
 }  // namespace PlayHouse

@@ -67,6 +67,13 @@ DateTime::DateTime(int32_t year, int32_t month, int32_t day, int32_t hour, int32
   ticks_ = DaysFromCivil(year, month, day) * TicksPerDay + ((hour * 60 + minute) * 60 + second) * TicksPerSecond;
 }
 
+DateTime DateTime::FromTimePoint(std::chrono::system_clock::time_point utc) {
+  using Ticks = std::chrono::duration<int64_t, std::ratio<1, TicksPerSecond>>;
+  // 1970-01-01 00:00:00 in ticks.
+  constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+  return DateTime(kUnixEpochTicks + std::chrono::floor<Ticks>(utc.time_since_epoch()).count(), DateTimeKind::Utc);
+}
+
 int32_t DateTime::Year() const { return CivilFromDays(ticks_ / TicksPerDay).year; }
 int32_t DateTime::Month() const { return CivilFromDays(ticks_ / TicksPerDay).month; }
 int32_t DateTime::Day() const { return CivilFromDays(ticks_ / TicksPerDay).day; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ class DateTime {
   // exist (month 13, 30 February, hour 24 …).
   DateTime(int32_t year, int32_t month, int32_t day, int32_t hour = 0, int32_t minute = 0, int32_t second = 0,
            DateTimeKind kind = DateTimeKind::Unspecified);
+
+  // The instant of a system-clock time point, kind Utc (the clock counts from 1970-01-01 00:00:00
+  // UTC); a part of a tick is dropped toward the past. Throws ArgumentOutOfRangeException, as the
+  // ticks constructor, for an instant outside the years 1 to 9999.
+  static DateTime FromTimePoint(std::chrono::system_clock::time_point utc);
 
   static constexpr bool IsValidTicks(int64_t ticks) { return ticks >= 0 && ticks <= MaxTicks; }
 

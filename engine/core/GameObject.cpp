@@ -21,6 +21,36 @@ std::vector<GameObject*> ActiveInPreOrder() {
     });
   return objects;
 }
+
+// The active objects under `from` along the path, each segment matching every child of its name.
+void CollectAlongPath(GameObject* from, std::string_view path, std::vector<GameObject*>& found) {
+  if (path.empty()) {
+    found.push_back(from);
+    return;
+  }
+  size_t slash = path.find('/');
+  std::string_view segment = path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  Transform* transform = from->transform();
+  for (int32_t i = 0; i < transform->childCount(); ++i) {
+    GameObject* child = transform->GetChild(i)->gameObject();
+    if (child->name() == segment && child->activeInHierarchy()) CollectAlongPath(child, rest, found);
+  }
+}
+
+// A leading "/" anchors the path's first name at a root.
+struct PathStart {
+  bool anchored;
+  std::string_view first, rest;
+};
+
+PathStart SplitPath(std::string_view nameOrPath) {
+  bool anchored = !nameOrPath.empty() && nameOrPath.front() == '/';
+  if (anchored) nameOrPath.remove_prefix(1);
+  size_t slash = nameOrPath.find('/');
+  return {anchored, nameOrPath.substr(0, slash),
+          slash == std::string_view::npos ? std::string_view() : nameOrPath.substr(slash + 1)};
+}
 }  // namespace
 
 std::vector<GameObject*> detail::SearchRoots() {
@@ -78,11 +108,7 @@ Component* GameObject::GetComponent(const ComponentType& type) const {
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
-  bool anchored = !nameOrPath.empty() && nameOrPath.front() == '/';
-  if (anchored) nameOrPath.remove_prefix(1);
-  size_t slash = nameOrPath.find('/');
-  std::string_view first = nameOrPath.substr(0, slash);
-  std::string_view rest = slash == std::string_view::npos ? std::string_view() : nameOrPath.substr(slash + 1);
+  auto [anchored, first, rest] = SplitPath(nameOrPath);
   for (GameObject* object : ActiveInPreOrder()) {
     if (object->name() != first || (anchored && object->parent_)) continue;
     GameObject* found = object;
@@ -93,6 +119,14 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     if (found && found->activeInHierarchy_) return found;
   }
   return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindAll(std::string_view nameOrPath) {
+  auto [anchored, first, rest] = SplitPath(nameOrPath);
+  std::vector<GameObject*> found;
+  for (GameObject* object : ActiveInPreOrder())
+    if (object->name() == first && !(anchored && object->parent_)) CollectAlongPath(object, rest, found);
+  return found;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {

@@ -117,6 +117,9 @@ class GameObject final : public Object {
   // An active object by name, or by slash path ("A/B C/D"; a leading "/" anchors at a root), first
   // match in scene order and pre-order.
   static GameObject* Find(std::string_view nameOrPath);
+  // Every active object the name or path names: for each object Find would start from (in the same
+  // order), each active descendant along the path, every child of a segment's name taken.
+  static std::vector<GameObject*> FindAll(std::string_view nameOrPath);
   static GameObject* FindWithTag(std::string_view tag);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 

@@ -57,11 +57,21 @@ std::vector<const DebugOption*> LocalDebugPanel::options() const { return Sorted
 
 bool LocalDebugPanel::PressButton(std::string_view title) {
   for (const DebugButton* button : buttons())
-    if (button->title == title) {
-      if (button->action) button->action();
-      return true;
-    }
+    if (button->title == title) return Press(*button);
   return false;
+}
+
+bool LocalDebugPanel::PressButton(std::string_view category, std::string_view title) {
+  for (const DebugButton* button : buttons())
+    if (button->category == category && button->title == title) return Press(*button);
+  return false;
+}
+
+// The action is copied first: it may add buttons, which moves the entries.
+bool LocalDebugPanel::Press(const DebugButton& button) {
+  std::function<void()> action = button.action;
+  if (action) action();
+  return true;
 }
 
 bool LocalDebugPanel::SetOption(std::string_view title, const DebugValue& value) {

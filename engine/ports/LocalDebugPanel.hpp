@@ -29,6 +29,8 @@ class LocalDebugPanel : public IDebugPanel {
   std::vector<const DebugOption*> options() const;
   // Runs the action of the first button with the title; false when there is none.
   bool PressButton(std::string_view title);
+  // Runs the action of the first button with the title in the category; false when there is none.
+  bool PressButton(std::string_view category, std::string_view title);
   // Writes the first option with the title; false when there is none.
   bool SetOption(std::string_view title, const DebugValue& value);
   // Answers the open PIN pad: the pad closes and its callback learns, at the next frame begin,
@@ -44,6 +46,8 @@ class LocalDebugPanel : public IDebugPanel {
   void AnswerPin(bool correct);
 
  private:
+  static bool Press(const DebugButton& button);
+
   std::vector<DebugButton> buttons_;
   std::vector<DebugOption> options_;
   bool visible_ = false;

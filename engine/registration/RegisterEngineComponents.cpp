@@ -6,7 +6,9 @@
 #include "engine/core/World.hpp"
 #include "engine/physics2d/Physics2DModule.hpp"
 #include "engine/physics3d/Physics3DModule.hpp"
+#include "engine/ports/DebugPanelSteps.hpp"
 #include "engine/ui/UiModule.hpp"
+#include "engine/ui/UiScriptSteps.hpp"
 
 namespace Engine {
 
@@ -17,6 +19,8 @@ void RegisterEngineComponents(World& world) {
   RegisterPhysics3DComponents(world.registry());
   RegisterAudio(world.registry());
   RegisterUiComponents(world.registry());
+  RegisterUiScriptSteps();
+  Ports::RegisterDebugPanelSteps();
 }
 
 }  // namespace Engine

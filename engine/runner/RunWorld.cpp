@@ -67,14 +67,16 @@ int Fail(const std::string& reason) {
   return 1;
 }
 
-// Prepares the World for its content and requests the boot scene; null, with the reason, when the
-// settings name no scene.
-std::shared_ptr<AsyncOperation> Boot(World& world, const RunnerOptions& options, const std::string& content,
-                                     std::string& error) {
+void Setup(World& world, const RunnerOptions& options) {
   if (options.setup)
     options.setup(world);
   else
     RegisterDemoComponents(world.registry());
+}
+
+// Reads the project settings and requests the boot scene; null, with the reason, when the settings
+// name no scene.
+std::shared_ptr<AsyncOperation> Boot(World& world, const std::string& content, std::string& error) {
   Content::current().SetFolder(content);
   if (ProjectSettings::current().scenes.empty()) {
     error = "The project settings in " + content + " list no scene to start with.";
@@ -141,11 +143,6 @@ int RunWorld(const RunnerOptions& options) {
   Console::Log("Content from " + *content + ", data in " + *data, "RunWorld");
 
   WorldConfig config;
-  // A bad script stops the run before anything starts: nothing runs on half a script.
-  if (!options.input.empty() && !(config.input = InputScript::Load(options.input, error))) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 2;
-  }
   config.seed = Seed(options);
   config.persistentDataPath = *data;
   config.temporaryCachePath = *cache;
@@ -171,9 +168,25 @@ int RunWorld(const RunnerOptions& options) {
   std::unique_ptr<Trace> trace;
   if (!options.trace.empty() && !(trace = Trace::Open(options.trace, *world))) return 1;
   try {
-    std::shared_ptr<AsyncOperation> boot = Boot(*world, options, *content, error);
+    Setup(*world, options);
+    // The script is read once the setup registered the program's steps; a bad one stops the run
+    // before the first frame: nothing runs on half a script.
+    std::shared_ptr<InputScript> script;
+    if (!options.input.empty()) {
+      if (!(script = InputScript::Load(options.input, error))) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+      }
+      InputSystem::Current().SetSource(script);
+    }
+    std::shared_ptr<AsyncOperation> boot = Boot(*world, *content, error);
     if (!boot) return Fail(error);
-    return Loop(*world, options, std::move(boot));
+    int exitCode = Loop(*world, options, std::move(boot));
+    if (exitCode == 0 && script && !script->failure().empty()) {
+      std::fprintf(stderr, "%s\n", script->failure().c_str());
+      return 1;
+    }
+    return exitCode;
   } catch (...) {
     Console::Exception(Support::ExceptionRef::Current(), "RunWorld");
     return 1;

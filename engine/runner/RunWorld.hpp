@@ -12,11 +12,13 @@ namespace Engine {
 // runs the setup (the demo components' registration when there is none), reads the project settings,
 // runs the before-first-load hooks and loads the first scene of the build list. Then steps frames,
 // paced in real time to targetFrameRate (60 when unset), with dt from the real clock, the fixed dt, or
-// one frame of that rate on a pinned clock. The World does not step while paused, and a quit asked
-// while paused is carried out at once; SIGINT requests a quit. Returns 0 when the World quit cleanly,
-// 1 when the run failed: a missing
-// content folder, settings without scenes, a boot scene that does not load, a throwing setup, an
-// unwritable trace; 2 when the input file (--input) is bad, with "input FILE:LINE: reason" on
+// one frame of that rate on a pinned clock. The input file (--input, InputScript) is read after the
+// setup, which may register steps, and plays from the first frame, its steps printed to standard
+// output as they start. The World does not step while paused, and a quit asked while paused is
+// carried out at once; SIGINT requests a quit. Returns 0 when the World quit cleanly, 1 when the run
+// failed: a missing content folder, settings without scenes, a boot scene that does not load, a
+// throwing setup, an unwritable trace, or a script step that failed or timed out ("input FILE:LINE:
+// reason" on standard error); 2 when the input file is bad, with "input FILE:LINE: reason" on
 // standard error before any frame. The other reasons are on the console.
 int RunWorld(const RunnerOptions& options);
 

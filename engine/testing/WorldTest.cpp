@@ -4,20 +4,17 @@
 
 #include <algorithm>
 #include <atomic>
-#include <optional>
 #include <string>
 
 #include "engine/console/Console.hpp"
 #include "engine/http/FakeHttp.hpp"
 #include "engine/cameras/Camera.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/input/DragPath.hpp"
+#include "engine/input/InputScript.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/registration/RegisterEngineComponents.hpp"
-#include "engine/ui/Canvas.hpp"
-#include "engine/ui/EventSystem.hpp"
-#include "engine/ui/RectTransform.hpp"
-#include "engine/ui/RectTransformUtility.hpp"
-#include "engine/ui/RichTextLabel.hpp"
+#include "engine/ui/UiTap.hpp"
 
 namespace Engine::Testing {
 
@@ -36,25 +33,6 @@ std::filesystem::path FreshFolder(std::string_view kind, int32_t number) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
-}
-
-// The camera through which the UI object's canvas sees taps; none for an overlay canvas.
-Camera* EventCamera(GameObject& object) {
-  Canvas* canvas = object.GetComponentInParent<Canvas>(true);
-  return canvas ? canvas->eventCamera() : nullptr;
-}
-
-// Whether the event system's frontmost hit at the point is the object or inside it; a test failure
-// naming what the tap reaches otherwise.
-bool TapReaches(GameObject& object, Vector2 screen, std::string_view caller) {
-  PointerEventData probe;
-  probe.position = screen;
-  auto hits = EventSystem::RaycastAll(probe);
-  GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
-  if (top && top->transform()->IsChildOf(*object.transform())) return true;
-  ADD_FAILURE() << caller << ": a tap at (" << screen.x << ", " << screen.y << ") on " << object.name() << " reaches "
-                << (top ? top->name() : std::string("nothing"));
-  return false;
 }
 
 }  // namespace
@@ -105,6 +83,12 @@ void WorldTest::CreateWorld() {
 }
 
 void WorldTest::TearDown() {
+  // A test's World ends as an app does: a clean quit, whose teardown runs the destroy hooks, so what
+  // scene objects own (their trackers among it) is let go the way the program lets it go.
+  if (world_ && !world_->hasQuit()) {
+    world_->RequestQuit();
+    world_->QuitBetweenFrames();
+  }
   world_.reset();
   std::error_code ignored;
   std::filesystem::remove_all(dataFolder_, ignored);
@@ -138,14 +122,8 @@ void WorldTest::Drag(const std::vector<Vector2>& path, int32_t frames) {
   if (path.empty()) return;
   input_->Begin(0, path.front());
   Step();
-  float pieces = static_cast<float>(path.size() - 1);
   for (int32_t i = 1; i <= frames; ++i) {
-    float along = pieces * static_cast<float>(i) / static_cast<float>(std::max(frames, 1));
-    auto piece = std::min(static_cast<size_t>(along), path.size() - 1);
-    Vector2 point = piece + 1 < path.size()
-                        ? Vector2::LerpUnclamped(path[piece], path[piece + 1], along - static_cast<float>(piece))
-                        : path.back();
-    input_->Move(0, point);
+    input_->Move(0, DragPath::PointAfter(path, i, frames));
     Step();
   }
   input_->End(0);
@@ -161,46 +139,43 @@ void WorldTest::PressBack() {
 
 void WorldTest::TapWorld(Vector3 point, const Camera& camera) { Tap(Vector2(camera.WorldToScreenPoint(point))); }
 
+void WorldTest::DragWorld(const std::vector<Vector3>& worldPath, int32_t frames, const Camera& camera) {
+  std::vector<Vector2> path;
+  path.reserve(worldPath.size());
+  for (Vector3 point : worldPath) path.emplace_back(camera.WorldToScreenPoint(point));
+  Drag(path, frames);
+}
+
 void WorldTest::ClickUi(GameObject* object) {
-  auto* rect = object ? dynamic_cast<RectTransform*>(object->transform()) : nullptr;
-  if (!rect) {
-    ADD_FAILURE() << "ClickUi: " << (object ? object->name() : std::string("null")) << " is not a UI object";
+  Vector2 screen;
+  std::string reason;
+  if (!UiTap::CentrePoint(object, screen, reason)) {
+    ADD_FAILURE() << "ClickUi: " << reason;
     return;
   }
-  if (!EventSystem::current()) {
-    ADD_FAILURE() << "ClickUi: there is no enabled EventSystem";
-    return;
-  }
-  Canvas::ForceUpdateCanvases();
-  Vector2 screen = RectTransformUtility::WorldToScreenPoint(EventCamera(*object),
-                                                            rect->TransformPoint(Vector3(rect->rect().center())));
-  if (TapReaches(*object, screen, "ClickUi")) Tap(screen);
+  Tap(screen);
 }
 
 void WorldTest::ClickLink(RichTextLabel* label, std::string_view linkId) {
-  if (!label) {
-    ADD_FAILURE() << "ClickLink: no label";
+  Vector2 screen;
+  std::string reason;
+  if (!UiTap::LinkPoint(label, linkId, screen, reason)) {
+    ADD_FAILURE() << "ClickLink: " << reason;
     return;
   }
-  if (!EventSystem::current()) {
-    ADD_FAILURE() << "ClickLink: there is no enabled EventSystem";
-    return;
+  Tap(screen);
+}
+
+std::shared_ptr<InputScript> WorldTest::PlayScript(std::string_view text) {
+  std::string error;
+  std::shared_ptr<InputScript> script = InputScript::Parse(text, "test", error);
+  if (!script) {
+    ADD_FAILURE() << "PlayScript: " << error;
+    return nullptr;
   }
-  Canvas::ForceUpdateCanvases();
-  const auto& links = label->links();
-  auto link = std::find_if(links.begin(), links.end(), [&](const TextLinkSpan& span) { return span.id == linkId; });
-  if (link == links.end()) {
-    ADD_FAILURE() << "ClickLink: " << label->gameObject()->name() << " has no link \"" << linkId << "\"";
-    return;
-  }
-  GameObject& object = *label->gameObject();
-  std::optional<Vector2> screen =
-      label->GetLinkScreenPoint(static_cast<int32_t>(link - links.begin()), EventCamera(object));
-  if (!screen) {
-    ADD_FAILURE() << "ClickLink: the link \"" << linkId << "\" of " << object.name() << " is not shown";
-    return;
-  }
-  if (TapReaches(object, *screen, "ClickLink")) Tap(*screen);
+  script->set_stepPrinter(scriptLines_.Listener());
+  InputSystem::Current().SetSource(script);
+  return script;
 }
 
 void WorldTest::StepFrames(int32_t frames, float dt) {

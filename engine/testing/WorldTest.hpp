@@ -20,6 +20,7 @@
 namespace Engine {
 class Camera;
 class GameObject;
+class InputScript;
 class RichTextLabel;
 }  // namespace Engine
 
@@ -102,14 +103,19 @@ class WorldTest : public ::testing::Test {
   void PressBack();
   // Taps the screen point of a world point seen through the camera.
   void TapWorld(Vector3 point, const Camera& camera);
+  // Drag along the screen points of a world path seen through the camera (frames + 2 frames stepped).
+  void DragWorld(const std::vector<Vector3>& worldPath, int32_t frames, const Camera& camera);
   // Taps the centre of a UI object, after checking with the event system's hit test that the tap
   // reaches it (the frontmost hit is the object or inside it); fails the test and taps nothing
   // otherwise. Brings the canvases and layouts up to date first.
   void ClickUi(GameObject* object);
-  // Taps the label's link with the id the same way, at the centre of its first shown character
-  // (RichTextLabel::GetLinkScreenPoint); fails the test and taps nothing when the label has no such
-  // link, does not show it, or something else is hit there.
+  // Taps the label's link with the id the same way, at the centre of its first shown character.
   void ClickLink(RichTextLabel* label, std::string_view linkId);
+  // Parses the input script (InputScript; a bad line fails the test and gives null) and makes it the
+  // World's input source in place of the fixture's queue, so that input() and the gestures above no
+  // longer reach the World. The lines of its steps, as they start, go to scriptLines().
+  std::shared_ptr<InputScript> PlayScript(std::string_view text);
+  Recorder<std::string>& scriptLines() { return scriptLines_; }
   void SetScreenSize(int32_t width, int32_t height) { world_->SetScreenSize(width, height); }
 
  private:
@@ -124,6 +130,7 @@ class WorldTest : public ::testing::Test {
   Ports::FakePorts ports_;
   Recorder<AudioLogEntry> audioLog_;
   Recorder<std::string> openedURLs_;
+  Recorder<std::string> scriptLines_;
   std::shared_ptr<ScriptedInput> input_;
   std::unique_ptr<World> world_;
 };

@@ -27,7 +27,7 @@ namespace {
 using Lines = std::vector<std::string>;
 namespace fs = std::filesystem;
 
-// The scene components of the utility layer and the bindings that content names by these names.
+// The scene components of the utility layer, the bindings and the game that content names by these names.
 const Lines kSystemComponents = {
     "Quillon.Services.Utils.TweenAdaptive",
     "Quillon.Services.Utils.LineOnTransformsEx",
@@ -68,6 +68,11 @@ const Lines kSystemComponents = {
     "Tamo.Services.Sound.SoundManager",
     "Camera",
     "Animator",
+    "App",
+    "CameraControll",
+    "InputProcess",
+    "SoundManager",
+    "InteractableObject",
 };
 
 Lines Problems(const Engine::CaptureSink& console) {

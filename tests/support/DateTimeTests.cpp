@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 #include "support/Equality.hpp"
@@ -50,6 +51,21 @@ TEST(DateTimeTests, TicksOutsideTheRangeAndImpossibleDatesAreRefused) {
   EXPECT_THROW(DateTime(2024, 1, 1, 24), Support::ArgumentOutOfRangeException);
   EXPECT_FALSE(DateTime::IsValidTicks(-1));
   EXPECT_TRUE(DateTime::IsValidTicks(DateTime::MaxTicks));
+}
+
+TEST(DateTimeTests, ASystemClockTimePointIsTheSameUtcInstant) {
+  using std::chrono::sys_days;
+  using namespace std::chrono_literals;
+  const DateTime epoch = DateTime::FromTimePoint(std::chrono::system_clock::time_point{});
+  EXPECT_EQ(epoch.Ticks(), DateTime(1970, 1, 1).Ticks());
+  EXPECT_EQ(epoch.Kind(), DateTimeKind::Utc);
+  const auto leapDay = sys_days{std::chrono::year{2024} / 2 / 29} + 13h + 5min + 9s + 999ns;
+  EXPECT_EQ(DateTime::FromTimePoint(leapDay).ToString(), "02/29/2024 13:05:09");
+  EXPECT_EQ(DateTime::FromTimePoint(leapDay).Ticks(), DateTime(2024, 2, 29, 13, 5, 9).Ticks() + 9)
+      << "999 ns is 9 whole ticks";
+  const auto beforeEpoch = sys_days{std::chrono::year{1969} / 12 / 31} + 23h + 59min + 59s + 950ms + 50ns;
+  EXPECT_EQ(DateTime::FromTimePoint(beforeEpoch).Ticks(), DateTime(1970, 1, 1).Ticks() - 500'000)
+      << "a part of a tick before 1970 goes to the earlier tick";
 }
 
 TEST(DateTimeTests, EqualityAndHashIgnoreTheKind) {

@@ -169,6 +169,28 @@ TEST_F(ApplicationTests, FindingObjects) {
   EXPECT_EQ(lamp->GetComponentsInParent<Transform>().size(), 2u);
 }
 
+// Every active match along the path, each segment taking every child of its name, in the order Find
+// starts from; the first is Find's.
+TEST_F(ApplicationTests, FindingEveryMatchOfAPath) {
+  GameObject* left = GameObject::Create("Shelf");
+  GameObject* right = GameObject::Create("Shelf");
+  GameObject* a = GameObject::Create("Toy", left->transform());
+  GameObject* off = GameObject::Create("Toy", left->transform());
+  off->SetActive(false);
+  GameObject* b = GameObject::Create("Toy", left->transform());
+  GameObject* c = GameObject::Create("Toy", right->transform());
+  GameObject* nested = GameObject::Create("Shelf", c->transform());
+  GameObject* d = GameObject::Create("Toy", nested->transform());
+  EXPECT_EQ(GameObject::FindAll("Shelf/Toy"), (std::vector<GameObject*>{a, b, c, d}));
+  EXPECT_EQ(GameObject::FindAll("Shelf/Toy").front(), GameObject::Find("Shelf/Toy"));
+  EXPECT_EQ(GameObject::FindAll("/Shelf/Toy"), (std::vector<GameObject*>{a, b, c})) << "anchored at the roots";
+  EXPECT_EQ(GameObject::FindAll("Toy").size(), 4u);
+  EXPECT_EQ(GameObject::FindAll("Shelf/Toy/Shelf/Toy"), std::vector<GameObject*>{d});
+  EXPECT_TRUE(GameObject::FindAll("Shelf/Ball").empty());
+  right->SetActive(false);
+  EXPECT_EQ(GameObject::FindAll("Shelf/Toy"), (std::vector<GameObject*>{a, b}));
+}
+
 TEST_F(ApplicationTests, ScenesAndThePersistentScene) {
   GameObject* root = GameObject::Create("Root");
   GameObject* child = GameObject::Create("Child", root->transform());

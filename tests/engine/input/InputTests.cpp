@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/cameras/Camera.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Transform.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/input/Screen.hpp"
@@ -148,6 +151,21 @@ TEST_F(InputTests, DragMovesAlongThePath) {
   EXPECT_EQ(seen[2], Vector2(50, 0));
   EXPECT_EQ(seen[4], Vector2(100, 0));
   EXPECT_EQ(Input::touchCount(), 1);  // the Ended frame
+}
+
+TEST_F(InputTests, DragWorldMovesAlongTheScreenPointsOfTheWorldPath) {
+  auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+  camera->set_orthographic(true);
+  camera->transform()->set_position({10, 0, -10});
+  std::vector<Vector2> seen;
+  world().AddFramePoint(FramePoint::EarlyUpdate, [&] {
+    if (Input::touchCount() > 0) seen.push_back(Input::GetTouch(0).position);
+  });
+  DragWorld({{10, 0, 0}, {10, 5, 0}}, 2, *camera);
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[0], Vector2(640, 360));
+  EXPECT_EQ(seen[1], Vector2(640, 540));
+  EXPECT_EQ(seen[2], Vector2(640, 720));
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "engine/ports/LocalAnalytics.hpp"
 #include "engine/ports/Ports.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/input/InputScript.hpp"
+#include "engine/input/ScriptArgs.hpp"
 #include "tests/engine/runner/RunnerSamples.hpp"
 
 namespace Engine {
@@ -287,6 +289,59 @@ TEST_F(RunWorldTest, PlaysAnInputFileAndRefusesABadOneBeforeTheFirstFrame) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(RunMain(7, argv), 2);
   EXPECT_NE(testing::internal::GetCapturedStderr().find(":2: unknown event"), std::string::npos);
+}
+
+// A step script runs beside the boot: each step printed as it starts, "end" quitting cleanly; a step
+// that fails gives 1 with its line on standard error; a program's own step is known once its setup
+// registered it.
+TEST_F(RunWorldTest, PlaysTheStepsOfAnInputFile) {
+  temp_.Write("steps.input", "wait-active Probe\nwait 0.04\nend\n");
+  RunnerOptions options = Run(100);
+  options.input = temp_ / "steps.input";
+  int32_t lastFrame = 0;
+  options.setup = [&](World& world) {
+    world.registry().Register<Probe>("Probe");
+    world.AddFramePoint(FramePoint::FrameEnd, [&] { lastFrame = Time::frameCount(); });
+  };
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(RunWorld(options), 0);
+  std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(printed, "0001 > wait-active Probe\n0001 > wait 0.04\n0003 > end\n")
+      << "the boot scene is there in the first frame's input phase";
+  EXPECT_EQ(lastFrame, 3) << "end quits at the end of its frame";
+
+  temp_.Write("ghost.input", "wait-active Probe\ntap @Ghost\n");
+  options.input = temp_ / "ghost.input";
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunWorld(options), 1);
+  testing::internal::GetCapturedStdout();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("input " + options.input + ":2: no active object \"Ghost\""),
+            std::string::npos);
+  EXPECT_EQ(lastFrame, 1);
+
+  lastFrame = 0;
+  temp_.Write("own.input", "wait-active Probe\nhello\n");
+  options.input = temp_ / "own.input";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunWorld(options), 2);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find(":2: unknown step \"hello\""), std::string::npos);
+  EXPECT_EQ(lastFrame, 0) << "no frame ran";
+  options.setup = [&](World& world) {
+    world.registry().Register<Probe>("Probe");
+    InputScript::RegisterStep("hello", [](const ScriptArgs&, std::string&) -> std::unique_ptr<ScriptStep> {
+      struct Hello final : ScriptStep {
+        Status Run(StepFrame&, std::string&) override {
+          Application::Quit();
+          return Status::Done;
+        }
+      };
+      return std::make_unique<Hello>();
+    });
+  };
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(RunWorld(options), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "0001 > wait-active Probe\n0001 > hello\n");
 }
 
 }  // namespace

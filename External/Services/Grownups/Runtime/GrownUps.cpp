@@ -8,9 +8,8 @@
 #include "External/Services/Grownups/Runtime/GrownUpsLinks.hpp"
 #include "External/Services/Grownups/Runtime/SocialButton.hpp"
 #include "External/Services/Guielements/Runtime/GuiElementsManager.hpp"
-#include "External/Services/Utils/Runtime/LocalPositionTA.hpp"
+#include "External/Services/Guielements/Runtime/PanelSlide.hpp"
 #include "External/Services/Utils/Runtime/Log.hpp"
-#include "External/Services/Utils/Runtime/TweenAdaptive.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/YieldInstruction.hpp"
@@ -23,9 +22,6 @@
 #include "support/ToText.hpp"
 
 namespace {
-
-using Quillon::Services::Utils::LocalPositionTA;
-using Quillon::Services::Utils::TweenAdaptive;
 
 Engine::Button* ButtonAt(Engine::Transform* parent, std::string_view path) {
   Engine::Transform* found = parent != nullptr ? parent->Find(path) : nullptr;
@@ -146,16 +142,13 @@ void GrownUps::ShowDialog(bool value) {
     if (const Engine::Handle<BackManager>& backManager = BackManager::Instance()) backManager->Register(m_Back);
     StartRoutine(FitContentHeight());
   }
-  TweenAdaptive& slide = *TweenAdaptive::Begin(Engine::Handle<Engine::Transform>(m_Panel.get()));
-  slide.DelayUpdateFrames(2);
   const Engine::Vector3 target = value ? Engine::Vector3(0, 0, 0) : Engine::Vector3(PanelWidth(), 0, 0);
-  slide.New<LocalPositionTA>().Set(target, 0.35f).SmoothOut(0.2f).SmoothIn(10);
   std::function<void()> atEnd;
   if (!value)
     atEnd = [self] {
       if (self) self->FinishClosing();
     };
-  slide.FinishMethod(std::move(atEnd)).Go();
+  SlidePanel(*m_Panel, target, std::move(atEnd));
 }
 
 void GrownUps::FinishClosing() {

@@ -1,26 +1,17 @@
 #include "External/Services/PromoPopup/Runtime/PromoPopup.hpp"
 
-#include "External/Services/Utils/Runtime/persistence/PrefVal.hpp"
-#include "engine/core/GameObject.hpp"
+#include "engine/data/FieldVisitor.hpp"
 
-PromoPopup::Init::Init(Engine::Handle<PromoPopup> popup, Engine::Handle<Engine::Sprite> sprite, ButtonType buttonType,
-                       bool showButtonVisual, ShowAt showAt, KidLockRef kidLock)
-    : popup_(std::move(popup)), showAt_(showAt), kidLock_(std::move(kidLock)) {
-  if (!popup_) return;
-  popup_->sprite = std::move(sprite);
-  popup_->buttonType = buttonType;
-  popup_->showButtonVisual = showButtonVisual;
+void PromoPopup::Awake() {
+  if (_tweenShow) _tweenShow->manager()->stopAndResetToStart();
 }
 
-bool PromoPopup::Init::ShowAtStartupIfNeeded(Quillon::Services::Functional::Option<KidLockRunner> kidLockRunner) {
-  if ((static_cast<int32_t>(showAt_) & static_cast<int32_t>(ShowAt::Startup)) == 0 || !popup_) return false;
-  Show(std::move(kidLockRunner));
-  return true;
-}
-
-void PromoPopup::Init::Show(Quillon::Services::Functional::Option<KidLockRunner>) {
-  if (!popup_) return;
-  auto shownAmount = Quillon::Services::Utils::PrefVal::Int("promo_popup_shown_amount", 0);
-  shownAmount->set_value(shownAmount->value() + 1);
-  popup_->gameObject()->SetActive(true);
+void PromoPopup::VisitFields(Engine::FieldVisitor& v) {
+  v("_image", _image);
+  v("_closeButton", _closeButton);
+  v("_background", _background);
+  v("_downloadButtons", _downloadButtons);
+  v("_tweenShow", _tweenShow);
+  v("_buttonType", _buttonType);
+  v("_buttonVisualConttainer", _buttonVisualConttainer);
 }

@@ -1,15 +1,20 @@
 #pragma once
+#include <string_view>
+
 #include "External/Services/PromoPopup/Runtime/PromoPopup.hpp"
+#include "External/Services/PromoPopup/Runtime/TamoPromoPopupResources.hpp"
+#include "External/Services/PromoPopup/Runtime/TamoPromoPopupSprite.hpp"
 
-// Build constants of the promo popup.
-namespace TamoPromoPopupConsts {
+// Build-generated constants of the promo popup, as the start-up registry and the game read them.
+namespace Quillon::Builder::CodeGen::TamoPromoPopupConsts {
 
-// The PromoPopup template of the build (the resource "PromoPopup"); null when the build has none.
-PromoPopup* popupTemplate();
-// The popup's picture; empty when the build sets none.
-Engine::Handle<Engine::Sprite> promoPopupSprite();
-inline constexpr PromoPopup::ButtonType buttonType = PromoPopup::ButtonType::Close;
-inline constexpr bool showButtonVisual = true;
-inline constexpr PromoPopup::ShowAt showAt = PromoPopup::ShowAt::Startup;
+// TamoPromoPopupResources::popupTemplate.
+inline PromoPopup* popupTemplate() { return TamoPromoPopupResources::popupTemplate(); }
+// TamoPromoPopupSprite::resource.
+inline Engine::Handle<Engine::Sprite> promoPopupSprite() { return TamoPromoPopupSprite::resource(); }
+inline constexpr PromoPopup::ButtonType buttonType = TamoPromoPopupResources::buttonType;
+inline constexpr bool showButtonVisual = TamoPromoPopupResources::showButtonVisual;
+inline constexpr PromoPopup::ShowAt showAt = TamoPromoPopupResources::showAt;
+inline std::string_view clickUrl() { return TamoPromoPopupResources::clickUrl(); }
 
-}  // namespace TamoPromoPopupConsts
+}  // namespace Quillon::Builder::CodeGen::TamoPromoPopupConsts

@@ -23,6 +23,7 @@
 #include "External/Services/Moreapps/Runtime/MoreAppsBanner.hpp"
 #include "External/Services/Moreapps/Runtime/MoreAppsIcon.hpp"
 #include "External/Services/Popups/Runtime/PopupManager.hpp"
+#include "External/Services/PromoPopup/Runtime/PromoPopup.Init.hpp"
 #include "External/Services/PromoPopup/Runtime/TamoPromoPopupConsts.hpp"
 #include "External/Services/Rateandreview/Runtime/RateAndReviewManager.hpp"
 #include "External/Services/Sound/Runtime/SoundManager.hpp"
@@ -139,7 +140,7 @@ void Services::CreateServices(RunState& state) {
   auto* crossPromotion = GetObject<Quillon::Services::Ads::CrossPromoteBundleVideo>("CrossPromoteAdBundle", gui);
   if (crossPromotion != nullptr) crossPromotion->kidLock = state.kidLock;
   AddObject(crossPromotion);
-  AdsManager::Initialize(state.attributionReporter);
+  Quillon::Services::Ads::AdsManager::Initialize(state.attributionReporter);
 
   auto* banner = GetObject<MoreAppsBanner>("MoreAppsBanner", gui);
   if (banner != nullptr) banner->Initialize(state.kidLock);
@@ -174,14 +175,14 @@ void Services::CreateServices(RunState& state) {
   AddObject(GetObject<Tamo::Services::Sound::SoundManager>("SoundManager", system));
   AddObject(GetObject<ResetDialog>("ResetDialog", gui));
 
-  PromoPopup* promoTemplate = TamoPromoPopupConsts::popupTemplate();
+  namespace PromoConsts = Quillon::Builder::CodeGen::TamoPromoPopupConsts;
+  PromoPopup* promoTemplate = PromoConsts::popupTemplate();
   PromoPopup* promoPopup = promoTemplate != nullptr ? Engine::Instantiate(promoTemplate, gui) : nullptr;
   AddObject(promoPopup);
   if (promoPopup != nullptr)
-    promoPopupInit_ = std::make_shared<PromoPopup::Init>(
-        Engine::Handle<PromoPopup>(promoPopup), TamoPromoPopupConsts::promoPopupSprite(),
-        TamoPromoPopupConsts::buttonType, TamoPromoPopupConsts::showButtonVisual, TamoPromoPopupConsts::showAt,
-        state.kidLock);
+    promoPopupInit_ = std::make_shared<PromoPopup::Init>(Engine::Handle<PromoPopup>(promoPopup),
+                                                         PromoConsts::promoPopupSprite(), PromoConsts::buttonType,
+                                                         PromoConsts::showButtonVisual, PromoConsts::showAt, state.kidLock);
 }
 
 void Services::ShowStartPopups(const std::shared_ptr<RunState>& state) {

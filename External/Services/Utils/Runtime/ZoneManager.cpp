@@ -69,7 +69,9 @@ void ZoneManager::Check() {
 }
 
 void ZoneManager::OnDestroy() {
-  for (const Engine::Handle<Zone>& zone : activeZones) zoneActivationChanged.Push({zone, false});
+  // A zone destroyed before the manager (a scene's teardown) has no leaving report left to give.
+  for (const Engine::Handle<Zone>& zone : activeZones)
+    if (zone) zoneActivationChanged.Push({zone, false});
 }
 
 void ZoneManager::VisitFields(Engine::FieldVisitor& v) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +24,7 @@
 #include "External/Services/Moreapps/Runtime/MoreAppsBanner.hpp"
 #include "External/Services/Moreapps/Runtime/MoreAppsIcon.hpp"
 #include "External/Services/Popups/Runtime/PopupManager.hpp"
-#include "External/Services/PromoPopup/Runtime/PromoPopup.hpp"
+#include "External/Services/PromoPopup/Runtime/PromoPopup.Init.hpp"
 #include "External/Services/Rateandreview/Runtime/RateAndReviewManager.hpp"
 #include "External/Services/Servicesall/Runtime/EngineAnalyticsDisabled.hpp"
 #include "External/Services/Servicesall/Runtime/RegisterServices.hpp"
@@ -35,22 +33,25 @@
 #include "External/Services/Splash/Runtime/SplashScreen.hpp"
 #include "External/Services/State/Runtime/StateManager.hpp"
 #include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController.hpp"
+#include "External/Services/SubscriptionPopups/Runtime/PopupController/PopupBackgroundFade.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/manager/FunTweenManagerV2.hpp"
-#include "External/Services/Utils/Runtime/Ui/UIButton.hpp"
 #include "External/Services/Utils/Runtime/Functional/Async/ASync.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/IRxVal.hpp"
+#include "External/Services/Utils/Runtime/Ui/RegisterUtilsUi.hpp"
+#include "External/Services/Utils/Runtime/Ui/UIButton.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
-#include "engine/runner/RunnerFolders.hpp"
-#include "engine/scenes/Content.hpp"
 #include "engine/scenes/AssetStore.hpp"
+#include "engine/scenes/Content.hpp"
 #include "engine/testing/SceneBuilder.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "engine/scenes/Resources.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "tests/External/Services/Bindings/Runtime/RemoteConfigTestSupport.hpp"
 
 namespace {
 
@@ -64,11 +65,24 @@ using Quillon::Services::Popups::PopupManager;
 
 class ServicesTest : public Engine::Testing::WorldTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override { RegisterServicesComponents(registry); }
-  // The registry's scene-object tracker is disposed by the object's destruction, not by the World's end.
-  // So is the hidden timing host's, which owns what a popup left on screen subscribed to.
+  // The ad system the registry starts reads its local configuration from the defaults.
+  void SetUp() override {
+    WorldTest::SetUp();
+    BindingsTestSupport::Resource("Ads/Priority", R"({"waterfallSettings": {}, "pushAds": [],
+      "pullRewardedAds": [{"adNetwork": "CrossPromo", "adType": "Interstitial", "adUnitId": "cp"}]})");
+    BindingsTestSupport::SetDefaults(
+        R"({"m_Data":[{"Key":"AdsPriority","Type":2,"StringValue":"Ads/Priority.json"}]})");
+  }
+  void RegisterComponents(Engine::ComponentRegistry& registry) override {
+    Quillon::Services::Utils::Ui::RegisterUtilsUiComponents(registry);
+    RegisterServicesComponents(registry);
+  }
+  // The scene-object trackers (the registry's, the banner's, the hidden timing host's, which owns what
+  // a popup left on screen subscribed to) are disposed by the objects' destruction, not by the World's
+  // end.
   void TearDown() override {
     if (servicesObject) Engine::Object::DestroyImmediate(servicesObject.get());
+    if (guiParent != nullptr) Engine::Object::DestroyImmediate(guiParent->gameObject());
     Engine::Object::DestroyImmediate(Fablet::core::concurrent::ASync::behaviour().gameObject());
     WorldTest::TearDown();
   }
@@ -94,6 +108,26 @@ class ServicesTest : public Engine::Testing::WorldTest {
     root.component<GrownUps>()->m_SlideContent = content.component<Engine::RectTransform>();
     Engine::AssetStore::current().AddTemplate(name, root.gameObject());
     if (Engine::Resources::Load<Engine::GameObject>("GrownUpsContent") == nullptr) AddEmptyTemplate("GrownUpsContent");
+  }
+  // The more-apps page is made with its panel, beside the feed's configuration.
+  void AddMoreAppsTemplate(const std::string& name) {
+    SceneBuilder b(Engine::AssetStore::current().templateParent());
+    auto& root = b.Object(name).Add<MoreApps>();
+    root.Child("Panel").Add<Engine::RectTransform>();
+    b.Build();
+    Engine::AssetStore::current().AddTemplate(name, root.gameObject());
+    Engine::Content::current().AddFile(
+        "Resources/MoreAppsData.json",
+        R"({"MoreAppsIconLink":"","MoreAppsVersionUrl":"","MoreAppsLink":"","MoreAppsName":""})");
+  }
+  // The banner is made with its tap area.
+  void AddBannerTemplate() {
+    SceneBuilder b(Engine::AssetStore::current().templateParent());
+    auto& root = b.Object("MoreAppsBanner").Add<MoreAppsBanner>();
+    auto& button = root.Child("Button").Add<Quillon::Services::Utils::Ui::UIButton>();
+    b.Build();
+    root.component<MoreAppsBanner>()->button = button.component<Quillon::Services::Utils::Ui::UIButton>();
+    Engine::AssetStore::current().AddTemplate("MoreAppsBanner", root.gameObject());
   }
   // The privacy button with its button.
   void AddPrivacyButtonTemplate(const std::string& name) {
@@ -152,9 +186,9 @@ class ServicesTest : public Engine::Testing::WorldTest {
     AddTemplate<AnalyticsManager>("AnalyticsManager");
     AddTemplate<InitRemoteConfig>("RemoteConfig");
     AddTemplate<CrossPromoteBundleVideo>("CrossPromoteAdBundle");
-    AddTemplate<MoreAppsBanner>("MoreAppsBanner");
+    AddBannerTemplate();
     AddTemplate<MoreAppsIcon>("MoreAppsIcon");
-    AddTemplate<MoreApps>("MoreApps");
+    AddMoreAppsTemplate("MoreApps");
     AddGrownUpsTemplate("GrownUps");
     AddTemplate<GrownUpsIcon>("GrownUpsIcon");
     AddTemplate<RateAndReviewManager>("RateAndReview");
@@ -168,18 +202,6 @@ class ServicesTest : public Engine::Testing::WorldTest {
     AddTemplate<ResetDialog>("ResetDialog");
     AddTemplate<PromoPopup>("PromoPopup");
     if (skipped != "IntroPrivacyPopup") AddNoticeTemplate("IntroPrivacyPopup");
-  }
-
-  // The shipped remote-configuration defaults, which the configuration fetcher reads once it runs.
-  static void AddShippedConfigurationDefaults() {
-    std::string error;
-    auto content = Engine::RunnerFolders::FindContent("", error);
-    ASSERT_TRUE(content) << error;
-    for (const char* file : {"RemoteConfigData.json", "AdsPriority.json"}) {
-      std::ifstream in(std::filesystem::path(*content) / "Resources/Builder-Generated" / file, std::ios::binary);
-      Engine::Content::current().AddFile(std::string("Resources/Builder-Generated/") + file,
-                                         std::string(std::istreambuf_iterator<char>(in), {}));
-    }
   }
 
   // The boot scene: the registry with its GUI and system parents and the main screen's edge.
@@ -225,7 +247,6 @@ class ServicesTest : public Engine::Testing::WorldTest {
 TEST_F(ServicesTest, StartsEveryServiceInTableOrderUnderItsParentAndShowsTheNoticeOnAFirstStart) {
   AddAllTemplates();
   AddGrownUpsTemplate("GrownUps_Override");
-  AddShippedConfigurationDefaults();  // the notice's close takes frames, in which the fetcher starts
   Services* services = Boot();
 
   EXPECT_EQ(ChildNames(systemParent),
@@ -261,31 +282,41 @@ TEST_F(ServicesTest, StartsEveryServiceInTableOrderUnderItsParentAndShowsTheNoti
             RateAndReviewManager::ReviewType::LegacyReview);
   EXPECT_EQ(services->GetObjectIfInitialized<IntroPrivacyPolicyButton>().unsafeGet()->_button->onClick().listenerCount(), 1)
       << "the privacy button is wired to the page controller";
-  EXPECT_TRUE(AdsManager::attributionReporter());
+  EXPECT_TRUE(std::dynamic_pointer_cast<Quillon::Services::Ads::AdsManager>(
+      Quillon::Services::Ads::AdsManager::Instance()->value()))
+      << "the ad system started with the local configuration";
   EXPECT_EQ(services->_mainScreenTopLeftEdge->offsetMin().x, 90.f);
   EXPECT_EQ(ConsoleLinesContaining("--- STARTING `Services.Awake` ---"), 1);
   EXPECT_EQ(ConsoleLinesContaining("--- FINISHING `Services.Awake` took "), 1);
 
-  // The promo check waits for the notice, which shows through the popup manager, to close.
+  // The promo popup's runtime part has the build's settings, whose start-up rule never shows it, also
+  // once the notice has closed.
   auto promo = services->GetObjectIfInitialized<PromoPopup>().unsafeGet();
-  promo->gameObject()->SetActive(false);
+  ASSERT_TRUE(services->promoPopupInit());
+  const PromoPopup::Init& promoInit = *services->promoPopupInit();
+  EXPECT_EQ(promoInit.backing().get(), promo);
+  EXPECT_EQ(promoInit.kidLock().get(), kidLock);
+  EXPECT_EQ(promoInit.buttonType(), PromoPopup::ButtonType::Download);
+  EXPECT_EQ(promoInit.showAt(), PromoPopup::ShowAt::FirstSessionWhenReturnedToMapSecondTime);
+  // The notice shows through the popup manager until it closes.
   PopupManager& popups = *services->GetObjectIfInitialized<PopupManager>().unsafeGet();
   ASSERT_TRUE(popups.maybeCurrentPopup().isSome());
   EXPECT_EQ(popups.maybeCurrentPopup().unsafeGet()->debugName(), "IntroPrivacyPopup");
-  EXPECT_FALSE(promo->gameObject()->activeSelf());
+  Engine::Handle<Engine::GameObject> notice(services->GetObjectIfInitialized<IntroPrivacyPopup>().unsafeGet()->gameObject());
   popups.CloseCurrentPopup();
-  StepUntil([&] { return promo->gameObject()->activeSelf(); }, 5, "the notice's (empty) timeline to play back");
-  EXPECT_TRUE(promo->gameObject()->activeSelf());
+  StepUntil([&] { return !notice; }, 5, "the notice's (empty) timeline to play back and the notice to go");
   EXPECT_TRUE(IntroPrivacyPopup::wasShown()->value());
   EXPECT_TRUE(popups.maybeCurrentPopup().isNone());
+  EXPECT_EQ(0u, promoInit.amountOfTimesShown());
 }
 
-TEST_F(ServicesTest, OnALaterStartThePromoCheckRunsDuringStartUpAndNoNoticeIsMade) {
+TEST_F(ServicesTest, OnALaterStartNoNoticeIsMadeAndThePromoRuntimePartIsBuilt) {
   AddAllTemplates();
   IntroPrivacyPopup::wasShown()->set_value(true);
   Services* services = Boot();
   EXPECT_FALSE(services->GetObjectIfInitialized<IntroPrivacyPopup>().isSome());
-  EXPECT_TRUE(services->GetObjectIfInitialized<PromoPopup>().unsafeGet()->gameObject()->activeSelf());
+  ASSERT_TRUE(services->promoPopupInit());
+  EXPECT_EQ(0u, services->promoPopupInit()->amountOfTimesShown());
 }
 
 TEST_F(ServicesTest, AMissingTemplateSkipsOnlyItsServiceAndAStrayRootIsDestroyed) {

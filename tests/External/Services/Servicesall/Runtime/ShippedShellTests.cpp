@@ -12,18 +12,25 @@
 #include "External/Services/Grownups/Runtime/GrownUps.hpp"
 #include "External/Services/Grownups/Runtime/GrownUpsIcon.hpp"
 #include "External/Services/Guielements/Runtime/GuiElementsManager.hpp"
+#include "External/Services/IntroPrivacyPopup/Runtime/IntroPrivacyPopup.hpp"
 #include "External/Services/Kidlock/Runtime/KidLock.hpp"
 #include "External/Services/Loader/Runtime/Loader.hpp"
+#include "External/Services/Moreapps/Runtime/MoreApps.hpp"
+#include "External/Services/Moreapps/Runtime/MoreAppsBanner.hpp"
+#include "External/Services/Moreapps/Runtime/MoreAppsIcon.hpp"
+#include "External/Services/Moreapps/Runtime/TamoMoreAppsBannerConsts.hpp"
 #include "External/Services/Popups/Runtime/PopupManager.hpp"
+#include "External/Services/PromoPopup/Runtime/PromoPopup.Init.hpp"
+#include "External/Services/PromoPopup/Runtime/TamoPromoPopupConsts.hpp"
 #include "External/Services/Servicesall/Runtime/RegisterServices.hpp"
 #include "External/Services/Servicesall/Runtime/Services.hpp"
 #include "External/Services/Splash/Runtime/SplashScreen.hpp"
-#include "External/Services/IntroPrivacyPopup/Runtime/IntroPrivacyPopup.hpp"
 #include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController.hpp"
-#include "External/Services/State/Runtime/StateManager.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/registration/RegisterFunTweenSerialization.hpp"
 #include "External/Services/Utils/Runtime/Functional/Async/ASync.hpp"
 #include "External/Services/Utils/Runtime/Ui/RegisterUtilsUi.hpp"
+#include "External/Services/Utils/Runtime/Ui/StateToggleElements/RegisterStateToggleElements.hpp"
+#include "External/Services/State/Runtime/StateManager.hpp"
 #include "engine/preferences/Preferences.hpp"
 #include "engine/runner/RunnerFolders.hpp"
 #include "engine/scenes/Content.hpp"
@@ -33,22 +40,28 @@
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RichTextLabel.hpp"
 #include "engine/ui/UiModule.hpp"
+#include "packages/propertytween/RegisterPropertyTween.hpp"
 
 namespace {
 
 using Quillon::Services::IntroPrivacyPopup::IntroPrivacyPopup;
 
-// The boot scene and the service templates as the program ships them.
+// The boot scene and the service templates as the program ships them, on a start after the first
+// (whose privacy notice covers the screen until it is closed).
 class ShippedShellTest : public Engine::Testing::WorldTest {
  protected:
+  // What the program registers for the shell's templates.
   void RegisterComponents(Engine::ComponentRegistry& registry) override {
     Engine::RegisterUiComponents(registry);
+    RegisterPropertyTweenComponents(registry);
     Quillon::Services::Utils::Ui::RegisterUtilsUiComponents(registry);
     Fablet::engine::Tween::fun_tween::serialization::RegisterFunTweenSerialization(registry);
+    RegisterStateToggleElements();
     RegisterServicesComponents(registry);
   }
   void SetUp() override {
     WorldTest::SetUp();
+    if (!firstStart) Engine::Preferences::SetInt("introPrivacyPopupShown", 1);
     Boot();
   }
   // The boot scene from the shipped content, with an event system beside it.
@@ -74,7 +87,6 @@ class ShippedShellTest : public Engine::Testing::WorldTest {
     if (Services::Instance()) Engine::Object::DestroyImmediate(Services::Instance()->gameObject());
     Engine::Object::DestroyImmediate(Fablet::core::concurrent::ASync::behaviour().gameObject());
   }
-
   int32_t Count(const std::string& line) {
     int32_t count = 0;
     for (const auto& entry : console().entries())
@@ -100,6 +112,8 @@ class ShippedShellTest : public Engine::Testing::WorldTest {
         return page;
     return nullptr;
   }
+
+  bool firstStart = false;
 
   // Types the answer of the question on the shipped gate's keypad, once its slide has ended.
   void AnswerTheGate() {
@@ -181,7 +195,7 @@ TEST_F(ShippedShellTest, TheShippedNoInternetPopupShowsOverItsBackdropUntilATapO
   ASSERT_TRUE(popups._noInternetError && popups._noAdAvailableError && popups.background());
   EXPECT_FALSE(popups._noInternetError->activeSelf());
   Engine::Task<void> shown = popups.ShowPopup(PopupManager::PopupType::NoInternet);
-  StepUntil([&] { return popups._noInternetError->activeSelf(); }, 50, "the first start's notice to step aside");
+  EXPECT_TRUE(popups._noInternetError->activeSelf());
   Tap({640, 360});  // on the message, in the middle of the screen
   EXPECT_TRUE(shown.IsCompleted()) << "the message lets taps through to the backdrop";
   EXPECT_FALSE(popups._noInternetError->activeSelf());
@@ -207,7 +221,60 @@ TEST_F(ShippedShellTest, TheShippedIconOpensTheGrownUpsAreaThroughTheShippedGate
   EXPECT_TRUE(GuiElementsManager::Instance()->GetVisualState("Dock"));
 }
 
-TEST_F(ShippedShellTest, AFirstStartShowsThePrivacyNoticeOnceAndALaterStartSkipsIt) {
+TEST_F(ShippedShellTest, TheShippedBannerShowsItsTenthVariantAndOpensTheStorePageThroughTheShippedGate) {
+  MoreAppsBanner& banner = *Services::Instance()->GetObjectIfInitialized<MoreAppsBanner>().unsafeGet();
+  ASSERT_EQ(10u, banner.banners.size());
+  for (size_t i = 0; i < banner.banners.size(); ++i)
+    EXPECT_EQ(i == 9, banner.banners[i]._bannerTransform->gameObject()->activeInHierarchy()) << i;
+  ClickUi(banner.button->gameObject());
+  AnswerTheGate();
+  EXPECT_EQ(std::vector<std::string>{std::string(Quillon::Builder::CodeGen::TamoMoreAppsBannerConsts().clickUrl())},
+            openedURLs().values());
+}
+
+TEST_F(ShippedShellTest, TheShippedPromoPopupShowsItsPictureAndADownloadPressPassesTheShippedGate) {
+  const std::shared_ptr<PromoPopup::Init>& promo = Services::Instance()->promoPopupInit();
+  ASSERT_TRUE(promo);
+  PromoPopup& popup = *promo->backing();
+  Engine::GameObject* panel = popup.transform()->Find("Panel")->gameObject();
+  EXPECT_FALSE(panel->activeSelf());
+  ASSERT_TRUE(promo->Show());
+  StepUntil([&] { return Quillon::Services::Popups::PopupManager::Instance()->maybeCurrentPopup().isSome() &&
+                         !popup._tweenShow->manager()->isPlaying(); },
+            100, "the promo popup's show");
+  EXPECT_TRUE(panel->activeSelf());
+  ClickUi(popup._image->gameObject());
+  AnswerTheGate();
+  StepUntil([&] { return !panel->activeSelf(); }, 100, "the promo popup's hide");
+  EXPECT_EQ(std::vector<std::string>{std::string(Quillon::Builder::CodeGen::TamoPromoPopupConsts::clickUrl())},
+            openedURLs().values());
+}
+
+TEST_F(ShippedShellTest, TheShippedMoreAppsPageAndIconStartBehindTheGateClosedAndHidden) {
+  ASSERT_TRUE(MoreApps::Instance() && MoreAppsIcon::Instance() && KidLock::Instance());
+  MoreApps& page = *MoreApps::Instance();
+  EXPECT_EQ(static_cast<IKidLock*>(KidLock::Instance().get()), page.kidLock.get());
+  Step();
+  ASSERT_TRUE(page.m_Dialog && page.m_Preloader && page.m_MainBanner && page.m_BannerReference && page.m_BannerParent);
+  EXPECT_FALSE(page.m_Dialog->gameObject()->activeSelf());
+  EXPECT_FALSE(GuiElementsManager::Instance()->GetVisualState("MoreAppsIcon")) << "no picture offline";
+  page.OpenStore();
+  EXPECT_TRUE(page.m_Preloader->activeSelf());
+  EXPECT_FALSE(GuiElementsManager::Instance()->GetVisualState("Dock"));
+  StepUntil([&] { return page.m_Dialog->localPosition() == Engine::Vector3(0, 0, 0); }, 400, "the page's slide");
+  PressBack();
+  StepUntil([&] { return !page.m_Dialog->gameObject()->activeSelf(); }, 400, "the page to close");
+  EXPECT_TRUE(BackManager::Instance()->m_Entities.empty());
+  EXPECT_TRUE(GuiElementsManager::Instance()->GetVisualState("Dock"));
+}
+
+// The very first start of the program.
+class ShippedFirstStartTest : public ShippedShellTest {
+ protected:
+  ShippedFirstStartTest() { firstStart = true; }
+};
+
+TEST_F(ShippedFirstStartTest, ThePrivacyNoticeShowsOnceAndALaterStartSkipsIt) {
   EXPECT_EQ(Count("PopupManager: Showing popup: IntroPrivacyPopup"), 1);
   IntroPrivacyPopup* notice = ShownNotice();
   ASSERT_NE(notice, nullptr);
@@ -225,7 +292,7 @@ TEST_F(ShippedShellTest, AFirstStartShowsThePrivacyNoticeOnceAndALaterStartSkips
   EXPECT_FALSE(Services::Instance()->GetObjectIfInitialized<IntroPrivacyPopup>().isSome());
 }
 
-TEST_F(ShippedShellTest, TheNoticesPrivacyButtonOpensTheShippedPrivacyPageWhoseLinksPassTheShippedGate) {
+TEST_F(ShippedFirstStartTest, TheNoticesPrivacyButtonOpensTheShippedPrivacyPageWhoseLinksPassTheShippedGate) {
   IntroPrivacyPopup* notice = ShownNotice();
   ASSERT_NE(notice, nullptr);
   ClickUi(notice->_showPrivacyButton->gameObject());

@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/input/ScriptStep.hpp"
+
+namespace Engine::FlowSteps {
+
+// Adds the input script's steps that wait, press back or end the run:
+//   wait-active PATH [FRAMES]   until GameObject::Find(PATH) finds an object (at most FRAMES frames,
+//                               500 when not given)
+//   wait SECONDS                until that much unscaled time has passed
+//   back                        the back key (Escape) down in one frame and up in the next
+//   end                         quits the run cleanly; no later step runs
+void Add(StepFactories& steps);
+
+}  // namespace Engine::FlowSteps

@@ -1,0 +1,22 @@
+#include "tools/content/BuildContent.hpp"
+
+#include "app/RegisterEverything.hpp"
+#include "engine/core/World.hpp"
+#include "engine/core/WorldConfig.hpp"
+#include "tools/content/GameManifests.hpp"
+#include "tools/content/GameSceneBuilder.hpp"
+#include "tools/content/GameTemplates.hpp"
+#include "tools/content/ProjectBuilder.hpp"
+
+ContentSet BuildContent() {
+  Engine::WorldConfig config;
+  config.inMemoryPreferences = true;
+  std::unique_ptr<Engine::World> world = Engine::World::Create(config);
+  PlayHouse::RegisterEverything(*world);
+  ContentSet set;
+  ProjectBuilder::Build(set);
+  GameManifests::Build(set);
+  GameTemplates::Build(set);
+  GameSceneBuilder::Build(set);
+  return set;
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "game/SoundType.hpp"
+
+class ContentSet;
+
+// The game's asset manifests: one flat sprite that every scene picture tints and scales, and one
+// clip per SoundType. Content is data without art: the manifests carry sizes and lengths only.
+namespace GameManifests {
+
+inline constexpr std::string_view kFlatSprite = "Game/Sprites/Flat";
+inline constexpr float kClipSeconds = 0.5f;
+
+// The resource path of the type's clip: "Game/Sounds/" + its name.
+std::string SoundPath(SoundType type);
+void Build(ContentSet& set);
+
+}  // namespace GameManifests

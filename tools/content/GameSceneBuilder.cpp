@@ -1,0 +1,263 @@
+#include "tools/content/GameSceneBuilder.hpp"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/cameras/Camera.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/physics2d/BoxCollider2D.hpp"
+#include "engine/scenes/Resources.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/EventTrigger.hpp"
+#include "engine/ui/GraphicRaycaster.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/App.hpp"
+#include "game/CameraControll.hpp"
+#include "game/CharRepositioning.hpp"
+#include "game/Floor.hpp"
+#include "game/InputProcess.hpp"
+#include "game/InteractableObject.hpp"
+#include "game/ObjectBottom.hpp"
+#include "game/Particles.hpp"
+#include "game/SoundManager.hpp"
+#include "game/Zorder.hpp"
+#include "packages/propertytween/TweenPosition.hpp"
+#include "packages/propertytween/TweenScale.hpp"
+#include "support/EnumTraits.hpp"
+#include "tools/content/ContentSet.hpp"
+#include "tools/content/GameManifests.hpp"
+#include "tools/content/GameTemplates.hpp"
+#include "tools/content/ProjectBuilder.hpp"
+#include "tools/content/Workbench.hpp"
+
+namespace GameSceneBuilder {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Transform;
+using Engine::Vector2;
+using Engine::Vector3;
+
+constexpr float kCameraSize = kFloorHeight / 2;
+constexpr float kCameraZ = -10;
+constexpr float kCameraNear = -50;
+constexpr float kSoftOffset = 1;
+// The elevator stands near the right end of the building.
+constexpr float kShaftX = 16.5f;
+constexpr float kShaftWidth = 3;
+constexpr float kDoorWidth = kShaftWidth / 2;
+constexpr float kDoorSeconds = 0.5f;
+constexpr float kCabinSeconds = 1;
+constexpr float kCrateSize = 1;
+constexpr float kButtonSize = 110;
+constexpr float kPressSeconds = 0.1f;
+
+struct FloorLook {
+  const char* name;
+  Color wall;
+  Color ground;
+  std::array<float, 2> crates;  // x of the crates
+};
+
+const std::array<FloorLook, kFloors> kLooks{{
+    {"Shop", Color(0.95f, 0.85f, 0.6f, 1), Color(0.55f, 0.4f, 0.25f, 1), {-12, -4}},
+    {"Fashion", Color(0.95f, 0.75f, 0.85f, 1), Color(0.6f, 0.35f, 0.45f, 1), {-9, 3}},
+    {"MusicAndSport", Color(0.7f, 0.85f, 0.95f, 1), Color(0.3f, 0.45f, 0.6f, 1), {-14, 6}},
+    {"Kitchen", Color(0.8f, 0.95f, 0.7f, 1), Color(0.4f, 0.55f, 0.3f, 1), {-6, 9}},
+}};
+
+// The scene's parts that reference each other, filled while the tree is made.
+struct Parts {
+  App* app = nullptr;
+  GameObject* root = nullptr;
+  Engine::Camera* camera = nullptr;
+  CameraControll* cameraControll = nullptr;
+};
+
+void Collider(GameObject* object, Vector2 size, Vector2 offset = {}) {
+  auto* collider = object->AddComponent<Engine::BoxCollider2D>();
+  collider->set_size(size);
+  collider->set_offset(offset);
+}
+
+// A dock button at the anchor: an image that takes clicks, the event trigger App adds its press
+// feedback to, and the scale tween of that feedback (off until a press).
+void Button(Workbench& bench, const char* name, Transform* parent, Vector2 anchor, Vector2 at, bool active,
+            Color color) {
+  GameObject* button = bench.Rect(name, parent, anchor, at, {kButtonSize, kButtonSize})->gameObject();
+  button->SetActive(active);
+  button->AddComponent<Engine::Image>()->set_color(color);
+  button->AddComponent<Engine::Button>();
+  button->AddComponent<Engine::EventTrigger>();
+  auto* press = button->AddComponent<TweenScale>();
+  press->duration = kPressSeconds;
+  press->ignoreTimeScale = false;
+  press->set_enabled(false);
+}
+
+// An image that only shows, in the middle of its dock: the deactivated twin of a button.
+void Twin(Workbench& bench, const char* name, Transform* parent, bool active) {
+  GameObject* twin = bench.Rect(name, parent, {0.5f, 0.5f}, {}, {kButtonSize, kButtonSize})->gameObject();
+  twin->SetActive(active);
+  twin->AddComponent<Engine::Image>()->set_color(Color(0.6f, 0.6f, 0.6f, 0.6f));
+}
+
+// A rect over the whole parent.
+Transform* Stretched(Workbench& bench, const char* name, Transform* parent) {
+  Engine::RectTransform* rect = bench.Rect(name, parent, {0, 0}, {}, {});
+  rect->set_anchorMax({1, 1});
+  return rect;
+}
+
+// The docks as on floor 0: home at the top left, the character panel's button at the bottom left,
+// floor up and down at the bottom right (down shown by its deactivated twin).
+void Docks(Workbench& bench, Transform* app) {
+  GameObject* gui = bench.Object("GUI", app);
+  gui->AddComponent<Engine::Canvas>();
+  gui->AddComponent<Engine::GraphicRaycaster>();
+  const Color green(0.4f, 0.8f, 0.4f, 1);
+  Button(bench, "Home", Stretched(bench, "Dock", gui->transform()), {0, 1}, {94.5f, -87.5f}, true,
+         Color(1, 0.8f, 0.3f, 1));
+  Transform* ud = Stretched(bench, "Dock", Stretched(bench, "UD", gui->transform()));
+  Transform* up = bench.Rect("Up", ud, {1, 0}, {-80, 216}, {kButtonSize, kButtonSize})->transform();
+  Button(bench, "Up", up, {0.5f, 0.5f}, {}, true, green);
+  Twin(bench, "Up_Deactivated", up, false);
+  Transform* down = bench.Rect("Down", ud, {1, 0}, {-80, 94}, {kButtonSize, kButtonSize})->transform();
+  Button(bench, "Down", down, {0.5f, 0.5f}, {}, false, green);
+  Twin(bench, "Down_Deactivated", down, true);
+  Transform* selection = Stretched(bench, "Dock", Stretched(bench, "Selection", gui->transform()));
+  Button(bench, "Button", selection, {0, 0}, {94.5f, 87.5f}, true, Color(0.5f, 0.7f, 1, 1));
+}
+
+void MainCamera(Workbench& bench, Parts& parts) {
+  GameObject* camera = bench.Object("Main Camera", parts.root->transform(), {0, kCameraSize, kCameraZ});
+  camera->set_tag("MainCamera");
+  parts.camera = camera->AddComponent<Engine::Camera>();
+  parts.camera->set_orthographic(true);
+  parts.camera->set_orthographicSize(kCameraSize);
+  // The depths of the floors reach below the camera's own z.
+  parts.camera->set_nearClipPlane(kCameraNear);
+  parts.camera->set_backgroundColor(Color(0.55f, 0.75f, 0.9f, 1));
+  auto* ride = camera->AddComponent<TweenPosition>();
+  ride->worldSpace = true;
+  ride->ignoreTimeScale = false;
+  ride->method = PropertyTween::Method::EaseInOut;
+  ride->set_enabled(false);
+}
+
+TweenPosition* Door(Workbench& bench, const char* name, Transform* doors, float side) {
+  Vector3 closed{side * kDoorWidth / 2, 0, 0};
+  GameObject* door = bench.Flat(name, doors, closed, {kDoorWidth, 3.5f}, Color(0.75f, 0.75f, 0.8f, 1));
+  auto* tween = door->AddComponent<TweenPosition>();
+  tween->from = closed;
+  tween->to = {side * kDoorWidth * 1.5f, 0, 0};
+  tween->duration = kDoorSeconds;
+  tween->ignoreTimeScale = false;
+  tween->set_enabled(false);
+  return tween;
+}
+
+void Crate(Workbench& bench, Transform* floor, const std::string& name, float x, float groundTop, int32_t index) {
+  GameObject* crate = bench.Flat(name, floor, {x, groundTop + kCrateSize / 2, 0}, {kCrateSize, kCrateSize},
+                                 Color(0.8f, 0.55f, 0.3f, 1));
+  Collider(crate, {1, 1});
+  crate->AddComponent<ObjectBottom>()->m_Center = {0, -kCrateSize / 2, 0};
+  crate->GetComponent<ObjectBottom>()->m_Width = kCrateSize;
+  crate->AddComponent<InteractableObject>()->m_PFloor = index;
+}
+
+void Floors(Workbench& bench, Parts& parts) {
+  for (int32_t index = 0; index < kFloors; ++index) {
+    const FloorLook& look = kLooks[static_cast<size_t>(index)];
+    Engine::Rect rect = FloorRect(index);
+    GameObject* floor = bench.Object(look.name, parts.root->transform());
+    auto* component = floor->AddComponent<Floor>();
+    Vector2 centre = rect.center();
+    bench.Flat("Background", floor->transform(), {centre.x, centre.y, 1}, rect.size(), look.wall);
+    float groundTop = rect.yMin() + kGroundHeight;
+    GameObject* ground = bench.Flat("Ground", floor->transform(), {centre.x, rect.yMin() + kGroundHeight / 2, 0.5f},
+                                    {rect.width(), kGroundHeight}, look.ground);
+    ground->set_layer(ProjectBuilder::kGroundLayer);
+    Collider(ground, {1, 1});
+    GameObject* doors = bench.Object("Doors", floor->transform(), {kShaftX, groundTop + 1.75f, -0.1f});
+    CameraControll::DoorTweens tweens{Door(bench, "Door1", doors->transform(), -1),
+                                      Door(bench, "Door2", doors->transform(), 1)};
+    for (size_t i = 0; i < look.crates.size(); ++i)
+      Crate(bench, floor->transform(), "Crate" + std::to_string(i + 1), look.crates[i], groundTop, index);
+    CameraControll& camera = *parts.cameraControll;
+    camera.m_FloorRects.push_back(rect);
+    camera.m_FloorObjects.emplace_back(component);
+    camera.m_DoorTweens.push_back(tweens);
+  }
+}
+
+void Elevator(Workbench& bench, Parts& parts) {
+  GameObject* elevator = bench.Object("Elevator", parts.root->transform(), {kShaftX, 0, 0});
+  float height = static_cast<float>(kFloors) * (kFloorHeight + kFloorGap);
+  bench.Flat("Shaft", elevator->transform(), {0, height / 2, 0.9f}, {kShaftWidth, height}, Color(0.3f, 0.3f, 0.35f, 1));
+  GameObject* cabin = bench.Object("ElevatorCollider", elevator->transform());
+  cabin->set_layer(ProjectBuilder::kGroundLayer);
+  Collider(cabin, {kShaftWidth, kGroundHeight}, {0, kGroundHeight / 2});
+  bench.Flat("Cabin", cabin->transform(), {0, kGroundHeight + 1.75f, 0.8f}, {kShaftWidth, 3.5f},
+             Color(0.9f, 0.9f, 0.6f, 1));
+  auto* ride = cabin->AddComponent<TweenPosition>();
+  ride->duration = kCabinSeconds;
+  ride->ignoreTimeScale = false;
+  ride->set_enabled(false);
+  parts.cameraControll->m_ElevatorCollider = ride;
+}
+
+void Managers(Workbench& bench, Parts& parts) {
+  Transform* managers = bench.Object("Managers", parts.root->transform())->transform();
+  auto manager = [&](const char* name) { return bench.Object(name, managers); };
+  parts.app->m_Inputs = manager("Inputs")->AddComponent<InputProcess>();
+  parts.cameraControll = manager("Camera")->AddComponent<CameraControll>();
+  parts.app->m_Camera = parts.cameraControll;
+  parts.cameraControll->m_Camera = parts.camera;
+  parts.cameraControll->m_Tween = parts.camera->GetComponent<TweenPosition>();
+  parts.cameraControll->m_MinX = -kFloorWidth / 2;
+  parts.cameraControll->m_MaxX = kFloorWidth / 2;
+  parts.cameraControll->m_SoftOffset = kSoftOffset;
+  parts.app->m_Zorder = manager("Zorder")->AddComponent<Zorder>();
+  GameObject* sounds = manager("Sounds");
+  sounds->AddComponent<Engine::AudioSource>()->playOnAwake = false;
+  auto* soundManager = sounds->AddComponent<SoundManager>();
+  for (const auto& [type, name] : Support::EnumTraits<SoundType>::members)
+    soundManager->m_Sounds.emplace_back(Engine::Resources::Load<Engine::AudioClip>(GameManifests::SoundPath(type)));
+  soundManager->m_AudioShot = Engine::Resources::Load<GameObject>(GameTemplates::kAudioShot);
+  parts.app->m_Sounds = soundManager;
+  auto* particles = manager("Particles")->AddComponent<Particles>();
+  for (std::string_view particle : {GameTemplates::kClothesWear, GameTemplates::kGiftOpen})
+    particles->m_Particles.emplace_back(Engine::Resources::Load<GameObject>(particle));
+  parts.app->m_Particles = particles;
+  parts.app->m_Reposition = manager("Reposition")->AddComponent<CharRepositioning>();
+}
+
+}  // namespace
+
+void Build(ContentSet& set) {
+  Workbench bench;
+  Parts parts;
+  GameObject* app = bench.Object("App");
+  parts.app = app->AddComponent<App>();
+  Docks(bench, app->transform());
+  parts.root = bench.Object("Game", app->transform());
+  parts.app->m_RootSceneObject = parts.root;
+  MainCamera(bench, parts);
+  Managers(bench, parts);
+  Floors(bench, parts);
+  Elevator(bench, parts);
+  GameObject* events = bench.Object("EventSystem");
+  events->AddComponent<Engine::EventSystem>();
+  set.Add("Scenes/Game.scene.json", Workbench::SceneText({app, events}));
+}
+
+}  // namespace GameSceneBuilder

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+class ContentSet;
+
+// The project settings, "project.json": the scene build list, the layer and tag names, the 2D
+// layer-collision matrix, the fixed step and the execution orders.
+namespace ProjectBuilder {
+
+// The layer of the ground colliders that the gravity probes look for (their mask 256), and those of
+// the characters: idle on a floor, dragged, and the items they wear.
+inline constexpr int32_t kGroundLayer = 8;
+inline constexpr int32_t kCharacterLayer = 14;
+inline constexpr int32_t kDraggedLayer = 21;
+inline constexpr int32_t kWornLayer = 22;
+
+void Build(ContentSet& set);
+
+}  // namespace ProjectBuilder
