@@ -10,10 +10,10 @@ namespace Tweening {
 class TweenRunner;
 
 // One running animation, advanced by its engine context's TweenRunner in the update phase with the
-// scaled frame time, or the unscaled one when it ignores the time scale. The start value is read on the first advance; the end is written exactly on
-// the last one, then OnComplete runs once. A tween whose target has been set and is destroyed is
-// killed before its next advance, without completing. Held by shared_ptr; the runner keeps it
-// alive until it ends. Main thread only.
+// scaled frame time, or the unscaled one when it ignores the time scale. The start value is read on
+// the first advance; the end is written exactly on the last one, then OnComplete runs once. A tween
+// whose target has been set and is destroyed is killed before its next advance, without completing.
+// Held by shared_ptr; the runner keeps it alive until it ends. Main thread only.
 class Tween {
  public:
   virtual ~Tween() = default;

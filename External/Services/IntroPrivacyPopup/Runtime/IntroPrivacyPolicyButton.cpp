@@ -19,8 +19,9 @@ IntroPrivacyPolicyButton::Init::Init(IntroPrivacyPolicyButton& backing,
     return;
   }
   backing._button->onClick().AddListener(Engine::EngineEvent<>::Listener([controller = popupController_] {
-    controller->ShowPopup(SubscriptionPagePopupType::PrivacyPolicy, SubscriptionPagePopup::Action::None,
-                          SubscriptionPagePopup::Action::None)
+    controller
+        ->ShowPopup(SubscriptionPagePopupType::PrivacyPolicy, SubscriptionPagePopup::Action::None,
+                    SubscriptionPagePopup::Action::None)
         .Forget();
   }));
 }

@@ -33,7 +33,8 @@ std::shared_ptr<Utils::IStoredValue<bool>> IntroPrivacyPopup::wasShown() {
   return Utils::PrefVal::Bool(std::string(WAS_SHOWN_KEY), false);
 }
 
-IntroPrivacyPopup::Init IntroPrivacyPopup::Initialize(std::shared_ptr<SubscriptionPagePopupController::Init> popupController) {
+IntroPrivacyPopup::Init IntroPrivacyPopup::Initialize(
+    std::shared_ptr<SubscriptionPagePopupController::Init> popupController) {
   return Init(Engine::Handle<IntroPrivacyPopup>(this), std::move(popupController));
 }
 
@@ -76,7 +77,8 @@ std::shared_ptr<PopupManager::PopupWrapper<bool>> IntroPrivacyPopup::Init::ToPop
       [notice] {
         if (notice) notice->ResetTimeline();
       },
-      [notice](const std::shared_ptr<Fablet::core::reactive::ITracker>& tracker, std::function<void(const bool&)> close) {
+      [notice](const std::shared_ptr<Fablet::core::reactive::ITracker>& tracker,
+               std::function<void(const bool&)> close) {
         if (!notice) return Fablet::core::concurrent::Future<>::unit;
         Bind(notice->_closeButton, tracker, [close] { close(false); });
         Bind(notice->_background, tracker, [close] { close(false); });
@@ -106,8 +108,9 @@ void IntroPrivacyPopup::Init::Show(std::function<void()> actionOnClose) {
   const Engine::Handle<IntroPrivacyPopup> notice = backing;
   popup->finalResultFuture().Subscribe([notice, controller = popupController, actionOnClose](const bool& showPrivacy) {
     if (showPrivacy && controller)
-      controller->ShowPopup(SubscriptionPagePopupType::PrivacyPolicy, SubscriptionPagePopup::Action::None,
-                            SubscriptionPagePopup::Action::Some(actionOnClose))
+      controller
+          ->ShowPopup(SubscriptionPagePopupType::PrivacyPolicy, SubscriptionPagePopup::Action::None,
+                      SubscriptionPagePopup::Action::Some(actionOnClose))
           .Forget();
     else {
       if (showPrivacy) Log::Error("IntroPrivacyPopup: no page controller for the privacy page");

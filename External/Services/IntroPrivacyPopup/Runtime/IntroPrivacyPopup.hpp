@@ -20,7 +20,8 @@ namespace Quillon::Services::IntroPrivacyPopup {
 // the notice then works without it. Main thread only.
 class IntroPrivacyPopup : public Engine::Behaviour {
  public:
-  static constexpr std::string_view typeNamespace = "Quillon.Services.IntroPrivacyPopup", typeName = "IntroPrivacyPopup";
+  static constexpr std::string_view typeNamespace = "Quillon.Services.IntroPrivacyPopup",
+                                    typeName = "IntroPrivacyPopup";
   static constexpr std::string_view WAS_SHOWN_KEY = "introPrivacyPopupShown";
 
   // The notice's runtime part. Main thread only.

@@ -13,7 +13,8 @@ void PopupBackgroundFade::Awake() {
       if (self) self->_onCloseEvent.Push(Unit::_);
     }));
   } else {
-    Log::Error("PopupBackgroundFade: " + gameObject()->name() + " has no button; a tap beside the pages closes nothing");
+    Log::Error("PopupBackgroundFade: " + gameObject()->name() +
+               " has no button; a tap beside the pages closes nothing");
   }
   if (_background)
     _background->set_raycastTarget(false);

@@ -17,8 +17,8 @@ float HeightOf(const Engine::RectTransform* rect) { return rect != nullptr ? rec
 
 }  // namespace
 
-SubscriptionPagePopup::Init::Init(SubscriptionPagePopup& backing, const std::shared_ptr<IPopupController>& popupController,
-                                  Action onSkipPopup)
+SubscriptionPagePopup::Init::Init(SubscriptionPagePopup& backing,
+                                  const std::shared_ptr<IPopupController>& popupController, Action onSkipPopup)
     : _backing(&backing),
       _onCloseEvent(std::make_shared<Quillon::Services::Functional::Subject<Unit>>()),
       _popupController(popupController),
@@ -31,7 +31,8 @@ SubscriptionPagePopup::Init::Init(SubscriptionPagePopup& backing, const std::sha
   }
   if (const auto scroll = backing._scroll.value(); scroll.isSome()) {
     scroll_ = scroll.unsafeGet();
-    if (!scroll_) Log::Error("SubscriptionPagePopup: the page " + backing.gameObject()->name() + " sets a scroll view it lacks");
+    if (!scroll_)
+      Log::Error("SubscriptionPagePopup: the page " + backing.gameObject()->name() + " sets a scroll view it lacks");
   }
   if (scroll_)
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(scroll_->transform()))

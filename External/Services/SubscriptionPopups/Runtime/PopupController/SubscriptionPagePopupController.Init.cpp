@@ -20,7 +20,8 @@ namespace {
 
 using PopupList = std::vector<std::shared_ptr<SubscriptionPagePopupController::Init::PopupData>>;
 
-constexpr std::string_view kCallerFile = "./External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController";
+constexpr std::string_view kCallerFile =
+    "./External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController";
 
 void LogTypeNotFound(SubscriptionPagePopupType type) {
   Log::Error(Support::Format("Popup for type {0} not found", Support::Text(type)));
@@ -70,7 +71,8 @@ Engine::Task<void> SubscriptionPagePopupController::Init::ShowPopup(Subscription
   SubscriptionPagePopup* copy = Engine::Instantiate(pageTemplate, root);
   auto data = std::make_shared<PopupData>();
   data->popup = copy;
-  data->init = copy->Initialize(self, _currentRelativeAspectRatio, kidLock, std::move(onComplete), std::move(onSkipped));
+  data->init =
+      copy->Initialize(self, _currentRelativeAspectRatio, kidLock, std::move(onComplete), std::move(onSkipped));
   Engine::Task<void> shown = PlayShowAnimations(std::move(data));
   co_await shown;
 }

@@ -18,9 +18,9 @@ PopupFAQ::Init::Init(PopupFAQ& backing, const std::shared_ptr<IPopupController>&
                      const KidLockRef& kidLock, Action onSkipPopup)
     : SubscriptionPagePopup::Init(backing, popupController, std::move(onSkipPopup)),
       _initializedBoxes(std::make_shared<const BoxInits>()),
-      tracker(Fablet::core::reactive::DisposableTracker::New(Fablet::core::data::CallerData(
-          "tracker", "./External/Services/SubscriptionPopups/Runtime/Popups/PopupFAQ",
-          std::source_location::current().line()))) {
+      tracker(Fablet::core::reactive::DisposableTracker::New(
+          Fablet::core::data::CallerData("tracker", "./External/Services/SubscriptionPopups/Runtime/Popups/PopupFAQ",
+                                         std::source_location::current().line()))) {
   MakeBoxes(backing, kidLock);
   AddBottomOffset(backing);
 }
@@ -59,8 +59,8 @@ void PopupFAQ::Init::DeletePopup() {
 }
 
 std::shared_ptr<SubscriptionPagePopup::Init> PopupFAQ::Initialize(std::shared_ptr<IPopupController> popupController,
-                                                                float /*relativeAspectRatio*/, KidLockRef kidLock,
-                                                                Action /*onCompletePopup*/, Action onSkipPopup) {
+                                                                  float /*relativeAspectRatio*/, KidLockRef kidLock,
+                                                                  Action /*onCompletePopup*/, Action onSkipPopup) {
   return std::make_shared<Init>(*this, popupController, kidLock, std::move(onSkipPopup));
 }
 

@@ -24,9 +24,8 @@ PopupPageBoxGroup::Init::Init(Key, PopupPageBoxGroup& backing, const PopupPrivac
   Translate(backing._expandableLocalized, filling.textBlock, backing, "answer");
 }
 
-std::shared_ptr<PopupPageBoxGroup::Init> PopupPageBoxGroup::Init::New(PopupPageBoxGroup& backing,
-                                                                    const PopupPrivacyPolicy::BoxGroupFilling& filling,
-                                                                    KidLockRef kidLock) {
+std::shared_ptr<PopupPageBoxGroup::Init> PopupPageBoxGroup::Init::New(
+    PopupPageBoxGroup& backing, const PopupPrivacyPolicy::BoxGroupFilling& filling, KidLockRef kidLock) {
   auto box = std::make_shared<Init>(Key(), backing, filling, std::move(kidLock));
   if (!backing._button) {
     Log::Error("PopupPageBoxGroup: the box " + backing.gameObject()->name() + " has no button; it never flips");

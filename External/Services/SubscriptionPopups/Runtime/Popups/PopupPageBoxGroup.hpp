@@ -42,7 +42,7 @@ class PopupPageBoxGroup : public Engine::Behaviour {
     // The constructor (backing, filling, kidLock), then the button's click listener, which holds the
     // box weakly.
     static std::shared_ptr<Init> New(PopupPageBoxGroup& backing, const PopupPrivacyPolicy::BoxGroupFilling& filling,
-                                      KidLockRef kidLock);
+                                     KidLockRef kidLock);
 
     // One Unit after each flip.
     Quillon::Services::Functional::IRxObservable<Unit>& visibilityChanged() { return _visibilityChanged; }

@@ -13,9 +13,10 @@ PopupPrivacyPolicy::Init::Init(PopupPrivacyPolicy& backing, const std::shared_pt
           "tracker", "./External/Services/SubscriptionPopups/Runtime/Popups/PopupPrivacyPolicy",
           std::source_location::current().line()))) {
   PolicyPageFonts::SetFontSize(backing._allTitles, static_cast<float>(backing._titleSizes.Lerp(relativeAspectRatio)));
-  PolicyPageFonts::SetFontSize(backing._allRegularText, static_cast<float>(backing._textSizes.Lerp(relativeAspectRatio)));
+  PolicyPageFonts::SetFontSize(backing._allRegularText,
+                               static_cast<float>(backing._textSizes.Lerp(relativeAspectRatio)));
   PolicyPageFonts::SetFontSize(backing._allAdditionalText,
-                       static_cast<float>(backing._additionalTextSizes.Lerp(relativeAspectRatio)));
+                               static_cast<float>(backing._additionalTextSizes.Lerp(relativeAspectRatio)));
   for (const auto& handler : backing._allLinkHandles)
     if (handler) PolicyPageLinks::Wire(*handler, kidLock, *tracker);
 }
@@ -25,9 +26,9 @@ void PopupPrivacyPolicy::Init::DeletePopup() {
   tracker->Dispose();
 }
 
-std::shared_ptr<SubscriptionPagePopup::Init> PopupPrivacyPolicy::Initialize(std::shared_ptr<IPopupController> popupController,
-                                                                          float relativeAspectRatio, KidLockRef kidLock,
-                                                                          Action /*onCompletePopup*/, Action onSkipPopup) {
+std::shared_ptr<SubscriptionPagePopup::Init> PopupPrivacyPolicy::Initialize(
+    std::shared_ptr<IPopupController> popupController, float relativeAspectRatio, KidLockRef kidLock,
+    Action /*onCompletePopup*/, Action onSkipPopup) {
   return std::make_shared<Init>(*this, popupController, relativeAspectRatio, kidLock, std::move(onSkipPopup));
 }
 

@@ -9,9 +9,9 @@
 PopupToS::Init::Init(PopupToS& backing, const std::shared_ptr<IPopupController>& popupController,
                      float relativeAspectRatio, const KidLockRef& kidLock, Action onSkipPopup)
     : SubscriptionPagePopup::Init(backing, popupController, std::move(onSkipPopup)),
-      tracker(Fablet::core::reactive::DisposableTracker::New(Fablet::core::data::CallerData(
-          "tracker", "./External/Services/SubscriptionPopups/Runtime/Popups/PopupToS",
-          std::source_location::current().line()))) {
+      tracker(Fablet::core::reactive::DisposableTracker::New(
+          Fablet::core::data::CallerData("tracker", "./External/Services/SubscriptionPopups/Runtime/Popups/PopupToS",
+                                         std::source_location::current().line()))) {
   if (backing._header) backing._header->set_fontSize(backing._headerTextSize.Lerp(relativeAspectRatio));
   PolicyPageFonts::SetFontSize(backing._titles, backing._titleTextSize.Lerp(relativeAspectRatio));
   PolicyPageFonts::SetFontSize(backing._regularText, backing._regularTextSize.Lerp(relativeAspectRatio));
@@ -25,8 +25,8 @@ void PopupToS::Init::DeletePopup() {
 }
 
 std::shared_ptr<SubscriptionPagePopup::Init> PopupToS::Initialize(std::shared_ptr<IPopupController> popupController,
-                                                                float relativeAspectRatio, KidLockRef kidLock,
-                                                                Action /*onCompletePopup*/, Action onSkipPopup) {
+                                                                  float relativeAspectRatio, KidLockRef kidLock,
+                                                                  Action /*onCompletePopup*/, Action onSkipPopup) {
   return std::make_shared<Init>(*this, popupController, relativeAspectRatio, kidLock, std::move(onSkipPopup));
 }
 

@@ -32,8 +32,8 @@
 #include "External/Services/Sound/Runtime/SoundManager.hpp"
 #include "External/Services/Splash/Runtime/SplashScreen.hpp"
 #include "External/Services/State/Runtime/StateManager.hpp"
-#include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController.hpp"
 #include "External/Services/SubscriptionPopups/Runtime/PopupController/PopupBackgroundFade.hpp"
+#include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/manager/FunTweenManagerV2.hpp"
 #include "External/Services/Utils/Runtime/Functional/Async/ASync.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/IRxVal.hpp"
@@ -45,9 +45,9 @@
 #include "engine/core/World.hpp"
 #include "engine/scenes/AssetStore.hpp"
 #include "engine/scenes/Content.hpp"
+#include "engine/scenes/Resources.hpp"
 #include "engine/testing/SceneBuilder.hpp"
 #include "engine/testing/WorldTest.hpp"
-#include "engine/scenes/Resources.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -57,11 +57,11 @@ namespace {
 
 using Engine::Testing::SceneBuilder;
 using Fablet::engine::Tween::fun_tween::serialization::manager::FunTweenManagerV2;
+using Quillon::Services::Ads::CrossPromoteBundleVideo;
 using Quillon::Services::IntroPrivacyPolicy::IntroPrivacyPolicyButton;
 using Quillon::Services::IntroPrivacyPopup::IntroPrivacyPopup;
-using Quillon::Services::Utils::Ui::UIButton;
-using Quillon::Services::Ads::CrossPromoteBundleVideo;
 using Quillon::Services::Popups::PopupManager;
+using Quillon::Services::Utils::Ui::UIButton;
 
 class ServicesTest : public Engine::Testing::WorldTest {
  protected:
@@ -280,7 +280,8 @@ TEST_F(ServicesTest, StartsEveryServiceInTableOrderUnderItsParentAndShowsTheNoti
             "CameraSpace");
   EXPECT_EQ(services->GetObjectIfInitialized<RateAndReviewManager>().unsafeGet()->reviewType(),
             RateAndReviewManager::ReviewType::LegacyReview);
-  EXPECT_EQ(services->GetObjectIfInitialized<IntroPrivacyPolicyButton>().unsafeGet()->_button->onClick().listenerCount(), 1)
+  EXPECT_EQ(
+      services->GetObjectIfInitialized<IntroPrivacyPolicyButton>().unsafeGet()->_button->onClick().listenerCount(), 1)
       << "the privacy button is wired to the page controller";
   EXPECT_TRUE(std::dynamic_pointer_cast<Quillon::Services::Ads::AdsManager>(
       Quillon::Services::Ads::AdsManager::Instance()->value()))
@@ -302,7 +303,8 @@ TEST_F(ServicesTest, StartsEveryServiceInTableOrderUnderItsParentAndShowsTheNoti
   PopupManager& popups = *services->GetObjectIfInitialized<PopupManager>().unsafeGet();
   ASSERT_TRUE(popups.maybeCurrentPopup().isSome());
   EXPECT_EQ(popups.maybeCurrentPopup().unsafeGet()->debugName(), "IntroPrivacyPopup");
-  Engine::Handle<Engine::GameObject> notice(services->GetObjectIfInitialized<IntroPrivacyPopup>().unsafeGet()->gameObject());
+  Engine::Handle<Engine::GameObject> notice(
+      services->GetObjectIfInitialized<IntroPrivacyPopup>().unsafeGet()->gameObject());
   popups.CloseCurrentPopup();
   StepUntil([&] { return !notice; }, 5, "the notice's (empty) timeline to play back and the notice to go");
   EXPECT_TRUE(IntroPrivacyPopup::wasShown()->value());

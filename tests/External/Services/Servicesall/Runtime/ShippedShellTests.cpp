@@ -25,12 +25,12 @@
 #include "External/Services/Servicesall/Runtime/RegisterServices.hpp"
 #include "External/Services/Servicesall/Runtime/Services.hpp"
 #include "External/Services/Splash/Runtime/SplashScreen.hpp"
+#include "External/Services/State/Runtime/StateManager.hpp"
 #include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/registration/RegisterFunTweenSerialization.hpp"
 #include "External/Services/Utils/Runtime/Functional/Async/ASync.hpp"
 #include "External/Services/Utils/Runtime/Ui/RegisterUtilsUi.hpp"
 #include "External/Services/Utils/Runtime/Ui/StateToggleElements/RegisterStateToggleElements.hpp"
-#include "External/Services/State/Runtime/StateManager.hpp"
 #include "engine/preferences/Preferences.hpp"
 #include "engine/runner/RunnerFolders.hpp"
 #include "engine/scenes/Content.hpp"
@@ -108,7 +108,8 @@ class ShippedShellTest : public Engine::Testing::WorldTest {
     if (controller.isNone()) return nullptr;
     Engine::Transform* pages = controller.unsafeGet()->_popupRoot.get();
     for (int32_t i = 0; i < pages->childCount(); ++i)
-      if (auto* page = pages->GetChild(i)->GetComponent<SubscriptionPagePopup>(); page && page->gameObject()->activeSelf())
+      if (auto* page = pages->GetChild(i)->GetComponent<SubscriptionPagePopup>();
+          page && page->gameObject()->activeSelf())
         return page;
     return nullptr;
   }

@@ -65,8 +65,10 @@ class SubscriptionPagePopupTest : public Engine::Testing::WorldTest {
     }
   }
   std::shared_ptr<SubscriptionPagePopup::Init> Make(bool withScroll = true) {
-    if (withScroll) page->_scroll = Quillon::Services::Functional::SerializedOption<Engine::Handle<Engine::ScrollRect>>(view);
-    return page->Initialize(nullptr, 0, KidLockRef(), SubscriptionPagePopup::Action::None, SubscriptionPagePopup::Action::None);
+    if (withScroll)
+      page->_scroll = Quillon::Services::Functional::SerializedOption<Engine::Handle<Engine::ScrollRect>>(view);
+    return page->Initialize(nullptr, 0, KidLockRef(), SubscriptionPagePopup::Action::None,
+                            SubscriptionPagePopup::Action::None);
   }
   float ContentHeight() const { return view->content()->rect().height(); }
   float ScrolledFromTop() const { return (ContentHeight() - 300) * (1 - view->verticalNormalizedPosition()); }
@@ -98,7 +100,6 @@ TEST_F(SubscriptionPagePopupTest, AContentHeightChangeKeepsTheDistanceScrolledFr
   boxes[1]->set_preferredHeight(0);
   init->OnVisibilityChanged(Unit::_);
   EXPECT_NEAR(ScrolledFromTop(), 350, 1e-2f);
-
 }
 
 TEST_F(SubscriptionPagePopupTest, AContentThatComesToFitTheViewShowsFromTheTop) {

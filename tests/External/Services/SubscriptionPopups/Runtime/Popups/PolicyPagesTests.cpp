@@ -36,7 +36,9 @@ class PolicyPagesTest : public PolicyPageTesting::PolicyPageTest {
   static void ScrollToEnd(SubscriptionPagePopup* page) {
     page->_scroll.value().unsafeGet()->set_verticalNormalizedPosition(0);
   }
-  static std::string Url(const std::string& id) { return InternetLinks::LinksLibrary::GetLinkFromLinkId(id).unsafeGet(); }
+  static std::string Url(const std::string& id) {
+    return InternetLinks::LinksLibrary::GetLinkFromLinkId(id).unsafeGet();
+  }
 
   void TearDown() override {
     for (const auto& init : inits) init->DeletePopup();
@@ -85,8 +87,8 @@ TEST_F(PolicyPagesTest, ALinkOfAPageOpensItsAddressOnlyAfterTheGate) {
   for (PageType type : {PageType::PrivacyPolicy, PageType::ToS}) {
     SubscriptionPagePopup* page = Show(type);
     ASSERT_NE(page, nullptr);
-    Engine::RichTextLabel* contact = Label(page, type == PageType::PrivacyPolicy ? "Scroll/Content/ContactText"
-                                                                             : "Scroll/Content/SupportText");
+    Engine::RichTextLabel* contact =
+        Label(page, type == PageType::PrivacyPolicy ? "Scroll/Content/ContactText" : "Scroll/Content/SupportText");
     ASSERT_NE(contact, nullptr);
     const std::string id = contact->links().front().id;
     ScrollToEnd(page);
@@ -173,8 +175,8 @@ TEST_F(PolicyFaqTest, OneBoxPerEntryInOrderThenTheBottomOffset) {
   PopupFAQ* faq = Faq();
   ASSERT_NE(faq, nullptr);
   ASSERT_EQ(faq->_boxGroups.size(), 3u);
-  EXPECT_EQ(ChildNames(faq->_boxGroupRoot.get()),
-            (std::vector<std::string>{"PopupFAQBox(Clone)", "PopupFAQBox(Clone)", "PopupFAQBox(Clone)", "BottomOffset"}));
+  EXPECT_EQ(ChildNames(faq->_boxGroupRoot.get()), (std::vector<std::string>{"PopupFAQBox(Clone)", "PopupFAQBox(Clone)",
+                                                                            "PopupFAQBox(Clone)", "BottomOffset"}));
   EXPECT_EQ(FaqInit().initializedBoxes()->size(), 3u);
   for (int32_t i = 0; i < 3; ++i) {
     EXPECT_EQ(Box(faq, i)->_headerLocalized->textKey(), faq->_boxGroups[static_cast<size_t>(i)].header);
@@ -190,7 +192,8 @@ TEST_F(PolicyFaqTest, ABoxFlipsAFrameAfterEachTapAndTellsThePage) {
   PopupFAQ* faq = Faq();
   PopupPageBoxGroup* box = Box(faq, 0);
   int changes = 0;
-  auto subscription = FaqInit().initializedBoxes()->front()->visibilityChanged().Subscribe([&](const auto&) { ++changes; });
+  auto subscription =
+      FaqInit().initializedBoxes()->front()->visibilityChanged().Subscribe([&](const auto&) { ++changes; });
   EXPECT_FALSE(box->_showHideRoot->gameObject()->activeSelf());
   ClickUi(box->_button->gameObject());
   EXPECT_FALSE(box->_showHideRoot->gameObject()->activeSelf()) << "not yet";
