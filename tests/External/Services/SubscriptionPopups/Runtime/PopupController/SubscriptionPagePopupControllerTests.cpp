@@ -138,6 +138,12 @@ class SubscriptionPagePopupControllerTest : public Engine::Testing::WorldTest {
   static Action Counting(int& count) {
     return Action::Some([&count] { ++count; });
   }
+  // Shows a page of the type whose skip actions are counted, and waits for its show animation.
+  TestPage* Shown(SubscriptionPagePopupController::Init& init, Type type, int& skipped) {
+    init.ShowPopup(type, Action::None, Counting(skipped)).Forget();
+    StepFrames(kAnimationFrames + 1);
+    return OnlyPage();
+  }
 
   SubscriptionPagePopupController* controller = nullptr;
   Engine::Image* backdrop = nullptr;
@@ -200,8 +206,7 @@ TEST_F(SubscriptionPagePopupControllerTest, APageClosesOnlyAfterItsShowAnimation
 TEST_F(SubscriptionPagePopupControllerTest, ABackgroundTapClosesThePageAsItsCloseButtonDoes) {
   auto init = controller->Initialize(KidLockRef());
   int skipped = 0;
-  init->ShowPopup(Type::PrivacyPolicy, Action::None, Counting(skipped)).Forget();
-  StepFrames(kAnimationFrames + 1);
+  ASSERT_NE(Shown(*init, Type::PrivacyPolicy, skipped), nullptr);
   Tap({5, 5});  // beside the page's close button, on the dimmed background
   EXPECT_EQ(skipped, 1);
   StepFrames(kAnimationFrames + 2);
@@ -228,9 +233,7 @@ TEST_F(SubscriptionPagePopupControllerTest, ASecondRequestWaitsUntilTheFirstPage
 TEST_F(SubscriptionPagePopupControllerTest, AChainedPageCoversThePageWhichShowsAgainWhenItCloses) {
   auto init = controller->Initialize(KidLockRef());
   int skippedA = 0;
-  init->ShowPopup(Type::PrivacyPolicy, Action::None, Counting(skippedA)).Forget();
-  StepFrames(kAnimationFrames + 1);
-  TestPage* a = OnlyPage();
+  TestPage* a = Shown(*init, Type::PrivacyPolicy, skippedA);
   ASSERT_NE(a, nullptr);
 
   init->ChainShowNewPopup(Type::ToS).Forget();
@@ -275,9 +278,8 @@ TEST_F(SubscriptionPagePopupControllerTest, AMissingTypeIsLoggedAndTheNextReques
 TEST_F(SubscriptionPagePopupControllerTest, ChainingToAMissingTypeLeavesTheCurrentPageOnScreen) {
   auto init = controller->Initialize(KidLockRef());
   int skipped = 0;
-  init->ShowPopup(Type::PrivacyPolicy, Action::None, Counting(skipped)).Forget();
-  StepFrames(kAnimationFrames + 1);
-  TestPage* page = OnlyPage();
+  TestPage* page = Shown(*init, Type::PrivacyPolicy, skipped);
+  ASSERT_NE(page, nullptr);
   ExpectConsoleError("Popup for type FAQ not found");
   init->ChainShowNewPopup(Type::FAQ).Forget();
   StepFrames(kAnimationFrames + 2);
