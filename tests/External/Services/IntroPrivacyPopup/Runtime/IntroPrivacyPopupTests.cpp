@@ -52,10 +52,12 @@ class IntroPrivacyPopupTest : public PolicyPageTesting::PolicyPageTest {
     WaitForPanel(true);
     return notice;
   }
-  // The timeline slides the panel up into the middle of the screen, and back down below it.
+  // The timeline slides the panel up into the middle of the screen, and back down below it (after
+  // which the notice may go).
   void WaitForPanel(bool shown) {
-    Engine::Transform* panel = notice->transform()->Find("Panel");
-    StepUntil([&] { return panel->localPosition().y == (shown ? 0.0f : -760.0f); }, 100, "the notice's timeline");
+    const Engine::Handle<Engine::Transform> panel(notice->transform()->Find("Panel"));
+    StepUntil([&] { return !panel || panel->localPosition().y == (shown ? 0.0f : -760.0f); }, 100,
+              "the notice's timeline");
   }
   bool Logged(const std::string& line) {
     for (const auto& entry : console().entries())
