@@ -4,6 +4,7 @@
 #include "engine/audio/RegisterAudio.hpp"
 #include "engine/cameras/CameraModule.hpp"
 #include "engine/core/World.hpp"
+#include "engine/drawing/DrawingModule.hpp"
 #include "engine/physics2d/Physics2DModule.hpp"
 #include "engine/physics3d/Physics3DModule.hpp"
 #include "engine/ui/UiModule.hpp"
@@ -17,6 +18,7 @@ void RegisterEngineComponents(World& world) {
   RegisterPhysics3DComponents(world.registry());
   RegisterAudio(world.registry());
   RegisterUiComponents(world.registry());
+  RegisterDrawingModule(world);
 }
 
 }  // namespace Engine
