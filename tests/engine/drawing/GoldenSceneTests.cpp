@@ -119,7 +119,18 @@ TEST_F(GoldenSceneTest, Masks) {
   auto* disc = UiObject("Disc", panel->transform(), {50, 50}, {10, 0})->AddComponent<Image>();
   disc->set_sprite(SpriteOf(DiscPicture({250, 160, 30, 255})));
   Step();
-  ExpectGolden(Drawing::CaptureScreen(), "masks");
+  Images::ImageData screen = Drawing::CaptureScreen();
+  ExpectGolden(screen, "masks");
+  // The red sprite shows only inside the disc, the blue one only outside it.
+  const Color32 red(Color(0.9f, 0.2f, 0.1f, 1)), blue(Color(0.1f, 0.3f, 0.9f, 1));
+  EXPECT_EQ(PixelOf(screen, 40, 60), red) << "inside the mask and the red sprite";
+  EXPECT_EQ(PixelOf(screen, 22, 75), Color32(140, 191, 242, 255)) << "outside the mask: no red";
+  EXPECT_EQ(PixelOf(screen, 70, 90), blue) << "the blue sprite, outside the mask";
+  EXPECT_EQ(PixelOf(screen, 45, 65), red) << "inside the mask: red, not blue";
+  // The masked view shows its content within the viewport (x 95 to 145, y 60 to 100) only.
+  EXPECT_NE(PixelOf(screen, 100, 65), Color32(0, 0, 0, 255));
+  EXPECT_NE(PixelOf(screen, 100, 65), Color32(140, 191, 242, 255));
+  EXPECT_EQ(PixelOf(screen, 150, 55), Color32(140, 191, 242, 255)) << "the content beyond the viewport is clipped";
 }
 
 TEST_F(GoldenSceneTest, Text) {
