@@ -55,7 +55,7 @@ struct Triangle {
   int32_t xMin = 0, xMax = -1, yMin = 0, yMax = -1;  // pixels, inclusive
   Plane u, v;                                       // texels
   Plane color[4];                                   // 0..255
-  Rgba flat;
+  uint32_t flat = 0xFFFFFFFFu;                      // packed
 };
 
 // The rows of one tile being drawn.
@@ -84,10 +84,6 @@ Plane PlaneThrough(const Vector2 (&p)[3], double f0, double f1, double f2) {
   return plane;
 }
 
-Rgba ToRgba(Color c) {
-  Color32 b(c);
-  return {b.r, b.g, b.b, b.a};
-}
 
 // The pixel columns [first, last] of row y (pixel centre y + 0.5) inside the triangle.
 bool SpanOf(const Triangle& t, int32_t y, int32_t& first, int32_t& last) {
@@ -110,34 +106,63 @@ bool SpanOf(const Triangle& t, int32_t y, int32_t& first, int32_t& last) {
   return true;
 }
 
-template <Sampling kSampling>
-Rgba Fetch(const Sampler& s, int64_t u, int64_t v) {
-  if constexpr (kSampling == Sampling::Nearest) return s.Nearest(u, v);
-  return s.Bilinear(u, v);
+template <Sampling kSampling, bool kInside>
+[[gnu::always_inline]] inline uint32_t Fetch(const Sampler& s, int64_t u, int64_t v) {
+  if constexpr (kSampling == Sampling::Nearest) return s.Nearest<kInside>(u, v);
+  return s.Bilinear<kInside>(u, v);
 }
 
 // Applies the item's rules to one pixel; false when it draws no colour there.
-bool PassRules(const Rules& rules, const Rgba& src, uint8_t* maskBits, uint8_t* stencil) {
+bool PassRules(const Rules& rules, uint32_t src, uint8_t* maskBits, uint8_t* stencil) {
   if (rules.interaction == SpriteMaskInteraction::VisibleInsideMask && (*maskBits & rules.maskBits) == 0) return false;
   if (rules.interaction == SpriteMaskInteraction::VisibleOutsideMask && (*maskBits & rules.maskBits) != 0) return false;
   if (rules.writesMask) {
-    if (src.a > rules.cutoff) *maskBits |= rules.maskBits;
+    if (static_cast<int32_t>(AlphaOf(src)) > rules.cutoff) *maskBits |= rules.maskBits;
     return false;
   }
   if (rules.testsStencil) {
     if (*stencil != rules.stencilRef) return false;
-    if (src.a > 0) {
-      if (rules.stencilOp == StencilOp::Increment) *stencil = static_cast<uint8_t>(rules.stencilRef + 1);
-      if (rules.stencilOp == StencilOp::Decrement) *stencil = static_cast<uint8_t>(rules.stencilRef - 1);
-    }
+    if (rules.stencilOp == StencilOp::Increment) *stencil = static_cast<uint8_t>(rules.stencilRef + 1);
+    if (rules.stencilOp == StencilOp::Decrement) *stencil = static_cast<uint8_t>(rules.stencilRef - 1);
   }
   return rules.colorWrite;
+}
+
+template <Sampling kSampling, bool kFlat, bool kRules, bool kInside>
+void DrawPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last, int64_t u,
+                int64_t du, int64_t v, int64_t dv, const int64_t (&start)[4], const int64_t (&step)[4]) {
+  Color32* out = tile.pixels + rowStart;
+  int64_t channel[4] = {start[0], start[1], start[2], start[3]};
+  uint32_t flat = t.flat;
+  bool white = kFlat && flat == 0xFFFFFFFFu;
+  for (int32_t x = first; x <= last; ++x) {
+    uint32_t tint = flat;
+    if constexpr (!kFlat) {
+      tint = static_cast<uint32_t>(ClampByte(channel[0])) | static_cast<uint32_t>(ClampByte(channel[1])) << 8 |
+             static_cast<uint32_t>(ClampByte(channel[2])) << 16 | static_cast<uint32_t>(ClampByte(channel[3])) << 24;
+      for (int i = 0; i < 4; ++i) channel[i] += step[i];
+    }
+    uint32_t src = tint;
+    if constexpr (kSampling != Sampling::None) {
+      uint32_t texel = Fetch<kSampling, kInside>(*t.sampler, u, v);
+      src = white ? texel : Modulate(texel, tint);
+      u += du;
+      v += dv;
+    }
+    if (AlphaOf(src) == 0) continue;
+    if constexpr (kRules) {
+      size_t at = rowStart + static_cast<size_t>(x);
+      uint8_t none = 0;
+      if (!PassRules(*t.rules, src, tile.maskBits ? tile.maskBits + at : &none, tile.stencil ? tile.stencil + at : &none))
+        continue;
+    }
+    BlendOver(out[x], src);
+  }
 }
 
 template <Sampling kSampling, bool kFlat, bool kRules>
 void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last) {
   size_t rowStart = static_cast<size_t>(y - tile.firstRow) * static_cast<size_t>(tile.width);
-  Color32* out = tile.pixels + rowStart;
   double px = first + 0.5, py = y + 0.5;
   int64_t u = 0, du = 0, v = 0, dv = 0;
   if constexpr (kSampling != Sampling::None) {
@@ -152,25 +177,28 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first,
       channel[i] = std::llround(t.color[i].At(px, py) * 65536);
       step[i] = std::llround(t.color[i].a * 65536);
     }
-  for (int32_t x = first; x <= last; ++x) {
-    Rgba tint = t.flat;
-    if constexpr (!kFlat) {
-      tint = {ClampByte(channel[0]), ClampByte(channel[1]), ClampByte(channel[2]), ClampByte(channel[3])};
-      for (int i = 0; i < 4; ++i) channel[i] += step[i];
+  if constexpr (kSampling == Sampling::None) {
+    DrawPixels<kSampling, kFlat, kRules, true>(t, tile, rowStart, first, last, u, du, v, dv, channel, step);
+  } else {
+    // The reads that stay inside the texture skip the wrapping: the middle of the span, as a rule.
+    int32_t inFirst = 0, inLast = -1;
+    t.sampler->InsideSteps(u, v, du, dv, last - first + 1, kSampling == Sampling::Bilinear, inFirst, inLast);
+    if (inFirst > inLast) {
+      DrawPixels<kSampling, kFlat, kRules, false>(t, tile, rowStart, first, last, u, du, v, dv, channel, step);
+      return;
     }
-    Rgba src = tint;
-    if constexpr (kSampling != Sampling::None) {
-      src = Modulate(Fetch<kSampling>(*t.sampler, u, v), tint);
-      u += du;
-      v += dv;
-    }
-    if constexpr (kRules) {
-      uint8_t* mask = tile.maskBits ? tile.maskBits + rowStart + static_cast<size_t>(x) : nullptr;
-      uint8_t* stencil = tile.stencil ? tile.stencil + rowStart + static_cast<size_t>(x) : nullptr;
-      uint8_t none = 0;
-      if (!PassRules(*t.rules, src, mask ? mask : &none, stencil ? stencil : &none)) continue;
-    }
-    BlendOver(out[x], src);
+    auto advance = [&](int32_t steps) {
+      u += du * steps;
+      v += dv * steps;
+      for (int i = 0; i < 4; ++i) channel[i] += step[i] * steps;
+    };
+    if (inFirst > 0)
+      DrawPixels<kSampling, kFlat, kRules, false>(t, tile, rowStart, first, first + inFirst - 1, u, du, v, dv, channel, step);
+    advance(inFirst);
+    DrawPixels<kSampling, kFlat, kRules, true>(t, tile, rowStart, first + inFirst, first + inLast, u, du, v, dv, channel, step);
+    advance(inLast - inFirst + 1);
+    if (first + inLast < last)
+      DrawPixels<kSampling, kFlat, kRules, false>(t, tile, rowStart, first + inLast + 1, last, u, du, v, dv, channel, step);
   }
 }
 
@@ -370,15 +398,15 @@ class Preparation {
       t.u = PlaneThrough(p, v[0]->uv.x * w, v[1]->uv.x * w, v[2]->uv.x * w);
       t.v = PlaneThrough(p, v[0]->uv.y * h, v[1]->uv.y * h, v[2]->uv.y * h);
     }
-    Rgba c[3] = {ToRgba(v[0]->color), ToRgba(v[1]->color), ToRgba(v[2]->color)};
-    t.flat = c[0];
-    t.flatColor = c[0] == c[1] && c[0] == c[2];
+    Color32 c[3] = {Color32(v[0]->color), Color32(v[1]->color), Color32(v[2]->color)};
+    t.flat = Pack(c[0]);
+    t.flatColor = t.flat == Pack(c[1]) && t.flat == Pack(c[2]);
     if (!t.flatColor) {
       t.color[0] = PlaneThrough(p, c[0].r, c[1].r, c[2].r);
       t.color[1] = PlaneThrough(p, c[0].g, c[1].g, c[2].g);
       t.color[2] = PlaneThrough(p, c[0].b, c[1].b, c[2].b);
       t.color[3] = PlaneThrough(p, c[0].a, c[1].a, c[2].a);
-    } else if (c[0].a == 0) {
+    } else if (AlphaOf(t.flat) == 0) {
       return;  // draws nothing and covers nothing
     }
     triangles_.push_back(t);
