@@ -146,6 +146,11 @@ struct Sampler {
   // The same arithmetic as the Lerps above, four channels at a time: the same bytes.
   [[gnu::always_inline]] uint32_t BilinearInside(int32_t x, int32_t y, uint32_t fx, uint32_t fy) const {
     const Color32* row = texels + static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+    // Four equal texels (the inside of a flat picture) blend to themselves.
+    uint64_t low, high;
+    std::memcpy(&low, static_cast<const void*>(row), 8);
+    std::memcpy(&high, static_cast<const void*>(row + width), 8);
+    if (low == high && static_cast<uint32_t>(low) == static_cast<uint32_t>(low >> 32)) return static_cast<uint32_t>(low);
     __m128i zero = _mm_setzero_si128();
     __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row)), zero);
     __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + width)), zero);
@@ -164,30 +169,34 @@ struct Sampler {
 
   // Of a straight run of points (u, v) + k (du, dv), k in [0, count), the steps [first, last] that
   // read inside the texture (with the neighbour a bilinear read takes); first > last when none do.
+  // The steps come from floating-point divisions and are checked exactly at both ends (the inside of
+  // a straight run is one piece), so only steps that surely read inside are given.
   void InsideSteps(int64_t u, int64_t v, int64_t du, int64_t dv, int32_t count, bool bilinear, int32_t& first,
                    int32_t& last) const {
     int64_t shift = bilinear ? 32768 : 0, margin = bilinear ? 1 : 0;
-    int64_t lo = 0, hi = count - 1;
-    // Keep the steps k with 0 <= ((p + dp k - shift) >> 16) <= size - 1 - margin.
+    auto readsInside = [&](int64_t k) {
+      int64_t x = (u + du * k - shift) >> 16, y = (v + dv * k - shift) >> 16;
+      return x >= 0 && y >= 0 && x + margin < width && y + margin < height;
+    };
+    double lo = 0, hi = count - 1;
+    // p + dp k within [min, max] for both coordinates.
     auto limit = [&](int64_t p, int64_t dp, int64_t size) {
-      int64_t min = shift, max = ((size - margin) << 16) + shift - 1;  // p + dp k within [min, max]
+      double min = static_cast<double>(shift - p), max = static_cast<double>(((size - margin) << 16) + shift - 1 - p);
       if (dp == 0) {
-        if (p < min || p > max) hi = -1;
+        if (min > 0 || max < 0) hi = -1;
         return;
       }
-      int64_t a = min - p, b = max - p;  // dp k within [a, b]
-      if (dp > 0) {
-        lo = std::max(lo, a <= 0 ? 0 : (a + dp - 1) / dp);
-        hi = std::min(hi, b < 0 ? -1 : b / dp);
-      } else {
-        lo = std::max(lo, b >= 0 ? 0 : (-b + (-dp) - 1) / (-dp));
-        hi = std::min(hi, a > 0 ? -1 : (-a) / (-dp));
-      }
+      double a = min / static_cast<double>(dp), b = max / static_cast<double>(dp);
+      lo = std::max(lo, std::ceil(std::min(a, b)));
+      hi = std::min(hi, std::floor(std::max(a, b)));
     };
     limit(u, du, width);
     limit(v, dv, height);
-    first = static_cast<int32_t>(lo);
-    last = static_cast<int32_t>(hi);
+    auto from = static_cast<int64_t>(lo), to = static_cast<int64_t>(std::max(hi, lo - 1));
+    while (from <= to && !readsInside(from)) ++from;
+    while (to >= from && !readsInside(to)) --to;
+    first = static_cast<int32_t>(from);
+    last = static_cast<int32_t>(to);
   }
 };
 

@@ -67,11 +67,8 @@ struct TileRows {
   int32_t firstRow;
 };
 
-int64_t FloorDiv(int64_t n, int64_t d) {
-  int64_t q = n / d;
-  return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
-}
-int64_t CeilDiv(int64_t n, int64_t d) { return -FloorDiv(-n, d); }
+// x rounded to the nearest integer (halves away from zero), inline.
+inline int64_t Round(double x) { return x >= 0 ? static_cast<int64_t>(x + 0.5) : -static_cast<int64_t>(-x + 0.5); }
 
 Plane PlaneThrough(const Vector2 (&p)[3], double f0, double f1, double f2) {
   double x1 = p[1].x - p[0].x, y1 = p[1].y - p[0].y, x2 = p[2].x - p[0].x, y2 = p[2].y - p[0].y;
@@ -85,22 +82,32 @@ Plane PlaneThrough(const Vector2 (&p)[3], double f0, double f1, double f2) {
 }
 
 
-// The pixel columns [first, last] of row y (pixel centre y + 0.5) inside the triangle.
+// The pixel columns [first, last] of row y (pixel centre y + 0.5) inside the triangle. Each edge's
+// bound comes from a floating-point division, then is made exact by the integer test on both sides.
 bool SpanOf(const Triangle& t, int32_t y, int32_t& first, int32_t& last) {
   int64_t lo = t.xMin, hi = t.xMax;
   int64_t py = static_cast<int64_t>(y) * 256 + 128;
   for (const Edge& e : t.edges) {
     int64_t k = e.b * py + e.c;
-    // a (256 x + 128) + k >= bias
-    int64_t rest = e.bias - k - 128 * e.a;
-    if (e.a > 0)
-      lo = std::max(lo, CeilDiv(rest, 256 * e.a));
-    else if (e.a < 0)
-      hi = std::min(hi, FloorDiv(rest, 256 * e.a));
-    else if (k < e.bias)
-      return false;
+    auto inside = [&](int64_t x) { return e.a * (256 * x + 128) + k >= e.bias; };
+    if (e.a == 0) {
+      if (k < e.bias) return false;
+      continue;
+    }
+    double crossing = (static_cast<double>(e.bias - k) / static_cast<double>(e.a) - 128) / 256;
+    if (e.a > 0) {  // inside from the crossing rightwards
+      int64_t x = static_cast<int64_t>(std::ceil(std::clamp(crossing, -1e9, 1e9)));
+      while (!inside(x)) ++x;
+      while (inside(x - 1)) --x;
+      lo = std::max(lo, x);
+    } else {  // inside up to the crossing
+      int64_t x = static_cast<int64_t>(std::floor(std::clamp(crossing, -1e9, 1e9)));
+      while (!inside(x)) --x;
+      while (inside(x + 1)) ++x;
+      hi = std::min(hi, x);
+    }
+    if (lo > hi) return false;
   }
-  if (lo > hi) return false;
   first = static_cast<int32_t>(lo);
   last = static_cast<int32_t>(hi);
   return true;
@@ -166,16 +173,16 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first,
   double px = first + 0.5, py = y + 0.5;
   int64_t u = 0, du = 0, v = 0, dv = 0;
   if constexpr (kSampling != Sampling::None) {
-    u = std::llround(t.u.At(px, py) * 65536);
-    du = std::llround(t.u.a * 65536);
-    v = std::llround(t.v.At(px, py) * 65536);
-    dv = std::llround(t.v.a * 65536);
+    u = Round(t.u.At(px, py) * 65536);
+    du = Round(t.u.a * 65536);
+    v = Round(t.v.At(px, py) * 65536);
+    dv = Round(t.v.a * 65536);
   }
   int64_t channel[4] = {}, step[4] = {};
   if constexpr (!kFlat)
     for (int i = 0; i < 4; ++i) {
-      channel[i] = std::llround(t.color[i].At(px, py) * 65536);
-      step[i] = std::llround(t.color[i].a * 65536);
+      channel[i] = Round(t.color[i].At(px, py) * 65536);
+      step[i] = Round(t.color[i].a * 65536);
     }
   if constexpr (kSampling == Sampling::None) {
     DrawPixels<kSampling, kFlat, kRules, true>(t, tile, rowStart, first, last, u, du, v, dv, channel, step);
@@ -363,8 +370,8 @@ class Preparation {
     for (int i = 0; i < 3; ++i) {
       p[i] = Vector2(std::clamp(v[i]->position.x, -kGuardBand, kGuardBand), std::clamp(v[i]->position.y, -kGuardBand, kGuardBand));
       if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y)) return;
-      X[i] = std::llround(static_cast<double>(p[i].x) * kSubpixels);
-      Y[i] = std::llround(static_cast<double>(p[i].y) * kSubpixels);
+      X[i] = Round(static_cast<double>(p[i].x) * kSubpixels);
+      Y[i] = Round(static_cast<double>(p[i].y) * kSubpixels);
     }
     int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
     if (area == 0) return;
