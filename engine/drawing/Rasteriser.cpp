@@ -94,16 +94,18 @@ bool SpanOf(const Triangle& t, int32_t y, int32_t& first, int32_t& last) {
       if (k < e.bias) return false;
       continue;
     }
+    // Within the triangle's columns (one beyond on each side), so the corrections stay short.
     double crossing = (static_cast<double>(e.bias - k) / static_cast<double>(e.a) - 128) / 256;
+    crossing = std::clamp(crossing, static_cast<double>(t.xMin - 1), static_cast<double>(t.xMax + 1));
     if (e.a > 0) {  // inside from the crossing rightwards
-      int64_t x = static_cast<int64_t>(std::ceil(std::clamp(crossing, -1e9, 1e9)));
-      while (!inside(x)) ++x;
-      while (inside(x - 1)) --x;
+      auto x = static_cast<int64_t>(std::ceil(crossing));
+      while (x <= t.xMax && !inside(x)) ++x;
+      while (x > t.xMin && inside(x - 1)) --x;
       lo = std::max(lo, x);
     } else {  // inside up to the crossing
-      int64_t x = static_cast<int64_t>(std::floor(std::clamp(crossing, -1e9, 1e9)));
-      while (!inside(x)) --x;
-      while (inside(x + 1)) ++x;
+      auto x = static_cast<int64_t>(std::floor(crossing));
+      while (x >= t.xMin && !inside(x)) --x;
+      while (x < t.xMax && inside(x + 1)) ++x;
       hi = std::min(hi, x);
     }
     if (lo > hi) return false;
