@@ -22,6 +22,8 @@ constexpr double kSubpixels = 256;     // fixed-point steps per pixel of the edg
 constexpr float kGuardBand = 1 << 20;  // vertices beyond this many pixels are pulled in
 
 enum class Sampling { None, Nearest, Bilinear };
+// How a triangle's colour varies: white everywhere (texels as they are), one colour, or interpolated.
+enum class Tint { White, Flat, Varying };
 
 // One edge's test: a pixel centre (X, Y in subpixels) lies inside when a X + b Y + c >= bias.
 struct Edge {
@@ -137,16 +139,15 @@ bool PassRules(const Rules& rules, uint32_t src, uint8_t* maskBits, uint8_t* ste
   return rules.colorWrite;
 }
 
-template <Sampling kSampling, bool kFlat, bool kRules, bool kInside>
+template <Sampling kSampling, Tint kTint, bool kRules, bool kInside>
 void DrawPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last, int64_t u,
                 int64_t du, int64_t v, int64_t dv, const int64_t (&start)[4], const int64_t (&step)[4]) {
   Color32* out = tile.pixels + rowStart;
   int64_t channel[4] = {start[0], start[1], start[2], start[3]};
-  uint32_t flat = t.flat;
-  bool white = kFlat && flat == 0xFFFFFFFFu;
+  const uint32_t flat = t.flat;
   for (int32_t x = first; x <= last; ++x) {
     uint32_t tint = flat;
-    if constexpr (!kFlat) {
+    if constexpr (kTint == Tint::Varying) {
       tint = static_cast<uint32_t>(ClampByte(channel[0])) | static_cast<uint32_t>(ClampByte(channel[1])) << 8 |
              static_cast<uint32_t>(ClampByte(channel[2])) << 16 | static_cast<uint32_t>(ClampByte(channel[3])) << 24;
       for (int i = 0; i < 4; ++i) channel[i] += step[i];
@@ -154,7 +155,7 @@ void DrawPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_
     uint32_t src = tint;
     if constexpr (kSampling != Sampling::None) {
       uint32_t texel = Fetch<kSampling, kInside>(*t.sampler, u, v);
-      src = white ? texel : Modulate(texel, tint);
+      src = kTint == Tint::White ? texel : Modulate(texel, tint);
       u += du;
       v += dv;
     }
@@ -169,7 +170,7 @@ void DrawPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_
   }
 }
 
-template <Sampling kSampling, bool kFlat, bool kRules>
+template <Sampling kSampling, Tint kTint, bool kRules>
 void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last) {
   size_t rowStart = static_cast<size_t>(y - tile.firstRow) * static_cast<size_t>(tile.width);
   double px = first + 0.5, py = y + 0.5;
@@ -181,19 +182,19 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first,
     dv = Round(t.v.a * 65536);
   }
   int64_t channel[4] = {}, step[4] = {};
-  if constexpr (!kFlat)
+  if constexpr (kTint == Tint::Varying)
     for (int i = 0; i < 4; ++i) {
       channel[i] = Round(t.color[i].At(px, py) * 65536);
       step[i] = Round(t.color[i].a * 65536);
     }
   if constexpr (kSampling == Sampling::None) {
-    DrawPixels<kSampling, kFlat, kRules, true>(t, tile, rowStart, first, last, u, du, v, dv, channel, step);
+    DrawPixels<kSampling, kTint, kRules, true>(t, tile, rowStart, first, last, u, du, v, dv, channel, step);
   } else {
     // The reads that stay inside the texture skip the wrapping: the middle of the span, as a rule.
     int32_t inFirst = 0, inLast = -1;
     t.sampler->InsideSteps(u, v, du, dv, last - first + 1, kSampling == Sampling::Bilinear, inFirst, inLast);
     if (inFirst > inLast) {
-      DrawPixels<kSampling, kFlat, kRules, false>(t, tile, rowStart, first, last, u, du, v, dv, channel, step);
+      DrawPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first, last, u, du, v, dv, channel, step);
       return;
     }
     auto advance = [&](int32_t steps) {
@@ -202,29 +203,31 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first,
       for (int i = 0; i < 4; ++i) channel[i] += step[i] * steps;
     };
     if (inFirst > 0)
-      DrawPixels<kSampling, kFlat, kRules, false>(t, tile, rowStart, first, first + inFirst - 1, u, du, v, dv, channel, step);
+      DrawPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first, first + inFirst - 1, u, du, v, dv, channel, step);
     advance(inFirst);
-    DrawPixels<kSampling, kFlat, kRules, true>(t, tile, rowStart, first + inFirst, first + inLast, u, du, v, dv, channel, step);
+    DrawPixels<kSampling, kTint, kRules, true>(t, tile, rowStart, first + inFirst, first + inLast, u, du, v, dv, channel, step);
     advance(inLast - inFirst + 1);
     if (first + inLast < last)
-      DrawPixels<kSampling, kFlat, kRules, false>(t, tile, rowStart, first + inLast + 1, last, u, du, v, dv, channel, step);
+      DrawPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first + inLast + 1, last, u, du, v, dv, channel, step);
   }
 }
 
-template <Sampling kSampling, bool kFlat>
+template <Sampling kSampling, Tint kTint>
 void DrawSpanWithRules(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last) {
   if (t.rules)
-    DrawSpan<kSampling, kFlat, true>(t, tile, y, first, last);
+    DrawSpan<kSampling, kTint, true>(t, tile, y, first, last);
   else
-    DrawSpan<kSampling, kFlat, false>(t, tile, y, first, last);
+    DrawSpan<kSampling, kTint, false>(t, tile, y, first, last);
 }
 
 template <Sampling kSampling>
 void DrawSpanOfKind(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last) {
-  if (t.flatColor)
-    DrawSpanWithRules<kSampling, true>(t, tile, y, first, last);
+  if (!t.flatColor)
+    DrawSpanWithRules<kSampling, Tint::Varying>(t, tile, y, first, last);
+  else if (t.flat == 0xFFFFFFFFu && kSampling != Sampling::None)
+    DrawSpanWithRules<kSampling, Tint::White>(t, tile, y, first, last);
   else
-    DrawSpanWithRules<kSampling, false>(t, tile, y, first, last);
+    DrawSpanWithRules<kSampling, Tint::Flat>(t, tile, y, first, last);
 }
 
 void DrawRows(const Triangle& t, const TileRows& tile, int32_t rowEnd) {
