@@ -19,8 +19,10 @@
 #include "engine/testing/WorldTest.hpp"
 #include "engine/threads/ThreadPool.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Mask.hpp"
+#include "engine/ui/RawImage.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace Engine {
@@ -89,6 +91,24 @@ TEST_F(DrawingTest, ACameraCanvasSortsAsOneItemAtItsPlane) {
   EXPECT_EQ(IdsOf(Render::BuildSnapshot(*camera)),
             (std::vector<int32_t>{behind->instanceId(), first->instanceId(), second->instanceId(), over->instanceId()}));
   EXPECT_TRUE(Render::BuildOverlaySnapshot(100, 100).items.empty());
+}
+
+TEST_F(DrawingTest, ARawImageShowsItsUvRectAndACanvasGroupFadesItsSubtree) {
+  SetScreenSize(40, 20);
+  Canvas* canvas = OverlayCanvas();
+  // Left half red, right half blue; the raw image shows only the right half.
+  Texture2D* halves = Picture(2, 1, [](int32_t x, int32_t) { return x == 0 ? Color32(255, 0, 0, 255) : Color32(0, 0, 255, 255); });
+  auto* raw = UiObject("Raw", canvas->transform(), {20, 20}, {-10, 0})->AddComponent<RawImage>();
+  raw->set_texture(halves);
+  raw->set_uvRect(Rect(0.5f, 0, 0.5f, 1));
+  GameObject* faded = UiObject("Faded", canvas->transform(), {20, 20}, {10, 0});
+  faded->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  UiObject("White", faded->transform(), {20, 20})->AddComponent<Image>();
+  Step();
+
+  Images::ImageData screen = Drawing::CaptureScreen();
+  EXPECT_EQ(PixelOf(screen, 2, 10), Color32(0, 0, 255, 255));
+  EXPECT_EQ(PixelOf(screen, 30, 10), Color32(128, 128, 128, 255)) << "half-transparent white over black";
 }
 
 TEST_F(DrawingTest, TheSamePicturesAgainAndWithAnyPoolSize) {
