@@ -41,9 +41,8 @@ class CanvasWalk {
         if (!nested->isActiveAndEnabled() || nested->overrideSorting()) return;
     ApplyGroups(object, state);
     ApplyRectMasks(object, state);
-    graphics_.clear();
-    object.GetComponents(graphics_);
-    std::vector<Graphic*> graphics = graphics_;
+    std::vector<Graphic*> graphics;  // a list per object: the subtree's walk needs its own
+    object.GetComponents(graphics);
     const Mask* mask = object.GetComponent<Mask>();
     bool masking = mask && mask->MaskEnabled();
     int32_t maskItem = -1;
@@ -180,7 +179,6 @@ class CanvasWalk {
   const Canvas& canvas_;
   int32_t sortingOrder_;
   float depth_;
-  std::vector<Graphic*> graphics_;
 };
 
 }  // namespace

@@ -18,7 +18,8 @@ namespace Engine::Drawing {
 void RenderToTarget(Camera& camera);
 // The screen: black, then every enabled camera without a target texture by depth (then instance id),
 // each clearing its viewport as its clear flags ask (the screen is opaque, so its background alpha
-// counts as 1), then the overlay canvases; top row first, every pixel opaque.
+// counts as 1), then the overlay canvases; top row first, every pixel opaque. UI meshes are drawn as
+// the last end-of-frame step built them.
 Images::ImageData CaptureScreen();
 
 // Where WriteShot puts its pictures for the current World; empty turns shots off.
