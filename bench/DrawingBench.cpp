@@ -20,7 +20,9 @@
 #include "engine/files/Files.hpp"
 #include "engine/images/Images.hpp"
 #include "engine/registration/RegisterEngineComponents.hpp"
+#include "engine/render/RenderTexture.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/threads/ThreadPool.hpp"
@@ -278,5 +280,77 @@ void DrawFloorWithSdlSoftwareRenderer(benchmark::State& state) {
   KeepPicture(own, "floor-without-text");
 }
 BENCHMARK(DrawFloorWithSdlSoftwareRenderer)->Unit(benchmark::kMillisecond);
+
+// Small scenes of what the golden pictures check, each drawn by both into a 160 × 120 target: the
+// counters are SDL's share of pixels beyond 2/255 of the engine's picture.
+class SmallScene {
+ public:
+  explicit SmallScene(Color background) : world_(World::Create()) {
+    RegisterEngineComponents(*world_);
+    camera_ = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera_->transform()->set_position({0, 0, -10});
+    camera_->set_orthographic(true);
+    camera_->set_orthographicSize(3);
+    camera_->set_clearFlags(CameraClearFlags::SolidColor);
+    camera_->set_backgroundColor(background);
+    camera_->set_targetTexture(RenderTexture::New(160, 120));
+  }
+
+  SpriteRenderer* Sprite(Engine::Sprite* sprite, Vector3 position, Color color, int32_t order) {
+    auto* renderer = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    renderer->transform()->set_position(position);
+    renderer->set_sprite(sprite);
+    renderer->set_color(color);
+    renderer->set_sortingOrder(order);
+    return renderer;
+  }
+
+  double SdlShareBeyond() {
+    world_->Step(0.02f);
+    Render::RenderSnapshot snapshot = Render::BuildSnapshot(*camera_);
+    SdlDrawing sdl(snapshot);
+    sdl.Draw();
+    return ShareBeyondTolerance(sdl.Pixels(), DrawOwn(snapshot, nullptr, 1));
+  }
+
+ private:
+  std::unique_ptr<World> world_;
+  Camera* camera_ = nullptr;
+};
+
+void CompareWithSdlOnTheGoldenKindsOfScene(benchmark::State& state) {
+  double alpha = 0, masks = 0, sliced = 0;
+  for (auto _ : state) {
+    {
+      SmallScene scene({0, 0, 0, 0});  // half-transparent sprites over a clear target
+      Engine::Sprite* plain = Sprite::Create(nullptr, Rect(0, 0, 40, 40), {0.5f, 0.5f}, 10);
+      scene.Sprite(plain, {-1, 0, 0}, {1, 0, 0, 0.5f}, 0);
+      scene.Sprite(plain, {1, 0.5f, 0}, {0, 0, 1, 0.5f}, 1);
+      alpha = scene.SdlShareBeyond();
+    }
+    {
+      SmallScene scene({0.5f, 0.7f, 0.9f, 1});  // a red sprite shown only inside a round mask
+      auto* mask = GameObject::Create("Mask")->AddComponent<SpriteMask>();
+      mask->set_sprite(Sprite::Create(KindPicture({255, 255, 255, 255}, 16), Rect(0, 0, 16, 16), {0.5f, 0.5f}, 8));
+      scene.Sprite(Sprite::Create(nullptr, Rect(0, 0, 60, 60), {0.5f, 0.5f}, 20), {0.5f, 0, 0}, {0.9f, 0.2f, 0.1f, 1}, 0)
+          ->set_maskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+      masks = scene.SdlShareBeyond();
+    }
+    {
+      SmallScene scene({0.5f, 0.7f, 0.9f, 1});  // a sliced sprite of a bilinear picture, stretched
+      Texture2D* frame = KindPicture({240, 220, 160, 255}, 12);
+      frame->set_filterMode(FilterMode::Bilinear);
+      SpriteRenderer* renderer = scene.Sprite(Sprite::Create(frame, Rect(0, 0, 12, 12), {0.5f, 0.5f}, 8, {4, 4, 4, 4}),
+                                              {0, 0, 0}, Color::white, 0);
+      renderer->set_drawMode(SpriteDrawMode::Sliced);
+      renderer->set_size({6, 4});
+      sliced = scene.SdlShareBeyond();
+    }
+  }
+  state.counters["alpha_beyond_2_of_255"] = alpha;
+  state.counters["masks_beyond_2_of_255"] = masks;
+  state.counters["sliced_beyond_2_of_255"] = sliced;
+}
+BENCHMARK(CompareWithSdlOnTheGoldenKindsOfScene)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
