@@ -86,25 +86,26 @@ struct Floor {
     auto* wall = GameObject::Create("Backdrop")->AddComponent<SpriteRenderer>();
     wall->set_sprite(Sprite::Create(backdrop, Rect(16, 16, 32, 32), {0.5f, 0.5f}, 2.5f));
     wall->set_sortingOrder(-100);
-    const Color32 kinds[] = {{230, 80, 60, 255}, {60, 160, 220, 255}, {250, 200, 40, 255}, {90, 190, 90, 255},
+    const Color32 kinds[] = {{230, 80, 60, 255},  {60, 160, 220, 255}, {250, 200, 40, 255},  {90, 190, 90, 255},
                              {180, 90, 200, 255}, {240, 140, 40, 255}, {120, 120, 120, 255}, {40, 200, 190, 255}};
     std::vector<Sprite*> props;
-    for (size_t i = 0; i < 8; ++i) props.push_back(Sprite::Create(KindPicture(kinds[i], 32), Rect(0, 0, 32, 32), {0.5f, 0.5f}, 40));
+    for (size_t i = 0; i < 8; ++i)
+      props.push_back(Sprite::Create(KindPicture(kinds[i], 32), Rect(0, 0, 32, 32), {0.5f, 0.5f}, 40));
     uint32_t seed = 12345;
     auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
     for (int32_t i = 0; i < 400; ++i) {
       auto* prop = GameObject::Create("Prop")->AddComponent<SpriteRenderer>();
       prop->set_sprite(props[static_cast<size_t>(i) % props.size()]);
       float scale = 0.3f + static_cast<float>(next() % 1000) / 833.0f;  // 24 to 120 pixels
-      prop->transform()->set_position({static_cast<float>(next() % 1280) / 100.0f - 6.4f,
-                                       static_cast<float>(next() % 620) / 100.0f - 2.6f, 0});
+      prop->transform()->set_position(
+          {static_cast<float>(next() % 1280) / 100.0f - 6.4f, static_cast<float>(next() % 620) / 100.0f - 2.6f, 0});
       prop->transform()->set_localScale({scale, scale, 1});
       prop->set_sortingOrder(static_cast<int32_t>(next() % 10));
     }
 
     Canvas* canvas = GameObject::Create("Dock")->AddComponent<Canvas>();
-    Sprite* panel = Sprite::Create(KindPicture({250, 250, 250, 230}, 32), Rect(0, 0, 32, 32), {0.5f, 0.5f}, 100,
-                                   {8, 8, 8, 8});
+    Sprite* panel =
+        Sprite::Create(KindPicture({250, 250, 250, 230}, 32), Rect(0, 0, 32, 32), {0.5f, 0.5f}, 100, {8, 8, 8, 8});
     auto* bar = UiRect(canvas->transform(), {0.5f, 0}, {1000, 110}, {0, 60})->gameObject()->AddComponent<Image>();
     bar->set_sprite(panel);
     bar->set_type(Image::Type::Sliced);
@@ -124,7 +125,8 @@ struct Floor {
     Render::RenderSnapshot snapshot = Render::BuildSnapshot(*camera);
     Render::RenderSnapshot overlay = Render::BuildOverlaySnapshot(kWidth, kHeight);
     // One list: the overlay's items after the camera's, their indices moved past the camera's vertices.
-    auto vertexBase = static_cast<uint32_t>(snapshot.vertices.size()), indexBase = static_cast<uint32_t>(snapshot.indices.size());
+    auto vertexBase = static_cast<uint32_t>(snapshot.vertices.size()),
+         indexBase = static_cast<uint32_t>(snapshot.indices.size());
     auto glyphBase = static_cast<uint32_t>(snapshot.glyphs.size());
     for (Render::DrawItem item : overlay.items) {
       item.firstIndex += indexBase;
@@ -170,13 +172,15 @@ class SdlDrawing {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     for (const Render::DrawItem& item : snapshot_.items) {
-      if (item.kind == Render::DrawItemKind::Text || item.kind == Render::DrawItemKind::Text3D || !item.colorWrite) continue;
+      if (item.kind == Render::DrawItemKind::Text || item.kind == Render::DrawItemKind::Text3D || !item.colorWrite)
+        continue;
       vertices.clear();
       indices.clear();
       for (uint32_t i = 0; i < item.indexCount; ++i) {
         const Render::DrawVertex& v = snapshot_.vertices[snapshot_.indices[item.firstIndex + i]];
         Color32 c(v.color);
-        vertices.push_back({{v.position.x, static_cast<float>(snapshot_.height) - v.position.y}, {c.r, c.g, c.b, c.a},
+        vertices.push_back({{v.position.x, static_cast<float>(snapshot_.height) - v.position.y},
+                            {c.r, c.g, c.b, c.a},
                             {v.uv.x, 1 - v.uv.y}});
         indices.push_back(static_cast<int>(i));
       }
@@ -191,7 +195,8 @@ class SdlDrawing {
   std::vector<Color32> Pixels() const {
     std::vector<Color32> pixels(static_cast<size_t>(snapshot_.width) * static_cast<size_t>(snapshot_.height));
     for (int32_t y = 0; y < snapshot_.height; ++y) {
-      const auto* row = static_cast<const Color32*>(surface_->pixels) + static_cast<size_t>(snapshot_.height - 1 - y) * (surface_->pitch / 4);
+      const auto* row = static_cast<const Color32*>(surface_->pixels) +
+                        static_cast<size_t>(snapshot_.height - 1 - y) * (surface_->pitch / 4);
       std::copy(row, row + snapshot_.width, pixels.begin() + static_cast<ptrdiff_t>(y) * snapshot_.width);
     }
     return pixels;
@@ -208,7 +213,8 @@ class SdlDrawing {
         flipped.push_back(picture ? picture->pixels()[static_cast<size_t>(y * texture.width() + x)] : Color32());
     SDL_UpdateTexture(sdl, nullptr, flipped.data(), texture.width() * 4);
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(sdl, texture.filterMode() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(sdl,
+                            texture.filterMode() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return sdl;
   }
 
@@ -273,7 +279,8 @@ void DrawFloorWithSdlSoftwareRenderer(benchmark::State& state) {
   state.counters["repeatable"] = sdl.Pixels() == first ? 1 : 0;
   // Against the engine's picture of the same snapshot without its texts.
   Render::RenderSnapshot withoutText = snapshot;
-  std::erase_if(withoutText.items, [](const Render::DrawItem& item) { return item.kind == Render::DrawItemKind::Text; });
+  std::erase_if(withoutText.items,
+                [](const Render::DrawItem& item) { return item.kind == Render::DrawItemKind::Text; });
   std::vector<Color32> own = DrawOwn(withoutText, nullptr, 1);
   state.counters["beyond_2_of_255"] = ShareBeyondTolerance(first, own);
   KeepPicture(first, "floor-sdl");
@@ -332,7 +339,8 @@ void CompareWithSdlOnTheGoldenKindsOfScene(benchmark::State& state) {
       SmallScene scene({0.5f, 0.7f, 0.9f, 1});  // a red sprite shown only inside a round mask
       auto* mask = GameObject::Create("Mask")->AddComponent<SpriteMask>();
       mask->set_sprite(Sprite::Create(KindPicture({255, 255, 255, 255}, 16), Rect(0, 0, 16, 16), {0.5f, 0.5f}, 8));
-      scene.Sprite(Sprite::Create(nullptr, Rect(0, 0, 60, 60), {0.5f, 0.5f}, 20), {0.5f, 0, 0}, {0.9f, 0.2f, 0.1f, 1}, 0)
+      scene
+          .Sprite(Sprite::Create(nullptr, Rect(0, 0, 60, 60), {0.5f, 0.5f}, 20), {0.5f, 0, 0}, {0.9f, 0.2f, 0.1f, 1}, 0)
           ->set_maskInteraction(SpriteMaskInteraction::VisibleInsideMask);
       masks = scene.SdlShareBeyond();
     }

@@ -49,7 +49,8 @@ std::string ShotFileName(std::string_view name, int32_t number) {
 void RenderToTarget(Camera& camera) {
   RenderTexture* target = camera.targetTexture();
   if (!target) return;
-  if (!target->IsCreated() || target->pixels().size() != static_cast<size_t>(target->width()) * static_cast<size_t>(target->height()))
+  if (!target->IsCreated() ||
+      target->pixels().size() != static_cast<size_t>(target->width()) * static_cast<size_t>(target->height()))
     target->Create();
   Draw(Render::BuildSnapshot(camera), target->pixelBuffer());
 }

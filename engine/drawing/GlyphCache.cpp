@@ -51,8 +51,10 @@ class Font {
       for (int column = 0; column < w; ++column) {
         int x = originX + column;
         if (x < 0 || x >= cell.width) continue;
-        size_t index = static_cast<size_t>(cell.height - 1 - top) * static_cast<size_t>(cell.width) + static_cast<size_t>(x);
-        cell.pixels[index].a = coverage[static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(column)];
+        size_t index =
+            static_cast<size_t>(cell.height - 1 - top) * static_cast<size_t>(cell.width) + static_cast<size_t>(x);
+        cell.pixels[index].a =
+            coverage[static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(column)];
       }
     }
   }
@@ -80,7 +82,8 @@ class Font {
 };
 
 uint64_t KeyOf(char32_t character, int32_t width, int32_t height) {
-  return (static_cast<uint64_t>(character) << 22) | (static_cast<uint64_t>(width) << 11) | static_cast<uint64_t>(height);
+  return (static_cast<uint64_t>(character) << 22) | (static_cast<uint64_t>(width) << 11) |
+         static_cast<uint64_t>(height);
 }
 
 }  // namespace

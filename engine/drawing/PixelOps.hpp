@@ -99,8 +99,7 @@ inline int32_t WrapIndex(int32_t i, int32_t n, TextureWrapMode mode) {
       int32_t m = i < 0 ? -i - 1 : i;
       return m < n ? m : n - 1;
     }
-    case TextureWrapMode::Clamp:
-      break;
+    case TextureWrapMode::Clamp: break;
   }
   return i < 0 ? 0 : n - 1;
 }
@@ -150,7 +149,8 @@ struct Sampler {
     uint64_t low, high;
     std::memcpy(&low, static_cast<const void*>(row), 8);
     std::memcpy(&high, static_cast<const void*>(row + width), 8);
-    if (low == high && static_cast<uint32_t>(low) == static_cast<uint32_t>(low >> 32)) return static_cast<uint32_t>(low);
+    if (low == high && static_cast<uint32_t>(low) == static_cast<uint32_t>(low >> 32))
+      return static_cast<uint32_t>(low);
     __m128i zero = _mm_setzero_si128();
     __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row)), zero);
     __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + width)), zero);

@@ -25,7 +25,8 @@ bool Projection::ToPixels(Vector3 world, Vector2& pixels) const {
   Vector4 clip = worldToClip_ * Vector4(world.x, world.y, world.z, 1);
   if (!(clip.w > 1e-6f)) return false;
   float x = clip.x / clip.w, y = clip.y / clip.w;
-  pixels = Vector2(viewport_.x() + (x + 1) * 0.5f * viewport_.width(), viewport_.y() + (y + 1) * 0.5f * viewport_.height());
+  pixels =
+      Vector2(viewport_.x() + (x + 1) * 0.5f * viewport_.width(), viewport_.y() + (y + 1) * 0.5f * viewport_.height());
   return true;
 }
 

@@ -83,7 +83,6 @@ Plane PlaneThrough(const Vector2 (&p)[3], double f0, double f1, double f2) {
   return plane;
 }
 
-
 // The pixel columns [first, last] of row y (pixel centre y + 0.5) inside the triangle. Each edge's
 // bound comes from a floating-point division, then is made exact by the integer test on both sides.
 bool SpanOf(const Triangle& t, int32_t y, int32_t& first, int32_t& last) {
@@ -163,7 +162,8 @@ void DrawPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_
     if constexpr (kRules) {
       size_t at = rowStart + static_cast<size_t>(x);
       uint8_t none = 0;
-      if (!PassRules(*t.rules, src, tile.maskBits ? tile.maskBits + at : &none, tile.stencil ? tile.stencil + at : &none))
+      if (!PassRules(*t.rules, src, tile.maskBits ? tile.maskBits + at : &none,
+                     tile.stencil ? tile.stencil + at : &none))
         continue;
     }
     BlendOver(out[x], src);
@@ -203,12 +203,15 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first,
       for (int i = 0; i < 4; ++i) channel[i] += step[i] * steps;
     };
     if (inFirst > 0)
-      DrawPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first, first + inFirst - 1, u, du, v, dv, channel, step);
+      DrawPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first, first + inFirst - 1, u, du, v, dv, channel,
+                                                  step);
     advance(inFirst);
-    DrawPixels<kSampling, kTint, kRules, true>(t, tile, rowStart, first + inFirst, first + inLast, u, du, v, dv, channel, step);
+    DrawPixels<kSampling, kTint, kRules, true>(t, tile, rowStart, first + inFirst, first + inLast, u, du, v, dv,
+                                               channel, step);
     advance(inLast - inFirst + 1);
     if (first + inLast < last)
-      DrawPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first + inLast + 1, last, u, du, v, dv, channel, step);
+      DrawPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first + inLast + 1, last, u, du, v, dv, channel,
+                                                  step);
   }
 }
 
@@ -236,15 +239,9 @@ void DrawRows(const Triangle& t, const TileRows& tile, int32_t rowEnd) {
     int32_t first = 0, last = 0;
     if (!SpanOf(t, y, first, last)) continue;
     switch (t.sampling) {
-      case Sampling::None:
-        DrawSpanOfKind<Sampling::None>(t, tile, y, first, last);
-        break;
-      case Sampling::Nearest:
-        DrawSpanOfKind<Sampling::Nearest>(t, tile, y, first, last);
-        break;
-      case Sampling::Bilinear:
-        DrawSpanOfKind<Sampling::Bilinear>(t, tile, y, first, last);
-        break;
+      case Sampling::None: DrawSpanOfKind<Sampling::None>(t, tile, y, first, last); break;
+      case Sampling::Nearest: DrawSpanOfKind<Sampling::Nearest>(t, tile, y, first, last); break;
+      case Sampling::Bilinear: DrawSpanOfKind<Sampling::Bilinear>(t, tile, y, first, last); break;
     }
   }
 }
@@ -330,7 +327,7 @@ class Preparation {
     }
     if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
     bool text = item.kind == DrawItemKind::Text || item.kind == DrawItemKind::Text3D;
-    Sampling sampling = !sampler ? Sampling::None
+    Sampling sampling = !sampler                               ? Sampling::None
                         : item.filterMode == FilterMode::Point ? Sampling::Nearest
                                                                : Sampling::Bilinear;
     uint32_t triangles = item.indexCount / 3;
@@ -364,16 +361,19 @@ class Preparation {
     std::shared_ptr<const GlyphCell> cell = GlyphCache::Shared().Cell(character, w, h);
     if (!cell) return nullptr;
     glyphs_.push_back(cell);
-    lastGlyph_ = &samplers_.emplace_back(Sampler{cell->pixels.data(), cell->width, cell->height, TextureWrapMode::Clamp});
+    lastGlyph_ =
+        &samplers_.emplace_back(Sampler{cell->pixels.data(), cell->width, cell->height, TextureWrapMode::Clamp});
     return lastGlyph_;
   }
 
   void Add(const uint32_t* corner, const Sampler* sampler, Sampling sampling, const Rules* rules, const PixelBox& box) {
-    const DrawVertex* v[3] = {&snapshot_.vertices[corner[0]], &snapshot_.vertices[corner[1]], &snapshot_.vertices[corner[2]]};
+    const DrawVertex* v[3] = {&snapshot_.vertices[corner[0]], &snapshot_.vertices[corner[1]],
+                              &snapshot_.vertices[corner[2]]};
     Vector2 p[3];
     int64_t X[3], Y[3];
     for (int i = 0; i < 3; ++i) {
-      p[i] = Vector2(std::clamp(v[i]->position.x, -kGuardBand, kGuardBand), std::clamp(v[i]->position.y, -kGuardBand, kGuardBand));
+      p[i] = Vector2(std::clamp(v[i]->position.x, -kGuardBand, kGuardBand),
+                     std::clamp(v[i]->position.y, -kGuardBand, kGuardBand));
       if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y)) return;
       X[i] = Round(static_cast<double>(p[i].x) * kSubpixels);
       Y[i] = Round(static_cast<double>(p[i].y) * kSubpixels);
@@ -447,9 +447,10 @@ void DrawTile(const RenderSnapshot& snapshot, const Preparation& prepared, std::
   if (snapshot.clearColor) {
     Color32 background(snapshot.background);
     for (int32_t y = std::max(firstRow, scissor.y0); y < std::min(rowEnd, scissor.y1); ++y)
-      std::fill(pixels.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(y) * width + static_cast<size_t>(scissor.x0)),
-                pixels.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(y) * width + static_cast<size_t>(scissor.x1)),
-                background);
+      std::fill(
+          pixels.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(y) * width + static_cast<size_t>(scissor.x0)),
+          pixels.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(y) * width + static_cast<size_t>(scissor.x1)),
+          background);
   }
   size_t cells = static_cast<size_t>(rowEnd - firstRow) * width;
   std::vector<uint8_t> maskBits(prepared.usesMasks() ? cells : 0), stencil(prepared.usesStencil() ? cells : 0);

@@ -100,8 +100,7 @@ class CameraView {
     if (!canvas.isActiveAndEnabled() || !(canvas.isRootCanvas() || canvas.overrideSorting())) return;
     float depth = 0;
     switch (canvas.effectiveMode()) {
-      case RenderMode::ScreenSpaceOverlay:
-        return;
+      case RenderMode::ScreenSpaceOverlay: return;
       case RenderMode::ScreenSpaceCamera:
         if (canvas.rootCanvas()->worldCamera() != &camera_) return;
         depth = canvas.rootCanvas()->planeDistance();

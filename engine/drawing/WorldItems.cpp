@@ -97,14 +97,15 @@ void AddSpriteGeometry(SnapshotWriter& writer, const Sprite& sprite, SpriteDrawM
     return;
   }
   Vector2 rectSize = sprite.rect().size();
-  Vector2 pivot(rectSize.x > 0 ? sprite.pivot().x / rectSize.x : 0.5f, rectSize.y > 0 ? sprite.pivot().y / rectSize.y : 0.5f);
+  Vector2 pivot(rectSize.x > 0 ? sprite.pivot().x / rectSize.x : 0.5f,
+                rectSize.y > 0 ? sprite.pivot().y / rectSize.y : 0.5f);
   Vector2 min = -Vector2::Scale(size, pivot), max = min + size;
   auto [left, right] = FitBorders(frame.borders.x, frame.borders.z, size.x);
   auto [bottom, top] = FitBorders(frame.borders.y, frame.borders.w, size.y);
   const Vector4& ub = frame.uvBorders;
-  AddGrid(writer, {min.x, min.x + left, max.x - right, max.x}, {uv.xMin(), uv.xMin() + ub.x, uv.xMax() - ub.z, uv.xMax()},
-          {min.y, min.y + bottom, max.y - top, max.y}, {uv.yMin(), uv.yMin() + ub.y, uv.yMax() - ub.w, uv.yMax()}, color,
-          flip);
+  AddGrid(writer, {min.x, min.x + left, max.x - right, max.x},
+          {uv.xMin(), uv.xMin() + ub.x, uv.xMax() - ub.z, uv.xMax()}, {min.y, min.y + bottom, max.y - top, max.y},
+          {uv.yMin(), uv.yMin() + ub.y, uv.yMax() - ub.w, uv.yMax()}, color, flip);
 }
 
 // Normalised direction of a band at a point, in pixels; zero where the points coincide.

@@ -57,9 +57,7 @@ void Window::Handle(const void* raw) {
   };
   InputEvent input;
   switch (event.type) {
-    case SDL_QUIT:
-      closeRequested_ = true;
-      return;
+    case SDL_QUIT: closeRequested_ = true; return;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         width_ = event.window.data1;
@@ -92,8 +90,7 @@ void Window::Handle(const void* raw) {
       input.down = event.type == SDL_KEYDOWN;
       pending_.push_back(input);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -77,7 +77,8 @@ Images::ImageData PictureOf(const RenderTexture& texture) {
 
 Color32 PixelOf(const Images::ImageData& image, int32_t x, int32_t yFromBottom) {
   size_t index = (static_cast<size_t>(image.height - 1 - yFromBottom) * static_cast<size_t>(image.width) +
-                  static_cast<size_t>(x)) * 4;
+                  static_cast<size_t>(x)) *
+                 4;
   return {image.rgba[index], image.rgba[index + 1], image.rgba[index + 2], image.rgba[index + 3]};
 }
 

@@ -88,8 +88,8 @@ TEST_F(DrawingTest, ACameraCanvasSortsAsOneItemAtItsPlane) {
   auto* second = UiObject("Second", canvas->transform(), {10, 10})->AddComponent<Image>();
   Step();
 
-  EXPECT_EQ(IdsOf(Render::BuildSnapshot(*camera)),
-            (std::vector<int32_t>{behind->instanceId(), first->instanceId(), second->instanceId(), over->instanceId()}));
+  EXPECT_EQ(IdsOf(Render::BuildSnapshot(*camera)), (std::vector<int32_t>{behind->instanceId(), first->instanceId(),
+                                                                         second->instanceId(), over->instanceId()}));
   EXPECT_TRUE(Render::BuildOverlaySnapshot(100, 100).items.empty());
 }
 
@@ -97,7 +97,8 @@ TEST_F(DrawingTest, ARawImageShowsItsUvRectAndACanvasGroupFadesItsSubtree) {
   SetScreenSize(40, 20);
   Canvas* canvas = OverlayCanvas();
   // Left half red, right half blue; the raw image shows only the right half.
-  Texture2D* halves = Picture(2, 1, [](int32_t x, int32_t) { return x == 0 ? Color32(255, 0, 0, 255) : Color32(0, 0, 255, 255); });
+  Texture2D* halves =
+      Picture(2, 1, [](int32_t x, int32_t) { return x == 0 ? Color32(255, 0, 0, 255) : Color32(0, 0, 255, 255); });
   auto* raw = UiObject("Raw", canvas->transform(), {20, 20}, {-10, 0})->AddComponent<RawImage>();
   raw->set_texture(halves);
   raw->set_uvRect(Rect(0.5f, 0, 0.5f, 1));
@@ -114,13 +115,17 @@ TEST_F(DrawingTest, ARawImageShowsItsUvRectAndACanvasGroupFadesItsSubtree) {
 TEST_F(DrawingTest, TheSamePicturesAgainAndWithAnyPoolSize) {
   SetScreenSize(320, 200);
   OrthographicCamera(nullptr, 5, {0.3f, 0.5f, 0.7f, 1});
-  Texture2D* checker = Picture(8, 8, [](int32_t x, int32_t y) {
-    return Color32(static_cast<uint8_t>(x * 30), static_cast<uint8_t>(y * 30), 200, static_cast<uint8_t>(120 + x * 16));
-  }, FilterMode::Bilinear);
+  Texture2D* checker = Picture(
+      8, 8,
+      [](int32_t x, int32_t y) {
+        return Color32(static_cast<uint8_t>(x * 30), static_cast<uint8_t>(y * 30), 200,
+                       static_cast<uint8_t>(120 + x * 16));
+      },
+      FilterMode::Bilinear);
   for (int32_t i = 0; i < 60; ++i) {
-    SpriteRenderer* sprite = SpriteAt(SpriteOf(checker, 5 + static_cast<float>(i % 7)),
-                                      {static_cast<float>(i % 10) - 5.0f, static_cast<float>(i / 10) - 3.0f, 0},
-                                      {1, 1, 1, 0.7f}, i % 3);
+    SpriteRenderer* sprite =
+        SpriteAt(SpriteOf(checker, 5 + static_cast<float>(i % 7)),
+                 {static_cast<float>(i % 10) - 5.0f, static_cast<float>(i / 10) - 3.0f, 0}, {1, 1, 1, 0.7f}, i % 3);
     sprite->transform()->set_rotation(Quaternion::Euler(0, 0, static_cast<float>(i * 13)));
   }
   Canvas* canvas = OverlayCanvas();

@@ -1,7 +1,6 @@
 #include "GoldenImage.hpp"
 
 #include <cstdlib>
-#include <cstdlib>
 #include <optional>
 #include <sstream>
 
@@ -27,7 +26,8 @@ Images::ImageData Difference(const Images::ImageData& golden, const Images::Imag
     if (beyond) {
       p[0] = 255, p[1] = 0, p[2] = 0, p[3] = 255;
     } else {
-      p[0] = static_cast<uint8_t>(p[0] / 4), p[1] = static_cast<uint8_t>(p[1] / 4), p[2] = static_cast<uint8_t>(p[2] / 4), p[3] = 255;
+      p[0] = static_cast<uint8_t>(p[0] / 4), p[1] = static_cast<uint8_t>(p[1] / 4),
+      p[2] = static_cast<uint8_t>(p[2] / 4), p[3] = 255;
     }
   }
   return difference;
@@ -69,8 +69,8 @@ std::string CompareWithGolden(const Images::ImageData& image, const std::string&
   auto y = static_cast<int32_t>((first / 4) / static_cast<size_t>(image.width));
   std::ostringstream text;
   text << name << ": " << beyond << " pixels differ beyond " << kChannelTolerance << "/255, the first at (" << x << ", "
-       << y << ") from the top left: " << Pixel(image, first) << " instead of "
-       << Pixel(*golden, first) << "; the difference is in " << differencePath
+       << y << ") from the top left: " << Pixel(image, first) << " instead of " << Pixel(*golden, first)
+       << "; the difference is in " << differencePath
        << " (GOLDEN_UPDATE=1 rewrites the golden picture once the change is intended)";
   return text.str();
 }

@@ -177,9 +177,12 @@ TEST_F(GoldenSceneTest, Mesh) {
   square->set_triangles({0, 1, 2, 2, 3, 0});
   quad->gameObject()->AddComponent<MeshFilter>()->set_sharedMesh(square);
   Material* material = Material::New("Unlit/Texture");
-  material->set_mainTexture(Picture(2, 2, [](int32_t x, int32_t y) {
-    return Color32(static_cast<uint8_t>(x * 255), static_cast<uint8_t>(y * 255), 128, 255);
-  }, FilterMode::Bilinear));
+  material->set_mainTexture(Picture(
+      2, 2,
+      [](int32_t x, int32_t y) {
+        return Color32(static_cast<uint8_t>(x * 255), static_cast<uint8_t>(y * 255), 128, 255);
+      },
+      FilterMode::Bilinear));
   material->set_color({1, 1, 1, 0.8f});
   quad->set_sharedMaterial(material);
 

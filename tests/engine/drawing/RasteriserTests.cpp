@@ -43,8 +43,8 @@ TEST(Rasteriser, StraightAlphaOverAClearPixelKeepsTheColour) {
 
 TEST(Rasteriser, HugeAndBrokenTrianglesAreDrawnOrSkippedWithoutHanging) {
   float nan = std::numeric_limits<float>::quiet_NaN();
-  RenderSnapshot huge = OneItem(4, 4, {{-1e30f, -1e30f}, {1e30f, -1e30f}, {0, 1e30f}, {0, 0}, {nan, 1}, {2, 2}},
-                                {0, 1, 0, 1});
+  RenderSnapshot huge =
+      OneItem(4, 4, {{-1e30f, -1e30f}, {1e30f, -1e30f}, {0, 1e30f}, {0, 0}, {nan, 1}, {2, 2}}, {0, 1, 0, 1});
   std::vector<Color32> pixels(16);
   Rasterise(huge, pixels);
   for (const Color32& p : pixels) EXPECT_EQ(p, Color32(0, 255, 0, 255));
