@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "DrawingScenes.hpp"
@@ -11,11 +12,13 @@
 #include "engine/drawing/RenderSnapshot.hpp"
 #include "engine/files/Files.hpp"
 #include "engine/images/Images.hpp"
+#include "engine/render/LineRenderer.hpp"
 #include "engine/render/ParticleSystemRenderer.hpp"
 #include "engine/render/RenderTexture.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture2D.hpp"
+#include "engine/render/TrailRenderer.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "engine/threads/ThreadPool.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -73,6 +76,31 @@ TEST_F(DrawingTest, WorldItemsSortByLayerThenOrderThenDistanceAndLeaveOutWhatThe
                                                    layered->instanceId()}));
   EXPECT_EQ(snapshot.width, 100);
   EXPECT_TRUE(snapshot.clearColor);
+}
+
+TEST_F(DrawingTest, BandsRunAcrossTheViewWithTheirWidthInPixels) {
+  Camera* camera = OrthographicCamera(RenderTexture::New(100, 100), 5, {});  // 10 pixels a unit
+  auto* trail = GameObject::Create("Trail")->AddComponent<TrailRenderer>();
+  trail->set_widthMultiplier(0.4f);
+  trail->AddPosition({-2, 0, 0});
+  trail->AddPosition({2, 0, 0});
+  auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+  line->set_useWorldSpace(false);
+  line->transform()->set_position({0, 3, 0});
+  line->SetPositions({{0, 0, 0}, {0, 1, 0}});
+
+  Render::RenderSnapshot snapshot = Render::BuildSnapshot(*camera);
+  ASSERT_EQ(snapshot.items.size(), 2u);
+  const Render::DrawItem& band = snapshot.items[0];
+  EXPECT_EQ(band.kind, Render::DrawItemKind::Trail);
+  EXPECT_EQ(band.indexCount, 6u);
+  Vector2 first = snapshot.vertices[snapshot.indices[band.firstIndex]].position;
+  EXPECT_NEAR(first.x, 70, 1e-3f) << "the band starts at the newest point";
+  EXPECT_NEAR(std::abs(first.y - 50), 2, 1e-3f) << "half of 0.4 units across";
+  const Render::DrawItem& local = snapshot.items[1];
+  EXPECT_EQ(local.kind, Render::DrawItemKind::Line);
+  EXPECT_NEAR(snapshot.vertices[snapshot.indices[local.firstIndex]].position.y, 80, 1e-3f)
+      << "local points move with the object";
 }
 
 TEST_F(DrawingTest, ACameraCanvasSortsAsOneItemAtItsPlane) {
