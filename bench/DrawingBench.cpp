@@ -63,6 +63,16 @@ RectTransform* UiRect(Transform* parent, Vector2 anchor, Vector2 size, Vector2 o
   return rect;
 }
 
+// A camera at (0, 0, -10) seeing 2 × orthographicSize units high, clearing to its colour.
+Camera* OrthographicCamera(float orthographicSize) {
+  auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+  camera->transform()->set_position({0, 0, -10});
+  camera->set_orthographic(true);
+  camera->set_orthographicSize(orthographicSize);
+  camera->set_clearFlags(CameraClearFlags::SolidColor);
+  return camera;
+}
+
 // The floor: a backdrop, 400 props of eight kinds from 24 to 120 pixels, and a dock of eight buttons
 // with a caption.
 struct Floor {
@@ -76,11 +86,7 @@ struct Floor {
     config.threadPoolSize = poolThreads;
     world = World::Create(config);
     RegisterEngineComponents(*world);
-    camera = GameObject::Create("Camera")->AddComponent<Camera>();
-    camera->transform()->set_position({0, 0, -10});
-    camera->set_orthographic(true);
-    camera->set_orthographicSize(3.6f);
-    camera->set_clearFlags(CameraClearFlags::SolidColor);
+    camera = OrthographicCamera(3.6f);
 
     Texture2D* backdrop = KindPicture({200, 190, 170, 255}, 64);
     auto* wall = GameObject::Create("Backdrop")->AddComponent<SpriteRenderer>();
@@ -294,11 +300,7 @@ class SmallScene {
  public:
   explicit SmallScene(Color background) : world_(World::Create()) {
     RegisterEngineComponents(*world_);
-    camera_ = GameObject::Create("Camera")->AddComponent<Camera>();
-    camera_->transform()->set_position({0, 0, -10});
-    camera_->set_orthographic(true);
-    camera_->set_orthographicSize(3);
-    camera_->set_clearFlags(CameraClearFlags::SolidColor);
+    camera_ = OrthographicCamera(3);
     camera_->set_backgroundColor(background);
     camera_->set_targetTexture(RenderTexture::New(160, 120));
   }
