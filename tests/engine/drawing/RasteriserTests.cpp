@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 #include <vector>
+
+#include "engine/drawing/PixelOps.hpp"
 
 namespace Engine::Render {
 namespace {
@@ -22,6 +25,21 @@ RenderSnapshot OneItem(int32_t width, int32_t height, const std::vector<Vector2>
   }
   snapshot.items.push_back(item);
   return snapshot;
+}
+
+TEST(Rasteriser, TheFastBilinearReadGivesTheBytesOfTheWrappingOne) {
+  std::mt19937 random(7);
+  std::vector<Color32> texels(16 * 8);
+  for (Color32& texel : texels)
+    texel = Color32(static_cast<uint8_t>(random()), static_cast<uint8_t>(random()), static_cast<uint8_t>(random()),
+                    static_cast<uint8_t>(random()));
+  Sampler sampler{texels.data(), 16, 8, TextureWrapMode::Repeat};
+  for (int32_t i = 0; i < 10000; ++i) {
+    // Points whose four texels lie inside: x in [0.5, 15.5), y in [0.5, 7.5) texels.
+    int64_t u = 32768 + static_cast<int64_t>(random() % (15 * 65536)),
+            v = 32768 + static_cast<int64_t>(random() % (7 * 65536));
+    ASSERT_EQ(sampler.Bilinear<true>(u, v), sampler.Bilinear<false>(u, v)) << u << ", " << v;
+  }
 }
 
 TEST(Rasteriser, TrianglesSharingAnEdgeCoverEachPixelOnce) {
