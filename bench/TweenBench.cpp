@@ -33,11 +33,12 @@ void Report(benchmark::State& state, int64_t before, int64_t itemsPerIteration) 
   state.SetItemsProcessed(state.iterations() * itemsPerIteration);
 }
 
+// The mutator is a plain function, as the engine's are, which the runner calls as such.
 std::shared_ptr<ft::TweenManager> FloatManager(float* target, float duration) {
   using Target = float*;
   auto tweener = std::make_shared<ft::Tweener<float, Target>>(
       ft::TweenOps::tween(ft::TweenOps::float_, 0.0f, 1.0f, false, ft::Eases::linear, duration), target,
-      [](const float& value, const Target& t, bool isRelative) { *t = isRelative ? *t + value : value; });
+      +[](const float& value, const Target& t, bool isRelative) { *t = isRelative ? *t + value : value; });
   return ft::TweenManager::New(ft::TweenTimeline::single(tweener), ft::TweenManagerLifetime::unbounded(),
                                ft::TweenTime::OnUpdate, ft::TweenManager::Loop::forever());
 }
