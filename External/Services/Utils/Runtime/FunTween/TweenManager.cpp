@@ -51,13 +51,13 @@ TweenManager::~TweenManager() = default;
 reactive::Subject2<Event>& TweenManager::onStartSubject() {
   if (!_onStartSubject) {
     HotFieldChanged();  // a start event may now be due
-    _onStartSubject = std::make_shared<reactive::Subject2<Event>>();
+    _onStartSubject = reactive::MakeDeferringDestruction<reactive::Subject2<Event>>();
   }
   return *_onStartSubject;
 }
 
 reactive::Subject2<Event>& TweenManager::onEndSubject() {
-  if (!_onEndSubject) _onEndSubject = std::make_shared<reactive::Subject2<Event>>();
+  if (!_onEndSubject) _onEndSubject = reactive::MakeDeferringDestruction<reactive::Subject2<Event>>();
   return *_onEndSubject;
 }
 
