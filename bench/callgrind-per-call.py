@@ -19,6 +19,7 @@ def read(path):
     inclusive cost of those calls (summed over every caller)."""
     names = {}
     events = []
+    positions = 1  # position columns before the costs (instr, line or both)
     calls = defaultdict(int)
     inclusive = defaultdict(lambda: None)
     pending = None  # the callee of the last calls= line, whose cost line follows
@@ -37,6 +38,8 @@ def read(path):
             line = line.rstrip("\n")
             if line.startswith("events:"):
                 events = line.split()[1:]
+            elif line.startswith("positions:"):
+                positions = len(line.split()) - 1
             elif line.startswith("fn="):
                 name_of(line[3:])
             elif line.startswith("cfn="):
@@ -45,7 +48,7 @@ def read(path):
                 calls[callee] += int(line.split()[0][6:])
                 pending = callee
             elif pending is not None and line and (line[0].isdigit() or line[0] in "+-*"):
-                costs = [int(x) for x in line.split()[1:]]
+                costs = [int(x) for x in line.split()[positions:]]
                 total = inclusive[pending] or [0] * len(events)
                 for i, cost in enumerate(costs):
                     total[i] += cost
