@@ -16,29 +16,8 @@ class HandleBlocks {
   static void Give(void* block) noexcept { Support::SmallBlocks::Give(block, blockSize); }
 };
 
-// The allocator of a handle made by allocate_shared: its one block comes from HandleBlocks.
+// The allocator of a handle made by allocate_shared: its one block is a small block too.
 template <class T>
-struct HandleAllocator {
-  using value_type = T;
-  HandleAllocator() = default;
-  template <class U>
-  HandleAllocator(const HandleAllocator<U>&) noexcept {}  // NOLINT(google-explicit-constructor)
-
-  T* allocate(std::size_t n) {
-    static_assert(sizeof(T) <= HandleBlocks::blockSize && alignof(T) <= alignof(std::max_align_t));
-    if (n != 1) return static_cast<T*>(::operator new(n * sizeof(T)));
-    return static_cast<T*>(HandleBlocks::Take());
-  }
-  void deallocate(T* p, std::size_t n) noexcept {
-    if (n != 1)
-      ::operator delete(p);
-    else
-      HandleBlocks::Give(p);
-  }
-  template <class U>
-  friend bool operator==(const HandleAllocator&, const HandleAllocator<U>&) {
-    return true;
-  }
-};
+using HandleAllocator = Support::SmallBlockAllocator<T>;
 
 }  // namespace Fablet::core::concurrent::detail

@@ -18,12 +18,13 @@
 #include "External/Services/Utils/Runtime/FunTween/TweenTimeline.hpp"
 #include "External/Services/Utils/Runtime/FunTween/Tweener.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
+#include "TestSupport.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "support/Format.hpp"
 
 namespace {
 
-namespace ft = Fablet::engine::Tween::fun_tween;
+using namespace FunTweenTesting;
 using ft::TweenManager;
 using ft::TweenTimeline;
 using Loop = TweenManager::Loop;
@@ -91,24 +92,6 @@ std::shared_ptr<ft::TweenTimelineElement> MakeTweener(Form form, const ft::Ease&
   }
   return nullptr;
 }
-
-// Hides the TweenTimeline behind the interface, so that the manager takes the general path.
-class Opaque final : public ft::ITweenTimeline {
- public:
-  explicit Opaque(std::shared_ptr<TweenTimeline> inner) : inner_(std::move(inner)) {}
-  float duration() const override { return inner_->duration(); }
-  void setRelativeTimePassed(float p, float t, bool f, bool a, bool exit, bool reset) override {
-    inner_->setRelativeTimePassed(p, t, f, a, exit, reset);
-  }
-  bool asApplyStateAt(ft::IApplyStateAt*& applier) override { return inner_->asApplyStateAt(applier); }
-  void applyStateAt(float time) override { inner_->applyStateAt(time); }
-  float timePassed() const override { return inner_->timePassed(); }
-  void set_timePassed(float value) override { inner_->set_timePassed(value); }
-  void setTimePassed(float t, bool a) override { inner_->setTimePassed(t, a); }
-
- private:
-  std::shared_ptr<TweenTimeline> inner_;
-};
 
 // One case played either way: the main manager and a partner the changes may reach.
 struct Played {
