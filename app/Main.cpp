@@ -1,9 +1,7 @@
 #include <vector>
 
-#include "External/Services/Utils/Runtime/persistence/ParallelJsonReader.hpp"
+#include "app/ProgramSetup.hpp"
 #include "app/SelfCheck.hpp"
-#include "app/ServicesBoot.hpp"
-#include "engine/core/World.hpp"
 #include "engine/runner/RunWorld.hpp"
 #include "engine/runner/RunnerOptions.hpp"
 
@@ -17,9 +15,6 @@ int main(int argc, char** argv) {
   if (auto exitCode = Engine::RunnerOptions::ReadCommandLine(static_cast<int>(args.size()), args.data(), options))
     return *exitCode;
   PlayHouse::PrintSelfCheck();
-  options.setup = [](Engine::World& world) {
-    PlayHouse::SetUpServicesBoot(world);
-    ParallelJsonReader::RegisterLoadHook();
-  };
+  options.setup = PlayHouse::SetUpProgram;
   return Engine::RunWorld(options);
 }

@@ -6,9 +6,10 @@ class World;
 
 namespace PlayHouse {
 
-// The program's setup: the demo's, the UI's and the app services' components, and the boot scene "Boot" (the
-// start-up registry with its parents) loaded beside the first scene once that has loaded, so the
-// services start in every run of the program.
+// The program's setup: every component content can name (RegisterEverything) and the demo's, the app
+// services' hook before the first scene loads, and the boot scene "Boot" (the start-up registry with
+// its parents) loaded beside the first scene once that has loaded, so the services start in every run
+// of the program.
 void SetUpServicesBoot(Engine::World& world);
 
 }  // namespace PlayHouse

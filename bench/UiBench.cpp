@@ -1,8 +1,9 @@
-// The UI's per-frame costs: raycasting a pointer over a canvas of many graphics, and rebuilding a
-// vertical layout of many children.
+// The UI's per-frame costs: raycasting a pointer over a canvas of many graphics, rebuilding a
+// vertical layout of many children, and reading the rich-text markup of a text full of "<".
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
@@ -14,6 +15,7 @@
 #include "engine/ui/LayoutElement.hpp"
 #include "engine/ui/LayoutRebuilder.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/TextMarkup.hpp"
 
 namespace {
 
@@ -53,5 +55,12 @@ void RebuildVerticalLayout(benchmark::State& state) {
   for (auto _ : state) LayoutRebuilder::ForceRebuildLayoutImmediate(group);
 }
 BENCHMARK(RebuildVerticalLayout)->Arg(10)->Arg(100);
+
+// A text of "<" alone, none closed: the markup reader must stay linear in the text's length.
+void ParseMarkupOfUnclosedAngleBrackets(benchmark::State& state) {
+  std::string text(static_cast<size_t>(state.range(0)), '<');
+  for (auto _ : state) benchmark::DoNotOptimize(TextMarkup::Parse(text, true));
+}
+BENCHMARK(ParseMarkupOfUnclosedAngleBrackets)->Arg(10000)->Arg(80000);
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the preferences file decoder: it must refuse or accept without crashing,
-// and whatever it accepts must encode and decode back to the same values.
+// and whatever it keeps must encode and decode back to the same values, with nothing skipped.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,11 +11,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
-  Engine::PreferenceMap values;
   std::string error;
-  if (!Engine::PreferencesFile::Decode(text, values, error)) return 0;
-  Engine::PreferenceMap again;
-  if (!Engine::PreferencesFile::Decode(Engine::PreferencesFile::Encode(values), again, error)) std::abort();
-  if (again.size() != values.size()) std::abort();
+  std::optional<Engine::PreferencesFile::Contents> contents = Engine::PreferencesFile::Decode(text, error);
+  if (!contents) return 0;
+  std::optional<Engine::PreferencesFile::Contents> again =
+      Engine::PreferencesFile::Decode(Engine::PreferencesFile::Encode(contents->values), error);
+  if (!again || !again->skipped.empty() || again->values.size() != contents->values.size()) std::abort();
   return 0;
 }

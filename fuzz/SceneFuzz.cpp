@@ -1,6 +1,6 @@
 // Scene and template files from outside: the text is loaded as a scene and as a template (through
-// the resources, then instantiated), a frame runs, and what is written back reads into the same
-// objects again: the second write gives the first one's text.
+// the resources, then instantiated), a frame runs (colliders are shaped and paired, tweens move), and
+// what is written back reads into the same objects again: the second write gives the first one's text.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +11,8 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/SceneData.hpp"
 #include "engine/core/World.hpp"
+#include "engine/physics2d/Physics2DModule.hpp"
+#include "engine/physics3d/Physics3DModule.hpp"
 #include "engine/runner/DemoComponents.hpp"
 #include "engine/scenes/Content.hpp"
 #include "engine/scenes/Instantiate.hpp"
@@ -18,6 +20,7 @@
 #include "engine/scenes/SceneReader.hpp"
 #include "engine/scenes/SceneWriter.hpp"
 #include "fuzz/FuzzSupport.hpp"
+#include "packages/propertytween/RegisterPropertyTween.hpp"
 
 namespace {
 
@@ -60,6 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text = Fuzz::Text(data, size);
   std::unique_ptr<World> world = World::Create();
   RegisterDemoComponents(world->registry());
+  RegisterPhysics2DModule(*world);
+  RegisterPhysics3DComponents(world->registry());
+  RegisterPropertyTweenComponents(world->registry());
   SceneRoundTrip(*world, text);
   TemplateRoundTrip(text);
   world->Step(0.02f);  // the loaded objects' first frame

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs, and only those that are missing.
-#   install-deps.sh         what the build and the tests need
-#   install-deps.sh --fuzz  that and clang 16 with its libFuzzer and sanitizer runtimes (scripts/fuzz.sh)
+#   install-deps.sh           what the build and the tests need
+#   install-deps.sh --fuzz    that and clang 16 with its libFuzzer and sanitizer runtimes (scripts/fuzz.sh)
+#   install-deps.sh --format  that and clang-format 16, the version .clang-format is written for
 set -euo pipefail
 
 packages=(
@@ -9,10 +10,13 @@ packages=(
   libfmt-dev nlohmann-json3-dev libutfcpp-dev libsimdjson-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libbox2d-dev libcurl4-openssl-dev libstb-dev libcpp-httplib-dev
+  libturbojpeg0-dev libpng-dev
+  zlib1g-dev  # tests only: they deflate their own hostile pictures
   libsigc++-3.0-dev libboost-dev
   libtweeny-dev  # benchmarks only: the peer of bench/TweenBench.cpp
 )
 [[ "${1:-}" == "--fuzz" ]] && packages+=(clang-16 libclang-rt-16-dev llvm-16)
+[[ "${1:-}" == "--format" ]] && packages+=(clang-format-16)
 
 missing=()
 for package in "${packages[@]}"; do

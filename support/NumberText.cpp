@@ -234,7 +234,11 @@ std::string FormatFloating(Float value, std::string_view format, int typeDigits)
   if (spec.kind == Spec::Kind::General && spec.digits <= 0) return DefaultFloating(value, typeDigits, spec.upper);
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-  // The platform first cuts the value to its type's significant digits, then applies the format.
+  // Asked for more significant digits than its type's, the platform gives the value's own digits,
+  // correctly rounded ("G17" of 0.1 is "0.10000000000000001").
+  if (spec.kind == Spec::Kind::General && spec.digits > typeDigits)
+    return GeneralOfRounded(FromScientific(value, spec.digits - 1), spec.digits, spec.upper);
+  // Otherwise it first cuts the value to its type's significant digits, then applies the format.
   return ApplyToDecimal(FromScientific(value, typeDigits - 1), spec, typeDigits);
 }
 

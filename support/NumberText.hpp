@@ -34,7 +34,8 @@ concept FormattableNumber = std::is_arithmetic_v<T> && !std::same_as<T, bool> &&
 
 // Applies one of the system's number formats ("F2", "0.#", "X2", "G7" …) as the platform does; any
 // other format throws FormatException. An empty format, "G" and "G0" give the default text ("g" with
-// a lower-case "e").
+// a lower-case "e"). A float or double is first cut to its type's 7 or 15 significant digits, except
+// for a "G" asking more, which gives the value's own digits ("G17" of 0.1: "0.10000000000000001").
 template <FormattableNumber T>
 std::string FormatNumber(T value, std::string_view format) {
   if constexpr (std::same_as<T, float>)

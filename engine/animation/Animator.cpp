@@ -35,19 +35,25 @@ void Animator::set_runtimeAnimatorController(AnimatorController* controller) {
 void Animator::Awake() { Rebind(); }
 
 void Animator::OnEnable() {
-  if (bound_ != controller_ || rebindOnEnable_) Rebind();
+  if (bound_ != controller_) Rebind();
+  shown_.clear();
   Playback::current().Join(Playback::Track::Animators, *this, *this);
 }
 
 void Animator::OnDisable() {
   Playback::current().Leave(*this);
-  // Reset when enabled again, so a disabled animator keeps showing the pose it was left in.
-  if (!keepStateOnDisable_) rebindOnEnable_ = true;
+  if (keepStateOnDisable_) return;
+  // Reset now rather than when enabled again: components enabled with it, before or after it in
+  // component order, send their parameters in their OnEnable, and those must stay. What it showed
+  // stays readable until then, as a disabled animator leaves its pose.
+  std::vector<LayerState> shown = layers_;
+  Rebind();
+  shown_ = std::move(shown);
 }
 
 void Animator::Rebind() {
   bound_ = controller_;
-  rebindOnEnable_ = false;
+  shown_.clear();
   values_.clear();
   layers_.clear();
   if (!controller_) return;
@@ -148,10 +154,14 @@ bool Animator::HasState(int32_t layer, int32_t stateId) const {
   return ValidLayer(layer) && controller_->StateIndex(layer, stateId) >= 0;
 }
 
-const AnimatorController::State& Animator::StateOf(int32_t layer) const {
-  const LayerState& l = layers_[static_cast<size_t>(layer)];
+const AnimatorController::State& Animator::StateOf(int32_t layer) const { return StateOf(layer, layers_); }
+
+const AnimatorController::State& Animator::StateOf(int32_t layer, const std::vector<LayerState>& layers) const {
+  const LayerState& l = layers[static_cast<size_t>(layer)];
   return controller_->layers()[static_cast<size_t>(layer)].states[static_cast<size_t>(l.state)];
 }
+
+const std::vector<Animator::LayerState>& Animator::Shown() const { return shown_.empty() ? layers_ : shown_; }
 
 void Animator::SwitchTo(int32_t layer, int32_t state, float normalizedTime) {
   LayerState& l = layers_[static_cast<size_t>(layer)];
@@ -199,13 +209,13 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layer) const {
     Console::Error(Support::Format("GetCurrentAnimatorStateInfo: invalid layer index {0}.", layer), ToString());
     return {};
   }
-  const AnimatorController::State& state = StateOf(layer);
-  float normalized = PlaybackFraction(layers_[static_cast<size_t>(layer)].timeNs, state.lengthNs);
+  const AnimatorController::State& state = StateOf(layer, Shown());
+  float normalized = PlaybackFraction(Shown()[static_cast<size_t>(layer)].timeNs, state.lengthNs);
   return AnimatorStateInfo{state.fullPathHash, state.nameHash, state.length, normalized, state.speed, 1.0f, state.loop};
 }
 
 bool Animator::IsInTransition(int32_t layer) const {
-  return ValidLayer(layer) && layers_[static_cast<size_t>(layer)].inTransition;
+  return ValidLayer(layer) && Shown()[static_cast<size_t>(layer)].inTransition;
 }
 
 void Animator::SetStateForTest(int32_t layer, std::string_view state, float normalizedTime, bool inTransition) {

@@ -17,11 +17,12 @@ namespace Engine {
 // played and its time. Nothing is posed. In phase 7 each layer's time advances by the scaled delta
 // time × speed × the state's speed, the clip events crossed in that step call their methods on this
 // object by name, and then at most one transition per layer fires, consuming the triggers its
-// conditions read. Play and CrossFade switch at once. A disabled or deactivated animator keeps its
-// state and parameters until it is enabled again, which brings it back to the controller's defaults
-// (unless keepStateOnDisable was set when it was disabled), so a component that enables with it
-// re-sends its parameters. Unknown parameters, states or a missing controller are console
-// warnings and change nothing; getters then give false, 0 or 0.
+// conditions read. Play and CrossFade switch at once. Disabling or deactivating an animator brings it
+// back to the controller's defaults (unless keepStateOnDisable is set), so what is sent to it while it
+// is off, and what components enabled with it send in their OnEnable whatever their order, holds once
+// it is enabled again; until then its state info still shows the states it was left in, as a disabled
+// animator keeps its pose. Unknown parameters, states or a missing controller are console warnings
+// and change nothing; getters then give false, 0 or 0.
 class Animator final : public Behaviour, public IAdvancing {
  public:
   static constexpr std::string_view typeNamespace = "Engine", typeName = "Animator";
@@ -82,7 +83,8 @@ class Animator final : public Behaviour, public IAdvancing {
   }
   void CrossFade(int32_t stateNameHash, float normalizedTransitionDuration, int32_t layer = -1,
                  float normalizedTimeOffset = kKeepTime);
-  // An invalid layer is a console error and gives the empty info.
+  // While disabled, the state it was left in. An invalid layer is a console error and gives the empty
+  // info.
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int32_t layer) const;
   // False unless SetStateForTest said otherwise; any switch ends it.
   bool IsInTransition(int32_t layer) const;
@@ -128,6 +130,9 @@ class Animator final : public Behaviour, public IAdvancing {
   const Value* Slot(int32_t id, AnimatorControllerParameterType type) const;
   bool ValidLayer(int32_t layer) const;
   const AnimatorController::State& StateOf(int32_t layer) const;
+  const AnimatorController::State& StateOf(int32_t layer, const std::vector<LayerState>& layers) const;
+  // The layers it shows: those it was left in while disabled, else the running ones.
+  const std::vector<LayerState>& Shown() const;
   void SwitchTo(int32_t layer, int32_t state, float normalizedTime);
   void Step(int64_t dtNs);
   void StepLayer(int32_t layer, int64_t dtNs);
@@ -143,7 +148,7 @@ class Animator final : public Behaviour, public IAdvancing {
   std::vector<Value> values_;
   std::vector<LayerState> layers_;
   Handle<AnimatorController> bound_;  // the controller values_ and layers_ were made from
-  bool rebindOnEnable_ = false;       // disabled without keepStateOnDisable
+  std::vector<LayerState> shown_;     // disabled and reset: the layers as they were; else empty
 };
 
 }  // namespace Engine

@@ -4,11 +4,12 @@
 #include <limits>
 
 #include "engine/console/Console.hpp"
+#include "engine/jsonparse/Parse.hpp"
 
 namespace Engine {
 
 const ManifestReader::Json* ManifestReader::Parse(const std::string& text) {
-  document_ = Json::parse(text, nullptr, false);
+  document_ = Engine::Json::ParseOrDiscarded(text);
   if (!document_.is_object()) {
     Fail("a manifest is a JSON object");
     return nullptr;

@@ -69,7 +69,16 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 
 namespace {
 constexpr double kNsPerSecond = 1e9;
+// One particle per nanosecond: an infinite rate reads as this, so that the emission sums stay finite.
+constexpr double kMaxRatePerSecond = 1e9;
+
+// The rate picked from the setting, as particles per second: NaN and negatives emit nothing.
+double EmissionRate(float picked) {
+  return std::isnan(picked) ? 0.0 : std::clamp(static_cast<double>(picked), 0.0, kMaxRatePerSecond);
+}
 }  // namespace
+
+int32_t ParticleSystem::particleLimit() const { return std::clamp(main.maxParticles, 0, kParticleLimit); }
 
 float ParticleSystem::time() const { return Clocks::ToSeconds(timeNs_); }
 
@@ -101,7 +110,7 @@ float ParticleSystem::Pick(const MinMaxCurve& curve, float t) {
 
 void ParticleSystem::EmitParticles(int32_t count) {
   float t = main.duration > 0 ? time() / main.duration : 0.0f;
-  for (int32_t i = 0; i < count && particleCount() < main.maxParticles; ++i)
+  for (int32_t i = 0; i < count && particleCount() < particleLimit(); ++i)
     lifetimes_.push_back(Clocks::ToNanoseconds(std::max(0.0f, Pick(main.startLifetime, t))));
 }
 
@@ -125,10 +134,10 @@ void ParticleSystem::Advance(int64_t dtNs) {
     int64_t span = main.loop ? step : std::clamp<int64_t>(duration - timeNs_, 0, step);
     if (emission.enabled) {
       float t = main.duration > 0 ? time() / main.duration : 0.0f;
-      emitCarry_ += std::max(0.0, static_cast<double>(Pick(emission.rateOverTime, t))) * static_cast<double>(span);
+      emitCarry_ += EmissionRate(Pick(emission.rateOverTime, t)) * static_cast<double>(span);
       double whole = std::floor(emitCarry_ / kNsPerSecond);
       emitCarry_ -= whole * kNsPerSecond;
-      EmitParticles(static_cast<int32_t>(std::min(whole, static_cast<double>(main.maxParticles))));
+      EmitParticles(static_cast<int32_t>(std::min(whole, static_cast<double>(particleLimit()))));
     }
     timeNs_ += step;
     if (timeNs_ >= duration) {

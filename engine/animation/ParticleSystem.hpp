@@ -24,10 +24,12 @@ class FieldVisitor;
 // finish; StopEmittingAndClear removes them at once. The withChildren forms act on this system, then
 // on the systems of the descendants in pre-order. Play on awake starts the system when it is enabled.
 // A Behaviour so that it hears its object's activation; a disabled or inactive system does not
-// advance.
+// advance. Settings from data are taken safely: a NaN or negative rate emits nothing, an infinite
+// one one particle per nanosecond, and at most kParticleLimit particles live whatever maxParticles.
 class ParticleSystem final : public Behaviour, public IAdvancing {
  public:
   static constexpr std::string_view typeNamespace = "Engine", typeName = "ParticleSystem";
+  static constexpr int32_t kParticleLimit = 100000;
 
   struct MainModule {
     float duration = 5;  // seconds
@@ -74,6 +76,8 @@ class ParticleSystem final : public Behaviour, public IAdvancing {
   // Stopped and without live particles.
   bool isStopped() const { return state_ == State::Stopped && lifetimes_.empty(); }
   int32_t particleCount() const { return static_cast<int32_t>(lifetimes_.size()); }
+  // maxParticles within 0 to kParticleLimit: the most particles that live at once.
+  int32_t particleLimit() const;
   // Seconds into the current pass of the duration.
   float time() const;
 

@@ -8,6 +8,7 @@
 
 #include "engine/console/Console.hpp"
 #include "engine/core/Clocks.hpp"
+#include "engine/jsonparse/Parse.hpp"
 
 namespace Engine {
 
@@ -40,7 +41,7 @@ AudioClip::AudioClip(std::string name, float length, int32_t frequency, int32_t 
 
 std::shared_ptr<AudioClip> AudioClip::FromManifest(std::string name, std::string_view manifest, std::string_view path,
                                                  std::string data) {
-  nlohmann::json document = nlohmann::json::parse(manifest, nullptr, false);
+  nlohmann::json document = Json::ParseOrDiscarded(manifest);
   std::optional<double> length = document.is_object() ? NumberAt(document, "length") : std::nullopt;
   std::optional<double> frequency = document.is_object() ? NumberAt(document, "frequency") : std::nullopt;
   std::optional<double> channels = document.is_object() ? NumberAt(document, "channels") : std::nullopt;

@@ -35,7 +35,17 @@ AudioLog& AudioLog::current() {
 
 void AudioLog::Record(AudioLogEntry entry) {
   entries_.push_back(std::move(entry));
-  recorded.Invoke(entries_.back());
+  recorded.Invoke(entries_.back());  // a deque keeps the reference valid while handlers record more
+  Trim();
+}
+
+void AudioLog::set_capacity(size_t entries) {
+  capacity_ = entries;
+  Trim();
+}
+
+void AudioLog::Trim() {
+  while (capacity_ > 0 && entries_.size() > capacity_) entries_.pop_front();
 }
 
 std::vector<std::string> AudioLog::Lines() const {

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,20 +32,28 @@ struct AudioLogEntry {
 };
 
 // The current World's audio log: every play, stop, pause, unpause, one-shot and natural end, in
-// order. Tests and golden runs assert on it; a front end plays from it. Main thread only.
+// order. Tests and golden runs assert on it; a front end plays from it. Unbounded unless a capacity
+// is set (the live runner sets one). Main thread only.
 class AudioLog {
  public:
   static AudioLog& current();
 
   void Record(AudioLogEntry entry);
-  const std::vector<AudioLogEntry>& entries() const { return entries_; }
+  // The entries kept, oldest first.
+  const std::deque<AudioLogEntry>& entries() const { return entries_; }
   std::vector<std::string> Lines() const;
   void Clear() { entries_.clear(); }
-  // Raised with each entry as it is recorded.
+  // Keeps only the newest `entries` entries from now on (dropping the oldest); 0: every entry.
+  void set_capacity(size_t entries);
+  size_t capacity() const { return capacity_; }
+  // Raised with each entry as it is recorded, whether it is kept or not.
   Support::Event<const AudioLogEntry&> recorded;
 
  private:
-  std::vector<AudioLogEntry> entries_;
+  void Trim();
+
+  std::deque<AudioLogEntry> entries_;
+  size_t capacity_ = 0;
 };
 
 }  // namespace Engine

@@ -12,6 +12,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/data/FieldVisitor.hpp"
+#include "support/Math.hpp"
 
 namespace Engine {
 
@@ -62,13 +63,20 @@ void AudioSource::Log(AudioEvent event, const AudioClip* logged, float scale) {
 }
 
 int64_t AudioSource::Scaled(int64_t ns) const {
-  return static_cast<int64_t>(std::llround(static_cast<double>(ns) * std::fabs(static_cast<double>(pitch))));
+  return Support::Math::TruncToInt64(
+      Support::Math::RoundAwayFromZero(static_cast<double>(ns) * std::fabs(static_cast<double>(pitch))));
 }
+
+int64_t AudioSource::OneShotStep(int64_t ns) const { return pitch == 0 || std::isnan(pitch) ? ns : Scaled(ns); }
 
 void AudioSource::Play() { PlayDelayed(0.0f); }
 
 void AudioSource::PlayDelayed(float seconds) {
   if (!CanPlay("play")) return;
+  if (!clip) {
+    Console::Warning("Can not play an audio source without a clip", ToString());
+    return;
+  }
   playing_ = true;
   paused_ = false;
   positionNs_ = 0;
@@ -111,7 +119,7 @@ void AudioSource::set_time(float seconds) {
 
 void AudioSource::Advance(int64_t unscaledNs) {
   if (paused_) return;
-  for (OneShot& shot : oneShots_) shot.remainingNs -= Scaled(unscaledNs);
+  for (OneShot& shot : oneShots_) shot.remainingNs -= OneShotStep(unscaledNs);
   std::erase_if(oneShots_, [](const OneShot& shot) { return shot.remainingNs <= 0 || !shot.clip; });
   if (!playing_) return;
   int64_t step = unscaledNs;

@@ -13,8 +13,9 @@ namespace Engine {
 // Plays clips, simulated: while playing, `time` advances in the animation phase of each frame by the
 // unscaled frame time × |pitch| (sound ignores the time scale). At the clip's end a looping source
 // wraps, any other stops (not playing, time 0) and logs its natural end. One-shots overlap, last
-// their clip's length and leave isPlaying alone. Deactivating the object or disabling the source
-// stops it; enabling a play-on-awake source plays it. Playing a disabled source is a console
+// their clip's length (over |pitch|; at pitch 0 the clip's length of unscaled time) and leave
+// isPlaying alone. Deactivating the object or disabling the source stops it; enabling a
+// play-on-awake source plays it. Playing a disabled source, or one without a clip, is a console
 // warning and nothing more. Every play, stop, pause, unpause and one-shot goes to the audio log.
 class AudioSource : public Behaviour {
  public:
@@ -62,7 +63,10 @@ class AudioSource : public Behaviour {
   };
   bool CanPlay(std::string_view what);
   void Log(AudioEvent event, const AudioClip* logged, float scale = 1.0f);
+  // The clip time that passes in ns of unscaled time: ns × |pitch|, rounded and saturated.
   int64_t Scaled(int64_t ns) const;
+  // A one-shot's share of ns: Scaled, except where the pitch would hold it for ever (0 or NaN).
+  int64_t OneShotStep(int64_t ns) const;
 
   int64_t positionNs_ = 0;
   int64_t delayNs_ = 0;

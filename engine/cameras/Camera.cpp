@@ -65,8 +65,8 @@ void Camera::set_pixelRect(Rect pixels) {
   rect_ = Rect(pixels.x() / size.x, pixels.y() / size.y, pixels.width() / size.x, pixels.height() / size.y);
 }
 
-int32_t Camera::pixelWidth() const { return static_cast<int32_t>(std::lround(pixelRect().width())); }
-int32_t Camera::pixelHeight() const { return static_cast<int32_t>(std::lround(pixelRect().height())); }
+int32_t Camera::pixelWidth() const { return Mathf::RoundToInt(pixelRect().width()); }
+int32_t Camera::pixelHeight() const { return Mathf::RoundToInt(pixelRect().height()); }
 
 float Camera::aspect() const {
   if (aspectOverride_ > 0) return aspectOverride_;
@@ -138,8 +138,8 @@ void Camera::Render() {
   if (!target || (clearFlags_ != CameraClearFlags::Skybox && clearFlags_ != CameraClearFlags::SolidColor)) return;
   if (!target->IsCreated()) target->Create();
   Rect pixels = pixelRect();
-  target->FillRect(static_cast<int32_t>(std::lround(pixels.x())), static_cast<int32_t>(std::lround(pixels.y())),
-                   pixelWidth(), pixelHeight(), Color32(backgroundColor_));
+  target->FillRect(Mathf::RoundToInt(pixels.x()), Mathf::RoundToInt(pixels.y()), pixelWidth(), pixelHeight(),
+                   Color32(backgroundColor_));
 }
 
 void Camera::VisitFields(FieldVisitor& v) {

@@ -17,6 +17,7 @@ SystemLanguage systemLanguage() { return state().systemLanguage; }
 void set_systemLanguage(SystemLanguage language) { state().systemLanguage = language; }
 const std::string& version() { return state().version; }
 const std::string& persistentDataPath() { return state().persistentDataPath; }
+const std::string& temporaryCachePath() { return state().temporaryCachePath; }
 const std::string& dataPath() { return state().contentFolder; }
 void set_dataPath(std::string folder) { state().contentFolder = std::move(folder); }
 std::string streamingAssetsPath() {

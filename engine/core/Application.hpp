@@ -25,6 +25,9 @@ void set_systemLanguage(SystemLanguage language);
 const std::string& version();
 // The writable per-user data folder, from the World's config.
 const std::string& persistentDataPath();
+// The writable folder for files the app may lose between runs, from the World's config; empty when
+// the host gave none.
+const std::string& temporaryCachePath();
 // The read-only content folder (project settings, scenes, resources); empty when there is none.
 const std::string& dataPath();
 void set_dataPath(std::string folder);

@@ -22,6 +22,7 @@ struct ApplicationState {
   SystemLanguage systemLanguage = SystemLanguage::English;
   std::string version;
   std::string persistentDataPath;
+  std::string temporaryCachePath;
   std::string clipboardText;
   std::vector<std::string> openedURLs;  // in call order, for the front end and tests
   std::function<void(const std::string&)> urlOpener;  // runs after the record; empty: nothing more
@@ -31,6 +32,7 @@ struct ApplicationState {
   int32_t processorCount = 1;
   std::optional<std::chrono::system_clock::time_point> pinnedUtc;  // the wall clock, when a test pins it
   std::chrono::seconds pinnedOffset{0};
+  std::optional<int64_t> pinnedAtRealNs;  // the real clock when the wall clock was pinned to follow the frames
   bool focused = true;
   bool paused = false;
   bool quitRequested = false;

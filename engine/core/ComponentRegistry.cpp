@@ -1,5 +1,7 @@
 #include "engine/core/ComponentRegistry.hpp"
 
+#include <algorithm>
+
 #include "engine/core/Errors.hpp"
 #include "engine/core/World.hpp"
 
@@ -20,6 +22,14 @@ void ComponentRegistry::Register(const ComponentType& type, std::string_view nam
 const ComponentType* ComponentRegistry::Find(std::string_view name) const {
   auto it = byName_.find(std::string(name));
   return it == byName_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> ComponentRegistry::names() const {
+  std::vector<std::string> sorted;
+  sorted.reserve(byName_.size());
+  for (const auto& [name, type] : byName_) sorted.push_back(name);
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
 }
 
 const std::string& ComponentRegistry::NameOf(const ComponentType& type) const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/ComponentType.hpp"
 
@@ -24,6 +25,8 @@ class ComponentRegistry {
   void Register(const ComponentType& type, std::string_view name, int32_t executionOrder = 0);
 
   const ComponentType* Find(std::string_view name) const;
+  // Every registered name, sorted.
+  std::vector<std::string> names() const;
   // The name the type was first registered under (what scene files store); the type's own name when
   // it is not registered.
   const std::string& NameOf(const ComponentType& type) const;

@@ -71,6 +71,12 @@ class GameObject final : public Object {
     CollectComponents(found);
     return found;
   }
+  // The same into `results`, emptied first: no allocation once it has the room.
+  template <class T>
+  void GetComponents(std::vector<T*>& results) const {
+    results.clear();
+    CollectComponents(results);
+  }
   // The own object first, then descendants in pre-order; objects inactive in the hierarchy only with
   // includeInactive.
   template <class T>

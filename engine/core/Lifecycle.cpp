@@ -404,8 +404,13 @@ void Lifecycle::Forget(Behaviour& b) {
 }
 
 std::unique_ptr<GameObject> Lifecycle::Detach(GameObject& object) {
-  auto& siblings = object.parent_ ? object.parent_->children_ : object.scene_->roots;
-  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& g) { return g.get() == &object; });
+  ObjectList& siblings = object.parent_ ? object.parent_->children_ : object.scene_->roots;
+  // Looked for from both ends at once: many siblings removed first-first or last-first (a sweep, an
+  // unload, a list emptied from its end) each take constant time, so the whole removal stays linear.
+  auto front = siblings.begin();
+  auto back = siblings.end();
+  while (front->get() != &object && (--back)->get() != &object) ++front;
+  auto it = front->get() == &object ? front : back;
   std::unique_ptr<GameObject> owned = std::move(*it);
   siblings.erase(it);
   return owned;

@@ -207,6 +207,7 @@ void Transform::Changed() {
 
 void Transform::MarkWorldDirty() {
   hasChanged_ = true;
+  poseStamp_ = ++poseChanges_;
   worldDirty_ = true;
   inverseDirty_ = true;
   for (const auto& child : gameObject()->children_) child->transform_->MarkWorldDirty();

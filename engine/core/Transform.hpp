@@ -86,6 +86,11 @@ class Transform : public Component {
   // Set by any change of this transform or of an ancestor; cleared only by code.
   bool hasChanged() const { return hasChanged_; }
   void set_hasChanged(bool value) { hasChanged_ = value; }
+  // Added for the caches of world poses (the 2D physics shapes): a count of the world-pose changes of
+  // every transform of the process, and its value at this transform's last change (of its own pose
+  // or an ancestor's). Nothing moved while poseChanges() stays the same. Main thread only.
+  static uint64_t poseChanges() { return poseChanges_; }
+  uint64_t poseStamp() const { return poseStamp_; }
 
  protected:
   // After a write of the local pose or a change of parent, before the world values are read again.
@@ -103,10 +108,13 @@ class Transform : public Component {
   // The list the object sits in: its parent's children or its scene's roots.
   static ObjectList& Siblings(GameObject& object);
 
+  static inline uint64_t poseChanges_ = 0;
+
   Vector3 localPosition_;
   Quaternion localRotation_ = Quaternion::identity;
   Vector3 localScale_ = Vector3::one;
   bool hasChanged_ = true;
+  uint64_t poseStamp_ = ++poseChanges_;
   mutable bool worldDirty_ = true;
   mutable bool inverseDirty_ = true;
   mutable Matrix4x4 localToWorld_;

@@ -20,13 +20,17 @@ std::chrono::seconds MachineOffset(TimePoint utc) {
 }  // namespace
 
 TimePoint utcNow() {
-  const ApplicationState& s = state();
-  return s.pinnedUtc ? *s.pinnedUtc : std::chrono::system_clock::now();
+  World* world = World::currentOrNull();
+  if (!world || !world->application().pinnedUtc) return std::chrono::system_clock::now();
+  const ApplicationState& s = world->application();
+  if (!s.pinnedAtRealNs) return *s.pinnedUtc;
+  std::chrono::nanoseconds since(world->clocks().realNs() - *s.pinnedAtRealNs);
+  return *s.pinnedUtc + std::chrono::duration_cast<std::chrono::system_clock::duration>(since);
 }
 
 std::chrono::seconds utcOffset() {
-  const ApplicationState& s = state();
-  return s.pinnedUtc ? s.pinnedOffset : MachineOffset(utcNow());
+  World* world = World::currentOrNull();
+  return world && world->application().pinnedUtc ? world->application().pinnedOffset : MachineOffset(utcNow());
 }
 
 LocalDateTime localNow() { return ToLocal(utcNow(), utcOffset()); }
@@ -34,13 +38,22 @@ LocalDateTime localNow() { return ToLocal(utcNow(), utcOffset()); }
 void Pin(TimePoint utc, std::chrono::seconds offset) {
   state().pinnedUtc = utc;
   state().pinnedOffset = offset;
+  state().pinnedAtRealNs.reset();
+}
+
+void PinToFrames(TimePoint utc, std::chrono::seconds offset) {
+  Pin(utc, offset);
+  state().pinnedAtRealNs = World::current().clocks().realNs();
 }
 
 void Advance(std::chrono::system_clock::duration by) {
   if (auto& pinned = state().pinnedUtc) *pinned += by;
 }
 
-void Unpin() { state().pinnedUtc.reset(); }
+void Unpin() {
+  state().pinnedUtc.reset();
+  state().pinnedAtRealNs.reset();
+}
 
 LocalDateTime ToLocal(TimePoint utc, std::chrono::seconds offset) {
   using namespace std::chrono;

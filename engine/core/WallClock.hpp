@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // The date and time of day, of the current World. The frame clocks never read it; services that keep
-// dates (session counts, review prompts, day stamps) do. Tests pin it to a moment of their choice.
+// dates (session counts, review prompts, day stamps) and timed log scopes do. Tests pin it to a moment
+// of their choice; the runner's --clock pins it to one that then moves with the frames. Main thread only.
 namespace Engine::WallClock {
 
 using TimePoint = std::chrono::system_clock::time_point;
@@ -19,7 +20,8 @@ struct LocalDateTime {
   int32_t millisecond = 0;
 };
 
-// The system clock, or the pinned moment.
+// The system clock, or the pinned moment (plus the real time passed since, for PinToFrames); the
+// system clock while no World is current.
 TimePoint utcNow();
 // The local time zone's offset from UTC at utcNow(): the machine's, or the pinned one.
 std::chrono::seconds utcOffset();
@@ -27,6 +29,9 @@ std::chrono::seconds utcOffset();
 LocalDateTime localNow();
 // Pins the clock: utcNow() stays at the moment (until moved by Advance) and the offset is fixed.
 void Pin(TimePoint utc, std::chrono::seconds offset = std::chrono::seconds(0));
+// Pins the clock to the moment, from which it then advances with the World's real clock (the frames'
+// time, and the time AdvanceRealTime adds between frames), so the same frames read the same times.
+void PinToFrames(TimePoint utc, std::chrono::seconds offset = std::chrono::seconds(0));
 // Moves a pinned clock; nothing for a clock that follows the system clock.
 void Advance(std::chrono::system_clock::duration by);
 // Follows the system clock again.

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneData.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/core/WallClock.hpp"
 #include "engine/preferences/PreferencesFile.hpp"
 #include "engine/preferences/PreferencesStore.hpp"
 #include "engine/random/Random.hpp"
@@ -75,6 +76,7 @@ World::World(WorldConfig config)
   application_.systemLanguage = config_.systemLanguage;
   application_.version = config_.version;
   application_.persistentDataPath = config_.persistentDataPath;
+  application_.temporaryCachePath = config_.temporaryCachePath;
   application_.internetReachability = config_.internetReachability;
   application_.processorCount = config_.processorCount > 0
                                     ? config_.processorCount
@@ -84,9 +86,12 @@ World::World(WorldConfig config)
   };
   registry_.Register<Transform>("Transform");
   if (!config_.inMemoryPreferences && !config_.persistentDataPath.empty())
-    PreferencesStore::current().OpenFile(std::filesystem::path(config_.persistentDataPath) / PreferencesFile::fileName);
-  // Registered first, so the preferences are saved before any port shuts down.
+    PreferencesStore::current().OpenFile(std::filesystem::path(config_.persistentDataPath) / PreferencesFile::fileName,
+                                         WallClock::utcNow());
+  // Registered first, so the preferences are saved before any port shuts down, and a frame's asked-for
+  // save happens before the frame's trace.
   AddFramePoint(FramePoint::Quit, [] { PreferencesStore::current().Save(); });
+  AddFramePoint(FramePoint::FrameEnd, [] { PreferencesStore::current().SaveIfRequested(); });
   activeScene_ = &CreateScene(config_.sceneName);
 }
 
@@ -153,6 +158,13 @@ bool World::Step(float dt) {
   lifecycle_.ReleaseDestroyed();
   RunFramePoint(FramePoint::FrameEnd);
   return !application_.quit;
+}
+
+void World::QuitBetweenFrames() {
+  if (inStep_) throw Support::InvalidOperationException("QuitBetweenFrames is called between frames, not inside Step.");
+  if (!application_.quitRequested || application_.quit) return;
+  Quit();
+  lifecycle_.ReleaseDestroyed();
 }
 
 void World::Quit() {

@@ -59,6 +59,9 @@ class World {
   void ReturnToForeground();
   // Application::Quit: carried out at the end of the current (or next) frame.
   void RequestQuit() { application_.quitRequested = true; }
+  // Between frames (a paused app runs none): carries out a requested quit at once, as the end of a
+  // frame would; nothing without a request or once quit. Throws InvalidOperationException inside Step.
+  void QuitBetweenFrames();
   bool hasQuit() const { return application_.quit; }
   bool inStep() const { return inStep_; }
 

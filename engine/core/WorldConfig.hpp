@@ -24,6 +24,9 @@ struct WorldConfig {
   int32_t screenWidth = 1280;
   int32_t screenHeight = 720;
   std::string persistentDataPath;
+  // The folder for files the app may lose between runs (Application::temporaryCachePath); the host
+  // makes it. Empty: none.
+  std::string temporaryCachePath;
   // The in-memory preferences fake instead of the file in persistentDataPath (also used when there is
   // no persistent data folder).
   bool inMemoryPreferences = false;

@@ -5,6 +5,7 @@
 #include "engine/core/Errors.hpp"
 #include "engine/data/JsonFieldReader.hpp"
 #include "engine/data/JsonFieldWriter.hpp"
+#include "engine/jsonparse/Parse.hpp"
 #include "support/Format.hpp"
 
 namespace Engine::JsonUtility {
@@ -24,12 +25,9 @@ std::string ToJson(const std::function<void(FieldVisitor&)>& visit, bool prettyP
 
 void FromJsonOverwrite(std::string_view json, const std::function<void(FieldVisitor&)>& visit) {
   if (IsBlank(json)) return;
-  nlohmann::json object;
-  try {
-    object = nlohmann::json::parse(json);
-  } catch (const nlohmann::json::exception& e) {
-    throw ArgumentError(Support::Format("JSON parse error: {0}", e.what()), "json");
-  }
+  Json::ParseResult parsed = Json::Parse(json);
+  if (!parsed.ok()) throw ArgumentError(Support::Format("JSON parse error: {0}", parsed.failure().message), "json");
+  const nlohmann::json& object = parsed.document();
   if (!object.is_object()) throw ArgumentError("JSON must represent an object type.", "json");
   JsonFieldReader reader(object, "JsonUtility");
   visit(reader);

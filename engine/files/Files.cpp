@@ -1,11 +1,6 @@
 #include "engine/files/Files.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -13,43 +8,15 @@
 #include "engine/async/RunOnPool.hpp"
 #include "engine/files/PathWrites.hpp"
 #include "engine/files/TextDecoding.hpp"
+#include "support/AtomicFile.hpp"
 
 namespace fs = std::filesystem;
 
 namespace Engine::Files {
 namespace {
 
-bool WriteFully(int fd, std::span<const uint8_t> bytes) {
-  size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-std::string TemporaryPathFor(const std::string& path) {
-  static std::atomic<uint64_t> counter{0};
-  return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-}
-
-// The new content goes to a temporary file beside the target, reaches the disk, then replaces the
-// target in one rename; on any failure the temporary file is removed and the target is untouched.
-bool ReplaceAtomically(const std::string& path, std::span<const uint8_t> bytes) {
-  std::string temporary = TemporaryPathFor(path);
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = WriteFully(fd, bytes) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
-}
-
-bool WriteTicketed(const std::string& path, std::span<const uint8_t> bytes, uint64_t ticket) {
-  return detail::WriteInTurn(path, ticket, [&] { return ReplaceAtomically(path, bytes); });
+bool WriteTicketed(const std::string& path, std::span<const uint8_t> bytes, detail::WriteTicket& ticket) {
+  return ticket.WriteInTurn([&] { return Support::ReplaceFileAtomically(path, bytes); });
 }
 
 std::span<const uint8_t> AsBytes(std::string_view text) {
@@ -116,7 +83,8 @@ std::optional<std::string> ReadAllText(const std::string& path) {
 }
 
 bool WriteAllBytes(const std::string& path, std::span<const uint8_t> bytes) {
-  return WriteTicketed(path, bytes, detail::TakeWriteTicket());
+  detail::WriteTicket ticket(path);
+  return WriteTicketed(path, bytes, ticket);
 }
 
 bool WriteAllText(const std::string& path, std::string_view text) { return WriteAllBytes(path, AsBytes(text)); }
@@ -194,8 +162,8 @@ Task<std::optional<std::string>> ReadAllTextAsync(std::string path, Cancellation
 }
 
 Task<bool> WriteAllBytesAsync(std::string path, std::vector<uint8_t> bytes, CancellationToken token) {
-  uint64_t ticket = detail::TakeWriteTicket();
-  return OnPool(token, [path = std::move(path), bytes = std::move(bytes), ticket] {
+  detail::WriteTicket ticket(path);
+  return OnPool(token, [path = std::move(path), bytes = std::move(bytes), ticket = std::move(ticket)]() mutable {
     return WriteTicketed(path, bytes, ticket);
   });
 }

@@ -27,6 +27,7 @@ struct CurlTransport::Exchange {
   curl_slist* headerList = nullptr;
   HttpResponseData response;
   std::string statusLine;
+  bool bodyStarted = false;
   bool bodyTooLarge = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
@@ -48,9 +49,17 @@ bool HasAuthorization(const HttpRequestData& request) { return FindHeader(reques
 
 bool IsHttps(const std::string& url) { return Lower(url.substr(0, 8)) == "https://"; }
 
+// The request's header lines as sent: "name: value" and a line end each.
+size_t HeaderBytes(const HttpRequestData& request) {
+  size_t bytes = 0;
+  for (const auto& [name, value] : request.headers) bytes += name.size() + 2 + value.size() + 2;
+  return bytes;
+}
+
 size_t OnBody(char* data, size_t size, size_t count, void* context) {
   auto* exchange = static_cast<CurlTransport::Exchange*>(context);
   size_t length = size * count;
+  exchange->bodyStarted = true;
   std::vector<uint8_t>& body = exchange->response.body;
   if (static_cast<int64_t>(body.size() + length) > CurlTransport::kMaxBodyBytes) {
     exchange->bodyTooLarge = true;
@@ -125,6 +134,10 @@ void Conclude(CurlTransport::Exchange& exchange, CURLcode code) {
   } else if (code == CURLE_COULDNT_CONNECT) {
     response.result = HttpResult::ConnectionError;
     response.error = "Cannot connect to destination host";
+  } else if (code == CURLE_OUT_OF_MEMORY && !exchange.bodyStarted) {
+    // What curl answers for a header line above its limit, before any body arrived.
+    response.result = HttpResult::DataProcessingError;
+    response.error = "The response headers are larger than the transport accepts (100 KiB a header line).";
   } else if (code == CURLE_COULDNT_RESOLVE_HOST) {
     response.result = HttpResult::ConnectionError;
     response.error = "Cannot resolve destination host";
@@ -175,12 +188,15 @@ CurlTransport::~CurlTransport() {
 }
 
 uint64_t CurlTransport::Start(HttpRequestData request, Completion complete) {
+  auto refuse = [&](std::string why) {
+    HttpResponseData failure = HttpResponseData::Failure(HttpResult::ConnectionError, std::move(why));
+    return kRefusalBit | refusals_.Schedule(1, std::move(failure), std::move(complete));
+  };
   if (HasAuthorization(request) && !IsHttps(request.url))
-    return kRefusalBit | refusals_.Schedule(1,
-                              HttpResponseData::Failure(HttpResult::ConnectionError,
-                                                        "Refused to send an Authorization header over plain http; "
-                                                        "the URL must use https."),
-                              std::move(complete));
+    return refuse("Refused to send an Authorization header over plain http; the URL must use https.");
+  if (size_t bytes = HeaderBytes(request); bytes > kMaxRequestHeaderBytes)
+    return refuse("The request headers are " + std::to_string(bytes) + " bytes, above the " +
+                  std::to_string(kMaxRequestHeaderBytes >> 10) + " KiB a request may send; nothing was sent.");
   auto exchange = std::make_unique<Exchange>();
   exchange->request = std::move(request);
   exchange->queue = Context::Current().mainThreadQueue();

@@ -40,7 +40,21 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
+bool IsTokenCharacter(unsigned char c) {
+  bool alphanumeric = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  return alphanumeric || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
 }  // namespace
+
+std::optional<std::string> HeaderFault(const HttpHeader& header) {
+  const auto& [name, value] = header;
+  if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return IsTokenCharacter(static_cast<unsigned char>(c)); }))
+    return "a header name is empty or holds a character other than letters, digits and !#$%&'*+-.^_`|~";
+  if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+    return "the value of the header \"" + name + "\" holds CR, LF or NUL";
+  return std::nullopt;
+}
 
 std::optional<HttpHeader> ParseHeaderLine(std::string_view line) {
   size_t colon = line.find(':');

@@ -43,6 +43,10 @@ std::optional<std::string> FindHeader(const std::vector<HttpHeader>& headers, st
 // One received header line ("Name: value", white space around both trimmed); none for a line
 // without a colon or with an empty name.
 std::optional<HttpHeader> ParseHeaderLine(std::string_view line);
+// Why the header cannot go out as one header line: a name that is not a token (RFC 9110: letters,
+// digits and !#$%&'*+-.^_`|~, at least one) or a value holding CR, LF or NUL, which would end the
+// line and smuggle in more headers. None when it can. The value never appears in the text.
+std::optional<std::string> HeaderFault(const HttpHeader& header);
 // The status line text of a code, as "HTTP/1.1 404 Not Found".
 std::string StatusLine(int64_t code);
 

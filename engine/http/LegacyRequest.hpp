@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,24 +21,35 @@ class LegacyRequest final : public CustomWait {
   explicit LegacyRequest(std::string url);
   // A POST of the URL-encoded form fields.
   LegacyRequest(std::string url, const FormFields& fields);
+  // A GET of a picture: a body that arrived is decoded on the worker pool, and the request is done
+  // only after that, so LoadImageIntoTexture decodes nothing on the main thread. A body that is no
+  // picture still succeeds as a download.
+  static std::shared_ptr<LegacyRequest> GetPicture(std::string url);
 
-  bool isDone() const { return request_.isDone(); }
+  bool isDone() const;
   // Why the exchange failed (for an HTTP status of 400 or more its status line); empty on success
   // and while in progress.
   const std::string& error() const { return request_.error(); }
   const std::vector<uint8_t>& bytes() const { return request_.bytes(); }
   std::string text() const { return request_.text(); }
   int64_t responseCode() const { return request_.responseCode(); }
-  // Decodes the downloaded PNG or JPEG into the texture, which takes the picture's size; false (the
-  // texture unchanged) when not done, failed, or the body is no picture.
+  // Puts the picture of a GetPicture request into the texture, which takes its size; false (the
+  // texture unchanged) when not done, failed, made otherwise, or the body is no picture (a console
+  // warning with the reason).
   bool LoadImageIntoTexture(Texture2D& texture) const;
   // Aborts a running exchange and releases the body.
   void Dispose() { request_.Dispose(); }
 
-  bool keepWaiting() const override { return !request_.isDone(); }
+  bool keepWaiting() const override { return !isDone(); }
 
  private:
+  struct Picture;
+  explicit LegacyRequest(Request request);
+  static Task<void> DecodeWhenArrived(std::shared_ptr<HttpOperation> sending, Request request,
+                                      std::shared_ptr<Picture> picture);
+
   Request request_;
+  std::shared_ptr<Picture> picture_;  // GetPicture only
 };
 
 }  // namespace Engine::Http

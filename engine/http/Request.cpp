@@ -2,12 +2,12 @@
 
 #include <utf8.h>
 
-#include "engine/async/RunOnPool.hpp"
 #include "engine/context/PerEngine.hpp"
 #include "engine/core/World.hpp"
 #include "engine/http/IHttpTransport.hpp"
 #include "engine/http/OfflineHttp.hpp"
-#include "engine/images/Images.hpp"
+#include "engine/http/QueuedDelivery.hpp"
+#include "engine/images/DecodeOnPool.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "support/Exceptions.hpp"
 
@@ -34,6 +34,15 @@ struct RequestCore {
 namespace {
 
 PerEngine<std::shared_ptr<Ports::IHttpTransport>> offlineTransport;
+// Answers the requests refused before they reach a transport, at the next frame begin as any answer.
+PerEngine<Ports::QueuedDelivery> refusals;
+
+// Why the request cannot be sent as it is; none when it can.
+std::optional<std::string> RefusalOf(const Ports::HttpRequestData& data) {
+  for (const Ports::HttpHeader& header : data.headers)
+    if (std::optional<std::string> fault = Ports::HeaderFault(header)) return "Refused to send the request: " + *fault + ".";
+  return std::nullopt;
+}
 
 bool IsUnreserved(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' || c == '-' ||
@@ -54,11 +63,6 @@ void AppendEncoded(std::string& out, std::string_view text) {
     }
   }
 }
-
-struct DecodedPicture {
-  std::optional<Images::ImageData> image;
-  std::string reason;
-};
 
 }  // namespace
 
@@ -120,14 +124,19 @@ std::shared_ptr<HttpOperation> Request::Send() {
   detail::RequestCore& core = Core();
   if (core.disposed) throw Support::InvalidOperationException("The request has been disposed.");
   if (core.sent) throw Support::InvalidOperationException("The request has been sent already.");
-  std::shared_ptr<Ports::IHttpTransport> transport = CurrentTransport();
+  std::optional<std::string> refusal = RefusalOf(core.data);
+  std::shared_ptr<Ports::IHttpTransport> transport = refusal ? nullptr : CurrentTransport();
   core.sent = true;
   core.operation = std::make_shared<HttpOperation>();
-  core.transport = transport;
   // The completion keeps the request alive while it is in flight, so its awaiters are always resumed.
-  core.transportId = transport->Start(core.data, [core = core_](Ports::HttpResponseData response) {
-    Finish(core, std::move(response));
-  });
+  auto complete = [core = core_](Ports::HttpResponseData response) { Finish(core, std::move(response)); };
+  if (refusal) {
+    core.transportId = refusals->Schedule(
+        1, Ports::HttpResponseData::Failure(HttpResult::ConnectionError, std::move(*refusal)), std::move(complete));
+    return core.operation;
+  }
+  core.transport = transport;
+  core.transportId = transport->Start(core.data, std::move(complete));
   return core.operation;
 }
 
@@ -143,13 +152,8 @@ void Request::Finish(const std::shared_ptr<detail::RequestCore>& core, Ports::Ht
 }
 
 void Request::DecodeTexture(const std::shared_ptr<detail::RequestCore>& core, Ports::HttpResponseData response) {
-  auto body = std::make_shared<std::vector<uint8_t>>(response.body);
-  Task<DecodedPicture> decoding = Async::RunOnPool([body] {
-    DecodedPicture picture;
-    picture.image = Images::Decode(*body, &picture.reason);
-    return picture;
-  });
-  auto finishWith = [core, response = std::move(response)](DecodedPicture picture) mutable {
+  Task<Images::DecodedPicture> decoding = Images::DecodeOnPool(response.body);
+  auto finishWith = [core, response = std::move(response)](Images::DecodedPicture picture) mutable {
     if (core->done) return;  // aborted while decoding
     Texture2D* texture = picture.image ? Texture2D::New(2, 2) : nullptr;
     if (texture && texture->LoadImage(*picture.image, core->nonReadable)) {
@@ -160,8 +164,8 @@ void Request::DecodeTexture(const std::shared_ptr<detail::RequestCore>& core, Po
     }
     Finish(core, std::move(response));
   };
-  [](Task<DecodedPicture> decoding, decltype(finishWith) finish) -> Task<void> {
-    DecodedPicture picture = co_await decoding;  // into a local: g++ 12 mishandles co_await temporaries
+  [](Task<Images::DecodedPicture> decoding, decltype(finishWith) finish) -> Task<void> {
+    Images::DecodedPicture picture = co_await decoding;  // into a local: g++ 12 mishandles co_await temporaries
     finish(std::move(picture));
   }(std::move(decoding), std::move(finishWith))
                                                   .Forget();

@@ -37,12 +37,15 @@ class Request {
   const std::string& url() const;
   const std::string& method() const;
   // Sent as given, after the headers set before; before Send only (InvalidOperationException after).
+  // A name that is not a token or a name or value holding CR, LF or NUL fails the request at Send.
   void SetRequestHeader(std::string name, std::string value);
   // Whole seconds for the whole exchange; 0 (the default) is the transport's own limit of 60 s.
   int32_t timeout() const;
   void set_timeout(int32_t seconds);
 
-  // Starts the exchange. Throws InvalidOperationException when sent before or disposed.
+  // Starts the exchange. Throws InvalidOperationException when sent before or disposed. A header that
+  // cannot be sent as one line (Ports::HeaderFault) fails the request as a connection error saying so,
+  // at the next frame begin, and nothing reaches the transport.
   std::shared_ptr<HttpOperation> Send();
   bool isDone() const;
   HttpResult result() const;

@@ -1,11 +1,12 @@
 #include "engine/images/Images.hpp"
 
-#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <array>
-#include <memory>
+
+#include "engine/images/JpegDecoding.hpp"
+#include "engine/images/PngDecoding.hpp"
 
 namespace Engine::Images {
 namespace {
@@ -23,33 +24,25 @@ std::nullopt_t Fail(std::string* reason, std::string why) {
   return std::nullopt;
 }
 
-bool SizeIsValid(int32_t width, int32_t height) {
-  return width >= 1 && height >= 1 && width <= kMaxDimension && height <= kMaxDimension;
-}
-
 }  // namespace
 
 std::optional<ImageData> Decode(std::span<const uint8_t> bytes, std::string* reason) {
   if (bytes.size() > kMaxInputBytes) return Fail(reason, "The picture data is larger than 64 MiB.");
-  if (!StartsWith(bytes, kPngSignature) && !StartsWith(bytes, kJpegSignature))
-    return Fail(reason, "The data is not a PNG or JPEG picture.");
-  int length = static_cast<int>(bytes.size());
-  int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels))
-    return Fail(reason, std::string("The picture header cannot be read: ") + stbi_failure_reason() + ".");
-  if (!SizeIsValid(width, height))
-    return Fail(reason, "The picture is " + std::to_string(width) + " x " + std::to_string(height) +
-                            " pixels, outside 1 to 8192 each way.");
-  std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-      stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4), stbi_image_free);
-  if (!pixels) return Fail(reason, std::string("The picture cannot be decoded: ") + stbi_failure_reason() + ".");
-  ImageData image{width, height, {}};
-  image.rgba.assign(pixels.get(), pixels.get() + static_cast<size_t>(width) * height * 4);
+  std::string why;
+  std::optional<ImageData> image;
+  if (StartsWith(bytes, kPngSignature))
+    image = detail::DecodePng(bytes, why);
+  else if (StartsWith(bytes, kJpegSignature))
+    image = detail::DecodeJpeg(bytes, why);
+  else
+    why = "The data is not a PNG or JPEG picture.";
+  if (!image) return Fail(reason, std::move(why));
   return image;
 }
 
 std::vector<uint8_t> EncodePng(const ImageData& image) {
-  if (!SizeIsValid(image.width, image.height) ||
+  if (image.width < 1 || image.height < 1 || image.width > kMaxEncodedDimension ||
+      image.height > kMaxEncodedDimension ||
       image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
     return {};
   std::vector<uint8_t> out;

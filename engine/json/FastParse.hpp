@@ -2,7 +2,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/json/Parse.hpp"
+#include "engine/jsonparse/Parse.hpp"
 
 namespace Engine::Json {
 

@@ -8,7 +8,7 @@
 #include "engine/data/FieldTraits.hpp"
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/json/JsonError.hpp"
-#include "engine/json/Parse.hpp"
+#include "engine/jsonparse/Parse.hpp"
 #include "engine/json/ReadMode.hpp"
 
 // Typed reading of JSON through the stored-field listings (VisitFields), for any type the field

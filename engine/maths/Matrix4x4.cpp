@@ -120,12 +120,14 @@ Vector3 Matrix4x4::lossyScale() const {
           (inverseRotation * Vector3(GetColumn(2))).z};
 }
 
+// Every transform change comes here, so the columns are scaled in place rather than through the
+// checked column accessors; the products are the same.
 Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
   Matrix4x4 r = Rotate(rotation);
-  r.SetColumn(0, r.GetColumn(0) * scale.x);
-  r.SetColumn(1, r.GetColumn(1) * scale.y);
-  r.SetColumn(2, r.GetColumn(2) * scale.z);
-  r.SetColumn(3, {position.x, position.y, position.z, 1.0f});
+  r.m00 *= scale.x, r.m10 *= scale.x, r.m20 *= scale.x, r.m30 *= scale.x;
+  r.m01 *= scale.y, r.m11 *= scale.y, r.m21 *= scale.y, r.m31 *= scale.y;
+  r.m02 *= scale.z, r.m12 *= scale.z, r.m22 *= scale.z, r.m32 *= scale.z;
+  r.m03 = position.x, r.m13 = position.y, r.m23 = position.z, r.m33 = 1.0f;
   return r;
 }
 

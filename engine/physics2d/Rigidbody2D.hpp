@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Component.hpp"
@@ -13,8 +14,13 @@ class Rigidbody2D : public Component {
  public:
   static constexpr std::string_view typeNamespace = "Engine", typeName = "Rigidbody2D";
 
+  Rigidbody2D() { ++bodiesMade_; }
+  // Added for the colliders' body caches: how many bodies the process has made so far.
+  static uint64_t bodiesMade() { return bodiesMade_; }
+
   RigidbodyType2D bodyType() const { return bodyType_; }
   void set_bodyType(RigidbodyType2D type) { bodyType_ = type; }
+  // A body that is not simulated takes its colliders out of the queries and the trigger pairs.
   bool simulated() const { return simulated_; }
   void set_simulated(bool value) { simulated_ = value; }
 
@@ -31,6 +37,8 @@ class Rigidbody2D : public Component {
   void VisitFields(FieldVisitor& v) override;
 
  private:
+  static inline uint64_t bodiesMade_ = 0;
+
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
   bool simulated_ = true;
   Vector2 velocity_;

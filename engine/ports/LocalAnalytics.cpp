@@ -4,6 +4,7 @@
 #include "engine/console/Console.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/ports/DataFolder.hpp"
+#include "engine/ports/KeptEntries.hpp"
 #include "engine/ports/PortScheduler.hpp"
 
 namespace Engine::Ports {
@@ -17,7 +18,7 @@ Task<DependencyStatus> LocalAnalytics::CheckAndFixDependencies() {
 void LocalAnalytics::LogEvent(std::string_view name) { LocalAnalytics::LogEvent(name, {}); }
 
 void LocalAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
-  events_.push_back({Time::frameCount(), std::string(name), parameters});
+  KeepLatest(events_, AnalyticsEvent{Time::frameCount(), std::string(name), parameters});
   DataFolder::AppendLine(kFileName, events_.back().ToJson());
   if (echo_) Console::Log(events_.back().name + " (" + ParametersText(parameters) + ")", "Analytics");
 }

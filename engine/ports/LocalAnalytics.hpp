@@ -8,8 +8,8 @@
 namespace Engine::Ports {
 
 // Analytics without a backend: the dependency check passes at the next frame; every event is kept in
-// memory, appended as a JSON line to "analytics.jsonl" in the data folder and written to the console
-// ("Analytics: demo_start (scene="Demo")").
+// memory (the latest kKeptEntries), appended as a JSON line to "analytics.jsonl" in the data folder
+// (rotated at DataFolder::kMaxFileBytes) and written to the console ("Analytics: demo_start (scene="Demo")").
 class LocalAnalytics : public IAnalytics {
  public:
   static constexpr std::string_view kFileName = "analytics.jsonl";
@@ -18,7 +18,7 @@ class LocalAnalytics : public IAnalytics {
   void LogEvent(std::string_view name) override;
   void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) override;
 
-  // Every event logged, in order.
+  // The events logged, in order: the latest kKeptEntries.
   const std::vector<AnalyticsEvent>& events() const { return events_; }
 
  protected:

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.hpp"
 #include "engine/ports/DataFolder.hpp"
+#include "engine/ports/KeptEntries.hpp"
 #include "support/Exceptions.hpp"
 
 namespace Engine::Ports {
@@ -27,12 +28,12 @@ NonFatalReport LocalCrashReporting::ReportOf(const Support::ExceptionRef& except
 }
 
 void LocalCrashReporting::Log(std::string_view line) {
-  lines_.emplace_back(line);
+  KeepLatest(lines_, std::string(line));
   Append("log", line);
 }
 
 void LocalCrashReporting::RecordException(const Support::ExceptionRef& exception) {
-  exceptions_.push_back(ReportOf(exception));
+  KeepLatest(exceptions_, ReportOf(exception));
   const NonFatalReport& report = exceptions_.back();
   Append("exception", report.inner.empty() ? report.message : report.message + " | inner: " + report.inner);
 }

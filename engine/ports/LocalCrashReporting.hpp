@@ -8,8 +8,10 @@
 
 namespace Engine::Ports {
 
-// Crash reporting without a backend: kept in memory and appended to "crash-reports.log" in the data
-// folder, one line per call ("12 log: text", "12 exception: message | inner: text", "12 key: k = v").
+// Crash reporting without a backend: kept in memory (the latest kKeptEntries lines and exceptions, and
+// each key's last value) and appended to "crash-reports.log" in the data folder (rotated at
+// DataFolder::kMaxFileBytes), one line per call ("12 log: text", "12 exception: message | inner:
+// text", "12 key: k = v").
 class LocalCrashReporting : public ICrashReporting {
  public:
   static constexpr std::string_view kFileName = "crash-reports.log";

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.hpp"
 #include "engine/ports/DataFolder.hpp"
+#include "engine/ports/KeptEntries.hpp"
 #include "engine/ports/Secret.hpp"
 #include "support/NumberText.hpp"
 
@@ -39,7 +40,7 @@ void LocalInstallAttribution::SetLimitedDataSharing(bool limited) {
 }
 
 void LocalInstallAttribution::ReportAdRevenue(const AdRevenue& revenue) {
-  revenues_.push_back(revenue);
+  KeepLatest(revenues_, revenue);
   Append("ad revenue: " + RevenueText(revenue));
 }
 

@@ -6,8 +6,9 @@
 
 namespace Engine::Ports {
 
-// Attribution without a backend: what it is given is kept in memory and appended to
-// "attribution.log" in the data folder; the key and secret appear only as their length.
+// Attribution without a backend: what it is given is kept in memory (the latest kKeptEntries revenues)
+// and appended to "attribution.log" in the data folder (rotated at DataFolder::kMaxFileBytes); the key
+// and secret appear only as their length.
 class LocalInstallAttribution : public IInstallAttribution {
  public:
   static constexpr std::string_view kFileName = "attribution.log";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/console/Console.hpp"
+#include "engine/jsonparse/Parse.hpp"
 #include "support/NumberText.hpp"
 
 namespace Engine::Ports::RemoteConfigOverride {
@@ -22,7 +23,7 @@ std::optional<std::string> TextOf(const nlohmann::json& value) {
 }  // namespace
 
 std::optional<RemoteValues> Parse(std::string_view text) {
-  nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json document = Json::ParseOrDiscarded(text);
   if (!document.is_object()) {
     Console::Error(std::string(kFileName) + " is not a JSON object; the local fetch gets no values.");
     return std::nullopt;

@@ -20,6 +20,7 @@ void SetInt(std::string_view key, int32_t value) { store().SetInt(key, value); }
 void SetFloat(std::string_view key, float value) { store().SetFloat(key, value); }
 void SetString(std::string_view key, std::string_view value) { store().SetString(key, value); }
 void Save() { store().Save(); }
+void SaveAtEndOfFrame() { store().SaveAtEndOfFrame(); }
 const PreferenceMap& savedSnapshot() { return store().savedSnapshot(); }
 int32_t saveCount() { return store().saveCount(); }
 

@@ -1,11 +1,7 @@
 #include "engine/preferences/PreferencesFile.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstring>
+#include <ctime>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -14,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/console/Console.hpp"
+#include "engine/jsonparse/Parse.hpp"
+#include "support/AtomicFile.hpp"
 
 namespace Engine::PreferencesFile {
 namespace {
@@ -45,34 +43,36 @@ nlohmann::json EncodeValue(const PreferenceValue& value) {
   return entry;
 }
 
-bool DecodeValue(const nlohmann::json& entry, PreferenceValue& value) {
-  if (!entry.is_object() || entry.size() != 1) return false;
+// Empty when the entry is one valid slot (then in value); otherwise why it is not.
+std::string DecodeValue(const nlohmann::json& entry, PreferenceValue& value) {
+  if (!entry.is_object() || entry.size() != 1) return "it is not an object of exactly one slot";
   auto member = entry.begin();
   const std::string& slot = member.key();
   const nlohmann::json& content = member.value();
-  if (slot == kIntSlot && content.is_number_integer()) {
+  if (slot == kIntSlot) {
+    if (!content.is_number_integer()) return "its int slot holds no integer";
     // Unsigned JSON integers are kept apart by the library; both must fit 32 signed bits.
-    if (content.is_number_unsigned()) {
-      auto u = content.get<uint64_t>();
-      if (u > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return false;
-      value = static_cast<int32_t>(u);
-      return true;
-    }
-    auto i = content.get<int64_t>();
-    if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) return false;
-    value = static_cast<int32_t>(i);
-    return true;
+    bool fits = content.is_number_unsigned()
+                    ? content.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
+                    : content.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                          content.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+    if (!fits) return "its integer does not fit 32 bits";
+    value = static_cast<int32_t>(content.get<int64_t>());
+    return {};
   }
-  float f = 0;
-  if (slot == kFloatSlot && content.is_string() && ParseFloat(content.get_ref<const std::string&>(), f)) {
+  if (slot == kFloatSlot) {
+    float f = 0;
+    if (!content.is_string() || !ParseFloat(content.get_ref<const std::string&>(), f))
+      return "its float slot holds no float text";
     value = f;
-    return true;
+    return {};
   }
-  if (slot == kStringSlot && content.is_string()) {
+  if (slot == kStringSlot) {
+    if (!content.is_string()) return "its string slot holds no text";
     value = content.get<std::string>();
-    return true;
+    return {};
   }
-  return false;
+  return "its slot \"" + slot + "\" is not int, float or string";
 }
 
 bool ReadWhole(const std::filesystem::path& file, std::string& text) {
@@ -84,28 +84,40 @@ bool ReadWhole(const std::filesystem::path& file, std::string& text) {
   return !in.bad();
 }
 
-std::string ErrnoText(std::string_view what, const std::filesystem::path& path) {
-  return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+// "20261227T101500Z": the UTC moment in a file name.
+std::string TimeStamp(std::chrono::system_clock::time_point now) {
+  std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
 }
 
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t written = ::write(fd, data.data(), data.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<size_t>(written));
+// A name beside the file that no earlier copy holds, so one corruption never replaces another's copy.
+std::filesystem::path AsideName(const std::filesystem::path& file, std::chrono::system_clock::time_point now) {
+  std::filesystem::path base = file;
+  base += ".corrupt-" + TimeStamp(now);
+  std::filesystem::path aside = base;
+  std::error_code ec;
+  for (int32_t n = 2; std::filesystem::exists(aside, ec); ++n) {
+    aside = base;
+    aside += "-" + std::to_string(n);
   }
-  return true;
+  return aside;
 }
 
-// A rename is durable once the folder's own entry list is synced.
-void SyncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+// Moves (or copies) the file aside; the text tells where it went, or why it stayed.
+std::string SetAside(const std::filesystem::path& file, std::chrono::system_clock::time_point now, bool copy) {
+  std::filesystem::path aside = AsideName(file, now);
+  std::error_code ec;
+  if (copy)
+    std::filesystem::copy_file(file, aside, ec);
+  else
+    std::filesystem::rename(file, aside, ec);
+  const std::string verb = copy ? "copied" : "moved";
+  if (ec) return "could not be " + verb + " aside as " + aside.string() + " (" + ec.message() + ")";
+  return verb + " aside as " + aside.string();
 }
 
 }  // namespace
@@ -113,83 +125,71 @@ void SyncFolder(const std::filesystem::path& folder) {
 std::string Encode(const PreferenceMap& values) {
   nlohmann::json document = nlohmann::json::object();
   for (const auto& [key, value] : values) document[key] = EncodeValue(value);
-  // Keys and texts from callers may hold invalid UTF-8; it is written as U+FFFD rather than refused.
+  // Writes refuse invalid UTF-8, so the replacement never happens; it keeps the encoder from throwing.
   return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-bool Decode(std::string_view text, PreferenceMap& values, std::string& error) {
-  values.clear();
-  nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
-    error = e.what();
-    return false;
+std::optional<Contents> Decode(std::string_view text, std::string& error) {
+  Json::ParseResult parsed = Json::Parse(text);
+  if (!parsed.ok()) {
+    error = parsed.failure().message;
+    return std::nullopt;
   }
+  const nlohmann::json& document = parsed.document();
   if (!document.is_object()) {
     error = "the document is not a JSON object";
-    return false;
+    return std::nullopt;
   }
+  Contents contents;
   for (const auto& [key, entry] : document.items()) {
     PreferenceValue value;
-    if (!DecodeValue(entry, value)) {
-      values.clear();
-      error = "the entry \"" + key + "\" is not one int, float or string slot";
-      return false;
-    }
-    values.emplace(key, std::move(value));
+    std::string reason = DecodeValue(entry, value);
+    if (reason.empty())
+      contents.values.emplace(key, std::move(value));
+    else
+      contents.skipped.emplace_back(key, std::move(reason));
   }
-  return true;
+  return contents;
 }
 
-PreferenceMap Load(const std::filesystem::path& file) {
+PreferenceMap Load(const std::filesystem::path& file, std::chrono::system_clock::time_point now) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return {};
-  std::string text;
-  if (!ReadWhole(file, text)) {
-    Console::Error("Preferences: cannot read " + file.string() + "; starting empty.", "Preferences");
+  if (uintmax_t size = std::filesystem::file_size(file, ec); !ec && size > kMaxFileBytes) {
+    Console::Error(file.string() + " is " + std::to_string(size) + " bytes, above the " +
+                       std::to_string(kMaxFileBytes >> 20) + " MiB a preferences file may have; " +
+                       SetAside(file, now, false) + "; starting empty.",
+                   "Preferences");
     return {};
   }
-  PreferenceMap values;
+  std::string text;
+  if (!ReadWhole(file, text)) {
+    Console::Error("cannot read " + file.string() + "; starting empty.", "Preferences");
+    return {};
+  }
   std::string error;
-  if (Decode(text, values, error)) return values;
-  std::filesystem::path aside = file;
-  aside += ".corrupt";
-  std::filesystem::rename(file, aside, ec);
-  std::string keptAside = ec ? "could not be kept aside as " + aside.string() + " (" + ec.message() + ")"
-                             : "kept aside as " + aside.string();
-  Console::Error("Preferences: " + file.string() + " is corrupt (" + error + "); " + keptAside + "; starting empty.",
-                 "Preferences");
-  return {};
+  std::optional<Contents> contents = Decode(text, error);
+  if (!contents) {
+    Console::Error(file.string() + " is corrupt (" + error + "); " + SetAside(file, now, false) + "; starting empty.",
+                   "Preferences");
+    return {};
+  }
+  if (!contents->skipped.empty()) {
+    std::string copy = SetAside(file, now, true);
+    for (const auto& [key, reason] : contents->skipped)
+      Console::Warning("skipped the entry \"" + key + "\" of " + file.string() + ": " + reason + "; " + copy + ".",
+                       "Preferences");
+  }
+  return std::move(contents->values);
 }
 
 bool Save(const std::filesystem::path& file, const PreferenceMap& values, std::string& error) {
   std::error_code ec;
   std::filesystem::path folder = file.parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = ErrnoText("cannot create", temporary);
-    return false;
-  }
-  bool written = WriteAll(fd, Encode(values)) && ::fsync(fd) == 0;
-  if (!written) error = ErrnoText("cannot write", temporary);
-  if (::close(fd) != 0 && written) {
-    written = false;
-    error = ErrnoText("cannot close", temporary);
-  }
-  if (written && ::rename(temporary.c_str(), file.c_str()) != 0) {
-    written = false;
-    error = ErrnoText("cannot replace", file);
-  }
-  if (!written) {
-    std::filesystem::remove(temporary, ec);
-    return false;
-  }
-  SyncFolder(folder);
-  return true;
+  const std::string document = Encode(values);
+  return Support::ReplaceFileAtomically(
+      file.string(), {reinterpret_cast<const uint8_t*>(document.data()), document.size()}, &error);
 }
 
 }  // namespace Engine::PreferencesFile

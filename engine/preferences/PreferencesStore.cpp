@@ -1,5 +1,7 @@
 #include "engine/preferences/PreferencesStore.hpp"
 
+#include <utf8.h>
+
 #include "engine/console/Console.hpp"
 #include "engine/context/PerEngine.hpp"
 #include "engine/preferences/PreferencesFile.hpp"
@@ -11,8 +13,8 @@ PreferencesStore& PreferencesStore::current() {
   return stores.Get();
 }
 
-void PreferencesStore::OpenFile(std::filesystem::path file) {
-  written_ = PreferencesFile::Load(file);
+void PreferencesStore::OpenFile(std::filesystem::path file, std::chrono::system_clock::time_point now) {
+  written_ = PreferencesFile::Load(file, now);
   saved_ = written_;
   file_ = std::move(file);
 }
@@ -39,7 +41,19 @@ std::string PreferencesStore::GetString(std::string_view key, std::string_view d
   return Read(key, std::string(defaultValue));
 }
 
+bool PreferencesStore::RefusedAsNotUtf8(std::string_view key, const PreferenceValue& value) {
+  const auto* text = std::get_if<std::string>(&value);
+  const bool keyValid = utf8::is_valid(key.begin(), key.end());
+  if (keyValid && (!text || utf8::is_valid(text->begin(), text->end()))) return false;
+  // The bad bytes are shown as U+FFFD: a console line stays valid UTF-8.
+  const std::string shownKey = utf8::replace_invalid(std::string(key));
+  const std::string what = keyValid ? "the text for the key \"" + shownKey + "\"" : "the key \"" + shownKey + "\"";
+  Console::Error(what + " is not valid UTF-8; nothing was written.", "Preferences");
+  return true;
+}
+
 void PreferencesStore::Write(std::string_view key, PreferenceValue value) {
+  if (RefusedAsNotUtf8(key, value)) return;
   if (auto it = written_.find(key); it != written_.end())
     it->second = std::move(value);
   else
@@ -51,13 +65,18 @@ void PreferencesStore::SetFloat(std::string_view key, float value) { Write(key, 
 void PreferencesStore::SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
 
 void PreferencesStore::Save() {
+  saveRequested_ = false;
   std::string error;
   if (file_ && !PreferencesFile::Save(*file_, written_, error)) {
-    Console::Error("Preferences: not saved, " + error, "Preferences");
+    Console::Error("not saved, " + error, "Preferences");
     return;
   }
   saved_ = written_;
   ++saveCount_;
+}
+
+void PreferencesStore::SaveIfRequested() {
+  if (saveRequested_) Save();
 }
 
 }  // namespace Engine

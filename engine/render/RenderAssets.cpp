@@ -10,6 +10,7 @@
 #include "engine/console/Console.hpp"
 #include "engine/data/JsonFieldReader.hpp"
 #include "engine/data/MathsFields.hpp"
+#include "engine/jsonparse/Parse.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Shader.hpp"
 #include "engine/render/Sprite.hpp"
@@ -28,7 +29,7 @@ using Assets = std::vector<std::shared_ptr<Object>>;
 // Parses the manifest and reads its settings; false (after the error) when it is not a JSON object.
 template <class Manifest>
 bool ReadManifest(const AssetFile& file, nlohmann::json& document, Manifest& manifest) {
-  document = nlohmann::json::parse(file.bytes, nullptr, false);
+  document = Json::ParseOrDiscarded(file.bytes);
   if (!document.is_object()) {
     Console::Error(Support::Format("{0}: a manifest is a JSON object.", file.contentPath));
     return false;

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.hpp"
 
+#include <algorithm>
+
 #include "engine/core/Transform.hpp"
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/render/SortingLayer.hpp"
@@ -16,6 +18,7 @@ void Renderer::set_sharedMaterial(Material* material) {
   if (materials_.empty()) materials_.resize(1);
   materials_.front() = material;
   if (!own_.empty()) own_.front() = nullptr;
+  DestroyReplacedCopies();
 }
 
 std::vector<Material*> Renderer::sharedMaterials() const {
@@ -28,6 +31,7 @@ std::vector<Material*> Renderer::sharedMaterials() const {
 void Renderer::set_sharedMaterials(const std::vector<Material*>& materials) {
   materials_.assign(materials.begin(), materials.end());
   own_.clear();
+  DestroyReplacedCopies();
 }
 
 Material* Renderer::OwnCopy(size_t slot) {
@@ -46,9 +50,11 @@ Material* Renderer::OwnCopy(size_t slot) {
 Material* Renderer::material() { return OwnCopy(0); }
 
 void Renderer::set_material(Material* material) {
-  set_sharedMaterial(material);
+  materials_.resize(std::max<size_t>(materials_.size(), 1));
+  materials_.front() = material;
   own_.resize(materials_.size());
   own_.front() = material;
+  DestroyReplacedCopies();
 }
 
 std::vector<Material*> Renderer::materials() {
@@ -58,8 +64,23 @@ std::vector<Material*> Renderer::materials() {
 }
 
 void Renderer::set_materials(const std::vector<Material*>& materials) {
-  set_sharedMaterials(materials);
+  materials_.assign(materials.begin(), materials.end());
   own_.assign(materials.begin(), materials.end());
+  DestroyReplacedCopies();
+}
+
+bool Renderer::Holds(const Material* material) const {
+  auto same = [material](const Handle<Material>& held) { return held.get() == material; };
+  return std::any_of(materials_.begin(), materials_.end(), same) || std::any_of(own_.begin(), own_.end(), same);
+}
+
+void Renderer::DestroyReplacedCopies() {
+  std::erase_if(copies_, [this](const Handle<Material>& copy) {
+    if (!copy) return true;
+    if (Holds(copy.get())) return false;
+    Object::Destroy(copy.get());
+    return true;
+  });
 }
 
 Bounds Renderer::bounds() const { return Bounds(transform()->position(), Vector3()); }

@@ -17,7 +17,9 @@ namespace Engine {
 // sharedMaterial(s) are the assets this renderer draws with: changing one changes every renderer that
 // uses it. material(s) give the renderer its own copy, made from the shared one on first access and
 // named "Name (Instance)"; from then on sharedMaterial returns that copy too, and changes to it reach
-// this renderer alone. The copies are destroyed with the renderer and are not copied by Instantiate.
+// this renderer alone. A copy is destroyed (at the end of the frame) once a write of the materials
+// leaves no slot of this renderer holding it, and with the renderer; copies are not copied by
+// Instantiate. Hand a copy to another renderer as a copy of its own (Material::New).
 class Renderer : public Behaviour {
  public:
   static constexpr std::string_view typeNamespace = "Engine", typeName = "Renderer";
@@ -61,6 +63,10 @@ class Renderer : public Behaviour {
 
  private:
   Material* OwnCopy(size_t slot);
+  // Whether a slot of this renderer draws with the material.
+  bool Holds(const Material* material) const;
+  // Destroys the copies this renderer made that no slot holds any more.
+  void DestroyReplacedCopies();
 
   std::vector<Handle<Material>> materials_;
   std::vector<Handle<Material>> own_;     // per slot: the renderer's own material, once it has one

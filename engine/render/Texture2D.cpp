@@ -12,6 +12,7 @@
 #include "engine/render/RenderTexture.hpp"
 #include "engine/scenes/AssetStore.hpp"
 #include "support/Format.hpp"
+#include "support/Math.hpp"
 
 namespace Engine {
 
@@ -135,19 +136,23 @@ void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
 void Texture2D::ReadPixels(Rect source, int32_t destX, int32_t destY, bool /*recalculateMipMaps*/) {
   if (!Readable()) return;
   RenderTexture* active = RenderTexture::active();
-  int32_t sourceWidth = active ? active->width() : world().screenWidth();
-  int32_t sourceHeight = active ? active->height() : world().screenHeight();
-  auto x0 = static_cast<int32_t>(source.x()), y0 = static_cast<int32_t>(source.y());
-  auto w = static_cast<int32_t>(source.width()), h = static_cast<int32_t>(source.height());
+  int64_t sourceWidth = active ? active->width() : world().screenWidth();
+  int64_t sourceHeight = active ? active->height() : world().screenHeight();
+  // Saturated to whole pixels first (NaN reads as 0), then added in 64 bits, so no rect overflows.
+  int64_t x0 = Support::Math::TruncToInt32(source.x()), y0 = Support::Math::TruncToInt32(source.y());
+  int64_t w = Support::Math::TruncToInt32(source.width()), h = Support::Math::TruncToInt32(source.height());
   if (x0 < 0 || y0 < 0 || w < 0 || h < 0 || x0 + w > sourceWidth || y0 + h > sourceHeight)
     Console::Error(Support::Format("Trying to read pixels {0} outside the {1} x {2} source.", source.ToString(),
                                    sourceWidth, sourceHeight));
-  for (int32_t row = 0; row < h; ++row)
-    for (int32_t column = 0; column < w; ++column) {
-      int32_t sx = x0 + column, sy = y0 + row, dx = destX + column, dy = destY + row;
-      if (sx < 0 || sy < 0 || sx >= sourceWidth || sy >= sourceHeight) continue;
-      if (dx < 0 || dy < 0 || dx >= width() || dy >= height()) continue;
-      pixels_[IndexOf(dx, dy)] = active && active->IsCreated() ? active->GetPixel32(sx, sy) : Color32();
+  // Only the part inside both the source and this texture is visited.
+  int64_t offsetX = destX - x0, offsetY = destY - y0;  // destination = source + offset
+  int64_t fromX = std::max({x0, int64_t{0}, -offsetX}), toX = std::min({x0 + w, sourceWidth, width() - offsetX});
+  int64_t fromY = std::max({y0, int64_t{0}, -offsetY}), toY = std::min({y0 + h, sourceHeight, height() - offsetY});
+  bool blank = !active || !active->IsCreated();
+  for (int64_t sy = fromY; sy < toY; ++sy)
+    for (int64_t sx = fromX; sx < toX; ++sx) {
+      auto dx = static_cast<int32_t>(sx + offsetX), dy = static_cast<int32_t>(sy + offsetY);
+      pixels_[IndexOf(dx, dy)] = blank ? Color32() : active->GetPixel32(static_cast<int32_t>(sx), static_cast<int32_t>(sy));
     }
 }
 

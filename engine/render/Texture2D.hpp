@@ -52,8 +52,9 @@ class Texture2D final : public Texture {
   // Uploads the pixel changes; makeNoLongerReadable drops the readable copy (isReadable turns false).
   void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
   // Copies the source rect of the active render texture (blank pixels when none is active) to
-  // (destX, destY) here. Parts of the rect outside the source are a console error and are skipped;
-  // parts outside this texture are skipped.
+  // (destX, destY) here. The rect is taken in whole pixels, truncated and saturated (NaN as 0). Parts
+  // of it outside the source are a console error and are skipped; parts outside this texture are
+  // skipped. Only the overlap is visited, however large the rect.
   void ReadPixels(Rect source, int32_t destX, int32_t destY, bool recalculateMipMaps = true);
   // Gives the texture a new size and format with clear pixels; false (unchanged) for a negative size
   // or one above kMaxSize.

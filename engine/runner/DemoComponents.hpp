@@ -5,7 +5,7 @@ namespace Engine {
 class ComponentRegistry;
 
 // Registers the component types of the demo content (content/): Spinner, Blinker, LifecycleTracer,
-// Spark, Director and Puppeteer.
+// Spark, Director, Puppeteer, Faller and TriggerSlot.
 void RegisterDemoComponents(ComponentRegistry& registry);
 
 }  // namespace Engine

@@ -7,18 +7,17 @@
 #include <memory>
 #include <thread>
 
-#include "engine/animation/AnimationComponents.hpp"
-#include "engine/audio/RegisterAudio.hpp"
-#include "engine/cameras/CameraModule.hpp"
+#include "engine/audio/AudioLog.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/WallClock.hpp"
 #include "engine/core/World.hpp"
 #include "engine/http/CurlTransport.hpp"
 #include "engine/http/OfflineHttp.hpp"
 #include "engine/input/InputScript.hpp"
 #include "engine/input/InputSystem.hpp"
-#include "engine/physics2d/Physics2DModule.hpp"
+#include "engine/registration/RegisterEngineComponents.hpp"
 #include "engine/runner/DemoComponents.hpp"
 #include "engine/runner/RunnerFolders.hpp"
 #include "engine/runner/Trace.hpp"
@@ -37,6 +36,9 @@ extern "C" void OnInterrupt(int) { interrupted = 1; }
 
 using Clock = std::chrono::steady_clock;
 
+// What a long session keeps of the audio log: enough for a front end to play from, bounded memory.
+constexpr size_t kLiveAudioLogEntries = 1000;
+
 // Restores the previous SIGINT handler when the run ends.
 class InterruptScope {
  public:
@@ -47,9 +49,15 @@ class InterruptScope {
   void (*previous_)(int);
 };
 
-int32_t SeedFromClock() {
-  auto ticks = Clock::now().time_since_epoch().count();
+int32_t SeedFromTicks(int64_t ticks) {
   return static_cast<int32_t>(static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(ticks >> 32));
+}
+
+// The start time seeds the generator: the pinned moment when there is one, so that runs repeat.
+int32_t Seed(const RunnerOptions& options) {
+  if (options.seed) return *options.seed;
+  if (options.clock) return SeedFromTicks(options.clock->utc.time_since_epoch().count());
+  return SeedFromTicks(Clock::now().time_since_epoch().count());
 }
 
 float Seconds(Clock::duration d) { return std::chrono::duration<float>(d).count(); }
@@ -63,9 +71,6 @@ int Fail(const std::string& reason) {
 // settings name no scene.
 std::shared_ptr<AsyncOperation> Boot(World& world, const RunnerOptions& options, const std::string& content,
                                      std::string& error) {
-  RegisterCameraModule(world);
-  RegisterAnimationComponents(world.registry());
-  RegisterPhysics2DComponents(world.registry());
   if (options.setup)
     options.setup(world);
   else
@@ -79,10 +84,18 @@ std::shared_ptr<AsyncOperation> Boot(World& world, const RunnerOptions& options,
   return SceneManager::LoadSceneAsync(0, LoadSceneMode::Single);
 }
 
+int32_t FrameRate() { return Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60; }
+
 void Pace(Clock::time_point frameBegin) {
-  int32_t rate = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
-  std::this_thread::sleep_until(frameBegin +
-                                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate)));
+  std::this_thread::sleep_until(frameBegin + std::chrono::duration_cast<Clock::duration>(
+                                                 std::chrono::duration<double>(1.0 / FrameRate())));
+}
+
+// The fixed dt, else a frame of the paced rate on a pinned clock, else the real time since the last frame.
+float FrameDt(const RunnerOptions& options, Clock::duration sinceLast) {
+  if (options.fixedDt) return *options.fixedDt;
+  if (options.clock) return 1.0f / static_cast<float>(FrameRate());
+  return Seconds(sinceLast);
 }
 
 int Loop(World& world, const RunnerOptions& options, std::shared_ptr<AsyncOperation> boot) {
@@ -91,13 +104,18 @@ int Loop(World& world, const RunnerOptions& options, std::shared_ptr<AsyncOperat
     if (interrupted || (options.frames && frame >= *options.frames)) world.RequestQuit();
     Clock::time_point begin = Clock::now();
     if (world.application().paused) {
+      // No frame runs while paused, so a quit asked meanwhile is carried out here.
+      if (world.application().quitRequested) {
+        world.QuitBetweenFrames();
+        break;
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       world.AdvanceRealTime(Seconds(Clock::now() - begin));
       last = Clock::now();
       --frame;
       continue;
     }
-    float dt = options.fixedDt ? *options.fixedDt : Seconds(begin - last);
+    float dt = FrameDt(options, begin - last);
     last = begin;
     world.Step(dt);
     if (boot && boot->isDone()) {
@@ -118,6 +136,8 @@ int RunWorld(const RunnerOptions& options) {
   if (!content) return Fail(error);
   auto data = RunnerFolders::PrepareData(options.data, error);
   if (!data) return Fail(error);
+  auto cache = RunnerFolders::PrepareCache(options.cache, error);
+  if (!cache) return Fail(error);
   Console::Log("Content from " + *content + ", data in " + *data, "RunWorld");
 
   WorldConfig config;
@@ -126,10 +146,17 @@ int RunWorld(const RunnerOptions& options) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
-  config.seed = options.seed ? *options.seed : SeedFromClock();
+  config.seed = Seed(options);
   config.persistentDataPath = *data;
+  config.temporaryCachePath = *cache;
+  if (options.screen) {
+    config.screenWidth = options.screen->width;
+    config.screenHeight = options.screen->height;
+  }
+  if (options.poolThreads) config.threadPoolSize = *options.poolThreads;
+  if (options.language) config.systemLanguage = *options.language;
   // Worker completions wait for the next frame only when frames do not follow the real clock.
-  config.deterministic = options.fixedDt.has_value();
+  config.deterministic = options.fixedDt || options.clock;
   if (options.offline) {
     config.internetReachability = NetworkReachability::NotReachable;
     config.httpTransport = std::make_shared<Ports::OfflineHttp>();
@@ -137,7 +164,9 @@ int RunWorld(const RunnerOptions& options) {
     config.httpTransport = std::make_shared<Ports::CurlTransport>();
   }
   auto world = World::Create(config);
-  RegisterAudio(world->registry());
+  if (options.clock) WallClock::PinToFrames(options.clock->utc, options.clock->offset);
+  RegisterEngineComponents(*world);
+  AudioLog::current().set_capacity(kLiveAudioLogEntries);
   InputSystem::Current();
   std::unique_ptr<Trace> trace;
   if (!options.trace.empty() && !(trace = Trace::Open(options.trace, *world))) return 1;

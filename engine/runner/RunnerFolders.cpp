@@ -47,13 +47,26 @@ std::optional<std::string> Given(const fs::path& folder, std::string& error) {
   return Absolute(folder);
 }
 
-fs::path DefaultData() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "playhouse";
+// "playhouse" under the XDG folder, else under the home's usual place for it, else a folder of the
+// temporary folder.
+fs::path UserFolder(const char* xdgVariable, const fs::path& underHome, std::string_view temporaryName) {
+  const char* xdg = std::getenv(xdgVariable);
+  if (xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "playhouse";
   const char* home = std::getenv("HOME");
-  if (home && fs::path(home).is_absolute()) return fs::path(home) / ".local" / "share" / "playhouse";
+  if (home && fs::path(home).is_absolute()) return fs::path(home) / underHome / "playhouse";
   std::error_code error;
-  return fs::temp_directory_path(error) / "playhouse-data";
+  return fs::temp_directory_path(error) / temporaryName;
+}
+
+std::optional<std::string> Prepare(const fs::path& folder, std::string_view kind, std::string& error) {
+  std::error_code failure;
+  fs::create_directories(folder, failure);
+  if (failure || !fs::is_directory(folder, failure)) {
+    error = "The " + std::string(kind) + " folder " + folder.string() +
+            " cannot be made: " + (failure ? failure.message() : std::string("a file is in the way"));
+    return std::nullopt;
+  }
+  return Absolute(folder);
 }
 
 }  // namespace
@@ -75,15 +88,14 @@ std::optional<std::string> FindContent(std::string_view given, std::string& erro
 }
 
 std::optional<std::string> PrepareData(std::string_view given, std::string& error) {
-  fs::path folder = given.empty() ? DefaultData() : fs::path(given);
-  std::error_code failure;
-  fs::create_directories(folder, failure);
-  if (failure || !fs::is_directory(folder, failure)) {
-    error = "The data folder " + folder.string() +
-            " cannot be made: " + (failure ? failure.message() : std::string("a file is in the way"));
-    return std::nullopt;
-  }
-  return Absolute(folder);
+  return Prepare(given.empty() ? UserFolder("XDG_DATA_HOME", fs::path(".local") / "share", "playhouse-data")
+                               : fs::path(given),
+                 "data", error);
+}
+
+std::optional<std::string> PrepareCache(std::string_view given, std::string& error) {
+  return Prepare(given.empty() ? UserFolder("XDG_CACHE_HOME", ".cache", "playhouse-cache") : fs::path(given), "cache",
+                 error);
 }
 
 }  // namespace Engine::RunnerFolders

@@ -18,4 +18,9 @@ std::optional<std::string> FindContent(std::string_view given, std::string& erro
 // with the reason in `error`, when it cannot be made.
 std::optional<std::string> PrepareData(std::string_view given, std::string& error);
 
+// The temporary cache folder (Application::temporaryCachePath), made when missing: the given one, or
+// else "playhouse" under $XDG_CACHE_HOME, under ~/.cache, or "playhouse-cache" under the temporary
+// folder when there is no home. None, with the reason in `error`, when it cannot be made.
+std::optional<std::string> PrepareCache(std::string_view given, std::string& error);
+
 }  // namespace Engine::RunnerFolders

@@ -3,13 +3,27 @@
 #include <cstdio>
 #include <string_view>
 
+#include "support/EnumTraits.hpp"
 #include "support/Parse.hpp"
 
 namespace Engine {
 
 namespace {
 
-// The option's text field, or null for the numeric options.
+constexpr std::string_view kValueOptions[] = {"--frames", "--fixed-dt",     "--seed",    "--content",
+                                              "--data",   "--trace",        "--input",   "--screen",
+                                              "--clock",  "--pool-threads", "--language"};
+
+constexpr int32_t kMaxScreenSide = 16384;
+constexpr int32_t kMaxPoolThreads = 64;
+
+bool TakesValue(std::string_view name) {
+  for (std::string_view option : kValueOptions)
+    if (name == option) return true;
+  return false;
+}
+
+// The option's text field, or null for the other options.
 std::string* TextOption(std::string_view name, RunnerOptions& options) {
   if (name == "--content") return &options.content;
   if (name == "--data") return &options.data;
@@ -18,7 +32,31 @@ std::string* TextOption(std::string_view name, RunnerOptions& options) {
   return nullptr;
 }
 
-bool ReadNumber(std::string_view name, std::string_view value, RunnerOptions& options) {
+// "1920x1080": both sides 1 to kMaxScreenSide.
+std::optional<RunnerOptions::ScreenSize> ReadScreen(std::string_view value) {
+  size_t x = value.find('x');
+  int32_t width = 0, height = 0;
+  if (x == std::string_view::npos || !Support::TryParseInt32(value.substr(0, x), width) ||
+      !Support::TryParseInt32(value.substr(x + 1), height))
+    return std::nullopt;
+  if (width < 1 || height < 1 || width > kMaxScreenSide || height > kMaxScreenSide) return std::nullopt;
+  return RunnerOptions::ScreenSize{width, height};
+}
+
+// A language by its name only ("German"), not by its number.
+std::optional<SystemLanguage> ReadLanguage(std::string_view value) {
+  for (const auto& [language, name] : Support::EnumTraits<SystemLanguage>::members)
+    if (name == value) return language;
+  return std::nullopt;
+}
+
+// Stores the value of an option that takes one; false when the value is bad.
+bool ReadValue(std::string_view name, std::string_view value, RunnerOptions& options) {
+  if (std::string* text = TextOption(name, options)) {
+    if (value.empty()) return false;
+    *text = value;
+    return true;
+  }
   int32_t number = 0;
   double seconds = 0;
   if (name == "--frames" && Support::TryParseInt32(value, number) && number > 0) {
@@ -27,6 +65,18 @@ bool ReadNumber(std::string_view name, std::string_view value, RunnerOptions& op
     options.seed = number;
   } else if (name == "--fixed-dt" && Support::TryParseDouble(value, seconds) && seconds > 0 && seconds <= 1) {
     options.fixedDt = static_cast<float>(seconds);
+  } else if (name == "--pool-threads" && Support::TryParseInt32(value, number) && number >= 1 &&
+             number <= kMaxPoolThreads) {
+    options.poolThreads = number;
+  } else if (name == "--screen") {
+    options.screen = ReadScreen(value);
+    return options.screen.has_value();
+  } else if (name == "--clock") {
+    options.clock = IsoMoment::Parse(value);
+    return options.clock.has_value();
+  } else if (name == "--language") {
+    options.language = ReadLanguage(value);
+    return options.language.has_value();
   } else {
     return false;
   }
@@ -46,8 +96,7 @@ bool RunnerOptions::Parse(int argc, const char* const* argv, RunnerOptions& opti
       options.help = true;
       continue;
     }
-    std::string* text = TextOption(name, options);
-    if (!text && name != "--frames" && name != "--fixed-dt" && name != "--seed") {
+    if (!TakesValue(name)) {
       error = "unknown option " + std::string(name);
       return false;
     }
@@ -56,11 +105,10 @@ bool RunnerOptions::Parse(int argc, const char* const* argv, RunnerOptions& opti
       return false;
     }
     std::string_view value = argv[++i];
-    if (text ? value.empty() : !ReadNumber(name, value, options)) {
+    if (!ReadValue(name, value, options)) {
       error = "bad value for " + std::string(name) + ": " + std::string(value);
       return false;
     }
-    if (text) *text = value;
   }
   return true;
 }
@@ -70,7 +118,7 @@ std::string RunnerOptions::Usage(std::string_view program) {
   usage += program.empty() ? "playhouse" : program;
   usage +=
       " [--frames N] [--fixed-dt SECONDS] [--seed N] [--content DIR] [--data DIR] [--trace FILE]"
-      " [--input FILE] [--offline] [--help]\n"
+      " [--input FILE] [--screen WxH] [--clock ISO-8601] [--pool-threads N] [--language NAME] [--offline] [--help]\n"
       "  --frames N          quit cleanly at the end of frame N\n"
       "  --fixed-dt SECONDS  advance every frame by SECONDS (above 0, at most 1) instead of the real time\n"
       "  --seed N            seed the random generator with N instead of the start time\n"
@@ -78,6 +126,12 @@ std::string RunnerOptions::Usage(std::string_view program) {
       "  --data DIR          the persistent data folder; by default a per-user folder\n"
       "  --trace FILE        write the run's trace to FILE\n"
       "  --input FILE        play a scripted input file (see the README)\n"
+      "  --screen WxH        the screen's size in pixels (each side 1 to 16384) instead of 1280x720\n"
+      "  --clock ISO-8601    pin the wall clock to a moment (2026-12-24T10:00:00Z, or with +HH:MM) that moves\n"
+      "                      only with the frames, which then advance by 1/target frame rate (60 when unset)\n"
+      "                      unless --fixed-dt is given; without --seed the moment seeds the generator\n"
+      "  --pool-threads N    the number of worker threads (1 to 64) instead of half the machine's, within 2 to 4\n"
+      "  --language NAME     the device's language by name (English, German, ...) instead of English\n"
       "  --offline           the internet is unreachable; every HTTP request fails at the next frame\n"
       "  --help, -h          print this and exit\n";
   return usage;

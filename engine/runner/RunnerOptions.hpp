@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/SystemLanguage.hpp"
+#include "engine/runner/IsoMoment.hpp"
+
 namespace Engine {
 
 class World;
@@ -19,17 +22,30 @@ struct RunnerOptions {
   std::string trace;              // --trace FILE: writes the run's trace (see Trace) to the file
   bool offline = false;           // --offline: the internet is unreachable; every HTTP request fails at the next frame
   std::string input;              // --input FILE: a scripted input file (engine/input/InputScript.hpp)
+  struct ScreenSize {
+    int32_t width;
+    int32_t height;
+  };
+  std::optional<ScreenSize> screen;  // --screen WxH: the screen's pixels; without it 1280 × 720
+  // --clock ISO-8601: pins the wall clock to the moment, which then moves only with the frames' time;
+  // frames then advance by 1 / targetFrameRate unless --fixed-dt says otherwise, and without --seed the
+  // moment seeds the generator, so two runs give the same trace.
+  std::optional<IsoMoment> clock;
+  std::optional<int32_t> poolThreads;        // --pool-threads N: the World's worker threads (1 to 64)
+  std::optional<SystemLanguage> language;    // --language NAME: the device's language (English when unset)
   bool help = false;              // --help or -h: print the usage and run nothing
   // Frames are paced in real time to targetFrameRate; tests switch this off.
   bool paced = true;
+  // The temporary cache folder; empty: a per-user one. Tests give a folder of their own.
+  std::string cache;
   // Registers the component types the content uses and the before-first-load hooks, before the
   // project settings are read; the demo components when empty.
   std::function<void(World&)> setup;
 
   // Reads "--frames N", "--fixed-dt S", "--seed N", "--content DIR", "--data DIR", "--trace FILE",
-  // "--input FILE", "--offline" and "--help" (argv[0] is the program). A value may not start with "--":
-  // that is the next option, so the value is missing. On a bad argument returns false with the reason
-  // in `error`.
+  // "--input FILE", "--screen WxH", "--clock ISO-8601", "--pool-threads N", "--language NAME",
+  // "--offline" and "--help" (argv[0] is the program). A value may not start with "--": that is the
+  // next option, so the value is missing. On a bad argument returns false with the reason in `error`.
   static bool Parse(int argc, const char* const* argv, RunnerOptions& options, std::string& error);
   // "usage: PROGRAM [--frames N] ..." and a line per option.
   static std::string Usage(std::string_view program);

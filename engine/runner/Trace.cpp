@@ -1,45 +1,53 @@
 #include "engine/runner/Trace.hpp"
 
-#include <atomic>
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <functional>
 #include <mutex>
+#include <vector>
 
 #include "engine/console/Console.hpp"
 #include "engine/audio/AudioLog.hpp"
 #include "engine/console/IConsoleSink.hpp"
+#include "engine/context/MainThread.hpp"
 #include "engine/context/PerEngine.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/World.hpp"
 #include "engine/runner/SceneDump.hpp"
 #include "engine/scenes/SceneLoading.hpp"
+#include "engine/threads/ThreadPool.hpp"
 #include "support/Delegate.hpp"
 #include "support/EnumTraits.hpp"
 
 namespace Engine {
 
-namespace {
-
-class ConsoleTap final : public IConsoleSink {
- public:
-  explicit ConsoleTap(std::function<void(const std::string&)> line) : line_(std::move(line)) {}
-  void Write(const ConsoleEntry& entry) override { line_(entry.ToString()); }
-
- private:
-  std::function<void(const std::string&)> line_;
-};
-
-}  // namespace
-
 // The open file and the World's hooks that feed it.
 struct Trace::Recording {
   Recording(std::ofstream file, World& recorded) : out(std::move(file)), world(recorded) {}
 
-  // Console entries may come from any thread.
+  // Main thread: written at once.
   void Line(std::string_view text) {
     std::lock_guard lock(mutex);
-    out << frame.load() << ' ' << text << '\n';
+    out << frame << ' ' << text << '\n';
+  }
+  // Any other thread: kept for the next frame begin.
+  void WorkerLine(std::string text) {
+    std::lock_guard lock(mutex);
+    workerLines.push_back(std::move(text));
+  }
+  // The frame begin: once the workers of deterministic mode are done, their lines of the frame before
+  // are written with the new frame, sorted, so neither their frame nor their order depends on when
+  // the threads ran.
+  void BeginFrame() {
+    if (world.config().deterministic) world.threadPool().WaitForPosted();
+    frame = world.clocks().frameCount();
+    WriteWorkerLines();
+  }
+  void WriteWorkerLines() {
+    std::lock_guard lock(mutex);
+    std::sort(workerLines.begin(), workerLines.end());
+    for (const std::string& text : workerLines) out << frame << ' ' << text << '\n';
+    workerLines.clear();
   }
   void Dump() {
     if (world.clocks().frameCount() % kDumpEvery != 0) return;
@@ -48,7 +56,8 @@ struct Trace::Recording {
 
   std::ofstream out;
   std::mutex mutex;
-  std::atomic<int32_t> frame{0};
+  int32_t frame = 0;  // main thread only
+  std::vector<std::string> workerLines;
   World& world;
   std::shared_ptr<IConsoleSink> console;
   Support::Delegate<void(const Scene&, LoadSceneMode)> sceneLoaded;
@@ -56,6 +65,23 @@ struct Trace::Recording {
   Support::Delegate<void(const AudioLogEntry&)> audio;
   int32_t frameBegin = 0;
   int32_t frameEnd = 0;
+
+  class ConsoleTap;
+};
+
+// Console entries may come from any thread.
+class Trace::Recording::ConsoleTap final : public IConsoleSink {
+ public:
+  explicit ConsoleTap(Recording& recording) : recording_(recording) {}
+  void Write(const ConsoleEntry& entry) override {
+    if (IsMainThread())
+      recording_.Line(entry.ToString());
+    else
+      recording_.WorkerLine(entry.ToString());
+  }
+
+ private:
+  Recording& recording_;
 };
 
 Trace::Recording*& Trace::Current() {
@@ -76,7 +102,7 @@ Trace::Trace(std::unique_ptr<Recording> recording) : recording_(std::move(record
   Recording& r = *recording_;
   r.frame = r.world.clocks().frameCount();
   Current() = &r;
-  r.console = std::make_shared<ConsoleTap>([&r](const std::string& text) { r.Line(text); });
+  r.console = std::make_shared<Recording::ConsoleTap>(r);
   Console::AddSink(r.console);
   r.sceneLoaded = [&r](const Scene& scene, LoadSceneMode mode) {
     r.Line("scene loaded: \"" + scene.name() + "\" (" + Support::EnumName(mode) + ")");
@@ -86,7 +112,7 @@ Trace::Trace(std::unique_ptr<Recording> recording) : recording_(std::move(record
   SceneManager::sceneUnloaded().Add(r.sceneUnloaded);
   r.audio = [&r](const AudioLogEntry& entry) { r.Line("audio " + entry.Describe()); };
   AudioLog::current().recorded.Add(r.audio);
-  r.frameBegin = r.world.AddFramePoint(FramePoint::WaitForWorkers, [&r] { r.frame = r.world.clocks().frameCount(); });
+  r.frameBegin = r.world.AddFramePoint(FramePoint::WaitForWorkers, [&r] { r.BeginFrame(); });
   r.frameEnd = r.world.AddFramePoint(FramePoint::FrameEnd, [&r] { r.Dump(); });
 }
 
@@ -98,6 +124,7 @@ Trace::~Trace() {
   SceneManager::sceneUnloaded().Remove(r.sceneUnloaded);
   AudioLog::current().recorded.Remove(r.audio);
   Console::RemoveSink(r.console);
+  r.WriteWorkerLines();
   Current() = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/context/PerEngine.hpp"
 #include "engine/data/JsonFieldReader.hpp"
 #include "engine/data/TypeRegistry.hpp"
+#include "engine/jsonparse/Parse.hpp"
 #include "engine/scenes/AssetObject.hpp"
 #include "engine/scenes/AssetStore.hpp"
 #include "engine/scenes/Content.hpp"
@@ -32,7 +33,7 @@ class AssetFileReferences final : public ReferenceResolver {
 };
 
 std::vector<std::shared_ptr<Object>> LoadAssetObject(const AssetFile& file) {
-  nlohmann::json document = nlohmann::json::parse(file.bytes, nullptr, false);
+  nlohmann::json document = Json::ParseOrDiscarded(file.bytes);
   auto type = document.is_object() ? document.find("type") : document.end();
   if (type == document.end() || !type->is_string()) {
     Console::Error(Support::Format("{0}: an asset file is a JSON object with a \"type\" name.", file.contentPath));
@@ -58,7 +59,7 @@ std::vector<std::shared_ptr<Object>> LoadAssetObject(const AssetFile& file) {
 AssetLoader ManifestLoader(std::string kind, std::string suffix, std::vector<std::string> companions) {
   return [kind = std::move(kind), suffix = std::move(suffix),
           companions = std::move(companions)](const AssetFile& file) -> std::vector<std::shared_ptr<Object>> {
-    if (!nlohmann::json::parse(file.bytes, nullptr, false).is_object()) {
+    if (!Json::ParseOrDiscarded(file.bytes).is_object()) {
       Console::Error(Support::Format("{0}: a manifest is a JSON object.", file.contentPath));
       return {};
     }

@@ -26,6 +26,7 @@ void ProjectSettings::VisitFields(FieldVisitor& v) {
   v("sortingLayers", sortingLayers);
   v("fixedDeltaTime", fixedDeltaTime);
   v("executionOrder", executionOrder);
+  v("layerCollisionMatrix", layerCollisionMatrix);
 }
 
 ProjectSettings& ProjectSettings::current() {
@@ -50,6 +51,10 @@ ProjectSettings ProjectSettings::Parse(std::string_view json, std::string_view s
   if (settings.layers.size() > 32) {
     Console::Warning(Support::Format("{0}: only 32 layers exist; the names after the 32nd are ignored.", source));
     settings.layers.resize(32);
+  }
+  if (settings.layerCollisionMatrix.size() > 32) {
+    Console::Warning(Support::Format("{0}: only 32 layers exist; the collision masks after the 32nd are ignored.", source));
+    settings.layerCollisionMatrix.resize(32);
   }
   return settings;
 }
@@ -91,6 +96,14 @@ int32_t ProjectSettings::NameToLayer(std::string_view name) const {
   for (size_t i = 0; i < layers.size(); ++i)
     if (layers[i] == name) return static_cast<int32_t>(i);
   return -1;
+}
+
+bool ProjectSettings::LayersCollide(int32_t a, int32_t b) const {
+  auto allows = [this](int32_t layer, int32_t other) {
+    auto index = static_cast<size_t>(layer);
+    return index >= layerCollisionMatrix.size() || (layerCollisionMatrix[index] >> other & 1u) != 0;
+  };
+  return allows(a, b) && allows(b, a);
 }
 
 std::string ProjectSettings::LayerToName(int32_t layer) const {

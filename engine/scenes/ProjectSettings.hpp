@@ -11,7 +11,8 @@ class FieldVisitor;
 // The project's settings, from "project.json" in the content:
 //   {"scenes": ["Boot", "Levels/Intro"], "layers": ["Default", "", ...], "tags": ["Player"],
 //    "sortingLayers": ["Default", "Front"],
-//    "fixedDeltaTime": 0.02, "executionOrder": [{"type": "GameManager", "order": -100}]}
+//    "fixedDeltaTime": 0.02, "executionOrder": [{"type": "GameManager", "order": -100}],
+//    "layerCollisionMatrix": [4294967295, 4294967039, ...]}
 // Scenes are paths under Scenes/ without ".scene.json"; a scene's build index is its place in that
 // list and its name the path's last segment. Layer names are listed by layer number (0 to 31).
 // Reading is lenient: missing settings keep their defaults, wrong kinds are warned about.
@@ -29,6 +30,9 @@ struct ProjectSettings {
   std::vector<std::string> sortingLayers{"Default"};
   float fixedDeltaTime = 0.02f;
   std::vector<ExecutionOrder> executionOrder;
+  // Which layers' 2D colliders may pair as triggers, by layer number: entry n is the mask of the
+  // layers layer n collides with. A layer past the list collides with every layer.
+  std::vector<uint32_t> layerCollisionMatrix;
 
   void VisitFields(FieldVisitor& v);
 
@@ -49,6 +53,9 @@ struct ProjectSettings {
   int32_t NameToLayer(std::string_view name) const;
   // Empty for an unnamed or out-of-range layer.
   std::string LayerToName(int32_t layer) const;
+  // Whether 2D colliders on the two layers (0 to 31) may pair: neither layer's entry clears the
+  // other's bit.
+  bool LayersCollide(int32_t a, int32_t b) const;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/context/PerEngine.hpp"
+#include "engine/testing/RecordedLines.hpp"
 
 namespace Engine::Testing {
 
@@ -11,12 +12,7 @@ std::vector<std::string>& LifecycleRecorder::log() {
   return lines.Get();
 }
 
-std::vector<std::string> LifecycleRecorder::Lines(std::string_view prefix) {
-  std::vector<std::string> found;
-  for (const std::string& line : log())
-    if (line.starts_with(prefix)) found.push_back(line);
-  return found;
-}
+std::vector<std::string> LifecycleRecorder::Lines(std::string_view prefix) { return LinesStartingWith(log(), prefix); }
 
 std::vector<std::string> LifecycleRecorder::LifecycleLines() {
   static constexpr std::array<std::string_view, 4> frameHooks{".FixedUpdate", ".Update", ".LateUpdate", ".OnGUI"};

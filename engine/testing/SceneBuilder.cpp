@@ -22,7 +22,8 @@ void ObjectBuilder::Make(Transform* parent) {
   made_->set_layer(layer_);
   for (const ComponentSpec& spec : components_)
     if (Component* c = made_->AddComponent(*spec.type)) spec.setup(*c);
-  for (const auto& child : children_) child->Make(t);
+  // A RectTransform added above replaces the transform: the children go under the one it has now.
+  for (const auto& child : children_) child->Make(made_->transform());
 }
 
 void ObjectBuilder::ApplyActive() {

@@ -6,12 +6,12 @@
 #include <atomic>
 #include <string>
 
-#include "engine/audio/RegisterAudio.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/http/FakeHttp.hpp"
 #include "engine/cameras/Camera.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/input/InputSystem.hpp"
+#include "engine/registration/RegisterEngineComponents.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -19,12 +19,34 @@
 
 namespace Engine::Testing {
 
+namespace {
+
+std::function<void(World&)>& WorldSetup() {
+  static std::function<void(World&)> setup;
+  return setup;
+}
+
+// A fresh, empty folder under the temporary folder, named for this process and test.
+std::filesystem::path FreshFolder(std::string_view kind, int32_t number) {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                 ("playhouse-test-" + std::to_string(::getpid()) + "-" + std::to_string(number) +
+                                  std::string(kind));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+}  // namespace
+
+void WorldTest::InstallWorldSetup(std::function<void(World&)> setup) { WorldSetup() = std::move(setup); }
+
 WorldConfig WorldTest::MakeConfig() {
   WorldConfig config;
   config.seed = 12345;
   config.screenWidth = 1280;
   config.screenHeight = 720;
   config.persistentDataPath = dataFolder_.string();
+  config.temporaryCachePath = cacheFolder_.string();
   config.ports = ports_.AsPortSet();
   config.urlOpener = [this](const std::string& url) { openedURLs_(url); };
   config.httpTransport = std::make_shared<Ports::FakeHttp>();
@@ -32,15 +54,16 @@ WorldConfig WorldTest::MakeConfig() {
   return config;
 }
 
+void WorldTest::RegisterEngineModules(World& world) { RegisterEngineComponents(world); }
+
 void WorldTest::SetUp() {
   capture_ = std::make_shared<CaptureSink>();
   previousSinks_ = Console::sinks();
   Console::SetSinks({capture_});
   static std::atomic<int32_t> folderCount = 0;
-  dataFolder_ = std::filesystem::temp_directory_path() /
-                ("playhouse-test-" + std::to_string(::getpid()) + "-" + std::to_string(++folderCount));
-  std::filesystem::remove_all(dataFolder_);
-  std::filesystem::create_directories(dataFolder_);
+  int32_t number = ++folderCount;
+  dataFolder_ = FreshFolder("", number);
+  cacheFolder_ = FreshFolder("-cache", number);
   input_ = std::make_shared<ScriptedInput>();
   CreateWorld();
 }
@@ -53,9 +76,10 @@ void WorldTest::Relaunch() {
 void WorldTest::CreateWorld() {
   input_ = std::make_shared<ScriptedInput>();
   world_ = World::Create(MakeConfig());
-  RegisterAudio(world_->registry());
+  RegisterEngineModules(*world_);
   AudioLog::current().recorded.Add(audioLog_.Listener());
   InputSystem::Current();
+  if (WorldSetup()) WorldSetup()(*world_);
   RegisterComponents(world_->registry());
 }
 
@@ -63,6 +87,7 @@ void WorldTest::TearDown() {
   world_.reset();
   std::error_code ignored;
   std::filesystem::remove_all(dataFolder_, ignored);
+  std::filesystem::remove_all(cacheFolder_, ignored);
   Console::SetSinks(previousSinks_);
   CheckConsole();
 }

@@ -25,16 +25,27 @@ class GameObject;
 namespace Engine::Testing {
 
 // A fresh World per test: seed 12345, screen 1280 × 720, steps of 0.02 s, a fresh temporary data
-// folder (removed afterwards), audio registered, and a recording fake for every SDK port. The console
-// is captured: an error or exception entry fails the test unless the test declared it with
-// ExpectConsoleError.
+// folder and temporary cache folder (both removed afterwards), every engine module registered
+// (RegisterEngineComponents: components, the 2D physics pass and queries), then the program's setup
+// when one is installed, and a recording fake for every SDK port. The console is captured: an error or
+// exception entry fails the test unless the test declared it with ExpectConsoleError.
 class WorldTest : public ::testing::Test {
+ public:
+  // Installs what every later World of the test program runs after the engine's registration and
+  // before the fixture's RegisterComponents: the system's registration, which the engine cannot name
+  // (a test program of the system installs PlayHouse::RegisterEverything from a fixture's
+  // SetUpTestSuite or its main). Empty: none. Main thread only.
+  static void InstallWorldSetup(std::function<void(World&)> setup);
+
  protected:
   static constexpr float kDt = 0.02f;
 
   void SetUp() override;
   void TearDown() override;
   virtual WorldConfig MakeConfig();
+  // The engine modules each World of the fixture registers first: all of them; a fixture that tests
+  // a module without the others registers fewer.
+  virtual void RegisterEngineModules(World& world);
   virtual void RegisterComponents(ComponentRegistry& /*registry*/) {}
 
   World& world() { return *world_; }
@@ -43,6 +54,8 @@ class WorldTest : public ::testing::Test {
   void Relaunch();
   // The World's persistent data folder, made empty for the test.
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  // The World's temporary cache folder (Application::temporaryCachePath), made empty for the test.
+  const std::filesystem::path& cacheFolder() const { return cacheFolder_; }
   // The fakes the World's ports are.
   Ports::FakePorts& ports() { return ports_; }
   // Every audio log entry of the test, and every URL Application::OpenURL was given.
@@ -102,6 +115,7 @@ class WorldTest : public ::testing::Test {
   std::vector<std::shared_ptr<IConsoleSink>> previousSinks_;
   std::vector<std::string> expectedErrors_;
   std::filesystem::path dataFolder_;
+  std::filesystem::path cacheFolder_;
   Ports::FakePorts ports_;
   Recorder<AudioLogEntry> audioLog_;
   Recorder<std::string> openedURLs_;

@@ -101,11 +101,14 @@ void EventSystem::Process() {
   hits_.clear();
   std::set<int32_t> live;
   for (const Touch& t : touches) live.insert(t.fingerId);
-  // Pointers of touches that are gone leave, and the mouse leaves while fingers are down.
+  // Pointers of touches that are gone leave, and the mouse leaves while fingers are down. A pointer
+  // that leaves still pressed is released where it was, over nothing: its press target gets its up
+  // and its drag ends, without a click or a drop.
   for (auto it = pointers_.begin(); it != pointers_.end();) {
     bool gone = it->first == -1 ? !touches.empty() : !live.contains(it->first);
     if (gone) {
       it->second.Load();
+      Release(it->second, nullptr);
       UpdateHover(it->second, nullptr);
     }
     it = gone ? pointers_.erase(it) : std::next(it);

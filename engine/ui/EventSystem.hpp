@@ -15,7 +15,8 @@ namespace Engine {
 // handler up the tree (that object, else the first click handler, becomes the press target);
 // potential drag to the drag handler; begin drag once the pointer is pixelDragThreshold from where it
 // pressed (this cancels the click); drag; on release up to the press target, click when released over
-// that same click handler, drop on the object under the pointer and end drag after a drag.
+// that same click handler, drop on the object under the pointer and end drag after a drag. A pointer
+// that goes while pressed (the mouse when touches take over) gets its up and end drag at once.
 class EventSystem : public Behaviour {
  public:
   static constexpr std::string_view typeNamespace = "Engine", typeName = "EventSystem";

@@ -1,5 +1,6 @@
 #include "engine/ui/TextMarkup.hpp"
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr std::array<std::u32string_view, 12> kTags = {U"b", U"i", U"u", U"s", U"color", U"size", U"material",
                                                         U"quad", U"mark", U"sup", U"sub", U"link"};
+constexpr size_t kLongestTag = std::ranges::max(kTags, {}, &std::u32string_view::size).size();
 
 std::u32string Decode(std::string_view text) {
   std::string valid;
@@ -32,11 +34,13 @@ struct Tag {
   bool closing = false;
 };
 
-// The tag spanning [open, close] ("<" to ">"), when it is one of the known ones.
+// The tag whose text between "<" and ">" is body, when it is one of the known ones. Only the first
+// few characters are read before the name is known, so a long body costs nothing.
 bool ReadTag(std::u32string_view body, Tag& tag) {
   tag.closing = !body.empty() && body.front() == U'/';
   if (tag.closing) body.remove_prefix(1);
-  size_t equals = body.find(U'=');
+  size_t equals = body.substr(0, kLongestTag + 1).find(U'=');
+  if (equals == std::u32string_view::npos && body.size() > kLongestTag) return false;
   tag.name = body.substr(0, equals);
   if (equals != std::u32string_view::npos) {
     tag.value = body.substr(equals + 1);
@@ -59,9 +63,12 @@ TextMarkup TextMarkup::Parse(std::string_view text, bool richText) {
     return markup;
   }
   std::vector<size_t> openLinks;
+  // The first ">" at or after the current "<": found again only once passed, so the scan is linear.
+  size_t nextClose = decoded.find(U'>');
   for (size_t i = 0; i < decoded.size(); ++i) {
     Tag tag;
-    size_t close = decoded[i] == U'<' ? decoded.find(U'>', i) : std::u32string::npos;
+    if (decoded[i] == U'<' && nextClose < i) nextClose = decoded.find(U'>', i);
+    size_t close = decoded[i] == U'<' ? nextClose : std::u32string::npos;
     if (close == std::u32string::npos || !ReadTag(std::u32string_view(decoded).substr(i + 1, close - i - 1), tag)) {
       markup.visible.push_back(decoded[i]);
       continue;

@@ -129,6 +129,25 @@ TEST(FormatNumberTest, HexAndGeneral) {
   EXPECT_THROW(FormatNumber(1, "N2"), Support::FormatException);
 }
 
+TEST(FormatNumberTest, GeneralBeyondTheTypesDigitsGivesTheValuesOwnDigits) {
+  struct Case {
+    double value;
+    const char* format;
+    const char* text;
+  };
+  for (Case c : {Case{0.1, "G17", "0.10000000000000001"}, Case{1.0 / 3.0, "G17", "0.33333333333333331"},
+                 Case{1.0 / 3.0, "G16", "0.3333333333333333"}, Case{0.1, "G20", "0.10000000000000000555"},
+                 Case{-2.0 / 3.0, "g17", "-0.66666666666666663"}, Case{123456789012345678.0, "G17", "1.2345678901234568E+17"},
+                 Case{1e20, "G17", "1E+20"}, Case{1e-7, "g17", "9.9999999999999995e-08"}, Case{0.5, "G17", "0.5"},
+                 Case{0.0, "G17", "0"}, Case{0.1, "G15", "0.1"}})
+    EXPECT_EQ(FormatNumber(c.value, c.format), c.text) << c.value << " " << c.format;
+  EXPECT_EQ(FormatNumber(0.1f, "G9"), "0.100000001");
+  EXPECT_EQ(FormatNumber(1.0f / 3.0f, "G8"), "0.33333334");
+  EXPECT_EQ(FormatNumber(0.1f, "G7"), "0.1");
+  EXPECT_EQ(FormatNumber(std::numeric_limits<double>::infinity(), "G17"), "Infinity");
+  EXPECT_EQ(Format("{0:G17}", 0.1), "0.10000000000000001");
+}
+
 TEST(FormatTest, CompositePatterns) {
   EXPECT_EQ(Format("{0} @ {1}:{2}", "Main", "./a.cpp", 12), "Main @ ./a.cpp:12");
   EXPECT_EQ(Format("[{0} -> {1:F}]", 1.0f, 2.5f), "[1 -> 2.50]");

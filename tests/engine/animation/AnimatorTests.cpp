@@ -209,10 +209,51 @@ TEST_F(AnimatorTest, ADisabledAnimatorKeepsShowingItsStateUntilEnabledAgain) {
   StepFrames(3);
   EXPECT_TRUE(Is("Open"));
   EXPECT_EQ(0.5f, animator->GetCurrentAnimatorStateInfo(0).normalizedTime);
-  EXPECT_FALSE(animator->GetBool("Locked"));
+  EXPECT_TRUE(animator->GetBool("Locked")) << "its parameters are back at the defaults at once";
+  animator->SetInteger("Mood", 7);
   animator->set_enabled(true);
   EXPECT_TRUE(Is("Closed"));
   EXPECT_TRUE(animator->GetBool("Locked"));
+  EXPECT_EQ(7, animator->GetInteger("Mood")) << "what was sent while disabled counts once enabled";
+}
+
+// Sends its parameters whenever it is enabled, as a character does for its body animator.
+class ParameterSender : public Behaviour {
+ public:
+  static constexpr std::string_view typeNamespace = "Engine.Samples", typeName = "ParameterSender";
+  void OnEnable() override {
+    auto* animator = GetComponent<Animator>();
+    animator->SetInteger("Mood", 7);
+    animator->SetBool("Locked", false);
+  }
+};
+
+TEST_F(AnimatorTest, ParametersSentOnEnableSurviveAReactivationInEitherComponentOrder) {
+  for (bool senderFirst : {true, false}) {
+    Testing::SceneBuilder b;
+    auto addAnimator = [this](Animator& a) { a.set_runtimeAnimatorController(controller); };
+    if (senderFirst)
+      b.Object("Character").Add<ParameterSender>().Add<Animator>(addAnimator);
+    else
+      b.Object("Character").Add<Animator>(addAnimator).Add<ParameterSender>();
+    GameObject* character = b.Build()[0];
+    auto* body = character->GetComponent<Animator>();
+    body->Play("Open", 0, 0.5f);
+    body->SetFloat("Speed", 1.5f);
+    character->SetActive(false);
+    Step();
+    character->SetActive(true);
+    EXPECT_EQ(7, body->GetInteger("Mood")) << (senderFirst ? "sender first" : "animator first");
+    EXPECT_FALSE(body->GetBool("Locked")) << (senderFirst ? "sender first" : "animator first");
+    EXPECT_EQ(0.5f, body->GetFloat("Speed")) << "what nobody re-sent is back at its default";
+    EXPECT_TRUE(body->GetCurrentAnimatorStateInfo(0).IsName("Closed"));
+
+    body->set_enabled(false);
+    character->GetComponent<ParameterSender>()->set_enabled(false);
+    character->GetComponent<ParameterSender>()->set_enabled(true);
+    body->set_enabled(true);
+    EXPECT_EQ(7, body->GetInteger("Mood")) << "sent while the animator was off";
+  }
 }
 
 TEST_F(AnimatorTest, PlayCrossFadeAndTheTestHook) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "engine/animation/Animator.hpp"
 #include "engine/scenes/Instantiate.hpp"
 #include "engine/scenes/SceneWriter.hpp"
@@ -194,6 +197,34 @@ TEST_F(ParticleSystemTest, ASavedTemplateKeepsTheSettingsAndTheAssetReferences) 
   EXPECT_EQ(0.25f, p.main.startLifetime.constantMin());
   EXPECT_FALSE(p.emission.enabled);
   EXPECT_EQ(10.0f, p.emission.rateOverTime.constant());
+}
+
+TEST_F(ParticleSystemTest, StoredRatesThatAreNoNumberAndHugeMaximaStayBounded) {
+  struct Case {
+    float rate;
+    int32_t count;
+  };
+  const float infinity = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  int32_t index = 0;
+  for (Case c : {Case{infinity, ParticleSystem::kParticleLimit}, Case{nan, 0}, Case{-infinity, 0}}) {
+    std::string path = "Saved/Spray" + std::to_string(++index);
+    Testing::SceneBuilder b;
+    b.Object("Spray").Add<ParticleSystem>([&c](ParticleSystem& s) {
+      s.main.startLifetime = MinMaxCurve(10.0f);
+      s.main.maxParticles = 2 * ParticleSystem::kParticleLimit;
+      s.emission.rateOverTime = MinMaxCurve(c.rate);
+    });
+    GameObject* spray = b.Build()[0];
+    std::string stored = SceneWriter::WriteTemplate(*spray);
+    Object::DestroyImmediate(spray);
+    AddResource(path + ".template.json", stored);
+    auto* copy = Instantiate(Resources::Load<GameObject>(path));
+    auto* system = copy->GetComponent<ParticleSystem>();
+    StepFrames(3);
+    EXPECT_EQ(c.count, system->particleCount()) << stored;
+    EXPECT_EQ(2 * ParticleSystem::kParticleLimit, system->main.maxParticles) << "the setting reads as stored";
+    Object::DestroyImmediate(copy);
+  }
 }
 
 }  // namespace

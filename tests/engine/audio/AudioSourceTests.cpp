@@ -106,6 +106,17 @@ TEST_F(AudioSourceTest, PlayingADisabledSourceWarnsAndDoesNothing) {
   EXPECT_TRUE(console().Contains(ConsoleLevel::Warning, "Can not play a disabled audio source"));
 }
 
+TEST_F(AudioSourceTest, PlayingWithoutAClipWarnsAndDoesNotPlay) {
+  AudioSource* source = Source(nullptr);
+  source->Play();
+  EXPECT_FALSE(source->isPlaying());
+  source->PlayDelayed(0.5f);
+  EXPECT_FALSE(source->isPlaying());
+  Step();
+  EXPECT_TRUE(audioLog().values().empty());
+  EXPECT_TRUE(console().Contains(ConsoleLevel::Warning, "Can not play an audio source without a clip"));
+}
+
 TEST_F(AudioSourceTest, EnablingAPlayOnAwakeSourcePlaysIt) {
   GameObject* speaker = GameObject::Create("Speaker");
   speaker->SetActive(false);
@@ -134,6 +145,18 @@ TEST_F(AudioSourceTest, OneShotsOverlapLastTheirClipAndLeaveIsPlayingAlone) {
   EXPECT_EQ(source->oneShotCount(), 0);
   EXPECT_EQ(LogLines(), (Lines{"0 one-shot Stage/Speaker clip Pop volume 0.50 pitch 1.00",
                                "1 one-shot Stage/Speaker clip Pop volume 1.00 pitch 1.00"}));
+}
+
+TEST_F(AudioSourceTest, OneShotsAtPitchZeroEndAfterTheirClipsLengthOfUnscaledTime) {
+  AudioSource* source = Source(Clip("Hum", 5.0f));
+  AudioClip* pop = Clip("Pop", 0.1f);
+  source->pitch = 0;
+  Time::set_timeScale(0);
+  source->PlayOneShot(pop);
+  StepFrames(4);
+  EXPECT_EQ(source->oneShotCount(), 1);
+  Step();
+  EXPECT_EQ(source->oneShotCount(), 0);
 }
 
 TEST_F(AudioSourceTest, PauseHoldsTheClockAndDelayedPlayWaitsUnscaledSeconds) {
@@ -193,6 +216,23 @@ TEST_F(AudioSourceTest, ClipsComeFromTheirManifests) {
     EXPECT_FALSE(AudioClip::FromManifest("Bad", broken, "Bad.audio.json")) << broken;
   }
   ExpectConsoleError("Bad.audio.json: an audio manifest is a JSON object");
+}
+
+TEST_F(AudioSourceTest, ALogWithACapacityKeepsItsNewestEntriesAndAnnouncesEveryOne) {
+  AudioLog& log = AudioLog::current();
+  EXPECT_EQ(log.capacity(), 0u) << "a test World keeps every entry";
+  log.set_capacity(2);
+  AudioSource* source = Source(Clip("Hum", 5.0f));
+  source->Play();
+  source->Pause();
+  source->UnPause();
+  source->Stop();
+  ASSERT_EQ(log.entries().size(), 2u);
+  EXPECT_EQ(log.entries().front().event, AudioEvent::UnPause);
+  EXPECT_EQ(log.entries().back().event, AudioEvent::Stop);
+  EXPECT_EQ(audioLog().count(), 4);
+  log.set_capacity(1);
+  EXPECT_EQ(log.Lines(), Lines{"0 stop Stage/Speaker clip Hum volume 1.00 pitch 1.00"});
 }
 
 }  // namespace

@@ -170,6 +170,21 @@ TEST_F(CameraTest, PixelsComeFromTheTargetTextureOrTheScreen) {
   EXPECT_FLOAT_EQ(4, camera->aspect());
 }
 
+TEST_F(CameraTest, PixelSizesRoundHalfToEven) {
+  Camera* camera = MakeCamera("Camera", 5);
+  camera->set_targetTexture(RenderTexture::New(10, 6));
+  struct Case {
+    float width, height;
+    int32_t pixelWidth, pixelHeight;
+  };
+  // 2.5 × 4.5 pixels and 7.5 × 1.5 pixels.
+  for (Case c : {Case{0.25f, 0.75f, 2, 4}, Case{0.75f, 0.25f, 8, 2}}) {
+    camera->set_rect(Rect(0, 0, c.width, c.height));
+    EXPECT_EQ(c.pixelWidth, camera->pixelWidth()) << camera->pixelRect().ToString();
+    EXPECT_EQ(c.pixelHeight, camera->pixelHeight()) << camera->pixelRect().ToString();
+  }
+}
+
 TEST_F(CameraTest, RectTransformUtilityPlacesWorldPointsOnTheScreen) {
   Camera* camera = MakeCamera("Camera", 5);
   EXPECT_EQ(Vector2(640, 360), RectTransformUtility::WorldToScreenPoint(camera, {0, 0, 0}));

@@ -25,6 +25,9 @@ TEST_F(ApplicationFactsTest, TheWorldsFactsComeFromItsConfigAndAreSettable) {
   EXPECT_EQ(Application::systemLanguage(), SystemLanguage::English);
   EXPECT_EQ(Application::persistentDataPath(), dataFolder().string());
   EXPECT_TRUE(std::filesystem::is_directory(dataFolder()));
+  EXPECT_EQ(Application::temporaryCachePath(), cacheFolder().string());
+  EXPECT_TRUE(std::filesystem::is_directory(cacheFolder()));
+  EXPECT_NE(cacheFolder(), dataFolder());
   EXPECT_EQ(Application::dataPath(), "");
   EXPECT_EQ(Application::streamingAssetsPath(), "");
   Application::set_dataPath("/content");
@@ -90,6 +93,31 @@ TEST_F(ApplicationFactsTest, TheWallClockCanBePinnedAndMoved) {
   EXPECT_EQ(WallClock::utcNow(), moment + days{1} + milliseconds{250}) << "frames do not move a pinned clock";
   WallClock::Unpin();
   EXPECT_GT(WallClock::utcNow(), moment);
+}
+
+TEST_F(ApplicationFactsTest, AClockPinnedToTheFramesMovesWithTheRealClockOnly) {
+  WallClock::TimePoint moment = sys_days{year{2026} / December / 24} + hours{10};
+  StepFrames(3);
+  WallClock::PinToFrames(moment, hours{-5});
+  EXPECT_EQ(WallClock::utcNow(), moment);
+  EXPECT_EQ(WallClock::utcOffset(), hours{-5});
+  StepFrames(50);
+  EXPECT_EQ(WallClock::utcNow(), moment + seconds{1}) << "50 frames of 0.02 s";
+  AdvanceRealTime(2.5f);
+  EXPECT_EQ(WallClock::utcNow(), moment + milliseconds{3500}) << "time that passes between frames counts";
+  WallClock::Advance(hours{1});
+  Step(0.5f);
+  EXPECT_EQ(WallClock::utcNow(), moment + hours{1} + seconds{4}) << "the full dt, beyond the maximum delta time";
+  WallClock::Pin(moment);
+  Step();
+  EXPECT_EQ(WallClock::utcNow(), moment) << "a plain pin stands still again";
+}
+
+TEST(WallClockWithoutAWorld, ReadsTheSystemClock) {
+  auto before = system_clock::now();
+  auto now = WallClock::utcNow();
+  EXPECT_GE(now, before);
+  EXPECT_LE(now, system_clock::now());
 }
 
 }  // namespace

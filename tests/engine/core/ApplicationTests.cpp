@@ -6,10 +6,12 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/testing/LifecycleRecorder.hpp"
 #include "engine/testing/WorldTest.hpp"
+#include "support/Exceptions.hpp"
 
 namespace Engine {
 namespace {
@@ -58,6 +60,42 @@ TEST_F(ApplicationTests, QuitNotifiesThenTearsEverySceneDownAtTheEndOfTheFrame) 
             (Lines{"Kept.OnApplicationQuit", "Plain.OnApplicationQuit", "Plain.OnDisable", "Plain.OnDestroy",
                    "Kept.OnDisable", "Kept.OnDestroy"}));
   EXPECT_FALSE(world().Step(kDt)) << "a quit World does not step";
+}
+
+TEST_F(ApplicationTests, AQuitAskedBetweenFramesIsCarriedOutThereWithoutAFrame) {
+  GameObject::Create("Paused")->AddComponent<LifecycleRecorder>();
+  bool quitPoint = false;
+  world().AddFramePoint(FramePoint::Quit, [&] { quitPoint = true; });
+  Step();
+  world().QuitBetweenFrames();
+  EXPECT_FALSE(world().hasQuit()) << "nothing happens without a request";
+
+  EnterBackground();
+  LifecycleRecorder::log().clear();
+  Application::Quit();
+  int32_t frames = Time::frameCount();
+  world().QuitBetweenFrames();
+  EXPECT_TRUE(world().hasQuit());
+  EXPECT_TRUE(quitPoint);
+  EXPECT_EQ(Time::frameCount(), frames);
+  EXPECT_EQ(LifecycleRecorder::LifecycleLines(),
+            (Lines{"Paused.OnApplicationQuit", "Paused.OnDisable", "Paused.OnDestroy"}));
+  world().QuitBetweenFrames();
+  EXPECT_EQ(LifecycleRecorder::LifecycleLines().size(), 3u) << "a World quits once";
+}
+
+TEST_F(ApplicationTests, QuitBetweenFramesIsRefusedInsideAFrame) {
+  bool refused = false;
+  world().AddFramePoint(FramePoint::Update, [&] {
+    Application::Quit();
+    try {
+      world().QuitBetweenFrames();
+    } catch (const Support::InvalidOperationException&) {
+      refused = true;
+    }
+  });
+  EXPECT_FALSE(world().Step(kDt)) << "the request is carried out at the end of the frame";
+  EXPECT_TRUE(refused);
 }
 
 TEST_F(ApplicationTests, EditModeMakesDestroyImmediate) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Errors.hpp"
 #include "engine/data/JsonUtility.hpp"
 #include "support/EnumTraits.hpp"
 #include "tests/engine/data/StoredSamples.hpp"
@@ -41,7 +42,9 @@ int32_t LevelsRead(const SerializedOptionReference<IGameAction>& stored) {
 }
 
 TEST_F(JsonFieldReaderTest, SelfNestedValuesStopAtTheDepthLimitWithOneWarning) {
-  for (int32_t levels : {10'000, 100'000}) {
+  // 255 actions nest 511 levels of JSON, the deepest text the parser takes (deeper is a parse error).
+  EXPECT_THROW(JsonUtility::FromJson<SerializedOptionReference<IGameAction>>(NestedActions(10'000)), ArgumentError);
+  for (int32_t levels : {200, 255}) {
     capture_->Clear();
     auto read = JsonUtility::FromJson<SerializedOptionReference<IGameAction>>(NestedActions(levels));
     // _value is level 1; each action then adds "then" and its element.

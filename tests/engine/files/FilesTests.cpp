@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/async/CancellationSource.hpp"
+#include "engine/files/PathWrites.hpp"
 #include "engine/testing/WorldTest.hpp"
 
 namespace Engine {
@@ -140,6 +141,23 @@ TEST_F(FilesTest, TheLaterOfTwoWritesToOnePathWins) {
   Step();
   for (const Task<bool>& write : writes) EXPECT_TRUE(write.Result());
   EXPECT_EQ(Files::ReadAllText(Path("same.txt")), std::string(20000, 't'));
+}
+
+TEST_F(FilesTest, WritesToManyPathsLeaveNoEntryBehind) {
+  size_t before = Files::detail::TrackedPathCount();
+  std::vector<Task<bool>> writes;
+  for (int i = 0; i < 100; ++i) {
+    EXPECT_TRUE(Files::WriteAllText(Path("sync" + std::to_string(i) + ".txt"), "x"));
+    writes.push_back(Files::WriteAllTextAsync(Path("async" + std::to_string(i) + ".txt"), "y"));
+  }
+  CancellationSource source;
+  source.Cancel();
+  writes.push_back(Files::WriteAllTextAsync(Path("cancelled.txt"), "z", source.Token()));
+  Step();
+  for (size_t i = 0; i + 1 < writes.size(); ++i) EXPECT_TRUE(writes[i].Result());
+  EXPECT_TRUE(writes.back().IsCanceled());
+  EXPECT_EQ(Files::detail::TrackedPathCount(), before);
+  EXPECT_EQ(Files::ReadAllText(Path("async99.txt")), "y");
 }
 
 TEST_F(FilesTest, ACancelledTokenCancelsWithoutWriting) {

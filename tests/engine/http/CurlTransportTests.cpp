@@ -50,6 +50,10 @@ class LoopbackServer {
         return sink.write(chunk.data(), chunk.size());
       });
     });
+    server_.Get("/huge-header", [](const httplib::Request&, httplib::Response& res) {
+      res.set_header("X-Huge", std::string(200 * 1024, 'h'));
+      res.set_content("body", "text/plain");
+    });
     server_.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
     server_.set_logger([this](const httplib::Request&, const httplib::Response&) { ++served_; });
     port_ = server_.bind_to_any_port("127.0.0.1");
@@ -125,6 +129,20 @@ TEST_F(CurlTransportTest, StatusOfAnErrorIsAProtocolErrorWithItsCode) {
   EXPECT_EQ(request.responseCode(), 404);
   EXPECT_EQ(request.error(), "HTTP/1.1 404 Not Found");
   EXPECT_EQ(request.text(), "not here");
+}
+
+TEST_F(CurlTransportTest, OversizedHeadersAreReportedAsSuchNotAsLackOfMemory) {
+  Http::Request sending = Http::Request::Get(server_.Url("/hello"));
+  sending.SetRequestHeader("X-Token", std::string(2 << 20, 't'));
+  SendAndWait(sending);
+  EXPECT_EQ(sending.result(), HttpResult::ConnectionError);
+  EXPECT_NE(sending.error().find("The request headers are 2097163 bytes, above the 64 KiB"), std::string::npos)
+      << sending.error();
+  EXPECT_EQ(server_.served(), 0);
+
+  Http::Request receiving = SendAndWait(Http::Request::Get(server_.Url("/huge-header")));
+  EXPECT_EQ(receiving.result(), HttpResult::DataProcessingError);
+  EXPECT_EQ(receiving.error(), "The response headers are larger than the transport accepts (100 KiB a header line).");
 }
 
 TEST_F(CurlTransportTest, RedirectsAreFollowed) {

@@ -106,6 +106,48 @@ TEST_F(HttpRequestTest, ASentOrDisposedRequestCannotBeSentAgain) {
   EXPECT_THROW(disposed.Send(), Support::InvalidOperationException);
 }
 
+TEST_F(HttpRequestTest, AHeaderThatWouldBreakItsLineFailsTheRequestAndNothingIsSent) {
+  fake().Get("http://feed.test/h", FakeHttp::Reply::Ok("body"));
+  struct Case {
+    std::string name, value, error;
+  };
+  const std::string badName =
+      "Refused to send the request: a header name is empty or holds a character other than letters, digits and "
+      "!#$%&'*+-.^_`|~.";
+  std::vector<Case> cases{
+      {"X-Kind", "a\r\nAuthorization: Basic dXNlcjpwYXNz",
+       "Refused to send the request: the value of the header \"X-Kind\" holds CR, LF or NUL."},
+      {"X-Kind", "a\nb", "Refused to send the request: the value of the header \"X-Kind\" holds CR, LF or NUL."},
+      {"X-Kind", std::string("a\0b", 3),
+       "Refused to send the request: the value of the header \"X-Kind\" holds CR, LF or NUL."},
+      {"X-Kind: a\r\nAuthorization", "b", badName},
+      {"X Kind", "b", badName},
+      {"", "b", badName},
+      {std::string("X\0", 2), "b", badName},
+      {"X-Grüße", "b", badName},
+  };
+  for (const Case& c : cases) {
+    Http::Request request = Http::Request::Get("http://feed.test/h");
+    request.SetRequestHeader("Accept", "*/*");
+    request.SetRequestHeader(c.name, c.value);
+    std::shared_ptr<HttpOperation> operation = request.Send();
+    EXPECT_FALSE(request.isDone()) << "the failure shows at the next frame begin, as every answer";
+    Step();
+    ASSERT_TRUE(request.isDone());
+    EXPECT_FALSE(operation->keepWaiting());
+    EXPECT_EQ(request.result(), HttpResult::ConnectionError);
+    EXPECT_EQ(request.error(), c.error);
+  }
+  EXPECT_TRUE(fake().requests().empty());
+
+  Http::Request fine = Http::Request::Get("http://feed.test/h");
+  fine.SetRequestHeader("X-Token_1.2~!#$%&'*+^`|", "any value\twith tab, \"quotes\" and \xC3\xBC");
+  fine.Send();
+  Step();
+  EXPECT_EQ(fine.result(), HttpResult::Success);
+  EXPECT_EQ(fake().requests().size(), 1u);
+}
+
 TEST_F(HttpRequestTest, TextReplacesInvalidUtf8) {
   fake().Get("https://feed.test/t", FakeHttp::Reply::Ok("a\xFF" "b"));
   Http::Request request = Http::Request::Get("https://feed.test/t");
@@ -136,11 +178,14 @@ TEST_F(HttpRequestTest, GetTextureDecodesOnThePoolIntoANewTexture) {
   EXPECT_NE(bad.error().find("not a PNG or JPEG"), std::string::npos);
 }
 
-TEST_F(HttpRequestTest, TheLegacyRequestStartsAtConstructionAndLoadsAPicture) {
+TEST_F(HttpRequestTest, TheLegacyRequestStartsAtConstructionAndDecodesItsPictureOnThePool) {
   fake().Get("https://feed.test/p.png", FakeHttp::Reply::Ok(PngOf(3, 3)));
-  auto download = std::make_shared<Http::LegacyRequest>("https://feed.test/p.png");
+  auto download = Http::LegacyRequest::GetPicture("https://feed.test/p.png");
   EXPECT_EQ(fake().requests().size(), 1u);
   EXPECT_TRUE(download->keepWaiting());
+  Step();
+  EXPECT_FALSE(download->bytes().empty());
+  EXPECT_TRUE(download->keepWaiting());  // the body is being decoded on the pool
   Step();
   EXPECT_FALSE(download->keepWaiting());
   EXPECT_EQ(download->error(), "");
@@ -150,10 +195,29 @@ TEST_F(HttpRequestTest, TheLegacyRequestStartsAtConstructionAndLoadsAPicture) {
   download->Dispose();
   EXPECT_TRUE(download->bytes().empty());
 
+  // Other requests decode nothing: a picture needs GetPicture.
+  fake().Get("https://feed.test/q.png", FakeHttp::Reply::Ok(PngOf(2, 2)));
+  Http::LegacyRequest plain("https://feed.test/q.png");
+  Step();
+  EXPECT_TRUE(plain.isDone());
+  EXPECT_FALSE(plain.LoadImageIntoTexture(texture));
+  EXPECT_EQ(texture.width(), 3);
+
   Http::LegacyRequest missing("https://feed.test/none", {{"text", "x"}});
   Step();
   EXPECT_EQ(missing.error(), "HTTP/1.1 404 Not Found");
   EXPECT_FALSE(missing.LoadImageIntoTexture(texture));
+}
+
+TEST_F(HttpRequestTest, ALegacyPictureRequestWhoseBodyIsNoPictureStillDownloads) {
+  fake().Get("https://feed.test/p.png", FakeHttp::Reply::Ok("not a picture"));
+  auto download = Http::LegacyRequest::GetPicture("https://feed.test/p.png");
+  StepUntil([&] { return download->isDone(); }, 5, "the download ends");
+  EXPECT_EQ(download->error(), "");
+  EXPECT_EQ(download->text(), "not a picture");
+  Texture2D texture(1, 1, TextureFormat::RGB24);
+  EXPECT_FALSE(download->LoadImageIntoTexture(texture));
+  EXPECT_TRUE(console().Contains(ConsoleLevel::Warning, "not a PNG or JPEG"));
 }
 
 class OfflineHttpTest : public Testing::WorldTest {

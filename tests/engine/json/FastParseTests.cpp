@@ -18,7 +18,8 @@ TEST(FastParse, GivesParsesDocumentAndFailureForEveryText) {
   for (const std::string& text : std::vector<std::string>{
            R"({"a":1,"b":-2,"c":18446744073709551615,"d":1.5e3,"e":"x\u00e9\"","f":[true,false,null],"g":{}})",
            R"({"same":1,"other":2,"same":3})", R"([123456789012345678901234567890])", R"({"a":[1,2)", R"({"a" 1})",
-           "\"\xff\"", "", "  7  ", deep, large}) {
+           "\"\xff\"", "", "  7  ", deep, large, std::string("123\0abc", 7), std::string("[1] \0", 5),
+           std::string("\"x\0y\"", 5)}) {
     ParseResult expected = Parse(text);
     ParseResult fast = FastParse(text);
     ASSERT_EQ(fast.ok(), expected.ok()) << text.substr(0, 80);

@@ -54,30 +54,6 @@ struct Record {
   }
 };
 
-TEST(JsonParse, BadTextNamesTheBytePosition) {
-  struct Case {
-    std::string_view text;
-    size_t position;
-  };
-  for (auto [text, position] : std::array<Case, 4>{{{R"({"a":1,})", 7}, {"[1,2", 4}, {"", 0}, {"1 2", 2}}}) {
-    auto result = Json::Parse(text);
-    ASSERT_FALSE(result.ok()) << text;
-    EXPECT_EQ(position, result.failure().position) << text << ": " << result.failure().message;
-  }
-  auto good = Json::Parse(R"({"a":[1,2.5,"x"]})");
-  ASSERT_TRUE(good.ok());
-  EXPECT_EQ(2.5, good.document()["a"][1].get<double>());
-}
-
-TEST(JsonParse, RefusesDeepNesting) {
-  std::string deep(Json::kMaxDepth + 1, '[');
-  deep += std::string(Json::kMaxDepth + 1, ']');
-  EXPECT_FALSE(Json::Parse(deep).ok());
-  std::string fine(Json::kMaxDepth, '[');
-  fine += std::string(Json::kMaxDepth, ']');
-  EXPECT_TRUE(Json::Parse(fine).ok());
-}
-
 TEST(JsonRead, StrictReadsDeclaredMembersAndKeepsDefaultsOfMissingOnes) {
   auto record = Json::ParseAs<Record>(
       R"({"big":9007199254740993,"ratio":2,"colour":"Green","items":[{"count":1},{}],"extra":null})",

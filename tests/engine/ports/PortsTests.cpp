@@ -8,7 +8,10 @@
 
 #include "engine/core/Application.hpp"
 #include "engine/core/World.hpp"
+#include "engine/ports/DataFolder.hpp"
+#include "engine/ports/KeptEntries.hpp"
 #include "engine/ports/LocalAnalytics.hpp"
+#include "engine/ports/LocalCrashReporting.hpp"
 #include "engine/ports/LocalDebugPanel.hpp"
 #include "engine/ports/LocalInstallAttribution.hpp"
 #include "engine/ports/LocalStoreReview.hpp"
@@ -52,6 +55,51 @@ TEST_F(LocalPortsTest, CrashReportsAndAttributionGoToMemoryAndTheirLogFiles) {
   auto& attribution = dynamic_cast<Ports::LocalInstallAttribution&>(Ports::installAttribution());
   EXPECT_EQ(attribution.revenues().size(), 1u);
   EXPECT_EQ(ReadFile(dataFolder() / "attribution.log"), "0 ad revenue: House, USD 0.5, house\n");
+}
+
+TEST_F(LocalPortsTest, ALineThatDoesNotReachTheDiskIsAnError) {
+  // Each port file leads to a device that is always full.
+  for (const char* name : {"analytics.jsonl", "crash-reports.log", "attribution.log"})
+    std::filesystem::create_symlink("/dev/full", dataFolder() / name);
+  for (const char* name : {"analytics.jsonl", "crash-reports.log", "attribution.log"})
+    ExpectConsoleError("Could not write the port file " + (dataFolder() / name).string() + ": No space left on device.");
+  Ports::analytics().LogEvent("level_start");
+  Ports::crashReporting().Log("QN: started");
+  Ports::installAttribution().ReportAdRevenue({"House", "USD", 0.5, "house"});
+  EXPECT_EQ(console().Count(ConsoleLevel::Error), 3);
+  EXPECT_EQ(dynamic_cast<Ports::LocalAnalytics&>(Ports::analytics()).events().size(), 1u);
+}
+
+TEST_F(LocalPortsTest, TheLogsStayBoundedOverALongSession) {
+  namespace fs = std::filesystem;
+  const std::string padding(1000, 'x');
+  const size_t calls = 3 * Ports::DataFolder::kMaxFileBytes / padding.size();
+  for (size_t i = 0; i < calls; ++i) {
+    Ports::analytics().LogEvent("e" + std::to_string(i), {{"padding", padding}});
+    Ports::crashReporting().Log(std::to_string(i) + padding);
+    Ports::crashReporting().RecordException(Support::ExceptionRef::Make<Support::Exception>(std::to_string(i)));
+    Ports::installAttribution().ReportAdRevenue({padding, "USD", static_cast<double>(i), "house"});
+  }
+  for (const char* file : {"analytics.jsonl", "crash-reports.log", "attribution.log"}) {
+    SCOPED_TRACE(file);
+    EXPECT_LE(fs::file_size(dataFolder() / file), Ports::DataFolder::kMaxFileBytes);
+    EXPECT_GT(fs::file_size(dataFolder() / (std::string(file) + ".1")), Ports::DataFolder::kMaxFileBytes / 2);
+    EXPECT_FALSE(fs::exists(dataFolder() / (std::string(file) + ".2")));
+  }
+  std::string newest = ReadFile(dataFolder() / "crash-reports.log");
+  EXPECT_NE(newest.find(std::to_string(calls - 1) + padding + "\n"), std::string::npos) << "the latest line is kept";
+
+  const auto& analytics = dynamic_cast<Ports::LocalAnalytics&>(Ports::analytics());
+  ASSERT_EQ(analytics.events().size(), Ports::kKeptEntries);
+  EXPECT_EQ(analytics.events().back().name, "e" + std::to_string(calls - 1));
+  EXPECT_EQ(analytics.events().front().name, "e" + std::to_string(calls - Ports::kKeptEntries));
+  const auto& crash = dynamic_cast<Ports::LocalCrashReporting&>(Ports::crashReporting());
+  EXPECT_EQ(crash.lines().size(), Ports::kKeptEntries);
+  ASSERT_EQ(crash.exceptions().size(), Ports::kKeptEntries);
+  EXPECT_EQ(crash.exceptions().back().message, std::to_string(calls - 1));
+  const auto& attribution = dynamic_cast<Ports::LocalInstallAttribution&>(Ports::installAttribution());
+  ASSERT_EQ(attribution.revenues().size(), Ports::kKeptEntries);
+  EXPECT_EQ(attribution.revenues().back().revenue, static_cast<double>(calls - 1));
 }
 
 TEST_F(LocalPortsTest, StoreReviewAndAdvertisingIdAnswerAtTheNextFrame) {

@@ -62,4 +62,52 @@ TEST_F(PreferencesTest, ACleanQuitSavesAndAWorldDroppedWithoutQuitDoesNot) {
   EXPECT_EQ(Preferences::savedSnapshot(), (PreferenceMap{{"runs", 1}}));
 }
 
+TEST_F(PreferencesTest, AKeyOrTextThatIsNotUtf8IsRefusedAndChangesNothing) {
+  Preferences::SetString("name", "Ann");
+  Preferences::Save();
+  const std::string bad = "caf\xE9";  // Latin-1, not UTF-8
+  ExpectConsoleError("the text for the key \"name\" is not valid UTF-8");
+  Preferences::SetString("name", bad);
+  ExpectConsoleError("is not valid UTF-8; nothing was written");
+  Preferences::SetInt(bad, 1);
+  Preferences::SetFloat(bad, 1);
+  Preferences::SetString(bad, "x");
+  EXPECT_EQ(Preferences::GetString("name"), "Ann");
+  EXPECT_FALSE(Preferences::HasKey(bad));
+  Preferences::Save();
+  EXPECT_EQ(Preferences::savedSnapshot(), (PreferenceMap{{"name", "Ann"}}));
+  EXPECT_EQ(console().Count(Engine::ConsoleLevel::Error), 4);
+  Relaunch();
+  EXPECT_EQ(Preferences::GetString("name"), "Ann");
+}
+
+TEST_F(PreferencesTest, SavesAskedForTheEndOfAFrameAreOneSave) {
+  Preferences::SetInt("a", 1);
+  Preferences::SaveAtEndOfFrame();
+  Preferences::SetInt("b", 2);
+  Preferences::SaveAtEndOfFrame();
+  EXPECT_EQ(Preferences::saveCount(), 0);
+  Step();
+  EXPECT_EQ(Preferences::saveCount(), 1);
+  EXPECT_EQ(Preferences::savedSnapshot(), (PreferenceMap{{"a", 1}, {"b", 2}}));
+  Step();
+  EXPECT_EQ(Preferences::saveCount(), 1);
+
+  // Save still writes at once, and makes the asked-for save unneeded.
+  Preferences::SetInt("c", 3);
+  Preferences::SaveAtEndOfFrame();
+  Preferences::Save();
+  EXPECT_EQ(Preferences::saveCount(), 2);
+  Step();
+  EXPECT_EQ(Preferences::saveCount(), 2);
+
+  // So does a clean quit.
+  Preferences::SetInt("d", 4);
+  Preferences::SaveAtEndOfFrame();
+  world().RequestQuit();
+  EXPECT_FALSE(world().Step(kDt));
+  EXPECT_EQ(Preferences::saveCount(), 3);
+  EXPECT_EQ(Preferences::savedSnapshot().count("d"), 1u);
+}
+
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/render/Shader.hpp"
@@ -38,6 +41,36 @@ TEST_F(RendererTest, AnInstanceChangesOnlyItsRendererAndASharedChangeReachesEver
   Step();
   EXPECT_FALSE(ownHandle.alive());
   EXPECT_TRUE(sharedHandle.alive());
+}
+
+TEST_F(RendererTest, AnInstanceIsDestroyedOnceNoSlotOfItsRendererHoldsIt) {
+  Material* shared = Material::New("Sprites/Default");
+  auto* renderer = GameObject::Create("A")->AddComponent<SpriteRenderer>();
+  std::vector<Handle<Material>> copies;
+  for (int32_t i = 0; i < 1000; ++i) {
+    renderer->set_sharedMaterial(shared);
+    copies.emplace_back(renderer->material());
+  }
+  Step();
+  auto alive = [&copies] { return std::count_if(copies.begin(), copies.end(), [](const auto& m) { return m.alive(); }); };
+  EXPECT_EQ(alive(), 1);
+  EXPECT_TRUE(copies.back().alive());
+
+  Handle<Material> own = renderer->material();
+  renderer->set_material(own.get());
+  renderer->set_sharedMaterials({own.get(), shared});
+  Step();
+  EXPECT_TRUE(own.alive()) << "still drawn with";
+  std::vector<Material*> perSlot = renderer->materials();
+  Handle<Material> first = perSlot[0], second = perSlot[1];
+  renderer->set_materials({Material::New("Sprites/Default"), second.get()});
+  Step();
+  EXPECT_FALSE(own.alive());
+  EXPECT_FALSE(first.alive());
+  EXPECT_TRUE(second.alive());
+  renderer->set_sharedMaterials({});
+  Step();
+  EXPECT_FALSE(second.alive());
 }
 
 TEST_F(RendererTest, APropertyBlockOverridesOneRendererWithADefaultForAMissingId) {

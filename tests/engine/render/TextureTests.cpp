@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "engine/core/Errors.hpp"
 #include "engine/render/RenderTexture.hpp"
 #include "engine/testing/WorldTest.hpp"
@@ -64,6 +69,43 @@ TEST_F(TextureTest, ReadPixelsCopiesFromTheActiveRenderTexture) {
   EXPECT_EQ(Color::red, photo->GetPixel(1, 1));
   RenderTexture::set_active(nullptr);
   EXPECT_EQ(nullptr, RenderTexture::active());
+}
+
+TEST_F(TextureTest, ReadPixelsCutsAHugeOrNonNumericRectToTheSource) {
+  RenderTexture* target = RenderTexture::New(4, 4);
+  target->Fill(Color32(255, 0, 0, 255));
+  RenderTexture::set_active(target);
+  ExpectConsoleError("outside the 4 x 4 source");
+  auto outsideErrors = [this] {
+    std::vector<ConsoleEntry> entries = console().entries();
+    return std::count_if(entries.begin(), entries.end(), [](const ConsoleEntry& e) {
+      return e.message.find("outside the 4 x 4 source") != std::string::npos;
+    });
+  };
+  const Color clear(0, 0, 0, 0);
+
+  Texture2D* photo = Texture2D::New(8, 8);
+  photo->ReadPixels(Rect(0, 0, 1e5f, 1e5f), 2, 2);
+  EXPECT_EQ(Color::red, photo->GetPixel(2, 2));
+  EXPECT_EQ(Color::red, photo->GetPixel(5, 5));
+  EXPECT_EQ(clear, photo->GetPixel(6, 6)) << "beyond the source";
+  EXPECT_EQ(clear, photo->GetPixel(1, 1));
+  EXPECT_EQ(1, outsideErrors());
+
+  Texture2D* row = Texture2D::New(8, 1);
+  row->ReadPixels(Rect(0, 0, 3e9f, 1), 0, 0);  // wider than 32 bits hold: the width saturates
+  EXPECT_EQ(Color::red, row->GetPixel(3, 0));
+  EXPECT_EQ(clear, row->GetPixel(4, 0));
+  EXPECT_EQ(2, outsideErrors());
+
+  Texture2D* other = Texture2D::New(8, 8);
+  other->ReadPixels(Rect(2e9f, 0, 2e9f, 1), 0, 0);  // its end would overflow 32 bits
+  EXPECT_EQ(3, outsideErrors());
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  other->ReadPixels(Rect(nan, nan, nan, nan), 0, 0);
+  EXPECT_EQ(3, outsideErrors()) << "NaN reads as an empty rect at 0";
+  EXPECT_EQ(clear, other->GetPixel(0, 0));
+  RenderTexture::set_active(nullptr);
 }
 
 }  // namespace

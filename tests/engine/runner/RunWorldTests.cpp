@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,8 +11,12 @@
 #include "engine/core/Application.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/SceneManager.hpp"
+#include "engine/core/Clocks.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/WallClock.hpp"
 #include "engine/core/World.hpp"
+#include "engine/random/Random.hpp"
+#include "engine/threads/ThreadPool.hpp"
 #include "engine/ports/LocalAnalytics.hpp"
 #include "engine/ports/Ports.hpp"
 #include "engine/input/Input.hpp"
@@ -104,6 +110,74 @@ TEST_F(RunWorldTest, TheRunUsesTheLocalPortsAndOfflineMakesTheInternetUnreachabl
     EXPECT_EQ(reachability, offline ? NetworkReachability::NotReachable : NetworkReachability::ReachableViaLocalAreaNetwork);
     EXPECT_TRUE(localAnalytics);
   }
+}
+
+TEST_F(RunWorldTest, TheDeterministicOptionsReachTheWorldAndAPinnedClockMovesByWholeFrames) {
+  RunnerOptions options = Run(3);
+  options.fixedDt.reset();
+  options.seed.reset();
+  options.clock = IsoMoment::Parse("2026-12-24T10:00:00+01:00");
+  options.screen = RunnerOptions::ScreenSize{1920, 1080};
+  options.poolThreads = 3;
+  options.language = SystemLanguage::German;
+  struct Seen {
+    int32_t width = 0, height = 0, poolThreads = 0;
+    SystemLanguage language{};
+    std::string cache;
+    bool deterministic = false;
+    std::vector<WallClock::TimePoint> clock;
+    std::vector<float> dt;
+    float firstRandom = 0;
+  };
+  auto run = [&] {
+    Seen seen;
+    options.setup = [&](World& world) {
+      world.registry().Register<Probe>("Probe");
+      seen.width = world.screenWidth();
+      seen.height = world.screenHeight();
+      seen.poolThreads = world.threadPool().minThreads();
+      seen.language = Application::systemLanguage();
+      seen.cache = Application::temporaryCachePath();
+      seen.deterministic = world.config().deterministic;
+      seen.firstRandom = Random::value();
+      world.AddFramePoint(FramePoint::FrameEnd, [&] {
+        seen.clock.push_back(WallClock::utcNow());
+        seen.dt.push_back(Time::unscaledDeltaTime());
+      });
+    };
+    EXPECT_EQ(RunWorld(options), 0);
+    return seen;
+  };
+  Seen seen = run();
+  EXPECT_EQ(seen.width, 1920);
+  EXPECT_EQ(seen.height, 1080);
+  EXPECT_EQ(seen.poolThreads, 3);
+  EXPECT_EQ(seen.language, SystemLanguage::German);
+  EXPECT_EQ(seen.cache, std::filesystem::canonical(temp_ / "data-cache").string());
+  EXPECT_TRUE(seen.deterministic) << "a pinned clock waits for the workers as a fixed dt does";
+  using namespace std::chrono;
+  const WallClock::TimePoint nineOClockUtc = sys_days{year{2026} / December / 24} + hours{9};
+  const nanoseconds frame{Clocks::ToNanoseconds(1.0f / 60.0f)};
+  EXPECT_EQ(seen.clock, (std::vector<WallClock::TimePoint>{nineOClockUtc + frame, nineOClockUtc + 2 * frame,
+                                                           nineOClockUtc + 3 * frame}));
+  EXPECT_EQ(seen.dt, (std::vector<float>{1.0f / 60.0f, 1.0f / 60.0f, 1.0f / 60.0f})) << "not the real time";
+  EXPECT_EQ(run().firstRandom, seen.firstRandom) << "the pinned moment seeds the generator";
+}
+
+TEST_F(RunWorldTest, AQuitAskedWhilePausedIsCarriedOut) {
+  RunnerOptions options = Run(50);
+  bool quitNoticed = false;
+  options.setup = [&](World& world) {
+    world.registry().Register<Probe>("Probe");
+    world.AddFramePoint(FramePoint::FrameEnd, [&world] {
+      if (Time::frameCount() != 2) return;
+      world.EnterBackground();
+      Application::Quit();
+    });
+    world.AddFramePoint(FramePoint::Quit, [&] { quitNoticed = Time::frameCount() == 2; });
+  };
+  EXPECT_EQ(RunWorld(options), 0);
+  EXPECT_TRUE(quitNoticed) << "the quit ran without another frame";
 }
 
 TEST_F(RunWorldTest, ContentThatCannotBootFailsTheRunWithTheReason) {

@@ -2,15 +2,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/console/CaptureSink.hpp"
-#include "engine/console/Console.hpp"
 #include "engine/runner/RunnerOptions.hpp"
+#include "tests/common/CapturedConsole.hpp"
 
 // Helpers for tests of whole runs: temporary folders, the console of a run, unpaced options.
 namespace Engine::RunnerSamples {
@@ -41,25 +39,13 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-// The console's entries while it lives; the earlier sinks come back afterwards.
-class CapturedConsole {
- public:
-  CapturedConsole() : previous_(Console::sinks()) { Console::SetSinks({sink_}); }
-  ~CapturedConsole() { Console::SetSinks(previous_); }
-  CapturedConsole(const CapturedConsole&) = delete;
-  CapturedConsole& operator=(const CapturedConsole&) = delete;
+using TestCommon::CapturedConsole;
 
-  CaptureSink& operator*() const { return *sink_; }
-  CaptureSink* operator->() const { return sink_.get(); }
-
- private:
-  std::shared_ptr<CaptureSink> sink_ = std::make_shared<CaptureSink>();
-  std::vector<std::shared_ptr<IConsoleSink>> previous_;
-};
-
-// A run of `frames` frames of 0.02 s with seed 12345, unpaced, on the content, with its data in `data`.
+// A run of `frames` frames of 0.02 s with seed 12345, unpaced, on the content, with its data in `data`
+// and its temporary cache beside it ("<data>-cache").
 inline RunnerOptions FastRun(std::string content, std::string data, int32_t frames) {
   RunnerOptions options;
+  options.cache = data + "-cache";
   options.frames = frames;
   options.fixedDt = 0.02f;
   options.seed = 12345;

@@ -10,6 +10,7 @@
 #include "engine/scenes/Content.hpp"
 #include "engine/scenes/SceneLoading.hpp"
 #include "engine/testing/WorldTest.hpp"
+#include "engine/threads/ThreadPool.hpp"
 #include "tests/engine/runner/RunnerSamples.hpp"
 
 namespace Engine {
@@ -61,6 +62,24 @@ TEST_F(TraceTest, DumpsTheScenesAtTheEndOfEvery50thFrame) {
   EXPECT_EQ(RunnerSamples::ReadLines(path_),
             (Lines{"50 scene \"Untitled\" (active)", "50   " + stone, "100 scene \"Untitled\" (active)",
                    "100   " + stone, "100   " + pebble}));
+}
+
+TEST_F(TraceTest, LinesLoggedOnWorkersAreWrittenSortedAtTheNextFrameBegin) {
+  {
+    auto trace = Trace::Open(path_, world());
+    Step();
+    // Logged while frame 1 is the last begun, in the order b, a, then one left when the trace closes.
+    for (const char* text : {"worker b", "worker a"}) {
+      world().threadPool().Post([text] { Console::Log(text); });
+      world().threadPool().WaitForPosted();
+    }
+    Console::Log("main");
+    Step();
+    world().threadPool().Post([] { Console::Log("worker late"); });
+    world().threadPool().WaitForPosted();
+  }
+  EXPECT_EQ(RunnerSamples::ReadLines(path_),
+            (Lines{"1 [Log] main", "2 [Log] worker a", "2 [Log] worker b", "2 [Log] worker late"}));
 }
 
 TEST_F(TraceTest, AFileThatCannotBeWrittenIsAnError) {

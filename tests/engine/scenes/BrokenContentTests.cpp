@@ -33,6 +33,8 @@ TEST_F(BrokenContentTest, EveryBrokenSceneFileSaysWhereAndWhy) {
        "the file is not valid JSON: line 2, column 24: number overflow parsing '1e999'."},
       {Scene("{\"name\": \"\xff\"}"), ConsoleLevel::Error, "ill-formed UTF-8 byte"},
       {R"({"format": 1, "objects": [] x})", ConsoleLevel::Error, "line 1, column 29: syntax error"},
+      {std::string("{\"format\": 1, \"objects\": []}\n\0 trailing", 39), ConsoleLevel::Error,
+       "the file is not valid JSON: line 2, column 1: JSON text holds a NUL byte."},
       {"[]", ConsoleLevel::Error, "T.scene.json: the file is not a JSON object."},
       {Scene(R"({"name": 5})"), ConsoleLevel::Warning,
        "T.scene.json: the field 'GameObject.name' expects String but holds an integer; it keeps its value."},

@@ -53,5 +53,33 @@ TEST_F(ProjectSettingsTest, TheLayerNamesGoToLayerMask) {
   EXPECT_EQ("Ignore Raycast", LayerMask::LayerToName(2));
 }
 
+TEST_F(ProjectSettingsTest, TheLayerCollisionMatrixPairsLayersBothEntriesAllow) {
+  // Layer 0 leaves out layer 8; layer 9 leaves out itself; layer 3 has no entry.
+  WriteFile("project.json", R"({"layerCollisionMatrix": [4294967039, 4294967295, 4294967295, 4294967295,
+    4294967295, 4294967295, 4294967295, 4294967295, 4294967295, 4294966783]})");
+  const ProjectSettings& settings = ProjectSettings::current();
+  EXPECT_FALSE(settings.LayersCollide(0, 8));
+  EXPECT_FALSE(settings.LayersCollide(8, 0));  // layer 8 allows 0, but layer 0 does not allow 8
+  EXPECT_FALSE(settings.LayersCollide(9, 9));
+  EXPECT_TRUE(settings.LayersCollide(9, 8));
+  EXPECT_TRUE(settings.LayersCollide(0, 31));
+  EXPECT_TRUE(settings.LayersCollide(31, 31));
+}
+
+TEST_F(ProjectSettingsTest, AMalformedLayerCollisionMatrixIsWarnedAbout) {
+  Content::current().AddFile("project.json", R"({"layerCollisionMatrix": [0, -1, "all"]})");
+  ProjectSettings::Reload();
+  EXPECT_LE(1, console().Count(ConsoleLevel::Warning));
+  EXPECT_FALSE(ProjectSettings::current().LayersCollide(0, 0));
+  EXPECT_TRUE(ProjectSettings::current().LayersCollide(5, 5));
+
+  std::string many = "{\"layerCollisionMatrix\": [0";
+  for (int32_t i = 1; i < 40; ++i) many += ", 0";
+  Content::current().AddFile("project.json", many + "]}");
+  ProjectSettings::Reload();
+  EXPECT_EQ(32u, ProjectSettings::current().layerCollisionMatrix.size());
+  EXPECT_TRUE(console().Contains(ConsoleLevel::Warning, "collision masks after the 32nd are ignored"));
+}
+
 }  // namespace
 }  // namespace Engine::Samples

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/RegisterAudio.hpp"
 #include "engine/core/World.hpp"
 #include "engine/scenes/AssetKinds.hpp"
 #include "engine/scenes/Instantiate.hpp"
@@ -14,7 +15,11 @@ namespace Engine::Samples {
 namespace {
 
 using Testing::LifecycleRecorder;
-using ResourcesTest = ContentTest;
+// Audio only, so that the other manifests stay opaque until a test registers a kind.
+class ResourcesTest : public ContentTest {
+ protected:
+  void RegisterEngineModules(World& world) override { RegisterAudio(world.registry()); }
+};
 
 // Gate's mover refers to its child Bar and to a text asset.
 constexpr std::string_view kGate = R"({"format": 1, "objects": [

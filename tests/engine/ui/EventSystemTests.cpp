@@ -173,6 +173,29 @@ TEST_F(EventSystemTests, DragPastTheThresholdCancelsTheClick) {
                                              "Panel.Drag", "Panel.Up", "Panel.Drop", "Panel.EndDrag", "Panel.Exit"}));
 }
 
+TEST_F(EventSystemTests, AMousePressCutByTouchesStillEndsItsPressAndDrag) {
+  Canvas* canvas = MakeCanvas("Canvas");
+  GameObject* panel = MakeImage("Panel", canvas->transform(), {600, 600});
+  panel->AddComponent<Probe>();
+  input().MouseMove(kCentre).MouseButton(0, true);
+  Step();
+  input().MouseMove(kCentre + Vector2(40, 0));
+  Step();
+  ASSERT_EQ(Log(), (std::vector<std::string>{"Panel.Enter", "Panel.Down", "Panel.BeginDrag", "Panel.Drag"}));
+  Log().clear();
+  Touch(0).Begin({10, 10});  // outside the panel: the touches take over from the mouse
+  Step();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Panel.Up", "Panel.EndDrag", "Panel.Exit"}))
+      << "released over nothing: no click and no drop";
+  Log().clear();
+  Touch(0).End();
+  Step();
+  input().MouseButton(0, false);
+  Step();
+  EXPECT_EQ(Log(), std::vector<std::string>{"Panel.Enter"})
+      << "the mouse hovers again, and its later release has no press left to end";
+}
+
 TEST_F(EventSystemTests, ButtonsClickThroughTheHitTestUnlessNotInteractable) {
   Canvas* canvas = MakeCanvas("Canvas");
   GameObject* object = MakeImage("Button", canvas->transform(), {80, 40}, {200, 100});

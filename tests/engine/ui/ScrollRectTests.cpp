@@ -86,5 +86,22 @@ TEST_F(ScrollRectTests, InertiaGlidesAndSlowsAfterTheDrag) {
   EXPECT_GT(changes, 5);
 }
 
+TEST_F(ScrollRectTests, ADragCutByTouchesEndsAndTheViewReturns) {
+  scroll->inertia = false;
+  input().MouseMove(kCentre).MouseButton(0, true);
+  Step();
+  input().MouseMove(kCentre - Vector2(0, 100));
+  Step();
+  ASSERT_TRUE(scroll->dragging());
+  EXPECT_LT(content->anchoredPosition().y, 0);
+  Touch(0).Begin({10, 10});
+  Step();
+  EXPECT_FALSE(scroll->dragging());
+  StepFrames(60);
+  EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f) << "pulled past the top, it springs back";
+  Touch(0).End();
+  Step();
+}
+
 }  // namespace
 }  // namespace Engine

@@ -4,7 +4,7 @@
 #include "External/Services/Bindings/Runtime/TextResource.hpp"
 #include "External/Services/Utils/Runtime/Log.hpp"
 #include "engine/json/JsonError.hpp"
-#include "engine/json/Parse.hpp"
+#include "engine/jsonparse/Parse.hpp"
 #include "support/ExceptionRef.hpp"
 
 namespace Quillon::Services::Bindings::RemoteConfig {

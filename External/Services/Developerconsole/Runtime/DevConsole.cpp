@@ -1,5 +1,8 @@
 #include "External/Services/Developerconsole/Runtime/DevConsole.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "External/Services/Developerconsole/Runtime/DevConsoleLocks.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureImpl.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/IRxRef.hpp"
@@ -9,6 +12,7 @@
 #include "External/Services/Utils/Runtime/Log.hpp"
 #include "engine/context/PerEngine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/ports/Ports.hpp"
 #include "engine/scenes/Instantiate.hpp"
 #include "engine/scenes/Resources.hpp"
@@ -113,6 +117,12 @@ Functional::IRxObservable<Unit>& DevConsole::onSwipeSequenceComplete() { return 
 Functional::IRxObservable<Unit>& DevConsole::onPinComplete() { return _onPinComplete(); }
 
 void DevConsole::ShowPinLock() {
+  const double now = Engine::Time::realtimeSinceStartupAsDouble();
+  if (now < padClosedUntil_) {
+    const auto seconds = static_cast<int64_t>(std::ceil(padClosedUntil_ - now));
+    Log::Warning("DevConsole: the PIN pad stays closed for " + std::to_string(seconds) + " s more after wrong PINs.");
+    return;
+  }
   Engine::Ports::PinRequest request;
   request.digits.assign(Locks::pin.begin(), Locks::pin.end());
   request.message = kPinMessage;
@@ -127,8 +137,15 @@ void DevConsole::OnPinResult(bool correct) {
   Engine::Ports::IDebugPanel& panel = Engine::Ports::debugPanel();
   if (!correct) {
     panel.ClosePinPad();
+    if (++wrongPins_ >= kFreeWrongPins) {
+      // A minute, doubling with each further wrong answer; the exponent is capped so it stays finite.
+      const int32_t doublings = std::min(wrongPins_ - kFreeWrongPins, 30);
+      padClosedUntil_ =
+          Engine::Time::realtimeSinceStartupAsDouble() + kFirstClosedSeconds * std::ldexp(1.0, doublings);
+    }
     return;
   }
+  wrongPins_ = 0;
   panel.Show(true);
   onFirstOpenPromise_->TryComplete(Unit::_);
   _onPinComplete().Push(Unit::_);

@@ -58,8 +58,13 @@ class DevConsole : public std::enable_shared_from_this<DevConsole> {
   static Functional::IRxObservable<Functional::Unit>& onSwipeSequenceComplete();
   static Functional::IRxObservable<Functional::Unit>& onPinComplete();
   // Asks for the PIN in the panel's PIN pad: a right one shows the panel (with its entry code), a wrong
-  // or cancelled one closes the pad.
+  // or cancelled one closes the pad. After kFreeWrongPins wrong answers in a row the pad stays closed
+  // (a logged warning instead) for kFirstClosedSeconds of real time, twice as long after each further
+  // wrong answer; a right PIN starts the count again.
   void ShowPinLock();
+
+  static constexpr int32_t kFreeWrongPins = 5;
+  static constexpr double kFirstClosedSeconds = 60;
 
   // The message popup, once shown (null before, or after it was destroyed).
   const Engine::Handle<PopupMessage>& popupMessage() const { return popupMessage_; }
@@ -73,6 +78,8 @@ class DevConsole : public std::enable_shared_from_this<DevConsole> {
   std::shared_ptr<SwipeSequence> swipeSequence_;
   std::shared_ptr<Fablet::core::reactive::IRxRef<SceneObject>> _isOpenRx;
   Engine::Handle<PopupMessage> popupMessage_;
+  int32_t wrongPins_ = 0;
+  double padClosedUntil_ = 0;  // real time since start-up
 };
 
 extern template void DevConsole::CreateOption<bool>(std::string, std::string, std::function<bool()>,

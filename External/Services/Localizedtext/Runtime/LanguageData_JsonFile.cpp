@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/jsonparse/Parse.hpp"
+
 namespace {
 
 std::string Member(const nlohmann::json& row, const char* name) {
@@ -13,7 +15,7 @@ std::string Member(const nlohmann::json& row, const char* name) {
 }  // namespace
 
 std::optional<LanguageData_JsonFile> LanguageData_JsonFile::Parse(std::string_view json) {
-  nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+  nlohmann::json document = Engine::Json::ParseOrDiscarded(json);
   if (document.is_discarded() || !document.is_object()) return std::nullopt;
   auto languages = document.find("Languages");
   if (languages == document.end() || !languages->is_array()) return std::nullopt;

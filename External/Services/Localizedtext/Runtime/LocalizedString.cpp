@@ -1,7 +1,7 @@
 #include "External/Services/Localizedtext/Runtime/LocalizedString.hpp"
 
 #include "External/Services/Localizedtext/Runtime/LanguageManager.hpp"
-#include "External/Services/Localizedtext/Runtime/LocalizedText.hpp"
+#include "External/Services/Localizedtext/Runtime/TranslationLookup.hpp"
 #include "External/Services/Utils/Runtime/Functional/Async/ASync.hpp"
 #include "External/Services/Utils/Runtime/Functional/EmptyDisposable.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/SceneObjectDisposeTrackerExts.hpp"
@@ -50,7 +50,7 @@ void LocalizedString::Apply(Engine::RichTextLabel* label, std::string_view appen
   Engine::Handle<Engine::RichTextLabel> target(label);
   Show(target, key + tail);
   LanguageId language = LanguageId::Unknown;
-  if (auto text = LocalizedText::TranslateStatic(key, language); text.isSome()) {
+  if (auto text = TranslationLookup::Translate(key, language); text.isSome()) {
     Show(target, text.unsafeGet() + tail);
     return;
   }
@@ -65,7 +65,7 @@ void LocalizedString::Apply(Engine::RichTextLabel* label, std::string_view appen
   }
   auto retry = Fablet::core::concurrent::ASync::NextFrame([target, key, tail] {
     LanguageId ignored = LanguageId::Unknown;
-    if (auto text = LocalizedText::TranslateStatic(key, ignored); text.isSome()) {
+    if (auto text = TranslationLookup::Translate(key, ignored); text.isSome()) {
       Show(target, text.unsafeGet() + tail);
       return;
     }

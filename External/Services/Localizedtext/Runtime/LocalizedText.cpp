@@ -2,6 +2,7 @@
 
 #include "External/Services/Localizedtext/Runtime/LanguageManager.hpp"
 #include "External/Services/Localizedtext/Runtime/LocalizedString.hpp"
+#include "External/Services/Localizedtext/Runtime/TranslationLookup.hpp"
 #include "External/Services/Utils/Runtime/Functional/Async/ASync.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/SceneObjectDisposeTrackerExts.hpp"
 #include "engine/data/FieldVisitor.hpp"
@@ -90,8 +91,5 @@ void LocalizedText::Translate_Internal(const std::string& text) {
 
 Quillon::Services::Functional::Option<std::string> LocalizedText::TranslateStatic(std::string_view key,
                                                                                    LanguageId& language) {
-  language = LanguageId::Afrikaans;
-  const Engine::Handle<LanguageManager>& manager = LanguageManager::Instance();
-  if (!manager) return Quillon::Services::Functional::None::_;
-  return Quillon::Services::Functional::Option<std::string>::Some(manager->GetTextValue(key, language));
+  return TranslationLookup::Translate(key, language);
 }

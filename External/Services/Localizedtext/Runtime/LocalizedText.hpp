@@ -36,7 +36,8 @@ class LocalizedText : public LocalizedComponent {
   // Forces a rewrite with another key.
   void ReTranslateWithKey(std::string key);
   void ReTranslateWithKey(const LocalizedString& key);
-  // The text for the key with the language it came from; None (language Afrikaans) without a manager.
+  // The text for the key with the language it came from; None (language Afrikaans) without a manager
+  // (TranslationLookup::Translate).
   static Quillon::Services::Functional::Option<std::string> TranslateStatic(std::string_view key, LanguageId& language);
 
   void VisitFields(Engine::FieldVisitor& v) override;

@@ -4,5 +4,5 @@
 #include "engine/core/ComponentRegistry.hpp"
 
 void RegisterPopupsComponents(Engine::ComponentRegistry& registry) {
-  registry.Register<PopupManager>("PopupManager");
+  registry.Register<Quillon::Services::Popups::PopupManager>("Quillon.Services.Popups.PopupManager");
 }

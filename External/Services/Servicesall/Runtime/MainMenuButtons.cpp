@@ -6,6 +6,7 @@
 #include "External/Services/Utils/Runtime/FunTween/TweenerStatic.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/SceneObjectDisposeTrackerExts.hpp"
+#include "External/Services/Utils/Runtime/Log.hpp"
 #include "External/Services/Utils/Runtime/Ui/LayoutSizePassthrough.hpp"
 #include "External/Services/Utils/Runtime/Ui/UIButton.Data.hpp"
 #include "External/Services/Utils/Runtime/Ui/UIButton.hpp"
@@ -28,6 +29,12 @@ void MainMenuButtons::SetupMainMenuUiElement(Engine::Transform* parent, Quillon:
                                              const std::shared_ptr<Fablet::core::reactive::IRxVal<bool>>& showRx,
                                              float hideDirectionY, Engine::Transform* servicesTransform) {
   namespace rx = Fablet::core::reactive;
+  if (!dynamic_cast<Engine::RectTransform*>(buttonTemplate->transform())) {
+    Log::Error("MainMenuButtons: the button template \"" + buttonTemplate->name() +
+                   "\" has no RectTransform, so it cannot be placed; no button is made.",
+               Engine::Handle<Engine::Object>(buttonTemplate));
+    return;
+  }
   std::shared_ptr<rx::ITracker> tracker =
       rx::SceneObjectDisposeTrackerExts::AsDisposableTracker(Engine::Handle<Engine::GameObject>(servicesTransform->gameObject()));
 

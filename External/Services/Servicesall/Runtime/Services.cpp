@@ -122,7 +122,7 @@ void Services::CreateServices(RunState& state) {
     state.pagePopupController = pageController->Initialize(state.kidLock);
   }
 
-  auto* popupManager = GetObject<PopupManager>("PopupManager", gui);
+  auto* popupManager = GetObject<Quillon::Services::Popups::PopupManager>("PopupManager", gui);
   if (popupManager != nullptr) popupManager->maybeCameraScreenSpaceParent = uiCameraSpaceParent;
   AddObject(popupManager);
 
@@ -135,7 +135,7 @@ void Services::CreateServices(RunState& state) {
   auto* crossPromotion = GetObject<Quillon::Services::Ads::CrossPromoteBundleVideo>("CrossPromoteAdBundle", gui);
   if (crossPromotion != nullptr) crossPromotion->kidLock = state.kidLock;
   AddObject(crossPromotion);
-  AdsManager::Initialize(state.attributionReporter);
+  Quillon::Services::Ads::AdsManager::Initialize(state.attributionReporter);
 
   auto* banner = GetObject<MoreAppsBanner>("MoreAppsBanner", gui);
   if (banner != nullptr) banner->Initialize(state.kidLock);

@@ -2,10 +2,11 @@
 
 #include <chrono>
 
+#include "engine/core/WallClock.hpp"
 #include "support/Math.hpp"
 
 int32_t EpochTime::GetTime() {
-  // The system clock counts from the Unix epoch in UTC.
-  std::chrono::duration<double> sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  // The wall clock counts from the Unix epoch in UTC.
+  std::chrono::duration<double> sinceEpoch = Engine::WallClock::utcNow().time_since_epoch();
   return Support::Math::TruncToInt32(sinceEpoch.count());
 }

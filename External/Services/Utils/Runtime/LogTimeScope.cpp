@@ -6,13 +6,19 @@
 #include "External/Services/Utils/Runtime/Functional/StringBuilderPool.hpp"
 #include "External/Services/Utils/Runtime/Log.hpp"
 #include "engine/context/MainThread.hpp"
+#include "engine/core/WallClock.hpp"
 #include "support/ToText.hpp"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = std::chrono::system_clock;
 
-int64_t Timestamp() { return static_cast<int64_t>(Clock::now().time_since_epoch().count()); }
+// The engine's wall clock, so a pinned clock gives the same texts on every run; another thread may not
+// touch the World and reads the system clock, which the wall clock follows unless pinned.
+int64_t Timestamp() {
+  Clock::time_point now = Engine::IsMainThread() ? Engine::WallClock::utcNow() : Clock::now();
+  return static_cast<int64_t>(now.time_since_epoch().count());
+}
 
 constexpr int64_t kTicksPerSecond = Clock::period::den / Clock::period::num;
 

@@ -16,7 +16,8 @@ class LogTimeScope {
 
   const std::string& title() const { return title_; }
   bool logStart() const { return logStart_; }
-  // The high-resolution clock's tick count when the scope was made.
+  // The wall clock's tick count when the scope was made (Engine::WallClock on the main thread, the
+  // system clock on others).
   int64_t timestamp() const { return timestamp_; }
   const std::function<void(const std::string&)>& customLogAction() const { return customLogAction_; }
 

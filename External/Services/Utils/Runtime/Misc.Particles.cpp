@@ -1,5 +1,9 @@
 #include "External/Services/Utils/Runtime/Misc.Particles.hpp"
 
+#include <string>
+#include <string_view>
+
+#include "External/Services/Utils/Runtime/Log.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/render/ParticleSystemRenderer.hpp"
 
@@ -7,6 +11,15 @@ namespace Misc {
 namespace {
 void SetEmission(Engine::ParticleSystem& particle, bool value) {
   if (particle.emission.enabled != value) particle.emission.enabled = value;
+}
+
+// The emitter's renderer; null, with a logged error naming the emitter, when its object has none.
+Engine::ParticleSystemRenderer* RendererOf(Engine::ParticleSystem& particle, std::string_view operation) {
+  auto* renderer = particle.GetComponent<Engine::ParticleSystemRenderer>();
+  if (!renderer)
+    Log::Error("Misc." + std::string(operation) + ": the emitter \"" + particle.name() + "\" has no particle renderer.",
+               Engine::Handle<Engine::Object>(&particle));
+  return renderer;
 }
 }  // namespace
 
@@ -20,11 +33,12 @@ void EnableEmission(Engine::ParticleSystem& particle, bool value, bool withChild
 }
 
 void EnableRenderer(Engine::ParticleSystem& particle, bool value) {
-  particle.GetComponent<Engine::ParticleSystemRenderer>()->set_enabled(value);
+  if (Engine::ParticleSystemRenderer* renderer = RendererOf(particle, "EnableRenderer")) renderer->set_enabled(value);
 }
 
 bool IsEnabledRenderer(Engine::ParticleSystem& particle) {
-  return particle.GetComponent<Engine::ParticleSystemRenderer>()->enabled();
+  Engine::ParticleSystemRenderer* renderer = RendererOf(particle, "IsEnabledRenderer");
+  return renderer && renderer->enabled();
 }
 
 void EmitionRateOverTime(Engine::ParticleSystem& particle, float value) {

@@ -2,14 +2,15 @@
 #include "engine/animation/ParticleSystem.hpp"
 #include "engine/maths/Color.hpp"
 
-// Particle emitter settings. The emitter and its renderer are expected to be live (not checked).
+// Particle emitter settings. The emitter is expected to be live (not checked).
 namespace Misc {
 
 // Sets the emission switch where it differs: with withChildren on the emitter's object and its active
 // descendants (depth-first, the object's own first), else on this emitter only.
 void EnableEmission(Engine::ParticleSystem& particle, bool value, bool withChildren = true);
-// Switches the emitter's renderer on or off.
+// Switches the emitter's renderer on or off; without a renderer on its object a logged error and nothing.
 void EnableRenderer(Engine::ParticleSystem& particle, bool value);
+// Whether the emitter's renderer is on; false, with a logged error, without one.
 bool IsEnabledRenderer(Engine::ParticleSystem& particle);
 // Emission rate over time = the constant value.
 void EmitionRateOverTime(Engine::ParticleSystem& particle, float value);

@@ -27,6 +27,10 @@ class Config {
 
   // Shared by both waterfalls; a member the text leaves out keeps its default. Counts and whole seconds.
   struct WaterfallSettings {
+    // Declared, so that the record counts as default-constructible inside Config already, before its
+    // member defaults are read (clang asks while it reads Config's members).
+    WaterfallSettings() {}  // NOLINT(modernize-use-equals-default)
+
     int32_t maxConcurrentLoadRequests = 1;
     int32_t loadRequestTimeout = 60;
     int32_t penaltyDuration = 10;

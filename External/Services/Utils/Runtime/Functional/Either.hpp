@@ -6,7 +6,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "External/Services/Utils/Runtime/Functional/Option.hpp"
 #include "support/Equality.hpp"
 #include "support/Exceptions.hpp"
 #include "support/Format.hpp"
@@ -15,6 +14,9 @@ namespace Quillon::Services::Functional {
 
 template <class TLeft = void, class TRight = void>
 class Either;
+// LeftValue and RightValue give options: their callers include Option.hpp, which includes this header.
+template <class A>
+class Option;
 
 namespace detail {
 // Whether an argument converts implicitly to the side T of an Either whose other side is Other: an

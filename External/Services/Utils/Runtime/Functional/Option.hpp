@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "External/Services/Utils/Runtime/Functional/Either.hpp"
 #include "External/Services/Utils/Runtime/Functional/None.hpp"
 #include "support/Equality.hpp"
 #include "support/Exceptions.hpp"
@@ -17,9 +18,6 @@
 #include "support/Seq.hpp"
 
 namespace Quillon::Services::Functional {
-
-template <class TLeft, class TRight>
-class Either;
 
 template <class A = void>
 class Option;
@@ -238,7 +236,3 @@ Option<std::decay_t<T>> a(T&& value) {
 }  // namespace Some
 
 }  // namespace Quillon::Services::Functional
-
-// ToLeft and ToRight build an Either, which itself reads options; included last so that either header
-// can come first.
-#include "External/Services/Utils/Runtime/Functional/Either.hpp"

@@ -7,7 +7,7 @@
 #include "engine/files/Files.hpp"
 #include "engine/http/Request.hpp"
 #include "engine/json/JsonError.hpp"
-#include "engine/json/Parse.hpp"
+#include "engine/jsonparse/Parse.hpp"
 #include "support/Exceptions.hpp"
 #include "support/Finally.hpp"
 

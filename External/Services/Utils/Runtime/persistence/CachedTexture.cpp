@@ -1,19 +1,18 @@
 #include "External/Services/Utils/Runtime/persistence/CachedTexture.hpp"
 
-#include <array>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "External/Services/Utils/Runtime/Log.hpp"
 #include "External/Services/Utils/Runtime/persistence/CacheFolder.hpp"
-#include "External/Services/Utils/Runtime/persistence/AppSessionTracker.hpp"
 #include "External/Services/Utils/Runtime/persistence/PrefVal.hpp"
 #include "engine/context/PerEngine.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/files/Files.hpp"
 #include "engine/http/Request.hpp"
+#include "engine/images/DecodeOnPool.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/scenes/ResourcesAsync.hpp"
 #include "support/Exceptions.hpp"
@@ -25,11 +24,8 @@ namespace {
 
 using TextureOption = CachedTexture::TextureOption;
 
-// The keys of the app's other preferences: a picture id must not overwrite one with its version.
-constexpr std::array<std::string_view, 7> kReservedKeys{
-    "SoundEnabled",      "MusicEnabled",     Quillon::Utils::AppSessionTracker::APP_VERSION,
-    Quillon::Utils::AppSessionTracker::SESSION_COUNT_CURRENT_VERSION, Quillon::Utils::AppSessionTracker::SESSION_COUNT_TOTAL,
-    "MoreAppsInfo",      "MoreAppsIconInfo"};
+// The picture versions' own key space: no server id can name another preference.
+constexpr std::string_view kVersionKeyPrefix = "CachedTexture.";
 
 std::string PicturesFolder() { return Engine::Application::persistentDataPath() + "/CachedTextures"; }
 
@@ -38,19 +34,13 @@ std::unordered_map<std::string, std::unique_ptr<CachedTexture>>& Cache() {
   return cache.Get();
 }
 
-bool IsReserved(std::string_view id) {
-  for (std::string_view key : kReservedKeys)
-    if (key == id) return true;
-  return false;
-}
-
 }  // namespace
 
 CachedTexture* CachedTexture::GetOrCreate(const std::string& fileName) {
   auto& cache = Cache();
   if (auto found = cache.find(fileName); found != cache.end()) return found->second.get();
-  if (!Engine::Files::SafeJoin(PicturesFolder(), fileName) || IsReserved(fileName)) {
-    Log::Error("Refused picture id '" + fileName + "': it must be a plain file name and no other preference's key.");
+  if (!Engine::Files::SafeJoin(PicturesFolder(), fileName)) {
+    Log::Error("Refused picture id '" + fileName + "': it must be a plain file name.");
     return nullptr;
   }
   return cache.emplace(fileName, std::make_unique<CachedTexture>(fileName)).first->second.get();
@@ -59,7 +49,7 @@ CachedTexture* CachedTexture::GetOrCreate(const std::string& fileName) {
 CachedTexture::CachedTexture(std::string imageId)
     : imageId_(std::move(imageId)),
       cachePath_(PicturesFolder() + "/" + imageId_ + ".png"),
-      versionPref_(PrefVal::UInt(imageId_, 0)) {}
+      versionPref_(PrefVal::UInt(std::string(kVersionKeyPrefix) + imageId_, 0)) {}
 
 Engine::Task<TextureOption> CachedTexture::TryLoadCurrentLocal(LocalContent localContent,
                                                                Engine::CancellationToken token) {
@@ -97,9 +87,13 @@ Engine::Task<TextureOption> CachedTexture::LoadFromCache(std::string path, Engin
   Engine::Handle<Engine::Texture2D> texture = Engine::Texture2D::New(2, 2, Engine::TextureFormat::RGB24, false);
   Support::ExceptionRef failure;
   try {
-    auto pending = Engine::Files::ReadAllBytesAsync(path, token);
-    std::optional<std::vector<uint8_t>> bytes = co_await pending;
-    if (!bytes || !texture || !texture->LoadImage(*bytes, true))
+    auto reading = Engine::Files::ReadAllBytesAsync(path, token);
+    std::optional<std::vector<uint8_t>> bytes = co_await reading;
+    if (!bytes) throw Support::InvalidOperationException("Cant load image " + path);
+    auto decoding = Engine::Images::DecodeOnPool(*std::move(bytes));
+    Engine::Images::DecodedPicture picture = co_await decoding;
+    if (!picture.image) throw Support::InvalidOperationException("Cant load image " + path + ": " + picture.reason);
+    if (!texture || !texture->LoadImage(*picture.image, true))
       throw Support::InvalidOperationException("Cant load image " + path);
     texture->set_filterMode(Engine::FilterMode::Bilinear);
     texture->set_wrapMode(Engine::TextureWrapMode::Clamp);

@@ -17,15 +17,15 @@ class Texture2D;
 namespace Quillon::Services::Utils {
 
 // Loads and caches one picture id: the PNG "<persistent data folder>/CachedTextures/<id>.png", its
-// version in the preference under the bare id (set only after the file was written), a built-in
+// version in the preference "CachedTexture.<id>" (set only after the file was written), a built-in
 // default, and the server. Every load answers None on failure (logged) rather than throwing; only a
 // cancelled resource load throws. One object per id and engine context. Main thread only.
 class CachedTexture {
  public:
   using TextureOption = Functional::Option<Engine::Texture2D*>;
 
-  // The object for the picture id, made on first use. An id that is no plain file name ("../x") or
-  // that is the key of another preference ("SoundEnabled") is refused: logged, and null.
+  // The object for the picture id, made on first use. An id that is no plain file name ("../x") is
+  // refused: logged, and null.
   static CachedTexture* GetOrCreate(const std::string& fileName);
 
   const std::string& imageId() const { return imageId_; }

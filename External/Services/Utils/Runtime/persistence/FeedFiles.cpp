@@ -6,7 +6,7 @@
 #include "External/Services/Utils/Runtime/Log.hpp"
 #include "External/Services/Utils/Runtime/Base64.hpp"
 #include "engine/files/Files.hpp"
-#include "engine/images/Images.hpp"
+#include "engine/images/DecodeOnPool.hpp"
 #include "support/Exceptions.hpp"
 
 namespace Quillon::Services::Utils::FeedFiles {
@@ -33,22 +33,27 @@ std::vector<uint8_t> DecodeBase64(std::string_view base64) {
   return *std::move(bytes);
 }
 
-Engine::Texture2D* LoadPersistentImage(const std::string& path) {
-  if (!Engine::Files::Exists(path)) return nullptr;
+Engine::Task<Engine::Texture2D*> LoadPersistentImage(std::string path) {
+  if (!Engine::Files::Exists(path)) co_return nullptr;
+  Support::ExceptionRef failure;
   try {
-    std::optional<std::vector<uint8_t>> bytes = Engine::Files::ReadAllBytes(path);
-    std::optional<Engine::Images::ImageData> image =
-        bytes ? Engine::Images::Decode(*bytes) : std::optional<Engine::Images::ImageData>{};
-    if (!image) throw Support::Exception("Cant load image " + path);
+    // Awaited operations are made first: g++ 12 destroys temporaries of a co_await expression twice.
+    auto reading = Engine::Files::ReadAllBytesAsync(path);
+    std::optional<std::vector<uint8_t>> bytes = co_await reading;
+    if (!bytes) throw Support::Exception("Cant load image " + path);
+    auto decoding = Engine::Images::DecodeOnPool(*std::move(bytes));
+    Engine::Images::DecodedPicture picture = co_await decoding;
+    if (!picture.image) throw Support::Exception("Cant load image " + path + ": " + picture.reason);
     Engine::Texture2D* texture = Engine::Texture2D::New(2, 2, Engine::TextureFormat::RGB24, false);
-    texture->LoadImage(*image, true);
+    texture->LoadImage(*picture.image, true);
     texture->set_filterMode(Engine::FilterMode::Bilinear);
     texture->set_wrapMode(Engine::TextureWrapMode::Clamp);
-    return texture;
+    co_return texture;
   } catch (const std::exception&) {
-    Log::Exception(Support::ExceptionRef::Current());
-    return nullptr;
+    failure = Support::ExceptionRef::Current();
   }
+  Log::Exception(failure);
+  co_return nullptr;
 }
 
 }  // namespace Quillon::Services::Utils::FeedFiles

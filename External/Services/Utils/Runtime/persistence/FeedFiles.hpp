@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/async/Task.hpp"
 #include "engine/render/Texture2D.hpp"
 
 // The file work of UniversalServerAdverts, which does not depend on its reply type. Main thread only.
@@ -19,8 +20,8 @@ void SaveFile(const std::string& folder, std::span<const uint8_t> bytes, const s
 // The bytes of a standard Base64 text; throws FormatException for any other text.
 std::vector<uint8_t> DecodeBase64(std::string_view base64);
 // The PNG or JPEG picture at path as a new World-owned texture (bilinear, clamped, no longer
-// readable); null without a log line when no file is there, null with "Cant load image <path>"
-// through Log::Exception when it cannot be read or decoded.
-Engine::Texture2D* LoadPersistentImage(const std::string& path);
+// readable), read and decoded on the worker pool; null without a log line when no file is there, null
+// with "Cant load image <path>" through Log::Exception when it cannot be read or decoded.
+Engine::Task<Engine::Texture2D*> LoadPersistentImage(std::string path);
 
 }  // namespace Quillon::Services::Utils::FeedFiles

@@ -7,8 +7,8 @@
 
 #include "External/Services/Utils/Runtime/persistence/JsonReplies.hpp"
 #include "External/Services/Utils/Runtime/persistence/ServerRequest.hpp"
+#include "External/Services/Utils/Runtime/persistence/StoredReplies.hpp"
 #include "engine/data/JsonUtility.hpp"
-#include "engine/preferences/Preferences.hpp"
 
 namespace Quillon::Services::Utils {
 
@@ -27,11 +27,11 @@ class JsonRequest final : public ServerRequest {
   // "Json_" + T's full name + "_" + version.
   std::string CacheKey() const { return JsonReplies::CacheKey(Support::TypeName<T>::fullName(), m_Version); }
   // The cached reply text; empty when none is stored.
-  std::string GetCached() const { return Engine::Preferences::GetString(CacheKey()); }
-  // Stores the reply text under the cache key and saves the store at once.
+  std::string GetCached() const { return StoredReplies::Read(CacheKey()); }
+  // Stores the reply text under the cache key (a large one in its own file, see StoredReplies) and
+  // saves the store at once; the cached replies of T's other versions are removed.
   void SaveCache(const std::string& json) const {
-    Engine::Preferences::SetString(CacheKey(), json);
-    Engine::Preferences::Save();
+    JsonReplies::SaveCache(Support::TypeName<T>::fullName(), m_Version, json);
   }
 
   // A cached reply completes the request here (false: no exchange). A cached reply that does not

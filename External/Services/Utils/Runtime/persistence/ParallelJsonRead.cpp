@@ -7,8 +7,10 @@
 #include <set>
 #include <thread>
 
-#include "External/Services/Utils/Runtime/persistence/ParallelJsonReader.hpp"
+#include "External/Services/Utils/Runtime/persistence/ParallelJsonReader.JsonSlice.hpp"
 #include "External/Services/Utils/Runtime/persistence/ParallelJsonReaderShared.hpp"
+#include "External/Services/Utils/Runtime/persistence/ParallelJsonText.hpp"
+#include "engine/async/RunOnPool.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/core/SystemInfo.hpp"
 #include "engine/core/World.hpp"
@@ -99,122 +101,6 @@ void AfterGate(const ReadContext& context, const Engine::PoolResolver<void>& don
   });
 }
 
-// The collection reader's nodes: the array's elements, or the root's member values with their names.
-struct Collection {
-  std::vector<nlohmann::json> tokens;
-  std::vector<nlohmann::ordered_json> orderedTokens;
-  std::vector<std::string> keys;
-  int32_t count() const { return static_cast<int32_t>(keys.empty() ? tokens.size() : orderedTokens.size()); }
-};
-
-struct CollectionTimes {
-  Stopwatch total, parse, wait, loop, ctor;
-};
-
-}  // namespace
-
-namespace {
-
-// Positions and lengths are 32-bit.
-std::shared_ptr<std::string> Checked(std::string text) {
-  if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
-    throw Support::InvalidOperationException("The JSON text is longer than 2 GiB.");
-  return std::make_shared<std::string>(std::move(text));
-}
-
-}  // namespace
-
-Engine::Task<std::shared_ptr<std::string>> GetText(std::string str, ParallelJsonReaderStrType strType) {
-  switch (strType) {
-    case ParallelJsonReaderStrType::Json:
-      co_return Checked(std::move(str));
-    case ParallelJsonReaderStrType::FilePath: {
-      Engine::Task<std::optional<std::string>> reading = Engine::Files::ReadAllTextAsync(str);
-      std::optional<std::string> text = co_await reading;
-      if (!text) throw Support::InvalidOperationException("Could not read the file '" + str + "'.");
-      co_return Checked(std::move(*text));
-    }
-  }
-  throw Support::ExhaustiveMatchException(std::to_string(static_cast<int32_t>(strType)));
-}
-
-Engine::Task<void> Run(std::shared_ptr<CollectionRead> read) {
-  ReadContext context = ReadContext::Take();
-  return Engine::Async::StartOnPool<void>([read, context](const Engine::PoolResolver<void>& done) {
-    auto times = std::make_shared<CollectionTimes>();
-    auto collection = std::make_shared<Collection>();
-    times->total.Start();
-    times->parse.Start();
-    if (read->arrayPropertyName) {
-      nlohmann::json root = ParseObject(read->text);
-      times->parse.Stop();
-      auto member = root.find(*read->arrayPropertyName);
-      if (member == root.end() || !member->is_array()) {
-        read->fallback(root);
-        times->total.Stop();
-        Engine::Console::Log(Support::Format("----[json-parallel:{0}] len={1} parse={2}ms ", read->debugName,
-                                             Length(read->text), times->parse.ms()) +
-                             Support::Format("FALLBACK total={0}ms", times->total.ms()));
-        done.Resolve();
-        return;
-      }
-      collection->tokens = std::move(member->get_ref<nlohmann::json::array_t&>());
-    } else {
-      nlohmann::ordered_json root = RootObject(Engine::Json::ParseOrdered(read->text));
-      times->parse.Stop();
-      for (auto& [name, value] : root.items()) {
-        collection->keys.push_back(name);
-        collection->orderedTokens.push_back(std::move(value));
-      }
-    }
-    int32_t count = collection->count();
-    read->prepare(count);
-    times->wait.Start();
-    AfterGate(context, done, [read, context, times, collection, count] {
-      times->wait.Stop();
-      {
-        GateHold hold(context);
-        times->loop.Start();
-        context.ParallelFor(0, count, count, [&](int32_t i) {
-          auto index = static_cast<size_t>(i);
-          if (collection->keys.empty())
-            read->convert(i, collection->tokens[index]);
-          else
-            read->convert(i, nlohmann::json(collection->orderedTokens[index]));
-        });
-        times->loop.Stop();
-      }
-      times->ctor.Start();
-      read->build(std::move(collection->keys));
-      times->ctor.Stop();
-      times->total.Stop();
-      Engine::Console::Log(
-          Support::Format("----[json-parallel:{0}] len={1} elements={2} ", read->debugName, Length(read->text), count) +
-          Support::Format("parse={0}ms wait={1}ms ", times->parse.ms(), times->wait.ms()) +
-          Support::Format("parallelFor={0}ms ctor={1}ms total={2}ms", times->loop.ms(), times->ctor.ms(),
-                          times->total.ms()));
-    });
-  });
-}
-
-int32_t FindArrayContentStart(const std::string& text, const std::string& name) {
-  Engine::Json::Tokenizer reader(text);
-  while (reader.Read()) {
-    if (reader.tokenType() != Engine::Json::TokenType::PropertyName || reader.depth() != 1 ||
-        reader.value() != name)
-      continue;
-    if (!reader.Read() || reader.tokenType() != Engine::Json::TokenType::StartArray) return -1;
-    return ParallelJsonReader::LineColToIndex(text, reader.lineNumber(), reader.linePosition());
-  }
-  return -1;
-}
-
-namespace {
-
-struct SlicedTimes {
-  Stopwatch total, find, slice, wait, loop, ctor;
-};
-
 // The ids of the threads that converted elements of one read.
 class ThreadIdSet {
  public:
@@ -242,6 +128,116 @@ class ThreadIdSet {
   std::set<std::thread::id> ids_;
 };
 
+// What the steps of one read measure, for its closing line: each reader times the steps it has.
+struct ReadStatistics {
+  Stopwatch total, parse, find, slice, wait, loop, ctor;
+  int32_t elements = 0;
+  ThreadIdSet threads;
+};
+
+// Converts the elements in parallel while holding the gate.
+template <class Steps>
+void ConvertInParallel(const ReadContext& context, typename Steps::Read& read, typename Steps::Elements& elements,
+                       ReadStatistics& statistics) {
+  GateHold hold(context);
+  statistics.loop.Start();
+  context.ParallelFor(0, statistics.elements, Steps::ChunkSize(statistics.elements), [&](int32_t i) {
+    statistics.threads.AddCurrentThread();
+    Steps::Convert(read, elements, i);
+  });
+  statistics.loop.Stop();
+}
+
+// The way of every read on the pool: Locate finds the elements (or ends the read itself and gives
+// null), prepare sizes the result, the gate admits the conversion, Convert runs per element in
+// parallel, then Build and the statistics line (Report). Steps names the reader's own steps.
+template <class Steps>
+Engine::Task<void> RunPipeline(std::shared_ptr<typename Steps::Read> read) {
+  ReadContext context = ReadContext::Take();
+  return Engine::Async::StartOnPool<void>([read, context](const Engine::PoolResolver<void>& done) {
+    auto statistics = std::make_shared<ReadStatistics>();
+    statistics->total.Start();
+    std::shared_ptr<typename Steps::Elements> elements = Steps::Locate(*read, *statistics);
+    if (!elements) {
+      done.Resolve();
+      return;
+    }
+    statistics->elements = Steps::Count(*elements);
+    read->prepare(statistics->elements);
+    statistics->wait.Start();
+    AfterGate(context, done, [read, context, statistics, elements] {
+      statistics->wait.Stop();
+      ConvertInParallel<Steps>(context, *read, *elements, *statistics);
+      statistics->ctor.Start();
+      Steps::Build(*read, *elements);
+      statistics->ctor.Stop();
+      statistics->total.Stop();
+      Engine::Console::Log(Steps::Report(*read, *statistics, context));
+    });
+  });
+}
+
+// The collection reader's nodes: the array's elements, or the root's member values with their names.
+struct Collection {
+  std::vector<nlohmann::json> tokens;
+  std::vector<nlohmann::ordered_json> orderedTokens;
+  std::vector<std::string> keys;
+};
+
+// The array reader and the dictionary reader: one parse of the whole text, then its nodes.
+struct CollectionSteps {
+  using Read = CollectionRead;
+  using Elements = Collection;
+
+  // Parses the text; an array member that is missing or no array falls back to the whole document.
+  static std::shared_ptr<Collection> Locate(CollectionRead& read, ReadStatistics& statistics) {
+    auto collection = std::make_shared<Collection>();
+    statistics.parse.Start();
+    if (!read.arrayPropertyName) {
+      nlohmann::ordered_json root = RootObject(Engine::Json::ParseOrdered(read.text));
+      statistics.parse.Stop();
+      for (auto& [name, value] : root.items()) {
+        collection->keys.push_back(name);
+        collection->orderedTokens.push_back(std::move(value));
+      }
+      return collection;
+    }
+    nlohmann::json root = ParseObject(read.text);
+    statistics.parse.Stop();
+    auto member = root.find(*read.arrayPropertyName);
+    if (member == root.end() || !member->is_array()) {
+      read.fallback(root);
+      statistics.total.Stop();
+      Engine::Console::Log(Support::Format("----[json-parallel:{0}] len={1} parse={2}ms ", read.debugName,
+                                           Length(read.text), statistics.parse.ms()) +
+                           Support::Format("FALLBACK total={0}ms", statistics.total.ms()));
+      return nullptr;
+    }
+    collection->tokens = std::move(member->get_ref<nlohmann::json::array_t&>());
+    return collection;
+  }
+  static int32_t Count(const Collection& collection) {
+    return static_cast<int32_t>(collection.keys.empty() ? collection.tokens.size() : collection.orderedTokens.size());
+  }
+  // All in one chunk.
+  static int32_t ChunkSize(int32_t count) { return count; }
+  static void Convert(CollectionRead& read, const Collection& collection, int32_t i) {
+    auto index = static_cast<size_t>(i);
+    if (collection.keys.empty())
+      read.convert(i, collection.tokens[index]);
+    else
+      read.convert(i, nlohmann::json(collection.orderedTokens[index]));
+  }
+  static void Build(CollectionRead& read, Collection& collection) { read.build(std::move(collection.keys)); }
+  static std::string Report(const CollectionRead& read, const ReadStatistics& statistics, const ReadContext&) {
+    return Support::Format("----[json-parallel:{0}] len={1} elements={2} ", read.debugName, Length(read.text),
+                           statistics.elements) +
+           Support::Format("parse={0}ms wait={1}ms ", statistics.parse.ms(), statistics.wait.ms()) +
+           Support::Format("parallelFor={0}ms ctor={1}ms total={2}ms", statistics.loop.ms(), statistics.ctor.ms(),
+                           statistics.total.ms());
+  }
+};
+
 // The slices of a read are parsed into one document per pool thread, whose nodes the next element of
 // the same shape reuses. A document that held a large element is dropped, so a worker keeps little.
 constexpr size_t kReusedElementLength = 64 * 1024;
@@ -260,64 +256,97 @@ void ConvertSlice(SlicedRead& read, int32_t index, std::string_view range) {
   read.convert(index, element);
 }
 
-constexpr int32_t kChunkSize = 64;
-constexpr size_t kInitialSliceCapacity = 256;
+// The element objects of the array in the text, and where the array's brackets are.
+struct Slices {
+  std::vector<ParallelJsonReaderJsonSlice> ranges;
+  int32_t arrayContentStart = 0;
+  int32_t arrayEndExclusive = 0;
+};
+
+// The slicing reader: the array found with the tokenizer and cut into element texts, each parsed alone.
+struct SlicedSteps {
+  using Read = SlicedRead;
+  using Elements = Slices;
+
+  static constexpr int32_t kChunkSize = 64;
+  static constexpr size_t kInitialSliceCapacity = 256;
+
+  // Finds and slices the array; without one the read builds nothing and warns.
+  static std::shared_ptr<Slices> Locate(SlicedRead& read, ReadStatistics& statistics) {
+    statistics.find.Start();
+    int32_t arrayContentStart = FindArrayContentStart(read.text, read.arrayPropertyName);
+    statistics.find.Stop();
+    if (arrayContentStart < 0) {
+      read.prepare(0);
+      read.build(-1, -1);
+      Engine::Console::Warning("---[json-parallel-slice:" + read.debugName + "] property '" + read.arrayPropertyName +
+                               "' not found - returning empty. " + Support::Format("len={0}", Length(read.text)));
+      return nullptr;
+    }
+    statistics.slice.Start();
+    auto slices = std::make_shared<Slices>();
+    slices->ranges.reserve(kInitialSliceCapacity);
+    slices->arrayContentStart = arrayContentStart;
+    slices->arrayEndExclusive =
+        ParallelJsonText::SliceJsonObjectArrayElementRanges(read.text, arrayContentStart, slices->ranges);
+    statistics.slice.Stop();
+    return slices;
+  }
+  static int32_t Count(const Slices& slices) { return static_cast<int32_t>(slices.ranges.size()); }
+  static int32_t ChunkSize(int32_t) { return kChunkSize; }
+  static void Convert(SlicedRead& read, const Slices& slices, int32_t i) {
+    const ParallelJsonReaderJsonSlice& slice = slices.ranges[static_cast<size_t>(i)];
+    ConvertSlice(read, i, std::string_view(read.text.data() + slice.start(), static_cast<size_t>(slice.length())));
+  }
+  static void Build(SlicedRead& read, const Slices& slices) {
+    read.build(slices.arrayContentStart - 1, slices.arrayEndExclusive);
+  }
+  static std::string Report(const SlicedRead& read, const ReadStatistics& statistics, const ReadContext& context) {
+    return Support::Format("---[json-parallel-slice:{0}] len={1} elements={2} ", read.debugName, Length(read.text),
+                           statistics.elements) +
+           Support::Format("find={0}ms slice={1}ms ", statistics.find.ms(), statistics.slice.ms()) +
+           Support::Format("wait={0}ms parallelFor={1}ms ctor={2}ms ", statistics.wait.ms(), statistics.loop.ms(),
+                           statistics.ctor.ms()) +
+           Support::Format("total={0}ms threadsUsed={1}/{2}", statistics.total.ms(), statistics.threads.Count(),
+                           context.processorCount);
+  }
+};
+
+// Positions and lengths are 32-bit.
+std::shared_ptr<std::string> Checked(std::string text) {
+  if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+    throw Support::InvalidOperationException("The JSON text is longer than 2 GiB.");
+  return std::make_shared<std::string>(std::move(text));
+}
 
 }  // namespace
 
-Engine::Task<void> Run(std::shared_ptr<SlicedRead> read) {
-  ReadContext context = ReadContext::Take();
-  return Engine::Async::StartOnPool<void>([read, context](const Engine::PoolResolver<void>& done) {
-    auto times = std::make_shared<SlicedTimes>();
-    times->total.Start();
-    times->find.Start();
-    int32_t arrayContentStart = FindArrayContentStart(read->text, read->arrayPropertyName);
-    times->find.Stop();
-    if (arrayContentStart < 0) {
-      read->prepare(0);
-      read->build(-1, -1);
-      Engine::Console::Warning("---[json-parallel-slice:" + read->debugName + "] property '" +
-                               read->arrayPropertyName + "' not found - returning empty. " +
-                               Support::Format("len={0}", Length(read->text)));
-      done.Resolve();
-      return;
+Engine::Task<std::shared_ptr<std::string>> GetText(std::string str, ParallelJsonReaderStrType strType) {
+  switch (strType) {
+    case ParallelJsonReaderStrType::Json: co_return Checked(std::move(str));
+    case ParallelJsonReaderStrType::FilePath: {
+      Engine::Task<std::optional<std::string>> reading = Engine::Files::ReadAllTextAsync(str);
+      std::optional<std::string> text = co_await reading;
+      if (!text) throw Support::InvalidOperationException("Could not read the file '" + str + "'.");
+      co_return Checked(std::move(*text));
     }
-    times->slice.Start();
-    auto slices = std::make_shared<std::vector<ParallelJsonReader::JsonSlice>>();
-    slices->reserve(kInitialSliceCapacity);
-    int32_t arrayEndExclusive =
-        ParallelJsonReader::SliceJsonObjectArrayElementRanges(read->text, arrayContentStart, *slices);
-    times->slice.Stop();
-    auto count = static_cast<int32_t>(slices->size());
-    read->prepare(count);
-    times->wait.Start();
-    AfterGate(context, done, [read, context, times, slices, count, arrayContentStart, arrayEndExclusive] {
-      times->wait.Stop();
-      ThreadIdSet threadIdSet;
-      {
-        GateHold hold(context);
-        times->loop.Start();
-        context.ParallelFor(0, count, kChunkSize, [&](int32_t i) {
-          threadIdSet.AddCurrentThread();
-          const auto& slice = (*slices)[static_cast<size_t>(i)];
-          ConvertSlice(*read, i, std::string_view(read->text.data() + slice.start(), static_cast<size_t>(slice.length())));
-        });
-        times->loop.Stop();
-      }
-      times->ctor.Start();
-      read->build(arrayContentStart - 1, arrayEndExclusive);
-      times->ctor.Stop();
-      times->total.Stop();
-      Engine::Console::Log(
-          Support::Format("---[json-parallel-slice:{0}] len={1} elements={2} ", read->debugName,
-                          Length(read->text), count) +
-          Support::Format("find={0}ms slice={1}ms ", times->find.ms(), times->slice.ms()) +
-          Support::Format("wait={0}ms parallelFor={1}ms ctor={2}ms ", times->wait.ms(), times->loop.ms(),
-                          times->ctor.ms()) +
-          Support::Format("total={0}ms threadsUsed={1}/{2}", times->total.ms(), threadIdSet.Count(),
-                          context.processorCount));
-    });
-  });
+  }
+  throw Support::ExhaustiveMatchException(std::to_string(static_cast<int32_t>(strType)));
+}
+
+Engine::Task<void> Run(std::shared_ptr<CollectionRead> read) { return RunPipeline<CollectionSteps>(std::move(read)); }
+
+Engine::Task<void> Run(std::shared_ptr<SlicedRead> read) { return RunPipeline<SlicedSteps>(std::move(read)); }
+
+int32_t FindArrayContentStart(const std::string& text, const std::string& name) {
+  Engine::Json::Tokenizer reader(text);
+  while (reader.Read()) {
+    if (reader.tokenType() != Engine::Json::TokenType::PropertyName || reader.depth() != 1 || reader.value() != name)
+      continue;
+    if (!reader.Read() || reader.tokenType() != Engine::Json::TokenType::StartArray) return -1;
+    return ParallelJsonText::LineColToIndex(text, reader.lineNumber(), reader.linePosition());
+  }
+  return -1;
 }
 
 }  // namespace ParallelJsonRead

@@ -199,8 +199,8 @@ class ParallelJsonReader {
   // World.
   static void RegisterLoadHook();
 
-  // The slicing reader's text routines, public for their tests and fuzz target.
-  // The index of position col of line (from 1) in json; only a line feed ends a line.
+  // The slicing reader's text routines, those of ParallelJsonText, public for their tests and fuzz
+  // target. The index of position col of line (from 1) in json; only a line feed ends a line.
   static int32_t LineColToIndex(std::string_view json, int32_t line, int32_t col);
   // Appends one slice per element object from arrayContentStart on and returns the index just after
   // the closing bracket. Throws InvalidOperationException for a character that cannot start an element

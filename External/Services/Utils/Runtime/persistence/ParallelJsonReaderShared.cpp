@@ -1,7 +1,9 @@
 #include "External/Services/Utils/Runtime/persistence/ParallelJsonReaderShared.hpp"
 
-#include "External/Services/Utils/Runtime/persistence/ParallelJsonReader.hpp"
+#include <algorithm>
+
 #include "engine/context/PerEngine.hpp"
+#include "engine/core/SystemInfo.hpp"
 
 namespace {
 
@@ -11,7 +13,7 @@ std::shared_ptr<ParallelJsonReaderShared> Make() {
   shared->settingsIndented = JsonSettings{true, false, true, shared->contractResolver};
   shared->settingsNotIndented = JsonSettings{false, false, true, shared->contractResolver};
   shared->parallelParseGate = std::make_shared<Engine::AsyncSemaphore>(1, 1);
-  shared->parallelOpts.maxDegreeOfParallelism = ParallelJsonReader::GetJsonParseMaxDegreeOfParallelism();
+  shared->parallelOpts.maxDegreeOfParallelism = ParallelJsonReaderShared::MaxDegreeOfParallelism();
   return shared;
 }
 
@@ -24,3 +26,7 @@ Engine::PerEngine<Slot> slot;
 }  // namespace
 
 const std::shared_ptr<ParallelJsonReaderShared>& ParallelJsonReaderShared::Get() { return slot.Get().shared; }
+
+int32_t ParallelJsonReaderShared::MaxDegreeOfParallelism() {
+  return std::min(std::max(1, Engine::SystemInfo::processorCount()), 2);
+}

@@ -21,4 +21,6 @@ struct ParallelJsonReaderShared {
   ParallelOptions parallelOpts;
 
   static const std::shared_ptr<ParallelJsonReaderShared>& Get();
+  // min(max(1, processor count), 2): the conversion degree of every parallel read.
+  static int32_t MaxDegreeOfParallelism();
 };

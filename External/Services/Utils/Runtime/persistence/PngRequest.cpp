@@ -8,7 +8,7 @@ namespace Quillon::Services::Utils {
 PngRequest::PngRequest(std::string url, std::string name) : m_Url(std::move(url)), m_Name(std::move(name)) {}
 
 bool PngRequest::Run() {
-  Www = std::make_shared<Engine::Http::LegacyRequest>(m_Url);
+  Www = Engine::Http::LegacyRequest::GetPicture(m_Url);
   return true;
 }
 

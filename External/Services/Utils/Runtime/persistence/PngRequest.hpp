@@ -16,9 +16,10 @@ class PngRequest final : public ServerRequest {
   // name: the saved file's name without extension.
   PngRequest(std::string url, std::string name);
 
+  // Starts the GET; its body is decoded on the worker pool before the download counts as done.
   bool Run() override;
-  // Decodes the body into a new World-owned texture (bilinear, clamped) and disposes the exchange.
-  // A body that is no picture leaves the 1 x 1 texture (the engine logs a warning).
+  // Puts the decoded picture into a new World-owned texture (bilinear, clamped) and disposes the
+  // exchange. A body that is no picture leaves the 1 x 1 texture (the engine logs a warning).
   void Completed() override;
   void Reset() override;
 

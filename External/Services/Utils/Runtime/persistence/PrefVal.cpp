@@ -14,7 +14,7 @@ namespace Preferences = Engine::Preferences;
 
 void PrefStorageInt::Set(std::string_view key, const int32_t& a) {
   Preferences::SetInt(key, a);
-  Preferences::Save();
+  Preferences::SaveAtEndOfFrame();
 }
 Functional::Option<int32_t> PrefStorageInt::Get(std::string_view key) {
   if (!Preferences::HasKey(key)) return Functional::None::_;
@@ -23,7 +23,7 @@ Functional::Option<int32_t> PrefStorageInt::Get(std::string_view key) {
 
 void PrefStorageFloat::Set(std::string_view key, const float& a) {
   Preferences::SetFloat(key, a);
-  Preferences::Save();
+  Preferences::SaveAtEndOfFrame();
 }
 Functional::Option<float> PrefStorageFloat::Get(std::string_view key) {
   if (!Preferences::HasKey(key)) return Functional::None::_;
@@ -32,7 +32,7 @@ Functional::Option<float> PrefStorageFloat::Get(std::string_view key) {
 
 void PrefStorageString::Set(std::string_view key, const std::string& a) {
   Preferences::SetString(key, a);
-  Preferences::Save();
+  Preferences::SaveAtEndOfFrame();
 }
 Functional::Option<std::string> PrefStorageString::Get(std::string_view key) {
   if (!Preferences::HasKey(key)) return Functional::None::_;

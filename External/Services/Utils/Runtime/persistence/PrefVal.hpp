@@ -20,13 +20,13 @@
 
 // The stored values over the engine's preferences store, one factory per kind of value; each call
 // makes a new stored value. The stored forms are the system's preference format. Every write through
-// a stored value saves the whole store at once (also what other code wrote without saving); writing
-// the value Get already gives does nothing.
+// a stored value saves the whole store at the end of its frame, one save for all the writes of a frame
+// (also what other code wrote without saving); writing the value Get already gives does nothing.
 namespace Quillon::Services::Utils::PrefVal {
 
 // The storages of the three slots, shared by every stored value of that slot: a key test, a read of
 // the slot (a key held in another slot reads as the slot's zero value), and a write followed by a
-// save of the store. Used by the factories only.
+// save of the store at the end of the frame. Used by the factories only.
 class PrefStorageInt final : public ILocalStorage<int32_t> {
  public:
   static const std::shared_ptr<PrefStorageInt> instance;

@@ -13,14 +13,14 @@
 #include "External/Services/Utils/Runtime/persistence/FeedFiles.hpp"
 #include "External/Services/Utils/Runtime/persistence/JsonRequest.hpp"
 #include "External/Services/Utils/Runtime/persistence/PngRequest.hpp"
+#include "External/Services/Utils/Runtime/persistence/StoredReplies.hpp"
 #include "External/Services/Utils/Runtime/persistence/UniversalServerNegotiator.hpp"
 #include "engine/core/Application.hpp"
-#include "engine/preferences/Preferences.hpp"
 
 namespace Quillon::Services::Utils {
 
 // Downloads one server feed: a JSON reply of type T that names pictures, then those pictures, which
-// it saves as files, and last the reply text, stored under the feed's preference key. A subclass
+// it saves as files, and last the reply text, stored under the feed's key (StoredReplies). A subclass
 // starts it (DownloadMainJson) and requests the pictures (RequestPngs). Polled on every fixed step;
 // every outcome is logged through Log and leaves the component idle. Main thread only.
 template <class T>
@@ -67,13 +67,17 @@ class UniversalServerAdverts : public UniversalServerNegotiator {
     }
     m_PngRequests->push_back(std::move(request));
   }
+  // The reply text the last complete download stored under the feed's key; empty when none did.
+  std::string GetStoredReply() const { return StoredReplies::Read(m_PrefsKey); }
   // Ends the feed: running requests go on, but nothing reads them any more.
   void Stop() {
     m_JsonRequest = nullptr;
     m_PngRequests.reset();
   }
-  // See FeedFiles::LoadPersistentImage.
-  static Engine::Texture2D* LoadPersistentImage(const std::string& path) { return FeedFiles::LoadPersistentImage(path); }
+  // See FeedFiles::LoadPersistentImage: the picture is read and decoded on the worker pool.
+  static Engine::Task<Engine::Texture2D*> LoadPersistentImage(std::string path) {
+    return FeedFiles::LoadPersistentImage(std::move(path));
+  }
 
   void FixedUpdate() override {
     if (!m_JsonRequest) return;
@@ -121,8 +125,7 @@ class UniversalServerAdverts : public UniversalServerNegotiator {
     if (!allDone) return false;
     Log::Info("FULL OK " + ToString());
     for (const auto& picture : pictures) SaveFile(GetPersistentPath(), picture->GetData(), picture->GetName() + ".png");
-    Engine::Preferences::SetString(m_PrefsKey, json->GetJson());
-    Engine::Preferences::Save();
+    if (!StoredReplies::Store(m_PrefsKey, json->GetJson())) return true;
     Log::Info("FINISHED " + ToString() + " " + m_PrefsKey);
     DownloadedSuccessfull();
     return true;

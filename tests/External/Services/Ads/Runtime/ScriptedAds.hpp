@@ -99,6 +99,8 @@ class ScriptedNetwork : public Ads::IAdNetwork {
   bool initialized = true;
   std::vector<std::shared_ptr<ScriptedInterstitial>> interstitials;
   std::vector<std::shared_ptr<ScriptedRewarded>> rewardeds;
+  int32_t gameplayStarts = 0;
+  int32_t gameplayStops = 0;
 
   Ads::AdNetworkType GetAdNetworkType() const override { return type_; }
   bool IsInitialized() const override { return initialized; }
@@ -114,15 +116,15 @@ class ScriptedNetwork : public Ads::IAdNetwork {
     interstitials.push_back(unit);
     return unit;
   }
-  void GameplayStart() override {}
-  void GamePlayStop() override {}
+  void GameplayStart() override { ++gameplayStarts; }
+  void GamePlayStop() override { ++gameplayStops; }
 
  private:
   Ads::AdNetworkType type_;
 };
 
 // The analytics events sent while it lives: each event's name with its parameters' texts
-// ("[name -> value]"), and every ad impression.
+// ("[name -> value]"; none for an event sent without), and every ad impression.
 class RecordedAnalytics {
  public:
   using Analytics = Quillon::Services::Bindings::Analytics::AnalyticsBinding;
@@ -130,10 +132,12 @@ class RecordedAnalytics {
   using AdImpression = Quillon::Services::Bindings::Analytics::AdImpression;
 
   RecordedAnalytics() {
+    Analytics::instance()->onEvent.Add(onPlainEvent_);
     Analytics::instance()->onEventWithParams.Add(onEvent_);
     Analytics::instance()->onAdImpressionEvent.Add(onImpression_);
   }
   ~RecordedAnalytics() {
+    Analytics::instance()->onEvent.Remove(onPlainEvent_);
     Analytics::instance()->onEventWithParams.Remove(onEvent_);
     Analytics::instance()->onAdImpressionEvent.Remove(onImpression_);
   }
@@ -151,6 +155,10 @@ class RecordedAnalytics {
     std::vector<std::string> texts;
     for (const auto& parameter : eventParameters) texts.push_back(Support::Text(parameter));
     parameters.push_back(std::move(texts));
+  };
+  Support::Delegate<void(const std::string&)> onPlainEvent_ = [this](const std::string& name) {
+    names.push_back(name);
+    parameters.emplace_back();
   };
   Support::Delegate<void(const AdImpression&)> onImpression_ = [this](const AdImpression& impression) {
     impressions.push_back(impression);

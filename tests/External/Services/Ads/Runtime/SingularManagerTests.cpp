@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "External/Services/Ads/Runtime/AdsManager.hpp"
 #include "External/Services/Ads/Runtime/SingularManager.hpp"
 #include "engine/ports/FakeInstallAttribution.hpp"
 #include "engine/ports/FakePorts.hpp"
@@ -23,12 +22,6 @@ TEST_F(SingularManagerTest, StartsTheSdkWithLimitedSharingAndForwardsRevenue) {
   reporter->ReportAdRevenue("LevelPlay", "house", "USD", 0.25);
   ASSERT_EQ(sdk.revenues().size(), 1u);
   EXPECT_EQ(sdk.revenues()[0], (Engine::Ports::AdRevenue{"LevelPlay", "USD", 0.25, "house"}));
-}
-
-TEST_F(SingularManagerTest, TheAdSystemKeepsItsReporterAndReturnsAtOnce) {
-  auto reporter = std::make_shared<Quillon::Services::Ads::SingularManager>();
-  AdsManager::Initialize(reporter);
-  EXPECT_EQ(AdsManager::attributionReporter(), reporter);
 }
 
 }  // namespace

@@ -162,6 +162,44 @@ TEST_F(DevConsoleTest, AWrongOrCancelledPinClosesThePad) {
   EXPECT_EQ(*pins, 0);
 }
 
+TEST_F(DevConsoleTest, FiveWrongPinsCloseThePadForAMinuteDoublingWithEachFurtherOne) {
+  std::vector<int32_t> wrong = Pin();
+  wrong.back() = (wrong.back() + 1) % 10;
+  auto answerWrong = [&] {
+    devConsole->ShowPinLock();
+    ASSERT_TRUE(panel().isPinPadOpen());
+    panel().SubmitPin(wrong);
+    Step();
+  };
+  auto padOpens = [&] {
+    devConsole->ShowPinLock();
+    bool open = panel().isPinPadOpen();
+    if (open) panel().CancelPin();
+    Step();
+    return open;
+  };
+  for (int i = 0; i < DevConsole::kFreeWrongPins - 1; ++i) answerWrong();
+  AdvanceRealTime(1);
+  answerWrong();  // the fifth
+  EXPECT_FALSE(padOpens());
+  EXPECT_TRUE(console().Contains(Engine::ConsoleLevel::Warning, "the PIN pad stays closed for 60 s more"));
+  AdvanceRealTime(59);
+  EXPECT_FALSE(padOpens());
+  AdvanceRealTime(1);
+  answerWrong();  // the sixth: two minutes
+  AdvanceRealTime(119);
+  EXPECT_FALSE(padOpens());
+  AdvanceRealTime(1);
+  ASSERT_TRUE((devConsole->ShowPinLock(), panel().isPinPadOpen()));
+  panel().SubmitPin(Pin());
+  Step();
+  EXPECT_EQ(*pins, 1);
+
+  // A right PIN starts the count again.
+  for (int i = 0; i < DevConsole::kFreeWrongPins - 1; ++i) answerWrong();
+  EXPECT_TRUE(padOpens());
+}
+
 TEST_F(DevConsoleTest, ButtonsAndOptionsGoToThePanelWithPriorityZero) {
   int pressed = 0;
   bool flag = false;

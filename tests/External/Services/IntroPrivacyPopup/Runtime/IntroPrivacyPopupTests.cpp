@@ -2,8 +2,11 @@
 
 #include "External/Services/IntroPrivacyPopup/Runtime/IntroPrivacyPopup.hpp"
 #include "External/Services/IntroPrivacyPopup/Runtime/RegisterIntroPrivacyPopup.hpp"
+#include "External/Services/Utils/Runtime/persistence/CachedTexture.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/http/FakeHttp.hpp"
+#include "engine/images/Images.hpp"
 #include "engine/preferences/Preferences.hpp"
 #include "engine/testing/SceneBuilder.hpp"
 #include "engine/testing/WorldTest.hpp"
@@ -34,6 +37,20 @@ TEST_F(IntroPrivacyPopupTest, ClosingStoresTheFlagRunsTheActionOnceAndDestroysTh
   EXPECT_EQ(Engine::Preferences::GetInt("introPrivacyPopupShown", 0), 1);
   Step();
   EXPECT_FALSE(noticeObject);
+}
+
+TEST_F(IntroPrivacyPopupTest, APictureIdNamingTheFlagDoesNotHideTheNoticeOnAFirstStart) {
+  // The version whose stored form is the integer 1, which reads as "shown".
+  constexpr uint32_t kVersion = 0x80000001u;
+  const std::string url = "https://cdn.test/p.png";
+  std::vector<uint8_t> png = Engine::Images::EncodePng({1, 1, std::vector<uint8_t>(4, 9)});
+  Engine::Ports::FakeHttp::Current().Get(url, Engine::Ports::FakeHttp::Reply::Ok(std::string(png.begin(), png.end())));
+  auto* cache = Quillon::Services::Utils::CachedTexture::GetOrCreate("introPrivacyPopupShown");
+  ASSERT_NE(cache, nullptr);
+  auto load = cache->LoadAndCache({"introPrivacyPopupShown", url, kVersion}, {}, {});
+  StepUntil([] { return Engine::Preferences::saveCount() > 0; }, 30, "the picture's version is stored");
+  EXPECT_FALSE(Engine::Preferences::HasKey("introPrivacyPopupShown"));
+  EXPECT_FALSE(IntroPrivacyPopup::wasShown()->value());
 }
 
 }  // namespace

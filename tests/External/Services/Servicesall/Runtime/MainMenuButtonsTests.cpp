@@ -97,4 +97,15 @@ TEST_F(MainMenuButtonsTest, ClicksRunTheActionUntilTheServicesObjectIsDestroyed)
   EXPECT_EQ(0, show->subscriberCount());
 }
 
+TEST_F(MainMenuButtonsTest, ATemplateWithoutARectTransformIsALoggedErrorAndNothingIsMade) {
+  GameObject* plain = GameObject::Create("PlainButton");
+  auto* plainTemplate = plain->AddComponent<UIButton>();
+  ExpectConsoleError("MainMenuButtons: the button template \"PlainButton\" has no RectTransform");
+  auto show = RxRef<>::A(true);
+  MainMenuButtons::SetupMainMenuUiElement(menu, plainTemplate, [this] { ++clicks; }, show, 1, services.get());
+  EXPECT_EQ(nullptr, GameObject::Find("PlainButton parent (created)"));
+  EXPECT_EQ(0, menu->childCount());
+  EXPECT_EQ(0, show->subscriberCount());
+}
+
 }  // namespace

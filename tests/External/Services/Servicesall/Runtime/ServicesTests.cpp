@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,21 +33,34 @@
 #include "External/Services/Splash/Runtime/SplashScreen.hpp"
 #include "External/Services/State/Runtime/StateManager.hpp"
 #include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/IRxVal.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/scenes/AssetStore.hpp"
 #include "engine/testing/SceneBuilder.hpp"
 #include "engine/testing/WorldTest.hpp"
+#include "engine/scenes/Resources.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "tests/External/Services/Bindings/Runtime/RemoteConfigTestSupport.hpp"
 
 namespace {
 
 using Engine::Testing::SceneBuilder;
 using Quillon::Services::Ads::CrossPromoteBundleVideo;
+using Quillon::Services::Popups::PopupManager;
 
 class ServicesTest : public Engine::Testing::WorldTest {
  protected:
+  // The ad system the registry starts reads its local configuration from the defaults.
+  void SetUp() override {
+    WorldTest::SetUp();
+    BindingsTestSupport::Resource("Ads/Priority", R"({"waterfallSettings": {}, "pushAds": [],
+      "pullRewardedAds": [{"adNetwork": "CrossPromo", "adType": "Interstitial", "adUnitId": "cp"}]})");
+    BindingsTestSupport::SetDefaults(
+        R"({"m_Data":[{"Key":"AdsPriority","Type":2,"StringValue":"Ads/Priority.json"}]})");
+  }
   void RegisterComponents(Engine::ComponentRegistry& registry) override { RegisterServicesComponents(registry); }
   // The registry's scene-object tracker is disposed by the object's destruction, not by the World's end.
   void TearDown() override {
@@ -61,6 +75,20 @@ class ServicesTest : public Engine::Testing::WorldTest {
     auto& root = b.Object(name).Add<T>();
     b.Build();
     Engine::AssetStore::current().AddTemplate(name, root.gameObject());
+  }
+  // The grown-ups area is made with its parts: a panel with its back button, a content holder and the
+  // content template.
+  void AddGrownUpsTemplate(const std::string& name) {
+    SceneBuilder b(Engine::AssetStore::current().templateParent());
+    auto& root = b.Object(name).Add<GrownUps>();
+    auto& panel = root.Child("Panel").Add<Engine::RectTransform>();
+    panel.Child("Back").Add<Engine::Button>();
+    auto& content = root.Child("Content").Add<Engine::RectTransform>();
+    b.Build();
+    root.component<GrownUps>()->m_Panel = panel.component<Engine::RectTransform>();
+    root.component<GrownUps>()->m_SlideContent = content.component<Engine::RectTransform>();
+    Engine::AssetStore::current().AddTemplate(name, root.gameObject());
+    if (Engine::Resources::Load<Engine::GameObject>("GrownUpsContent") == nullptr) AddEmptyTemplate("GrownUpsContent");
   }
   void AddEmptyTemplate(const std::string& name) {
     SceneBuilder b(Engine::AssetStore::current().templateParent());
@@ -81,7 +109,7 @@ class ServicesTest : public Engine::Testing::WorldTest {
     AddTemplate<MoreAppsBanner>("MoreAppsBanner");
     AddTemplate<MoreAppsIcon>("MoreAppsIcon");
     AddTemplate<MoreApps>("MoreApps");
-    AddTemplate<GrownUps>("GrownUps");
+    AddGrownUpsTemplate("GrownUps");
     AddTemplate<GrownUpsIcon>("GrownUpsIcon");
     AddTemplate<RateAndReviewManager>("RateAndReview");
     AddTemplate<BackWindow>("BackPanel");
@@ -138,7 +166,7 @@ class ServicesTest : public Engine::Testing::WorldTest {
 
 TEST_F(ServicesTest, StartsEveryServiceInTableOrderUnderItsParentAndShowsTheNoticeOnAFirstStart) {
   AddAllTemplates();
-  AddTemplate<GrownUps>("GrownUps_Override");
+  AddGrownUpsTemplate("GrownUps_Override");
   Services* services = Boot();
 
   EXPECT_EQ(ChildNames(systemParent),
@@ -173,7 +201,9 @@ TEST_F(ServicesTest, StartsEveryServiceInTableOrderUnderItsParentAndShowsTheNoti
   EXPECT_EQ(services->GetObjectIfInitialized<RateAndReviewManager>().unsafeGet()->reviewType(),
             RateAndReviewManager::ReviewType::LegacyReview);
   EXPECT_TRUE(services->GetObjectIfInitialized<IntroPrivacyPolicyButton>().unsafeGet()->controller());
-  EXPECT_TRUE(AdsManager::attributionReporter());
+  EXPECT_TRUE(std::dynamic_pointer_cast<Quillon::Services::Ads::AdsManager>(
+      Quillon::Services::Ads::AdsManager::Instance()->value()))
+      << "the ad system started with the local configuration";
   EXPECT_EQ(services->_mainScreenTopLeftEdge->offsetMin().x, 90.f);
   EXPECT_EQ(ConsoleLinesContaining("--- STARTING `Services.Awake` ---"), 1);
   EXPECT_EQ(ConsoleLinesContaining("--- FINISHING `Services.Awake` took "), 1);

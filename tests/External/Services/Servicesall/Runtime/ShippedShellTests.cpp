@@ -9,9 +9,12 @@
 #include "External/Services/Dialogs/Runtime/CleanDialog.hpp"
 #include "External/Services/Dialogs/Runtime/ResetDialog.hpp"
 #include "External/Services/Fader/Runtime/Fader.hpp"
+#include "External/Services/Grownups/Runtime/GrownUps.hpp"
+#include "External/Services/Grownups/Runtime/GrownUpsIcon.hpp"
 #include "External/Services/Guielements/Runtime/GuiElementsManager.hpp"
-#include "External/Services/Ads/Runtime/CrossPromoInterstitial.hpp"
+#include "External/Services/Kidlock/Runtime/KidLock.hpp"
 #include "External/Services/Loader/Runtime/Loader.hpp"
+#include "External/Services/Popups/Runtime/PopupManager.hpp"
 #include "External/Services/Servicesall/Runtime/RegisterServices.hpp"
 #include "External/Services/Servicesall/Runtime/Services.hpp"
 #include "External/Services/Splash/Runtime/SplashScreen.hpp"
@@ -49,6 +52,16 @@ class ShippedShellTest : public Engine::Testing::WorldTest {
   void TearDown() override {
     if (Services::Instance()) Engine::Object::DestroyImmediate(Services::Instance()->gameObject());
     WorldTest::TearDown();
+  }
+
+  // Types the answer of the question on the shipped gate's keypad, once its slide has ended.
+  void AnswerTheGate() {
+    KidLock& gate = *KidLock::Instance();
+    StepUntil([&] { return gate.stateRx()->value() == KidLock::States::Show; }, 400, "the gate's slide");
+    const std::string question = gate.transform()->Find("Panel/QuestionText")->GetComponent<Engine::Text>()->text();
+    for (size_t i = 0; i < gate.m_Questions.size(); ++i)
+      if (gate.m_Questions[i] == question)
+        for (char digit : gate.m_Answers[i]) ClickUi(gate.transform()->Find(std::string("Panel/") + digit)->gameObject());
   }
 };
 
@@ -111,6 +124,39 @@ TEST_F(ShippedShellTest, TheResetDialogShowsTheShippedDefaultDialogBesideItself)
     if (t->name() == "Cancel") cancel = t->gameObject();
   ClickUi(cancel);
   EXPECT_EQ(std::vector<std::string>{"cancel"}, ran);
+  EXPECT_TRUE(GuiElementsManager::Instance()->GetVisualState("Dock"));
+}
+
+TEST_F(ShippedShellTest, TheShippedNoInternetPopupShowsOverItsBackdropUntilATapOnIt) {
+  using Quillon::Services::Popups::PopupManager;
+  ASSERT_TRUE(PopupManager::Instance());
+  PopupManager& popups = *PopupManager::Instance();
+  ASSERT_TRUE(popups._noInternetError && popups._noAdAvailableError && popups.background());
+  EXPECT_FALSE(popups._noInternetError->activeSelf());
+  Engine::Task<void> shown = popups.ShowPopup(PopupManager::PopupType::NoInternet);
+  EXPECT_TRUE(popups._noInternetError->activeSelf());
+  Tap({640, 360});  // on the message, in the middle of the screen
+  EXPECT_TRUE(shown.IsCompleted()) << "the message lets taps through to the backdrop";
+  EXPECT_FALSE(popups._noInternetError->activeSelf());
+  EXPECT_FALSE(popups.background()->gameObject()->activeSelf());
+}
+
+TEST_F(ShippedShellTest, TheShippedIconOpensTheGrownUpsAreaThroughTheShippedGate) {
+  ASSERT_TRUE(GrownUpsIcon::Instance() && GrownUps::Instance() && KidLock::Instance());
+  GrownUpsIcon& icon = *GrownUpsIcon::Instance();
+  GrownUps& area = *GrownUps::Instance();
+  ASSERT_EQ(1u, icon._dock.size());
+  StepUntil([&] { return icon._dock.front()->m_PhysicsImage->raycastTarget(); }, 400, "the icon to show");
+  ClickUi(icon._dock.front()->gameObject());
+  EXPECT_TRUE(KidLock::Instance()->isVisibleRx()->value());
+  EXPECT_FALSE(area.dialogEnabled().value());
+  AnswerTheGate();
+  EXPECT_TRUE(area.dialogEnabled().value());
+  EXPECT_EQ(1, area.m_SlideContent->childCount());
+  StepUntil([&] { return area.m_Panel->localPosition() == Engine::Vector3(0, 0, 0); }, 400, "the area's slide");
+  PressBack();
+  StepUntil([&] { return !area.dialogEnabled().value(); }, 400, "the area to close");
+  EXPECT_TRUE(BackManager::Instance()->m_Entities.empty());
   EXPECT_TRUE(GuiElementsManager::Instance()->GetVisualState("Dock"));
 }
 

@@ -68,6 +68,12 @@ TEST_F(ActionsTest, PlayUiSoundPlaysOnAnObjectDestroyedOneSecondAfterTheClip) {
   EXPECT_FALSE(object);
 }
 
+TEST_F(ActionsTest, PlayUiSoundWithoutAClipLogsAnErrorAndPlaysNothing) {
+  ExpectConsoleError("IAction.PlayUiSound: there is no clip to play.");
+  IAction::PlayUiSound().Run();
+  EXPECT_TRUE(Engine::Object::FindObjectsOfType<Engine::AudioSource>().empty());
+}
+
 TEST_F(ActionsTest, ValidationCategoriesSplitAtTheWarnings) {
   EXPECT_FALSE(ValidationExts::NeedsToBeFixedForReleaseBuild(
       ErrorCategory::Warning_BadReferenceByIdWillWorkButSaveWillRegenIds));
@@ -110,6 +116,10 @@ TEST_F(ActionsTest, ParticleOperationsChangeTheEmitterSettings) {
 
   Misc::EnableRenderer(*own, false);
   EXPECT_FALSE(Misc::IsEnabledRenderer(*own));
+  ExpectConsoleError("Misc.EnableRenderer: the emitter \"Spray\" has no particle renderer.");
+  ExpectConsoleError("Misc.IsEnabledRenderer: the emitter \"Spray\" has no particle renderer.");
+  Misc::EnableRenderer(*child, true);
+  EXPECT_FALSE(Misc::IsEnabledRenderer(*child));
   Misc::EmitionRateOverTime(*own, 25);
   EXPECT_EQ(own->emission.rateOverTime.constant(), 25.0f);
 

@@ -7,12 +7,12 @@
 #include <thread>
 #include <vector>
 
-#include "engine/console/CaptureSink.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/context/ScopedContext.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "support/Exceptions.hpp"
+#include "tests/common/CapturedConsole.hpp"
 
 namespace {
 
@@ -24,20 +24,16 @@ using Support::ExceptionRef;
 class LogTests : public testing::Test {
  protected:
   void SetUp() override {
-    savedSinks_ = Engine::Console::sinks();
-    Engine::Console::SetSinks({capture_});
     Log::infoEvent().Add(info_);
     Log::warningEvent().Add(warning_);
     Log::errorEvent().Add(error_);
     Log::exceptionEvent().Add(exception_);
     Log::setCustomKeyEvent().Add(customKey_);
   }
-  void TearDown() override { Engine::Console::SetSinks(savedSinks_); }
-
   std::vector<Engine::ConsoleEntry> entries() const { return capture_->entries(); }
 
   Engine::ScopedContext context_;
-  std::shared_ptr<Engine::CaptureSink> capture_ = std::make_shared<Engine::CaptureSink>();
+  TestCommon::CapturedConsole capture_;
   std::vector<std::string> raised;
   std::vector<ExceptionRef> exceptions;
   Support::Delegate<void(const std::string&)> info_ = [this](const std::string& m) { raised.push_back("info:" + m); };
@@ -55,9 +51,6 @@ class LogTests : public testing::Test {
     raised.push_back("key:" + k.key + "=" + k.value + " after " + std::to_string(capture_->entries().size()) +
                      " entries");
   };
-
- private:
-  std::vector<std::shared_ptr<Engine::IConsoleSink>> savedSinks_;
 };
 
 struct LevelCase {

@@ -9,12 +9,14 @@
 
 #include "External/Services/Utils/Runtime/Functional/StringBuilderPool.hpp"
 #include "External/Services/Utils/Runtime/Log.hpp"
-#include "engine/console/CaptureSink.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/context/ScopedContext.hpp"
+#include "engine/core/WallClock.hpp"
+#include "engine/testing/WorldTest.hpp"
 #include "support/Exceptions.hpp"
 #include "support/Parse.hpp"
 #include "support/ToText.hpp"
+#include "tests/common/CapturedConsole.hpp"
 
 namespace {
 
@@ -22,12 +24,6 @@ using namespace std::chrono_literals;
 
 class LogTimeScopeTests : public testing::Test {
  protected:
-  void SetUp() override {
-    savedSinks_ = Engine::Console::sinks();
-    Engine::Console::SetSinks({capture_});
-  }
-  void TearDown() override { Engine::Console::SetSinks(savedSinks_); }
-
   std::function<void(const std::string&)> Collect() {
     return [this](const std::string& line) { lines.push_back(line); };
   }
@@ -43,11 +39,8 @@ class LogTimeScopeTests : public testing::Test {
   }
 
   Engine::ScopedContext context_;
-  std::shared_ptr<Engine::CaptureSink> capture_ = std::make_shared<Engine::CaptureSink>();
+  TestCommon::CapturedConsole capture_;
   std::vector<std::string> lines;
-
- private:
-  std::vector<std::shared_ptr<Engine::IConsoleSink>> savedSinks_;
 };
 
 TEST_F(LogTimeScopeTests, WithLogStartBothLinesGoToTheCustomActionOnly) {
@@ -140,6 +133,30 @@ TEST_F(LogTimeScopeTests, AnotherThreadTimesWithoutThePool) {
   worker.join();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_GE(Milliseconds(lines[1], "--- FINISHING `W` took ", "ms ---"), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class PinnedClockLogTimeScopeTest : public Engine::Testing::WorldTest {};
+
+TEST_F(PinnedClockLogTimeScopeTest, AScopeReadsTheWallClockSoAPinnedOneGivesTheSameTextEveryRun) {
+  std::vector<std::string> lines;
+  auto collect = [&lines](const std::string& line) { lines.push_back(line); };
+  Engine::WallClock::PinToFrames(std::chrono::sys_days{std::chrono::year{2026} / 12 / 24});
+  {
+    LogTimeScope scope("Boot", true, collect);
+    std::this_thread::sleep_for(10ms);
+    scope.Dispose();
+  }
+  LogTimeScope framed("Frames", false, collect);
+  StepFrames(3);
+  framed.Dispose();
+  EXPECT_EQ(lines, (std::vector<std::string>{"--- STARTING `Boot` ---", "--- FINISHING `Boot` took 0ms ---",
+                                             "`Frames` took 60ms"}));
 }
 
 }  // namespace

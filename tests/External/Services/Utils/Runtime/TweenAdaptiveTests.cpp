@@ -13,7 +13,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "support/Exceptions.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/FpLibFuture/AllocationCounter.hpp"
+#include "tests/common/AllocationCounter.hpp"
 
 namespace {
 
@@ -23,6 +23,7 @@ using Quillon::Services::Utils::LocalRotationTA;
 using Quillon::Services::Utils::LocalScaleTA;
 using Quillon::Services::Utils::PositionTA;
 using Quillon::Services::Utils::TweenAdaptive;
+using TestCommon::AllocationCounter;
 
 class TweenAdaptiveTest : public Engine::Testing::WorldTest {
  protected:

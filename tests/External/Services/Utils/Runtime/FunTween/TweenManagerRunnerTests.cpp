@@ -5,12 +5,12 @@
 #include "External/Services/Utils/Runtime/FunTween/TweenManager.hpp"
 #include "External/Services/Utils/Runtime/FunTween/TweenTimeline.hpp"
 #include "TestSupport.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/FpLibFuture/AllocationCounter.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/testing/WorldTest.hpp"
+#include "tests/common/AllocationCounter.hpp"
 
 namespace {
 
@@ -19,6 +19,7 @@ using ft::TweenManager;
 using ft::TweenManagerRunner;
 using ft::TweenTime;
 using ft::TweenTimeline;
+using TestCommon::AllocationCounter;
 using Event = ft::TweenCallback::Event;
 
 using TweenManagerRunnerTest = Engine::Testing::WorldTest;

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "External/Services/Utils/Runtime/Functional/Option.hpp"
 #include "support/EnumTraits.hpp"
 #include "support/Equality.hpp"
 #include "support/ToText.hpp"

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/External/Services/Utils/Runtime/Functional/FpLibFuture/PendingFuture.hpp"
-
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +15,7 @@
 #include "engine/testing/WorldTest.hpp"
 #include "support/ExceptionRef.hpp"
 #include "support/Exceptions.hpp"
+#include "tests/common/TestFutures.hpp"
 
 namespace {
 
@@ -27,7 +26,7 @@ using Fablet::core::reactive::Subject2;
 using Quillon::Services::Functional::Option;
 using Quillon::Services::Functional::Unit;
 
-using FutureTesting::Pending;
+using TestCommon::Pending;
 
 class ExtensionsFuturesTest : public Engine::Testing::WorldTest {};
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
 #include "External/Services/Utils/Runtime/Functional/Subject.hpp"
-#include "engine/console/CaptureSink.hpp"
 #include "engine/console/Console.hpp"
 #include "support/Dictionary.hpp"
 #include "support/Seq.hpp"
+#include "tests/common/CapturedConsole.hpp"
 
 namespace {
 
@@ -238,11 +238,6 @@ TEST(ExtensionsOptionsTests, PassThroughFunctions) {
 
 class TapLogTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved_ = Engine::Console::sinks();
-    Engine::Console::SetSinks({sink_});
-  }
-  void TearDown() override { Engine::Console::SetSinks(saved_); }
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
     for (const auto& entry : sink_->entries()) {
@@ -251,8 +246,7 @@ class TapLogTest : public ::testing::Test {
     }
     return lines;
   }
-  std::shared_ptr<Engine::CaptureSink> sink_ = std::make_shared<Engine::CaptureSink>();
-  std::vector<std::shared_ptr<Engine::IConsoleSink>> saved_;
+  TestCommon::CapturedConsole sink_;
 };
 
 TEST_F(TapLogTest, WritesTheLabelAndTheTextForm) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/External/Services/Utils/Runtime/Functional/FpLibFuture/PendingFuture.hpp"
-
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +12,8 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
 #include "External/Services/Utils/Runtime/Functional/Subject.hpp"
 #include "engine/async/AsyncReactiveProperty.hpp"
+#include "tests/common/ReactiveTest.hpp"
+#include "tests/common/TestFutures.hpp"
 
 namespace {
 
@@ -27,17 +27,9 @@ using Fablet::core::reactive::RxVersion;
 using Quillon::Services::Functional::Option;
 using Quillon::Services::Functional::Unit;
 
-using FutureTesting::Pending;
+using TestCommon::Pending;
 
-class ExtensionsReactiveTest : public ::testing::Test {
- protected:
-  void TearDown() override { tracker->Dispose(); }
-  template <class Src, class A>
-  void Record(const std::shared_ptr<Src>& source, std::vector<A>& into) {
-    ObservableSubscribeOps::Subscribe(source, tracker, [&into](const A& a) { into.push_back(a); });
-  }
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
-};
+class ExtensionsReactiveTest : public TestCommon::ReactiveTest<::testing::Test> {};
 
 TEST_F(ExtensionsReactiveTest, FutureAsOptionValue) {
   auto done = Extensions::ToRxVal(Future<>::Successful(2));

@@ -132,6 +132,7 @@ TEST_F(FirstStartScreenEffectTest, AToggleWithoutAParentIsWrappedAtTheRoot) {
 
 TEST_F(FirstStartScreenEffectTest, LaterLaunchesDoNothing) {
   EXPECT_EQ(1u, Quillon::Utils::AppSessionTracker::sessionCountTotal());
+  Step();  // the first launch's frame ends, saving its session count
   Relaunch();
   listed = AddMarker("Markers/Listed");
   ListMarkers({listed});

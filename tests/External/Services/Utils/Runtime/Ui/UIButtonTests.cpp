@@ -13,7 +13,10 @@
 #include "External/Services/Utils/Runtime/Ui/UIButton.hpp"
 #include "External/Services/Utils/Runtime/Ui/RegisterUiButtons.hpp"
 #include "External/Services/Utils/Runtime/Ui/UIButtonWithText.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/data/JsonUtility.hpp"
 #include "engine/data/TypeRegistry.hpp"
 #include "engine/scenes/Content.hpp"
 #include "engine/scenes/Instantiate.hpp"
@@ -382,6 +385,28 @@ TEST_F(UIButtonTest, ATemplatedButtonKeepsItsStateElementsAndEveryCopyOwnsItsOwn
   EXPECT_EQ(7u, icon->lists.back().size()) << "one slot per visual state";
   EXPECT_EQ(button, copy->GetComponent<UIButtonWithText>()->button().get());
   EXPECT_FALSE(copy->GetComponent<UIButtonWithText>()->text());
+}
+
+TEST_F(UIButtonTest, ATemplatedButtonsStoredClickActionsCanPlayAUiSound) {
+  auto clip = std::make_shared<Engine::AudioClip>("Click", 0.5f, 44100, 1, 22050);
+  Engine::Resources::provider().AddAsset("Sounds/Click", clip);
+  Engine::Content::current().AddFile("Resources/Buttons/Sound.template.json", R"({"format": 1, "objects": [
+    {"id": 1, "name": "Sound", "components": [
+      {"id": 2, "type": "Quillon.Services.Utils.Ui.UIButton", "fields": {"_onClick": {"_actions": [
+        {"$type": "IAction.PlayUiSound", "_audioClip": {"asset": "Sounds/Click"}, "_volume": 0.25}]}}}]}]})");
+  auto* button = Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>("Buttons/Sound"), canvas->transform())
+                     ->GetComponent<UIButton>();
+  ASSERT_NE(nullptr, button);
+  EXPECT_TRUE(button->_onClick.hasActions());
+  Engine::PointerEventData click;
+  button->OnPointerClick(click);
+  Engine::GameObject* sound = Engine::GameObject::Find("Click");
+  ASSERT_NE(nullptr, sound);
+  auto* source = sound->GetComponent<Engine::AudioSource>();
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_FLOAT_EQ(0.25f, source->volume);
+  EXPECT_EQ(clip.get(), source->clip.get());
+  EXPECT_NE(std::string::npos, Engine::JsonUtility::ToJson(button->_onClick).find(R"("$type":"IAction.PlayUiSound")"));
 }
 
 }  // namespace

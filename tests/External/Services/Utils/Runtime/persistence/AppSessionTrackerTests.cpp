@@ -20,7 +20,9 @@ class AppSessionTrackerTest : public Engine::Testing::WorldTest {
     config.version = version;
     return config;
   }
+  // The launch so far ends its frame, so its stored values are saved, then the app starts again.
   void LaunchWith(std::string appVersion) {
+    Step();
     version = std::move(appVersion);
     Relaunch();
   }
@@ -50,6 +52,7 @@ TEST_F(AppSessionTrackerTest, TheCountIsTakenOncePerWorldAndSavedWithTheTotal) {
   AppSessionTracker& tracker = AppSessionTracker::instance();
   EXPECT_EQ(&AppSessionTracker::instance(), &tracker);
   EXPECT_EQ(AppSessionTracker::sessionCountTotal(), 1u);
+  Step();
   EXPECT_EQ(Preferences::saveCount(), 1);
   EXPECT_EQ(Preferences::savedSnapshot().count(std::string(AppSessionTracker::SESSION_COUNT_CURRENT_VERSION)), 1u);
   // The stored total is the unsigned form: 1 with bit 31 inverted.

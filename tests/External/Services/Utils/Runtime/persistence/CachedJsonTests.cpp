@@ -47,18 +47,19 @@ TEST_F(CachedJsonTest, AMissingCacheFileAnswersNoneSilently) {
   EXPECT_TRUE(console().entries().empty());
 }
 
-TEST_F(CachedJsonTest, ADownloadAnswersBeforeItsBackgroundWriteAndTheFileReadsBack) {
+TEST_F(CachedJsonTest, ADownloadAnswersAndItsBackgroundWriteThenReadsBack) {
   CachedJsonCredential::Configure(CachedJsonCredential{"feed.example.org", "user", "s3cret"});
-  FakeHttp::Current().Get(kUrl, FakeHttp::Reply::Ok(R"({"version":4,"title":"New","extra":1})"));
+  const std::string reply = R"({"version":4,"title":"New","extra":1})";
+  FakeHttp::Current().Get(kUrl, FakeHttp::Reply::Ok(reply));
   CachedJson<Feed> cache("feed");
   auto task = cache.LoadAndCache(kUrl);
   StepUntil([&] { return task.IsCompleted(); }, 20, "the download completes");
   auto feed = task.Result();
   ASSERT_TRUE(feed.isSome());
   EXPECT_EQ(4, feed.unsafeGet().version);
-  EXPECT_FALSE(Engine::Files::Exists(CacheFile()));
-  StepFrames(3);
-  EXPECT_EQ(R"({"version":4,"title":"New","extra":1})", Engine::Files::ReadAllText(CacheFile()).value_or(""));
+  // The write runs on a pool thread, so whether it is done at this point is the thread's timing; wait
+  // for what the test is about, the file's content.
+  StepUntil([&] { return Engine::Files::ReadAllText(CacheFile()) == reply; }, 20, "the background write");
   EXPECT_EQ("New", Await(CachedJson<Feed>("feed").TryLoadCurrentLocal()).unsafeGet().title);
 
   const auto& headers = FakeHttp::Current().requests().at(0).headers;

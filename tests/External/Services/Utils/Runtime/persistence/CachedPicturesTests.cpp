@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/files/Files.hpp"
 #include "engine/http/FakeHttp.hpp"
+#include "engine/preferences/Preferences.hpp"
 #include "engine/images/Images.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture2D.hpp"
@@ -48,7 +49,7 @@ class CachedPicturesTest : public Engine::Testing::WorldTest {
   std::string CacheFile(const std::string& id) const {
     return Engine::Application::persistentDataPath() + "/CachedTextures/" + id + ".png";
   }
-  uint32_t StoredVersion(const std::string& id) { return PrefVal::UInt(id, 0)->Get(); }
+  uint32_t StoredVersion(const std::string& id) { return PrefVal::UInt("CachedTexture." + id, 0)->Get(); }
   Engine::Texture2D* Shown() const {
     Engine::Sprite* sprite = backing->_image->sprite();
     return sprite ? sprite->texture() : nullptr;
@@ -128,7 +129,7 @@ TEST_F(CachedPicturesTest, ALocalLoadShowsTheCachedFileWhateverItsVersion) {
   ASSERT_TRUE(Engine::Files::CreateDirectory(Engine::Application::persistentDataPath() + "/CachedTextures"));
   std::string png = Png(5, 1);
   ASSERT_TRUE(Engine::Files::WriteAllBytes(CacheFile("cap"), std::vector<uint8_t>(png.begin(), png.end())));
-  PrefVal::UInt("cap", 0)->Set(9);
+  PrefVal::UInt("CachedTexture.cap", 0)->Set(9);
   AsyncImage::Init init(backing);
   init.LoadLocalImage(LocalContent("cap", 1, "Pictures/cap"));
   StepFrames(4);
@@ -137,8 +138,38 @@ TEST_F(CachedPicturesTest, ALocalLoadShowsTheCachedFileWhateverItsVersion) {
   EXPECT_FALSE(LoadingShown());
 }
 
+TEST_F(CachedPicturesTest, APictureIdNamingAnotherSettingLeavesThatSettingAlone) {
+  Engine::Preferences::SetInt("introPrivacyPopupShown", 0);
+  Engine::Preferences::SetInt("SoundEnabled", 1);
+  for (const char* id : {"introPrivacyPopupShown", "SoundEnabled", "servicesSessionCountTotal"}) {
+    const std::string url = std::string("https://cdn.test/") + id;
+    FakeHttp::Current().Get(url, FakeHttp::Reply::Ok(Png(1, 1)));
+    CachedTexture* cache = CachedTexture::GetOrCreate(id);
+    ASSERT_NE(nullptr, cache) << id;
+    auto load = cache->LoadAndCache(RemoteContent(id, url, 7), Option<LocalContent>::None, {});
+    StepUntil([&] { return StoredVersion(id) == 7; }, 30, "the version is stored");
+  }
+  EXPECT_EQ(0, Engine::Preferences::GetInt("introPrivacyPopupShown", -1));
+  EXPECT_EQ(1, Engine::Preferences::GetInt("SoundEnabled", -1));
+  EXPECT_FALSE(Engine::Preferences::HasKey("servicesSessionCountTotal"));
+}
+
+TEST_F(CachedPicturesTest, AVersionStoredUnderTheBareIdIsIgnored) {
+  ASSERT_TRUE(Engine::Files::CreateDirectory(Engine::Application::persistentDataPath() + "/CachedTextures"));
+  std::string old = Png(5, 1);
+  ASSERT_TRUE(Engine::Files::WriteAllBytes(CacheFile("cap"), std::vector<uint8_t>(old.begin(), old.end())));
+  PrefVal::UInt("cap", 0)->Set(3);
+  FakeHttp::Current().Get("https://cdn.test/cap.png", FakeHttp::Reply::Ok(Png(2, 2)));
+  auto load = CachedTexture::GetOrCreate("cap")->LoadAndCache(RemoteContent("cap", "https://cdn.test/cap.png", 3),
+                                                               Option<LocalContent>::None, {});
+  StepUntil([&] { return load.IsCompleted(); }, 30, "the picture is fetched again");
+  ASSERT_TRUE(load.Result().isSome());
+  EXPECT_EQ(2, load.Result().unsafeGet()->width());
+  EXPECT_EQ(1u, FakeHttp::Current().requests().size());
+}
+
 TEST_F(CachedPicturesTest, RefusedIdsAndDamagedFilesShowNothing) {
-  for (const char* id : {"../x", "SoundEnabled", "servicesSessionCountTotal", ""}) {
+  for (const char* id : {"../x", "a/b", ""}) {
     ExpectConsoleError(std::string("Refused picture id '") + id + "'");
     EXPECT_EQ(nullptr, CachedTexture::GetOrCreate(id)) << id;
   }

@@ -35,6 +35,11 @@ const std::string KA = "\xE3\x82\xAB";  // U+30AB
 
 class PrefValTest : public Engine::Testing::WorldTest {
  protected:
+  // The saves so far, once the current frame has ended.
+  int32_t SavesAtFrameEnd() {
+    Step();
+    return Preferences::saveCount();
+  }
   void TearDown() override {
     tracker->Dispose();
     WorldTest::TearDown();
@@ -91,7 +96,7 @@ TEST_F(PrefValTest, AnUnparsableFormIsLoggedOnEveryGetAndTheDefaultDoesNotOverwr
   EXPECT_EQ(errors(), (Strings{message, message}));
   flag->Set(true);
   EXPECT_EQ(Preferences::GetInt("K"), 7);
-  EXPECT_EQ(Preferences::saveCount(), 0);
+  EXPECT_EQ(SavesAtFrameEnd(), 0);
   flag->Set(false);
   EXPECT_EQ(Preferences::GetInt("K"), 0);
   EXPECT_FALSE(flag->Get());
@@ -113,25 +118,39 @@ TEST_F(PrefValTest, TypeNamesOfTheOtherKindsInTheParseMessage) {
   EXPECT_EQ(dict->Get(), empty);
 }
 
-TEST_F(PrefValTest, EveryWritingSetSavesAtOnceAndSetOfTheDefaultOnAnAbsentKeyWritesNothing) {
+TEST_F(PrefValTest, EveryWritingSetSavesAtTheEndOfItsFrameAndSetOfTheDefaultOnAnAbsentKeyWritesNothing) {
   auto count = PrefVal::UInt("count", 0);
   count->Set(0);
   EXPECT_FALSE(Preferences::HasKey("count"));
-  EXPECT_EQ(Preferences::saveCount(), 0);
+  EXPECT_EQ(SavesAtFrameEnd(), 0);
   count->Set(1);
   EXPECT_EQ(Preferences::GetInt("count"), -2147483647);
-  EXPECT_EQ(Preferences::saveCount(), 1);
+  EXPECT_EQ(SavesAtFrameEnd(), 1);
   count->Set(1);
-  EXPECT_EQ(Preferences::saveCount(), 1);
+  EXPECT_EQ(SavesAtFrameEnd(), 1);
   PrefsUtils::SetBool("shown", true);
+  EXPECT_EQ(SavesAtFrameEnd(), 1);
   EXPECT_EQ(Preferences::savedSnapshot().count("shown"), 0u);
   count->Set(2);
-  EXPECT_EQ(Preferences::saveCount(), 2);
+  EXPECT_EQ(SavesAtFrameEnd(), 2);
   EXPECT_EQ(Preferences::savedSnapshot().count("shown"), 1u);
 
   Relaunch();
   EXPECT_EQ(PrefVal::UInt("count", 0)->Get(), 2u);
   EXPECT_TRUE(PrefsUtils::GetBool("shown", false));
+}
+
+TEST_F(PrefValTest, TheWritesOfOneFrameAreOneSave) {
+  auto a = PrefVal::Int("a", 0);
+  auto b = PrefVal::String("b", "");
+  auto c = PrefVal::Bool("c", false);
+  a->Set(1);
+  b->Set("two");
+  c->Set(true);
+  a->Set(4);
+  EXPECT_EQ(Preferences::saveCount(), 0);
+  EXPECT_EQ(SavesAtFrameEnd(), 1);
+  EXPECT_EQ(Preferences::savedSnapshot(), (Engine::PreferenceMap{{"a", 4}, {"b", "two"}, {"c", 1}}));
 }
 
 TEST_F(PrefValTest, PrefsUtilsBoolIsTrueOnlyForOne) {
@@ -144,7 +163,7 @@ TEST_F(PrefValTest, PrefsUtilsBoolIsTrueOnlyForOne) {
   PrefsUtils::SetBool("zero", false);
   EXPECT_FALSE(PrefsUtils::GetBool("zero", true));
   EXPECT_EQ(Preferences::GetInt("zero", 5), 0);
-  EXPECT_EQ(Preferences::saveCount(), 0);
+  EXPECT_EQ(SavesAtFrameEnd(), 0);
 }
 
 TEST_F(PrefValTest, SubscribeEmitsAtOnceAndSubscribeWithoutEmitOnlyChanges) {
@@ -186,15 +205,16 @@ TEST_F(PrefValTest, FloatsCompareWithNaNEqualAndZeroEqualToMinusZero) {
   Preferences::SetFloat("zero", 0.0f);
   PrefVal::Float("nan", 1)->Set(std::nanf(""));
   PrefVal::Float("zero", 1)->Set(-0.0f);
-  EXPECT_EQ(Preferences::saveCount(), 0);
+  EXPECT_EQ(SavesAtFrameEnd(), 0);
   EXPECT_FALSE(std::signbit(Preferences::GetFloat("zero")));
 }
 
 TEST_F(PrefValTest, InstantsCompareByTicksOnly) {
   auto when = PrefVal::DateTime("when", Support::DateTime());
   when->Set(Support::DateTime(99, Support::DateTimeKind::Utc));
+  EXPECT_EQ(SavesAtFrameEnd(), 1);
   when->Set(Support::DateTime(99, Support::DateTimeKind::Local));
-  EXPECT_EQ(Preferences::saveCount(), 1);
+  EXPECT_EQ(SavesAtFrameEnd(), 1);
 }
 
 TEST_F(PrefValTest, CollectionsCompareByIdentity) {
@@ -203,9 +223,9 @@ TEST_F(PrefValTest, CollectionsCompareByIdentity) {
   names->Set(fallback);
   EXPECT_FALSE(Preferences::HasKey("names"));
   names->Set(std::make_shared<const Strings>(Strings{"x"}));
-  EXPECT_EQ(Preferences::saveCount(), 1);
+  EXPECT_EQ(SavesAtFrameEnd(), 1);
   names->Set(std::make_shared<const Strings>(Strings{"x"}));
-  EXPECT_EQ(Preferences::saveCount(), 2);
+  EXPECT_EQ(SavesAtFrameEnd(), 2);
 
   auto tags = PrefVal::StringSet("tags", std::make_shared<const StringSet>());
   std::vector<int32_t> sizes;
@@ -224,7 +244,7 @@ TEST_F(PrefValTest, AValueHoldingASeparatorIsRefusedLoggedAndNotWritten) {
   EXPECT_FALSE(Preferences::HasKey("names"));
   EXPECT_EQ(names->value(), before);
   EXPECT_EQ(names->version(), RxVersion(0));
-  EXPECT_EQ(Preferences::saveCount(), 0);
+  EXPECT_EQ(SavesAtFrameEnd(), 0);
   EXPECT_EQ(errors().size(), 1u);
 
   auto identity = std::make_shared<const IdentitySerializer<std::string>>();

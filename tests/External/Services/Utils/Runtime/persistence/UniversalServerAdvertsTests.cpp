@@ -86,6 +86,11 @@ class AdvertsTest : public Engine::Testing::WorldTest {
     return lines;
   }
   void ReplyWith(const std::string& reply) { fake().Route("POST", kFeedUrl, FakeHttp::Reply::Ok(reply)); }
+  Engine::Texture2D* LoadPersistentImage(const std::string& path) {
+    Engine::Task<Engine::Texture2D*> loading = TestFeed::LoadPersistentImage(path);
+    StepUntil([&] { return loading.IsCompleted(); }, 10, "the picture is loaded");
+    return loading.Result();
+  }
 
   TestFeed* feed_ = nullptr;
 };
@@ -121,19 +126,33 @@ TEST_F(AdvertsTest, PicturesAreSavedAsDownloadedBeforeTheReplyIsStored) {
   EXPECT_EQ(Engine::Files::ReadAllBytes(FeedFolder() + "b.png"),
             (std::vector<uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
   EXPECT_FALSE(Engine::Preferences::HasKey(kPrefsKey));
-  StepFrames(6);
-  EXPECT_TRUE(feed_->idle());
+  StepUntil([&] { return feed_->idle(); }, 10, "the feed finishes");
   EXPECT_EQ(Engine::Files::ReadAllBytes(FeedFolder() + "a.png"), (std::vector<uint8_t>(a.begin(), a.end())));
   EXPECT_EQ(Engine::Preferences::GetString(kPrefsKey), reply);
   EXPECT_EQ(feed_->downloads, 1);
 
-  Engine::Texture2D* texture = TestFeed::LoadPersistentImage(FeedFolder() + "a.png");
+  Engine::Task<Engine::Texture2D*> loading = TestFeed::LoadPersistentImage(FeedFolder() + "a.png");
+  EXPECT_FALSE(loading.IsCompleted());  // read and decoded on the pool
+  StepUntil([&] { return loading.IsCompleted(); }, 10, "the picture is loaded");
+  Engine::Texture2D* texture = loading.Result();
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(texture->width(), 4);
   EXPECT_EQ(texture->height(), 3);
   EXPECT_FALSE(texture->isReadable());
   EXPECT_EQ(texture->filterMode(), Engine::FilterMode::Bilinear);
   EXPECT_EQ(texture->wrapMode(), Engine::TextureWrapMode::Clamp);
+}
+
+TEST_F(AdvertsTest, ALargeReplyIsStoredInItsOwnFileAndKeepsThePreferencesSmall) {
+  const std::string reply = R"({"title":")" + std::string(1 << 20, 't') + R"(","pictures":[]})";
+  ReplyWith(reply);
+  feed_->DownloadMainJson("v1");
+  StepUntil([&] { return feed_->idle(); }, 10, "the feed finishes");
+  EXPECT_EQ(feed_->downloads, 1);
+  EXPECT_FALSE(Engine::Preferences::HasKey(kPrefsKey));
+  EXPECT_EQ(feed_->GetStoredReply(), reply);
+  EXPECT_EQ(Engine::Files::ReadAllText(dataFolder().string() + "/CachedTexts/TestFeedInfo.json"), reply);
+  EXPECT_LT(std::filesystem::file_size(dataFolder() / "preferences.json"), 4096u);
 }
 
 TEST_F(AdvertsTest, APictureFailingForGoodStoresNothing) {
@@ -232,13 +251,13 @@ TEST_F(AdvertsTest, TheBaseRequestPngsEndsTheFeed) {
 }
 
 TEST_F(AdvertsTest, LoadPersistentImageAnswersNullForMissingOrBrokenFiles) {
-  EXPECT_EQ(TestFeed::LoadPersistentImage(FeedFolder() + "missing.png"), nullptr);
+  EXPECT_EQ(LoadPersistentImage(FeedFolder() + "missing.png"), nullptr);
   EXPECT_TRUE(console().entries().empty());
 
   const std::string broken = dataFolder().string() + "/broken.png";
   ExpectConsoleError("Cant load image " + broken);
   ASSERT_TRUE(Engine::Files::WriteAllText(broken, "not a picture"));
-  EXPECT_EQ(TestFeed::LoadPersistentImage(broken), nullptr);
+  EXPECT_EQ(LoadPersistentImage(broken), nullptr);
   EXPECT_TRUE(console().Contains(ConsoleLevel::Exception, "Cant load image " + broken));
 }
 

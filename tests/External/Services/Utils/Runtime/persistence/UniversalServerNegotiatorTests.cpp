@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "External/Services/Utils/Runtime/persistence/PngRequest.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/files/Files.hpp"
 #include "engine/http/FakeHttp.hpp"
 #include "engine/images/Images.hpp"
 #include "engine/preferences/Preferences.hpp"
@@ -152,7 +154,7 @@ TEST_F(NegotiatorTest, InvalidBytesInAReplyBecomeReplacementCharacters) {
   EXPECT_EQ(Engine::Preferences::GetString(kCacheKey), "{\"title\":\"a\uFFFDb\"}");
 }
 
-TEST_F(NegotiatorTest, ACachedReplyCompletesInsideRequestAndANewVersionHasItsOwnKey) {
+TEST_F(NegotiatorTest, ACachedReplyCompletesInsideRequestAndANewVersionReplacesIt) {
   Engine::Preferences::SetString(kCacheKey, kReply);
   auto request = NewJson();
   probe_->Request(request);
@@ -170,7 +172,37 @@ TEST_F(NegotiatorTest, ACachedReplyCompletesInsideRequestAndANewVersionHasItsOwn
   StepFrames(2);
   EXPECT_EQ(newer->GetObject().title, "New");
   EXPECT_EQ(Engine::Preferences::GetString("Json_FeedReply_v2"), R"({"title":"New"})");
-  EXPECT_EQ(Engine::Preferences::GetString(kCacheKey), kReply);
+  EXPECT_FALSE(Engine::Preferences::HasKey(kCacheKey));
+  EXPECT_EQ(Engine::Preferences::savedSnapshot().count(kCacheKey), 0u);
+}
+
+TEST_F(NegotiatorTest, ALargeReplyIsCachedInItsOwnFileAndReadBackFromIt) {
+  std::string large = R"({"title":")" + std::string(300 * 1024, 'x') + R"(","pictures":[]})";
+  fake().Route("POST", kFeedUrl, FakeHttp::Reply::Ok(large));
+  Engine::Preferences::SetString("Json_FeedReply_v0", kReply);
+  auto request = NewJson();
+  probe_->Request(request);
+  StepUntil([&] { return request->State == ServerRequestState::Completed; }, 5, "the reply arrives");
+  const std::string file = dataFolder().string() + "/CachedTexts/Json_FeedReply_v1.json";
+  EXPECT_EQ(Engine::Files::ReadAllText(file), large);
+  EXPECT_FALSE(Engine::Preferences::HasKey(kCacheKey));
+  EXPECT_FALSE(Engine::Preferences::HasKey("Json_FeedReply_v0"));  // the older version's
+  EXPECT_LT(std::filesystem::file_size(dataFolder() / "preferences.json"), 4096u);
+
+  Relaunch();
+  auto again = NewJson();
+  probe_ = Engine::GameObject::Create("Negotiator")->AddComponent<NegotiatorProbe>();
+  probe_->Request(again);
+  EXPECT_EQ(again->State, ServerRequestState::Completed);
+  EXPECT_EQ(again->GetJson(), large);
+
+  // A newer version, small again, replaces the file.
+  fake().Route("POST", kFeedUrl, FakeHttp::Reply::Ok(kReply));
+  auto newer = NewJson("v2");
+  probe_->Request(newer);
+  StepUntil([&] { return newer->State == ServerRequestState::Completed; }, 5, "the newer reply arrives");
+  EXPECT_FALSE(Engine::Files::Exists(file));
+  EXPECT_EQ(Engine::Preferences::GetString("Json_FeedReply_v2"), kReply);
 }
 
 TEST_F(NegotiatorTest, ACachedReplyThatDoesNotParseIsRemovedAndFetchedAgain) {
@@ -200,6 +232,25 @@ TEST_F(NegotiatorTest, AReplyThatDoesNotParseFailsBeforeAnythingIsCached) {
   EXPECT_EQ(request->State, ServerRequestState::Completed);
 }
 
+TEST_F(NegotiatorTest, ABlankReplyFailsTheAttemptAndIsRetried) {
+  fake().Route("POST", kFeedUrl, {FakeHttp::Reply::Ok(" \r\n\t "), FakeHttp::Reply::Ok(kReply)});
+  auto request = NewJson();
+  probe_->Request(request);
+  StepFrames(2);
+  EXPECT_EQ(request->State, ServerRequestState::Initial) << "failed, a retry waits";
+  EXPECT_EQ(request->Tries, 3);
+  EXPECT_FALSE(Engine::Preferences::HasKey(kCacheKey));
+  StepSeconds(3.1f);
+  EXPECT_EQ(request->State, ServerRequestState::Completed);
+  EXPECT_EQ(request->GetObject().title, "More apps");
+
+  ExpectConsoleError("Cached reply Json_FeedReply_v1 does not parse and was removed: System.Exception: Blank reply");
+  Engine::Preferences::SetString(kCacheKey, "  ");
+  auto cachedBlank = NewJson();
+  probe_->Request(cachedBlank);
+  EXPECT_EQ(cachedBlank->State, ServerRequestState::Initial) << "fetched instead";
+}
+
 TEST_F(NegotiatorTest, APictureKeepsItsBytesAndTexture) {
   Engine::Images::ImageData image{3, 2, std::vector<uint8_t>(3 * 2 * 4, 200)};
   std::vector<uint8_t> png = Engine::Images::EncodePng(image);
@@ -207,7 +258,9 @@ TEST_F(NegotiatorTest, APictureKeepsItsBytesAndTexture) {
   auto picture = std::make_shared<PngRequest>("https://feed.test/a.png", "a");
   EXPECT_EQ(picture->ToString(), "Png file https://feed.test/a.png a");
   probe_->Request(picture);
-  StepFrames(2);
+  StepUntil([&] { return !picture->Www->bytes().empty(); }, 5, "the body arrives");
+  EXPECT_EQ(picture->State, ServerRequestState::Initial);  // the body is being decoded on the pool
+  StepUntil([&] { return picture->State != ServerRequestState::Initial; }, 5, "the picture is decoded");
   ASSERT_EQ(picture->State, ServerRequestState::Completed);
   EXPECT_EQ(picture->GetData(), png);
   ASSERT_NE(picture->GetTexture(), nullptr);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/External/Services/Utils/Runtime/Functional/FpLibFuture/PendingFuture.hpp"
-
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +10,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
+#include "tests/common/TestFutures.hpp"
 
 namespace {
 
@@ -25,7 +24,7 @@ namespace FutureExts = Fablet::core::concurrent::FutureExts;
 namespace ObservableSubscribeOps = Fablet::core::reactive::ObservableSubscribeOps;
 using Quillon::Services::Functional::Option;
 
-using FutureTesting::Pending;
+using TestCommon::Pending;
 
 template <class Rx, class A>
 std::shared_ptr<Fablet::core::reactive::ISubscription> Record(const std::shared_ptr<Rx>& rx,

@@ -5,22 +5,15 @@
 #include <utility>
 
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/Future.hpp"
+#include "tests/common/TestFutures.hpp"
 
 namespace {
 
 using namespace Fablet::core::concurrent;
 using Quillon::Services::Functional::Option;
 
-struct Pending {
-  std::shared_ptr<Promise<int>> promise;
-  Future<int> future = Future<>::Async(promise);
-};
-
-Future<int> CompletedHeapFuture(int value) {
-  auto impl = std::make_shared<FutureImpl<int>>();
-  impl->Complete(value);
-  return Future<>::Async<int>(impl);
-}
+using Pending = TestCommon::Pending<int>;
+using TestCommon::CompletedHeapFuture;
 
 class FutureZipTest : public ::testing::Test {
  protected:

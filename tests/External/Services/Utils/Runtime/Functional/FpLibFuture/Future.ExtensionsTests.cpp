@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/Future.hpp"
+#include "tests/common/TestFutures.hpp"
 
 namespace {
 
@@ -15,18 +16,10 @@ using Quillon::Services::Functional::Option;
 using Quillon::Services::Functional::Unit;
 
 template <class A>
-struct Pending {
-  std::shared_ptr<Promise<A>> promise;
-  Future<A> future = Future<>::Async(promise);
-  uint32_t listeners() const { return detail::HeapOf(future).listenersCount(); }
+struct Pending : TestCommon::Pending<A> {
+  uint32_t listeners() const { return detail::HeapOf(this->future).listenersCount(); }
 };
-
-template <class A>
-Future<A> CompletedHeapFuture(A value) {
-  auto impl = std::make_shared<FutureImpl<A>>();
-  impl->Complete(std::move(value));
-  return Future<>::Async<A>(impl);
-}
+using TestCommon::CompletedHeapFuture;
 
 // ---- Map and DiscardValue ----
 

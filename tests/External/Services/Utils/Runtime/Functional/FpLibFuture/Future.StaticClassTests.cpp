@@ -7,6 +7,7 @@
 
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/Future.hpp"
 #include "support/Seq.hpp"
+#include "tests/common/TestFutures.hpp"
 
 namespace {
 
@@ -15,11 +16,7 @@ using Quillon::Services::Functional::Either;
 using Quillon::Services::Functional::Option;
 using Quillon::Services::Functional::Unit;
 
-template <class A>
-struct Pending {
-  std::shared_ptr<Promise<A>> promise;
-  Future<A> future = Future<>::Async(promise);
-};
+using TestCommon::Pending;
 
 std::vector<int> Values(const Future<std::shared_ptr<std::vector<int>>>& future) {
   return future.isCompleted() ? *future.value().unsafeGet() : std::vector<int>{-1};

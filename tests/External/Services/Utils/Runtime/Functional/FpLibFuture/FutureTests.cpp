@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/Future.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/FpLibFuture/AllocationCounter.hpp"
+#include "tests/common/AllocationCounter.hpp"
+#include "tests/common/TestFutures.hpp"
 
 namespace {
 
@@ -14,17 +15,10 @@ using Fablet::core::functional::Try;
 using Quillon::Services::Functional::Either;
 using Quillon::Services::Functional::Option;
 using Quillon::Services::Functional::Unit;
+using TestCommon::AllocationCounter;
 
-struct Pending {
-  std::shared_ptr<Promise<int>> promise;
-  Future<int> future = Future<>::Async(promise);
-};
-
-Future<int> CompletedHeapFuture(int value) {
-  auto impl = std::make_shared<FutureImpl<int>>();
-  impl->Complete(value);
-  return Future<>::Async<int>(impl);
-}
+using Pending = TestCommon::Pending<int>;
+using TestCommon::CompletedHeapFuture;
 
 const Future<int> broken(static_cast<FutureType>(7), 0, nullptr);
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subscription.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/LogRecorder.hpp"
 
 namespace {
 
 using Fablet::core::reactive::DisposableOneUseTracker;
 using Fablet::core::reactive::Subscription;
 
-class DisposableOneUseTrackerTest : public ReactiveTesting::LogRecorder {
+class DisposableOneUseTrackerTest : public TestCommon::LogRecorder {
  protected:
   std::shared_ptr<Subscription> Counted() {
     return std::make_shared<Subscription>([this] { ++endings; });

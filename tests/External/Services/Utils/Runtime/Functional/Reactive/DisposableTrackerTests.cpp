@@ -11,7 +11,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subscription.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/TrackerExts.hpp"
 #include "support/Exceptions.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/LogRecorder.hpp"
 
 namespace {
 
@@ -40,7 +40,7 @@ class Item final : public Support::IDisposable {
   std::function<void()> then_;
 };
 
-class DisposableTrackerTest : public ReactiveTesting::LogRecorder {
+class DisposableTrackerTest : public TestCommon::LogRecorder {
  protected:
   std::shared_ptr<Item> MakeItem(std::string name, std::function<void()> then = {}) {
     return std::make_shared<Item>(disposed, std::move(name), std::move(then));

@@ -10,7 +10,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/ListSynchronizer.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
 #include "support/Format.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/ReactiveTest.hpp"
 
 namespace {
 
@@ -52,12 +52,8 @@ class Synchronizer final : public ListSynchronizer<int, std::string> {
   std::shared_ptr<IRxRef<Items>> items_;
 };
 
-class ListSynchronizerTest : public ReactiveTesting::LogRecorder {
+class ListSynchronizerTest : public TestCommon::ReactiveTest<> {
  protected:
-  void TearDown() override {
-    tracker->Dispose();
-    LogRecorder::TearDown();
-  }
   std::vector<std::string> Instances() const {
     std::vector<std::string> out;
     for (const auto& [item, instance] : *result->value()) out.push_back(instance);
@@ -65,7 +61,6 @@ class ListSynchronizerTest : public ReactiveTesting::LogRecorder {
   }
   std::shared_ptr<IRxRef<Items>> items = RxRef<>::A(List({1, 2, 3}));
   std::shared_ptr<Synchronizer> sync = std::make_shared<Synchronizer>(items);
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
   std::shared_ptr<IRxVal<Synchronizer::Pairs>> result = sync->Initialize(tracker);
 };
 

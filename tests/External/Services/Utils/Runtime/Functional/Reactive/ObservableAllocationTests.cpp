@@ -1,42 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <functional>
 #include <memory>
-#include <new>
 
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subject2.hpp"
 #include "engine/context/ScopedContext.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/HeapAllocations.hpp"
-
-// Counts the heap allocations of this test program, so that a test can show a path makes none.
-namespace {
-thread_local long allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-long ReactiveTesting::HeapAllocations() { return allocations; }
-
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/common/AllocationCounter.hpp"
 
 namespace {
 
 using Fablet::core::reactive::DisposableTracker;
 using Fablet::core::reactive::Subject2;
 namespace Ops = Fablet::core::reactive::ObservableSubscribeOps;
-
-long AllocationsDuring(const std::function<void()>& work) {
-  long before = allocations;
-  work();
-  return allocations - before;
-}
+using TestCommon::AllocationsDuring;
 
 TEST(ObservableAllocationTest, SubmittingWithoutSubscribersAllocatesNothing) {
   Engine::ScopedContext context;

@@ -8,7 +8,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/Observable.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
 #include "support/Event.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/ReactiveTest.hpp"
 
 namespace {
 
@@ -18,15 +18,10 @@ using Quillon::Services::Functional::Unit;
 namespace Ops = Fablet::core::reactive::ObservableSubscribeOps;
 
 // An event source with a log of what was registered with it.
-class FromEventTest : public ReactiveTesting::LogRecorder {
+class FromEventTest : public TestCommon::ReactiveTest<> {
  protected:
-  void TearDown() override {
-    tracker->Dispose();
-    LogRecorder::TearDown();
-  }
   Support::Event<const int&> source;
   std::vector<Observable<>::Push<int>> registered, unregistered;
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
   std::vector<int> seen;
 };
 

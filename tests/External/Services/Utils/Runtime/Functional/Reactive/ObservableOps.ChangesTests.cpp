@@ -14,7 +14,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subject2.hpp"
 #include "support/Equality.hpp"
 #include "support/ToText.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/ReactiveTest.hpp"
 
 namespace {
 
@@ -29,12 +29,8 @@ namespace Sub = Fablet::core::reactive::ObservableSubscribeOps;
 using Texts = std::vector<std::string>;
 
 // The three change operators side by side over one source, their events as texts.
-class ChangesTest : public ReactiveTesting::LogRecorder {
+class ChangesTest : public TestCommon::ReactiveTest<> {
  protected:
-  void TearDown() override {
-    tracker->Dispose();
-    LogRecorder::TearDown();
-  }
   template <class A>
   void Record(const std::shared_ptr<IRxObservable2<A>>& stream, Texts& into) {
     Sub::Subscribe(stream, tracker, [&into](const A& a) { into.push_back(Support::Text(a)); });
@@ -49,7 +45,6 @@ class ChangesTest : public ReactiveTesting::LogRecorder {
   }
 
   std::shared_ptr<Subject2<int>> source = std::make_shared<Subject2<int>>();
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
   Texts changesOpt, changes, changedValues;
 };
 

@@ -15,7 +15,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subject2.hpp"
 #include "External/Services/Utils/Runtime/Functional/Unit.hpp"
 #include "support/Exceptions.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/ReactiveTest.hpp"
 
 namespace {
 
@@ -29,22 +29,13 @@ using Quillon::Services::Functional::Unit;
 namespace Ops = Fablet::core::reactive::ObservableOps;
 namespace Sub = Fablet::core::reactive::ObservableSubscribeOps;
 
-class ElementwiseTest : public ReactiveTesting::LogRecorder {
+class ElementwiseTest : public TestCommon::ReactiveTest<> {
  protected:
-  void TearDown() override {
-    tracker->Dispose();
-    LogRecorder::TearDown();
-  }
-  template <class A>
-  void Record(const std::shared_ptr<IRxObservable2<A>>& stream, std::vector<A>& into) {
-    Sub::Subscribe(stream, tracker, [&into](const A& a) { into.push_back(a); });
-  }
   void Push(std::initializer_list<int> values) {
     for (int v : values) source->Push(v);
   }
 
   std::shared_ptr<Subject2<int>> source = std::make_shared<Subject2<int>>();
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
   std::vector<int> got;
 };
 

@@ -13,7 +13,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subject2.hpp"
 #include "External/Services/Utils/Runtime/Functional/Unit.hpp"
 #include "support/Seq.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/ReactiveTest.hpp"
 
 namespace {
 
@@ -28,16 +28,8 @@ namespace Sub = Fablet::core::reactive::ObservableSubscribeOps;
 
 using Subjects = std::vector<std::shared_ptr<Subject2<int>>>;
 
-class JoiningTest : public ReactiveTesting::LogRecorder {
+class JoiningTest : public TestCommon::ReactiveTest<> {
  protected:
-  void TearDown() override {
-    tracker->Dispose();
-    LogRecorder::TearDown();
-  }
-  template <class A>
-  void Record(const std::shared_ptr<IRxObservable2<A>>& stream, std::vector<A>& into) {
-    Sub::Subscribe(stream, tracker, [&into](const A& a) { into.push_back(a); });
-  }
   // A stream that notes the order in which it is attached.
   std::shared_ptr<Observable<int>> Noting(const std::string& name) {
     return Observable<>::FromEvent<int>([this, name](const auto&) { attached.push_back(name); },
@@ -46,7 +38,6 @@ class JoiningTest : public ReactiveTesting::LogRecorder {
 
   std::shared_ptr<Subject2<int>> a = std::make_shared<Subject2<int>>();
   std::shared_ptr<Subject2<int>> b = std::make_shared<Subject2<int>>();
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
   std::vector<int> got;
   std::vector<std::string> attached;
 };

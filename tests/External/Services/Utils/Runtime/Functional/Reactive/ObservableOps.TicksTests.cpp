@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "External/Services/Utils/Runtime/Functional/Async/ObservableOps.Timed.hpp"
+#include "External/Services/Utils/Runtime/Functional/Option.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableOps.ToRxVal.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
-#include "External/Services/Utils/Runtime/Functional/Option.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subject2.hpp"
 #include "External/Services/Utils/Runtime/Functional/Unit.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/testing/WorldTest.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/ReactiveTest.hpp"
 
 namespace {
 
@@ -29,12 +29,8 @@ using Quillon::Services::Functional::Unit;
 namespace Ops = Fablet::core::reactive::ObservableOps;
 namespace Sub = Fablet::core::reactive::ObservableSubscribeOps;
 
-class OncePerTickTest : public ReactiveTesting::LogRecorder {
+class OncePerTickTest : public TestCommon::ReactiveTest<> {
  protected:
-  void TearDown() override {
-    tracker->Dispose();
-    LogRecorder::TearDown();
-  }
   void Subscribe() {
     Sub::Subscribe(throttled, tracker, [this](const int& v) { got.push_back(v); });
   }
@@ -43,7 +39,6 @@ class OncePerTickTest : public ReactiveTesting::LogRecorder {
   std::shared_ptr<Subject2<int>> values = std::make_shared<Subject2<int>>();
   std::shared_ptr<Subject2<Unit>> ticks = std::make_shared<Subject2<Unit>>();
   std::shared_ptr<Fablet::core::reactive::IRxObservable2<int>> throttled = Ops::OncePerTick(values, ticks);
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
   std::vector<int> got;
 };
 
@@ -82,16 +77,11 @@ TEST_F(OncePerTickTest, AValuePushedWhileTheTickIsDeliveredWaitsForTheNextTick) 
   EXPECT_EQ(got, (std::vector<int>{1, 2}));
 }
 
-class OncePerTickValTest : public ReactiveTesting::LogRecorder {
+class OncePerTickValTest : public TestCommon::ReactiveTest<> {
  protected:
-  void TearDown() override {
-    tracker->Dispose();
-    LogRecorder::TearDown();
-  }
   void Tick() { ticks->Push(Unit::_); }
 
   std::shared_ptr<Subject2<Unit>> ticks = std::make_shared<Subject2<Unit>>();
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
   std::vector<int> got;
 };
 
@@ -125,12 +115,8 @@ TEST_F(OncePerTickValTest, ADerivedSourceIsBroughtUpToDateByTheRead) {
 }
 
 // DelayWithPredicate on the World's clocks: frames of 0.02 s, delays of 0.1 s (five frames).
-class DelayWithPredicateTest : public Engine::Testing::WorldTest {
+class DelayWithPredicateTest : public TestCommon::ReactiveTest<Engine::Testing::WorldTest> {
  protected:
-  void TearDown() override {
-    tracker->Dispose();
-    WorldTest::TearDown();
-  }
   template <class P, class G>
   void Subscribe(P predicate, G valueWhileWaiting) {
     delayed = Ops::DelayWithPredicate(source, 0.1f, std::move(predicate), std::move(valueWhileWaiting));
@@ -139,7 +125,6 @@ class DelayWithPredicateTest : public Engine::Testing::WorldTest {
 
   std::shared_ptr<Subject2<int>> source = std::make_shared<Subject2<int>>();
   std::shared_ptr<IRxObservable2<int>> delayed;
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
   std::vector<int> got;
 };
 

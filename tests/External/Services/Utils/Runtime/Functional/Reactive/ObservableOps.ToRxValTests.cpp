@@ -14,7 +14,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subject2.hpp"
 #include "External/Services/Utils/Runtime/Functional/Unit.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/ReactiveTest.hpp"
 
 namespace {
 
@@ -32,23 +32,17 @@ namespace Sub = Fablet::core::reactive::ObservableSubscribeOps;
 
 const RxObservableToIRxValMode& kNotUpdated = RxObservableToIRxValMode::notUpdatedWithoutSubscribers;
 
-class ToRxValTest : public ReactiveTesting::LogRecorder {
+class ToRxValTest : public TestCommon::ReactiveTest<> {
  protected:
   void TearDown() override {
-    tracker->Dispose();
+    ReactiveTest::TearDown();
     keeper->Dispose();
-    LogRecorder::TearDown();
-  }
-  template <class A>
-  void Record(const std::shared_ptr<IRxVal<A>>& rx, std::vector<A>& into) {
-    Sub::Subscribe(rx, tracker, [&into](const A& a) { into.push_back(a); });
   }
   RxObservableToIRxValMode Updated() { return RxObservableToIRxValMode::UpdatedWithoutSubscribers(keeper); }
 
   std::shared_ptr<Subject2<int>> ints = std::make_shared<Subject2<int>>();
   std::shared_ptr<Subject2<bool>> flags = std::make_shared<Subject2<bool>>();
   std::shared_ptr<Subject2<Unit>> units = std::make_shared<Subject2<Unit>>();
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
   std::shared_ptr<DisposableTracker> keeper = DisposableTracker::New();
   std::vector<int> got;
 };

@@ -11,7 +11,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subscription.hpp"
 #include "support/Exceptions.hpp"
 #include "support/Format.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/ReactiveTest.hpp"
 
 namespace {
 
@@ -24,12 +24,8 @@ namespace Ops = Fablet::core::reactive::ObservableSubscribeOps;
 
 std::string Pair(int a, const std::string& b) { return Support::Format("{0}{1}", a, b); }
 
-class ZippedStreamsTest : public ReactiveTesting::LogRecorder {
+class ZippedStreamsTest : public TestCommon::ReactiveTest<> {
  protected:
-  void TearDown() override {
-    tracker->Dispose();
-    LogRecorder::TearDown();
-  }
   // A:1, A:2, B:x, A:3, B:y
   void PushSequence() {
     a->Push(1);
@@ -40,7 +36,6 @@ class ZippedStreamsTest : public ReactiveTesting::LogRecorder {
   }
   std::shared_ptr<Subject2<int>> a = std::make_shared<Subject2<int>>();
   std::shared_ptr<Subject2<std::string>> b = std::make_shared<Subject2<std::string>>();
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
   std::vector<std::string> seen;
 };
 

@@ -15,7 +15,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxObservableToIRxValMode.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subject2.hpp"
 #include "External/Services/Utils/Runtime/Functional/Unit.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/LogRecorder.hpp"
 
 namespace {
 
@@ -57,7 +57,7 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-class DerivedStreamLifecycleTest : public ReactiveTesting::LogRecorder, public testing::WithParamInterface<Case> {
+class DerivedStreamLifecycleTest : public TestCommon::LogRecorder, public testing::WithParamInterface<Case> {
  protected:
   void TearDown() override {
     tracker1->Dispose();

@@ -7,7 +7,7 @@
 
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subject2.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subscription.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/ReactiveTest.hpp"
 
 namespace {
 
@@ -48,15 +48,10 @@ class Settable final : public Observable<int> {
   int value_;
 };
 
-class ObservableSubscribeOpsTest : public ReactiveTesting::LogRecorder {
+class ObservableSubscribeOpsTest : public TestCommon::ReactiveTest<> {
  protected:
-  void TearDown() override {
-    tracker->Dispose();
-    LogRecorder::TearDown();
-  }
   std::shared_ptr<Subject2<int>> subject = std::make_shared<Subject2<int>>();
   std::shared_ptr<Settable> value = std::make_shared<Settable>(1);
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
   std::vector<int> seen;
 };
 

@@ -14,7 +14,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/SubscriptionExts.hpp"
 #include "support/Exceptions.hpp"
 #include "support/ToText.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/ReactiveTest.hpp"
 
 namespace {
 
@@ -31,19 +31,14 @@ constexpr const char* kLost =
     "Active subscription was garbage collected! You should always properly track your subscriptions. ";
 
 // A stream, a tracker, and a log of "name:value" lines written by the subscribers.
-class ObservableTest : public ReactiveTesting::LogRecorder {
+class ObservableTest : public TestCommon::ReactiveTest<> {
  protected:
-  void TearDown() override {
-    tracker->Dispose();
-    LogRecorder::TearDown();
-  }
   std::shared_ptr<ISubscription> Record(const std::string& name) {
     return Ops::Subscribe(stream, tracker, [this, name](const int& v) { Note(name, v); });
   }
   void Note(const std::string& name, int v) { got.push_back(name + ":" + std::to_string(v)); }
 
   std::shared_ptr<Subject2<int>> stream = std::make_shared<Subject2<int>>();
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
   std::vector<std::string> got;
 };
 

@@ -11,7 +11,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/ReactiveDictExts.hpp"
 #include "support/Exceptions.hpp"
 #include "support/Format.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/ReactiveTest.hpp"
 
 namespace {
 
@@ -25,10 +25,10 @@ namespace Exts = Fablet::core::reactive::ReactiveDictExts;
 using Dict = ReactiveDict<std::string, int>;
 using Entries = std::vector<std::pair<std::string, int>>;
 
-class ReactiveDictTest : public ReactiveTesting::LogRecorder {
+class ReactiveDictTest : public TestCommon::ReactiveTest<> {
  protected:
   void SetUp() override {
-    LogRecorder::SetUp();
+    ReactiveTest::SetUp();
     Ops::Subscribe(dict->onAdded(), tracker, [this](const std::pair<std::string, int>& p) {
       log.push_back(Support::Format("added {0}={1}", p.first, p.second));
     });
@@ -36,16 +36,11 @@ class ReactiveDictTest : public ReactiveTesting::LogRecorder {
       log.push_back(Support::Format("removed {0}={1} while slot={2}", p.first, p.second, dict->Get(p.first)->value()));
     });
   }
-  void TearDown() override {
-    tracker->Dispose();
-    LogRecorder::TearDown();
-  }
   void FollowSlot(const std::string& key) {
     Ops::Subscribe(dict->Get(key), tracker,
                    [this, key](const Option<int>& v) { log.push_back(Support::Format("slot {0}={1}", key, v)); });
   }
   std::shared_ptr<Dict> dict = std::make_shared<Dict>();
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
   std::vector<std::string> log;
 };
 

@@ -6,7 +6,7 @@
 
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/LogRecorder.hpp"
 
 namespace {
 
@@ -14,7 +14,7 @@ using Fablet::core::reactive::DisposableTracker;
 using Fablet::core::reactive::RxObservableToIRxValMode;
 using Fablet::core::reactive::RxRef;
 
-class RxObservableToIRxValModeTest : public ReactiveTesting::LogRecorder {};
+class RxObservableToIRxValModeTest : public TestCommon::LogRecorder {};
 
 TEST_F(RxObservableToIRxValModeTest, ATrackerModeAddsOneSubscriberUntilTheTrackerIsDisposed) {
   auto tracker = DisposableTracker::New();

@@ -16,7 +16,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/Val.hpp"
 #include "support/ArrayTypeName.hpp"
 #include "support/Equality.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/ReactiveTest.hpp"
 
 namespace {
 
@@ -38,19 +38,14 @@ namespace RxRefOps = Fablet::core::reactive::RxRefOps;
 using Lines = std::vector<std::string>;
 
 // A settable value, a tracker, and the lines "name:value" its subscribers write.
-class RxRefTest : public ReactiveTesting::LogRecorder {
+class RxRefTest : public TestCommon::ReactiveTest<> {
  protected:
-  void TearDown() override {
-    tracker->Dispose();
-    LogRecorder::TearDown();
-  }
   std::shared_ptr<ISubscription> Record(const std::string& name) {
     return Ops::Subscribe(ref, tracker, [this, name](const int& v) { Note(name, v); });
   }
   void Note(const std::string& name, int v) { got.push_back(name + ":" + std::to_string(v)); }
 
   std::shared_ptr<IRxRef<int>> ref = RxRef<>::A(5);
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
   Lines got;
 };
 
@@ -251,7 +246,7 @@ TEST(RxRefOpsTest, AsValAndAsIValAreTheSameObject) {
   EXPECT_EQ(asIVal.get(), static_cast<IVal<int>*>(ref.get()));
 }
 
-class RxValStaticTest : public ReactiveTesting::LogRecorder {};
+class RxValStaticTest : public TestCommon::LogRecorder {};
 
 TEST_F(RxValStaticTest, SubscribingCallsOnceAndKeepsNothing) {
   std::shared_ptr<IRxVal<int>> three = RxVal<>::A(3);

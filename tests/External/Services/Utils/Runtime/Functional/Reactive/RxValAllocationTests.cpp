@@ -11,7 +11,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxValOps.Mapping.hpp"
 #include "engine/context/ScopedContext.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/HeapAllocations.hpp"
+#include "tests/common/AllocationCounter.hpp"
 
 namespace {
 
@@ -21,12 +21,7 @@ using Fablet::core::reactive::IRxVal;
 using Fablet::core::reactive::RxRef;
 namespace Ops = Fablet::core::reactive::ObservableSubscribeOps;
 namespace RxValOps = Fablet::core::reactive::RxValOps;
-
-long AllocationsDuring(const std::function<void()>& work) {
-  long before = ReactiveTesting::HeapAllocations();
-  work();
-  return ReactiveTesting::HeapAllocations() - before;
-}
+using TestCommon::AllocationsDuring;
 
 std::shared_ptr<IRxVal<int>> ChainOfMaps(std::shared_ptr<IRxVal<int>> chain, int length = 10) {
   for (int i = 0; i < length; ++i) chain = RxValOps::Map(chain, [](const int& v) { return v + 1; });

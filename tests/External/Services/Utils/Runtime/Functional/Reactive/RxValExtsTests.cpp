@@ -10,7 +10,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxVal.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxValExts.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subscription.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/ReactiveTest.hpp"
 
 namespace {
 
@@ -22,14 +22,9 @@ using Fablet::core::reactive::RxVal;
 using Fablet::core::reactive::Subscription;
 namespace RxValExts = Fablet::core::reactive::RxValExts;
 
-class RxValExtsTest : public ReactiveTesting::LogRecorder {
+class RxValExtsTest : public TestCommon::ReactiveTest<> {
  protected:
-  void TearDown() override {
-    tracker->Dispose();
-    LogRecorder::TearDown();
-  }
   std::shared_ptr<IRxRef<int>> ref = RxRef<>::A(1);
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
   std::vector<int> got;
 };
 

@@ -9,6 +9,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
+#include "tests/common/ReactiveTest.hpp"
 
 namespace {
 
@@ -29,15 +30,7 @@ std::vector<std::shared_ptr<IRxRef<int>>> Refs(std::vector<int> values) {
   return refs;
 }
 
-class RxValOpsAggregationTest : public ::testing::Test {
- protected:
-  void TearDown() override { tracker->Dispose(); }
-  template <class Rx, class A>
-  void Record(const std::shared_ptr<Rx>& rx, std::vector<A>& into) {
-    ObservableSubscribeOps::Subscribe(rx, tracker, [&into](const A& a) { into.push_back(a); });
-  }
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
-};
+class RxValOpsAggregationTest : public TestCommon::ReactiveTest<::testing::Test> {};
 
 TEST_F(RxValOpsAggregationTest, TraverseRunsOncePerChangeAndSwallowsEqualResults) {
   auto refs = Refs({1, 2});

@@ -15,7 +15,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxValOps.Mapping.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subject2.hpp"
 #include "External/Services/Utils/Runtime/Functional/Unit.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/ReactiveTest.hpp"
 
 namespace {
 
@@ -33,14 +33,9 @@ using Quillon::Services::Functional::Unit;
 namespace Ops = Fablet::core::reactive::ObservableSubscribeOps;
 namespace RxValOps = Fablet::core::reactive::RxValOps;
 
-class BridgesTest : public ReactiveTesting::LogRecorder {
+class BridgesTest : public TestCommon::ReactiveTest<> {
  protected:
-  void TearDown() override {
-    tracker->Dispose();
-    LogRecorder::TearDown();
-  }
   std::shared_ptr<IRxRef<int>> src = RxRef<>::A(1);
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
   std::vector<std::string> got;
   void Note(const std::string& name, int v) { got.push_back(name + ":" + std::to_string(v)); }
 };

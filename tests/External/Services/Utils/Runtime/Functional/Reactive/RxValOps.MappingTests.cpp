@@ -10,11 +10,11 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
-#include "External/Services/Utils/Runtime/Functional/Reactive/Subscription.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxValExts.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxValOps.Mapping.hpp"
+#include "External/Services/Utils/Runtime/Functional/Reactive/Subscription.hpp"
 #include "support/Exceptions.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/ReactiveTest.hpp"
 
 namespace {
 
@@ -31,12 +31,8 @@ namespace Ops = Fablet::core::reactive::ObservableSubscribeOps;
 namespace RxValOps = Fablet::core::reactive::RxValOps;
 namespace RxValExts = Fablet::core::reactive::RxValExts;
 
-class MappingTest : public ReactiveTesting::LogRecorder {
+class MappingTest : public TestCommon::ReactiveTest<> {
  protected:
-  void TearDown() override {
-    tracker->Dispose();
-    LogRecorder::TearDown();
-  }
   // A Map of src that counts its mapper calls.
   std::shared_ptr<IRxVal<int>> CountedMap(int (*f)(int)) {
     return RxValOps::Map(src, [this, f](const int& v) {
@@ -50,7 +46,6 @@ class MappingTest : public ReactiveTesting::LogRecorder {
   }
 
   std::shared_ptr<IRxRef<int>> src = RxRef<>::A(1);
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
   int mapperCalls = 0;
   std::vector<int> got;
 };

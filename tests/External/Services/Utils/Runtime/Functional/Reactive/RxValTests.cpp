@@ -19,7 +19,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/Val.hpp"
 #include "support/Equality.hpp"
 #include "support/Exceptions.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/ReactiveTest.hpp"
 
 namespace {
 
@@ -45,13 +45,8 @@ using RecomputeValue = RxVal<>::RecomputeValue<>;
 // A source, a value derived from it the way the single-source operators derive theirs (the pull
 // recomputes when the source's version moved; the push records the source's version first), and a
 // count of the computations.
-class RxValTest : public ReactiveTesting::LogRecorder {
+class RxValTest : public TestCommon::ReactiveTest<> {
  protected:
-  void TearDown() override {
-    tracker->Dispose();
-    LogRecorder::TearDown();
-  }
-
   std::shared_ptr<RxVal<int>> Derive(std::function<int(int)> f) {
     auto lastSeen = Ref<>::A(src->version());
     auto compute = [this, f] {
@@ -75,7 +70,6 @@ class RxValTest : public ReactiveTesting::LogRecorder {
   }
 
   std::shared_ptr<IRxRef<int>> src = RxRef<>::A(1);
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
   int computes = 0;
   std::vector<int> got;
 };
@@ -252,7 +246,7 @@ TEST_F(RxValTest, AFailingPullReachesTheReader) {
 }
 
 // Pushes through a subject; the strategy never recomputes.
-class PushedRxValTest : public ReactiveTesting::LogRecorder {
+class PushedRxValTest : public TestCommon::LogRecorder {
  protected:
   template <class A>
   static SubscribeToSource<A> From(std::shared_ptr<Subject2<A>> subject) {

@@ -9,7 +9,7 @@
 
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/ReactiveTest.hpp"
 
 namespace {
 
@@ -19,14 +19,7 @@ using Fablet::core::reactive::MakeDeferringDestruction;
 using Fablet::core::reactive::Subject2;
 namespace Ops = Fablet::core::reactive::ObservableSubscribeOps;
 
-class Subject2Test : public ReactiveTesting::LogRecorder {
- protected:
-  void TearDown() override {
-    tracker->Dispose();
-    LogRecorder::TearDown();
-  }
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
-};
+class Subject2Test : public TestCommon::ReactiveTest<> {};
 
 TEST_F(Subject2Test, PrintsItsSubscriberCount) {
   auto subject = std::make_shared<Subject2<std::string>>();

@@ -13,7 +13,7 @@
 #include "External/Services/Utils/Runtime/Functional/Reactive/zip/RxValOps.hpp"
 #include "support/Exceptions.hpp"
 #include "support/Format.hpp"
-#include "tests/External/Services/Utils/Runtime/Functional/Reactive/LogRecorder.hpp"
+#include "tests/common/ReactiveTest.hpp"
 
 namespace {
 
@@ -66,12 +66,8 @@ static_assert(WithSources<2, ZipSubscribeAccepts, Tracker, Ignore>() &&
 static_assert(!WithSources<1, ZipSubscribeAccepts, Tracker, Ignore>() &&
               !WithSources<16, ZipSubscribeAccepts, Tracker, Ignore>());
 
-class RxValZipTest : public ReactiveTesting::LogRecorder {
+class RxValZipTest : public TestCommon::ReactiveTest<> {
  protected:
-  void TearDown() override {
-    tracker->Dispose();
-    LogRecorder::TearDown();
-  }
   // Sums its arguments and counts its calls.
   auto CountingSum() {
     return [this](int x, int y) {
@@ -86,7 +82,6 @@ class RxValZipTest : public ReactiveTesting::LogRecorder {
   }
   Ref s1 = RxRef<>::A(1);
   Ref s2 = RxRef<>::A(10);
-  std::shared_ptr<DisposableTracker> tracker = DisposableTracker::New();
   int zips = 0;
   std::vector<int> seen;
 };

@@ -1,0 +1,13 @@
+#include "app/ProgramSetup.hpp"
+
+#include "External/Services/Utils/Runtime/persistence/ParallelJsonReader.hpp"
+#include "app/ServicesBoot.hpp"
+
+namespace PlayHouse {
+
+void SetUpProgram(Engine::World& world) {
+  SetUpServicesBoot(world);
+  ParallelJsonReader::RegisterLoadHook();
+}
+
+}  // namespace PlayHouse
