@@ -5,13 +5,13 @@
 #include <iterator>
 #include <thread>
 
-#include "engine/threads/ThreadPool.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/context/Context.hpp"
 #include "engine/context/PerEngine.hpp"
 #include "engine/core/Clocks.hpp"
 #include "engine/core/Contain.hpp"
 #include "engine/core/World.hpp"
+#include "engine/threads/ThreadPool.hpp"
 #include "support/Exceptions.hpp"
 #include "support/MainThread.hpp"
 #include "support/SmallBlocks.hpp"

@@ -71,10 +71,10 @@ constinit const Ease Eases::bounceInOut{&Standard<&BuiltinEases::BounceInOut>};
 
 EaseKind Eases::kindOf(const Ease& ease) {
   static const Ease* const standard[] = {
-      &linear,     &quadIn,      &quadOut,       &quadInOut,  &cubicIn,    &cubicOut,     &cubicInOut, &quartIn,
-      &quartOut,   &quartInOut,  &quintIn,       &quintOut,   &quintInOut, &sineIn,       &sineOut,    &sineInOut,
-      &circularIn, &circularOut, &circularInOut, &expoIn,     &expoOut,    &expoInOut,    &elasticIn,  &elasticOut,
-      &elasticInOut, &backIn,    &backOut,       &backInOut,  &bounceIn,   &bounceOut,    &bounceInOut};
+      &linear,       &quadIn,      &quadOut,       &quadInOut, &cubicIn,    &cubicOut,  &cubicInOut, &quartIn,
+      &quartOut,     &quartInOut,  &quintIn,       &quintOut,  &quintInOut, &sineIn,    &sineOut,    &sineInOut,
+      &circularIn,   &circularOut, &circularInOut, &expoIn,    &expoOut,    &expoInOut, &elasticIn,  &elasticOut,
+      &elasticInOut, &backIn,      &backOut,       &backInOut, &bounceIn,   &bounceOut, &bounceInOut};
   for (size_t i = 0; i < std::size(standard); ++i)
     if (*standard[i] == ease) return static_cast<EaseKind>(i);
   return EaseKind::custom;

@@ -72,14 +72,14 @@ const Mutator<Engine::Vector2, Engine::RectTransform> anchoredPosition =
 const Mutator<Color, Engine::Graphic> graphicColor =
     Property<Color, Engine::Graphic, &Engine::Graphic::color, &Engine::Graphic::set_color>();
 
-const Mutator<float, Engine::Graphic> graphicColorAlpha = +[](const float& value, const Handle<Engine::Graphic>& target,
-                                                             bool isRelative) {
-  Engine::Graphic* live = target.get();
-  if (!live) return;
-  Color color = live->color();
-  color.a = isRelative ? color.a + value : value;
-  live->set_color(color);
-};
+const Mutator<float, Engine::Graphic> graphicColorAlpha =
+    +[](const float& value, const Handle<Engine::Graphic>& target, bool isRelative) {
+      Engine::Graphic* live = target.get();
+      if (!live) return;
+      Color color = live->color();
+      color.a = isRelative ? color.a + value : value;
+      live->set_color(color);
+    };
 
 const Mutator<float, Engine::CanvasGroup> groupFadeAlpha = FieldOf<float, Engine::CanvasGroup, &Engine::CanvasGroup::alpha>();
 
@@ -96,14 +96,14 @@ const Mutator<Color, Engine::Light> lightColor =
 const Mutator<float, Engine::Light> lightIntensity =
     Property<float, Engine::Light, &Engine::Light::intensity, &Engine::Light::set_intensity>();
 
-const Mutator<Color, Engine::Renderer> rendererTint = +[](const Color& value, const Handle<Engine::Renderer>& target,
-                                                         bool isRelative) {
-  Engine::Renderer* live = target.get();
-  if (!live) return;
-  for (Engine::Material* material : live->materials()) {
-    if (material) material->set_color(isRelative ? material->color() + value : value);
-  }
-};
+const Mutator<Color, Engine::Renderer> rendererTint =
+    +[](const Color& value, const Handle<Engine::Renderer>& target, bool isRelative) {
+      Engine::Renderer* live = target.get();
+      if (!live) return;
+      for (Engine::Material* material : live->materials()) {
+        if (material) material->set_color(isRelative ? material->color() + value : value);
+      }
+    };
 
 const Mutator<Color, Engine::SpriteRenderer> spriteViewColor =
     Property<Color, Engine::SpriteRenderer, &Engine::SpriteRenderer::color, &Engine::SpriteRenderer::set_color>();

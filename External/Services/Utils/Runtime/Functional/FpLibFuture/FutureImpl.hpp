@@ -18,7 +18,9 @@ namespace Fablet::core::concurrent {
 // takes an owner reference first, through the reference to itself it keeps for that: a callback may
 // drop the last outside one.
 template <class A>
-class FutureImpl : public IHeapFutureImplBase<A>, public Promise<A>, public std::enable_shared_from_this<FutureImpl<A>> {
+class FutureImpl : public IHeapFutureImplBase<A>,
+                   public Promise<A>,
+                   public std::enable_shared_from_this<FutureImpl<A>> {
  public:
   static constexpr std::string_view typeNamespace = "Fablet.core.concurrent", typeName = "FutureImpl";
   using typeArguments = std::tuple<A>;

@@ -44,8 +44,8 @@ struct Probe {
 
   void Write(float v, bool isRelative) {
     value = isRelative ? value + v : v;
-    log->push_back(Support::Format("write {0} at {1} {2}", value, timeline->timePassed(),
-                                   timeline->lastDirectionWasForwards()));
+    log->push_back(
+        Support::Format("write {0} at {1} {2}", value, timeline->timePassed(), timeline->lastDirectionWasForwards()));
     if (afterWrite) afterWrite();
   }
 };
@@ -59,8 +59,18 @@ enum class Form {
 
 // What changes, at the write numbered `at` (inside the mutator) or before the pass of that frame.
 enum class Change {
-  None, Timescale, Reverse, StopSelf, Replay, MoveTimeline, ListenToStart, ResetIteration, StopPartner,
-  ResumePartner, Throw, Forwards,
+  None,
+  Timescale,
+  Reverse,
+  StopSelf,
+  Replay,
+  MoveTimeline,
+  ListenToStart,
+  ResetIteration,
+  StopPartner,
+  ResumePartner,
+  Throw,
+  Forwards,
 };
 
 struct Case {
@@ -88,7 +98,8 @@ std::shared_ptr<ft::TweenTimelineElement> MakeTweener(Form form, const ft::Ease&
           +[](const float& v, const std::shared_ptr<Probe>& p, bool isRelative) { p->Write(v, isRelative); });
     case Form::Callable:
       return std::make_shared<ft::Tweener<float, Probe*>>(
-          tween, &probe, [tag = 1](const float& v, Probe* const& p, bool isRelative) { p->Write(v * tag, isRelative); });
+          tween, &probe,
+          [tag = 1](const float& v, Probe* const& p, bool isRelative) { p->Write(v * tag, isRelative); });
   }
   return nullptr;
 }
@@ -106,7 +117,8 @@ struct Played {
     probe.log = partnerProbe.log = &log;
     timeline = TweenTimeline::single(MakeTweener(c.form, c.ease, probe, 1.5f), c.delay);
     probe.timeline = timeline.get();
-    auto partnerTimeline = TweenTimeline::single(MakeTweener(Form::PlainInlineTarget, ft::Eases::linear, partnerProbe, 1));
+    auto partnerTimeline =
+        TweenTimeline::single(MakeTweener(Form::PlainInlineTarget, ft::Eases::linear, partnerProbe, 1));
     partnerProbe.timeline = partnerTimeline.get();
     const auto lifetime = c.bounded ? ft::TweenManagerLifetime(Support::Delegate<bool()>([this] { return frame < 9; }))
                                     : ft::TweenManagerLifetime::unbounded();
@@ -200,8 +212,8 @@ TEST_F(TweenHotStateTest, HotStepsMatchTheGeneralPath) {
   };
   // Small, zero, too small to change the time, negative (against the direction), edge-crossing and
   // multi-iteration steps.
-  const std::vector<float> deltas = {0.1f, 0.25f, 0,     1e-9f, 0.4f, -0.2f, 0.7f,
-                                     0.05f, 1.9f, 0.33f, 0.6f,  3.1f, 1e-9f, 0.01f, 0.2f};
+  const std::vector<float> deltas = {0.1f, 0.25f, 0,    1e-9f, 0.4f,  -0.2f, 0.7f, 0.05f,
+                                     1.9f, 0.33f, 0.6f, 3.1f,  1e-9f, 0.01f, 0.2f};
   auto& set = ft::TweenManagerRunner::instance().onUpdate();
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
@@ -230,8 +242,8 @@ TEST_F(TweenHotStateTest, ATimelineHeldByAHotStateReadsAndChangesLikeAnyOther) {
   probe.log = &log;
   auto timeline = TweenTimeline::single(MakeTweener(Form::PlainInlineTarget, ft::Eases::linear, probe, 1));
   probe.timeline = timeline.get();
-  auto manager = TweenManager::New(timeline, ft::TweenManagerLifetime::unbounded(), ft::TweenTime::OnUpdate,
-                                   Loop::forever());
+  auto manager =
+      TweenManager::New(timeline, ft::TweenManagerLifetime::unbounded(), ft::TweenTime::OnUpdate, Loop::forever());
   manager->play(true);
   auto& set = ft::TweenManagerRunner::instance().onUpdate();
   set.runOn(0.25f);

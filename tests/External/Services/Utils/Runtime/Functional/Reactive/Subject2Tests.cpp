@@ -66,9 +66,8 @@ TEST_F(Subject2Test, ASubjectMadeToDeferItsDestructionOutlivesItsLastOwnerUntilT
     raw->Push(2);     // queued behind this delivery
     subject.reset();  // the last owner
   });
-  Ops::Subscribe(subject, tracker, [&](const int& v) {
-    seen.push_back("b" + std::to_string(v) + (weak.expired() ? " ownerless" : ""));
-  });
+  Ops::Subscribe(subject, tracker,
+                 [&](const int& v) { seen.push_back("b" + std::to_string(v) + (weak.expired() ? " ownerless" : "")); });
   raw->Push(1);
   EXPECT_EQ(seen, (std::vector<std::string>{"a1 owners 1", "b1 ownerless", "a2 owners 0", "b2 ownerless"}));
   EXPECT_TRUE(weak.expired());
