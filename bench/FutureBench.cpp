@@ -97,18 +97,21 @@ void StdPromise_CompletePromise(benchmark::State& state) {
 }
 BENCHMARK(StdPromise_CompletePromise)->Arg(1)->Arg(10);
 
+// One chain, made, completed and let go: a call of its own, so that callgrind gives its instructions.
+[[gnu::noinline]] int MapChain8() {
+  std::shared_ptr<Promise<int>> promise;
+  Future<int> future = Future<>::Async(promise);
+  auto step = [](int v) { return v + 1; };
+  Future<int> last = future.Map(step).Map(step).Map(step).Map(step).Map(step).Map(step).Map(step).Map(step);
+  promise->Complete(0);
+  return last.value().unsafeGet();
+}
+
 // std::future has no Map; the chain exists only on this side.
 void Future_MapChain8(benchmark::State& state) {
   int64_t sum = 0;
   Report report(state, 8);
-  for (auto _ : state) {
-    std::shared_ptr<Promise<int>> promise;
-    Future<int> future = Future<>::Async(promise);
-    auto step = [](int v) { return v + 1; };
-    Future<int> last = future.Map(step).Map(step).Map(step).Map(step).Map(step).Map(step).Map(step).Map(step);
-    promise->Complete(0);
-    sum += last.value().unsafeGet();
-  }
+  for (auto _ : state) sum += MapChain8();
   benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(Future_MapChain8);

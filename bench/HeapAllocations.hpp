@@ -21,9 +21,10 @@ inline int64_t allocations = 0;
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace BenchHeap {
-// Sets the counter (allocations per iteration) from the allocations made since `before`.
+// Sets the counter (allocations per iteration) from the allocations made since `before`. Call it before
+// anything else that reports: a counter's first setting allocates, SetItemsProcessed's too.
 inline void ReportAllocations(benchmark::State& state, int64_t before, const char* counter = "allocsPerOp") {
-  state.counters[counter] =
-      benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+  const int64_t made = allocations - before;
+  state.counters[counter] = benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
 }
 }  // namespace BenchHeap

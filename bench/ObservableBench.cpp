@@ -19,9 +19,10 @@ using Fablet::core::reactive::DisposableTracker;
 using Fablet::core::reactive::Subject2;
 namespace Ops = Fablet::core::reactive::ObservableSubscribeOps;
 
+// The subject is made as the library makes its own, deferring its destruction while it delivers.
 void ObservableSubmit(benchmark::State& state) {
   Engine::ScopedContext context;
-  auto subject = std::make_shared<Subject2<int>>();
+  auto subject = Fablet::core::reactive::MakeDeferringDestruction<Subject2<int>>();
   auto tracker = DisposableTracker::New();
   int64_t sum = 0;
   for (int64_t i = 0; i < state.range(0); ++i) Ops::Subscribe(subject, tracker, [&sum](const int& v) { sum += v; });

@@ -46,8 +46,8 @@ void BM_StoredTimelineStep(benchmark::State& state) {
     if (t > length) t = 0;
     timeline->set_timePassed(t);
   }
-  state.SetItemsProcessed(state.iterations() * kTweeners);
   BenchHeap::ReportAllocations(state, before);
+  state.SetItemsProcessed(state.iterations() * kTweeners);
 }
 BENCHMARK(BM_StoredTimelineStep)->Unit(benchmark::kMicrosecond);
 
@@ -60,8 +60,8 @@ void BM_StoredTimelineResetSweep(benchmark::State& state) {
     ft::TweenTimeLineExts::resetAllElementsToEnd(timeline);
     ft::TweenTimeLineExts::resetAllElementsToStart(timeline);
   }
-  state.SetItemsProcessed(state.iterations() * kTweeners * 2);
   BenchHeap::ReportAllocations(state, before);
+  state.SetItemsProcessed(state.iterations() * kTweeners * 2);
 }
 BENCHMARK(BM_StoredTimelineResetSweep)->Unit(benchmark::kMicrosecond);
 

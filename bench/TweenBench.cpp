@@ -1,15 +1,14 @@
 // Tween managers: 10,000 playing managers, one float tweener each, advanced by one runner pass per
 // frame (played in creation order, and shuffled), beside 10,000 tweeny tweens over the same kind of
 // floats; and play/resume/stop of an existing manager. Each reports heap allocations per operation
-// beside its time.
+// beside its time. A pass of each side is one call of its own (Tweens::runOn, StepTweeny), so that
+// callgrind gives its instructions per call.
 #include <benchmark/benchmark.h>
 #include <tweeny/tweeny.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <random>
 #include <vector>
 
@@ -19,20 +18,8 @@
 #include "External/Services/Utils/Runtime/FunTween/TweenOps.hpp"
 #include "External/Services/Utils/Runtime/FunTween/TweenTimeline.hpp"
 #include "External/Services/Utils/Runtime/FunTween/Tweener.hpp"
+#include "bench/HeapAllocations.hpp"
 #include "engine/core/World.hpp"
-
-namespace {
-int64_t allocations = 0;
-}  // namespace
-
-// Not inlined, so that the compiler does not pair malloc() and free() with new and delete.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -40,17 +27,18 @@ namespace ft = Fablet::engine::Tween::fun_tween;
 constexpr int kTweens = 10000;
 constexpr float kFrame = 1 / 60.0f;
 
+// The allocations are counted first: SetItemsProcessed allocates.
 void Report(benchmark::State& state, int64_t before, int64_t itemsPerIteration) {
+  BenchHeap::ReportAllocations(state, before);
   state.SetItemsProcessed(state.iterations() * itemsPerIteration);
-  state.counters["allocsPerOp"] =
-      benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
 }
 
+// The mutator is a plain function, as the engine's are, which the runner calls as such.
 std::shared_ptr<ft::TweenManager> FloatManager(float* target, float duration) {
   using Target = float*;
   auto tweener = std::make_shared<ft::Tweener<float, Target>>(
       ft::TweenOps::tween(ft::TweenOps::float_, 0.0f, 1.0f, false, ft::Eases::linear, duration), target,
-      [](const float& value, const Target& t, bool isRelative) { *t = isRelative ? *t + value : value; });
+      +[](const float& value, const Target& t, bool isRelative) { *t = isRelative ? *t + value : value; });
   return ft::TweenManager::New(ft::TweenTimeline::single(tweener), ft::TweenManagerLifetime::unbounded(),
                                ft::TweenTime::OnUpdate, ft::TweenManager::Loop::forever());
 }
@@ -64,7 +52,7 @@ void RunnerPasses(benchmark::State& state, bool shuffled) {
   if (shuffled) std::shuffle(managers.begin(), managers.end(), std::mt19937(42));
   for (auto& manager : managers) manager->play(true);
   auto& set = ft::TweenManagerRunner::instance().onUpdate();
-  const int64_t before = allocations;
+  const int64_t before = BenchHeap::allocations;
   for (auto _ : state) {
     set.runOn(kFrame);
     benchmark::DoNotOptimize(values.data());
@@ -81,18 +69,23 @@ BENCHMARK(BM_RunnerPass)->Unit(benchmark::kMicrosecond);
 void BM_RunnerPassShuffled(benchmark::State& state) { RunnerPasses(state, true); }
 BENCHMARK(BM_RunnerPassShuffled)->Unit(benchmark::kMicrosecond);
 
+// One step of every tween, restarting those at their end, as our managers loop forever.
+[[gnu::noinline]] void StepTweeny(std::vector<tweeny::tween<float>>& tweens, std::vector<float>& values) {
+  for (size_t i = 0; i < tweens.size(); ++i) {
+    auto& tween = tweens[i];
+    if (tween.progress() >= 1) tween.seek(0.0f);
+    values[i] = tween.step(static_cast<int32_t>(kFrame * 1000));
+  }
+}
+
 void BM_TweenyStep(benchmark::State& state) {
   std::vector<float> values(kTweens);
   std::vector<tweeny::tween<float>> tweens;
   for (int i = 0; i < kTweens; ++i)
     tweens.push_back(tweeny::from(0.0f).to(1.0f).during(1000 * (1 + i % 7)).via(tweeny::easing::linear));
-  const int64_t before = allocations;
+  const int64_t before = BenchHeap::allocations;
   for (auto _ : state) {
-    for (size_t i = 0; i < tweens.size(); ++i) {
-      auto& tween = tweens[i];
-      if (tween.progress() >= 1) tween.seek(0.0f);
-      values[i] = tween.step(static_cast<int32_t>(kFrame * 1000));
-    }
+    StepTweeny(tweens, values);
     benchmark::DoNotOptimize(values.data());
   }
   Report(state, before, kTweens);
@@ -105,7 +98,7 @@ void BM_PlayStopResume(benchmark::State& state) {
   auto manager = FloatManager(&value, 1);
   manager->play(true);
   manager->stop();
-  const int64_t before = allocations;
+  const int64_t before = BenchHeap::allocations;
   for (auto _ : state) {
     manager->play(true);
     manager->stop();

@@ -21,7 +21,7 @@ tests=.
 if [[ "${1:-}" == "--threads" ]]; then
   build_dir="$root/build-tsan"
   options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DWARNINGS_AS_ERRORS=ON -DSANITIZE_THREADS=ON)
-  libraries=(engine_context engine_console engine_threads engine_async engine_files engine_http futures utils_log utils persistence)
+  libraries=(engine_context engine_console engine_threads engine_async engine_files engine_http engine_drawing futures utils_log utils persistence)
   for library in "${libraries[@]}"; do targets+=(--target "${library}_tests"); done
   tests="^($(IFS='|'; echo "${libraries[*]}"))\."
   export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1

@@ -5,14 +5,16 @@
 #include <iterator>
 #include <thread>
 
-#include "engine/threads/ThreadPool.hpp"
 #include "engine/console/Console.hpp"
 #include "engine/context/Context.hpp"
 #include "engine/context/PerEngine.hpp"
+#include "engine/core/Clocks.hpp"
 #include "engine/core/Contain.hpp"
 #include "engine/core/World.hpp"
+#include "engine/threads/ThreadPool.hpp"
 #include "support/Exceptions.hpp"
 #include "support/MainThread.hpp"
+#include "support/SmallBlocks.hpp"
 
 namespace Engine::detail {
 namespace {
@@ -34,7 +36,17 @@ FramePoint FramePointOf(Async::Phase phase) {
 
 }  // namespace
 
-TaskRuntime& TaskRuntime::Current() { return runtimes.Get(); }
+TaskRuntime& TaskRuntime::Current() {
+  // Kept per thread by context generation, which is never reused; only the main thread fills it, since
+  // the per-engine slot refuses every other thread.
+  thread_local TaskRuntime* cached = nullptr;
+  thread_local uint64_t cachedGeneration = 0;
+  const uint64_t generation = Context::Current().generation();
+  if (cached && cachedGeneration == generation) return *cached;
+  cached = &runtimes.Get();
+  cachedGeneration = generation;
+  return *cached;
+}
 
 TaskRuntime::TaskRuntime() : link_(std::make_shared<RuntimeLink>()), world_(World::currentOrNull()) {
   link_->runtime = this;
@@ -56,9 +68,14 @@ TaskRuntime::~TaskRuntime() {
     for (int32_t id : framePointIds_) world_->RemoveFramePoint(id);
   pool_.reset();
   poolJobs_.clear();
-  for (auto& waits : waits_) {
-    std::vector<Wait> dropped = std::move(waits);
-    waits.clear();
+  for (WaitList& waits : waits_) {
+    PhaseWaiter* waiter = std::exchange(waits.head, nullptr);
+    waits.tail = nullptr;
+    while (waiter) {
+      PhaseWaiter* next = std::exchange(waiter->next_, nullptr);
+      std::shared_ptr<void> dropped = std::move(waiter->block_);  // the waiter may go with it
+      waiter = next;
+    }
   }
   // Suspended frames: destroyed, never resumed. Their awaiters were unlinked above or are frames too.
   while (frames_.next != &frames_) {
@@ -90,39 +107,60 @@ World& TaskRuntime::world() const {
 
 const Clocks& TaskRuntime::clocks() const { return world().clocks(); }
 
+namespace {
+
+// A poll given as a callable; its block comes from the small-block pool.
+class PolledWaiter final : public PhaseWaiter {
+ public:
+  explicit PolledWaiter(std::function<bool()> poll) : poll_(std::move(poll)) {}
+  bool Run() override { return poll_(); }
+
+ private:
+  std::function<bool()> poll_;
+};
+
+}  // namespace
+
 void TaskRuntime::Schedule(Async::Phase phase, std::function<bool()> poll) {
-  Schedule(phase, std::move(poll), nullptr);
+  auto waiter = std::allocate_shared<PolledWaiter>(Support::SmallBlockAllocator<PolledWaiter>(), std::move(poll));
+  PolledWaiter& listed = *waiter;
+  Schedule(phase, listed, std::move(waiter));
 }
 
-void TaskRuntime::Schedule(Async::Phase phase, std::function<bool()> poll, std::shared_ptr<void> owner) {
+void TaskRuntime::Schedule(Async::Phase phase, PhaseWaiter& waiter, std::shared_ptr<void> block) {
   SUPPORT_ASSERT_MAIN_THREAD();
   if (tearingDown_) return;
   world();
-  waits_[static_cast<size_t>(phase)].push_back({std::move(poll), std::move(owner)});
+  waiter.block_ = std::move(block);
+  WaitList& waits = waits_[static_cast<size_t>(phase)];
+  (waits.tail ? waits.tail->next_ : waits.head) = &waiter;
+  waits.tail = &waiter;
 }
 
 void TaskRuntime::RunPhase(Async::Phase phase) {
-  const auto index = static_cast<size_t>(phase);
-  auto& waits = waits_[index];
-  if (waits.empty()) return;
-  // waits takes the spare vector and collects the polls added while the phase runs.
-  std::vector<Wait> due = std::move(spareWaits_[index]);
-  due.clear();
-  due.swap(waits);
-  size_t kept = 0;
-  for (size_t i = 0; i < due.size(); ++i) {
-    bool done = true;
-    Contain(nullptr, [&] { done = due[i].poll(); });
-    if (done) continue;
-    if (kept != i) due[kept] = std::move(due[i]);
-    ++kept;
+  WaitList& waits = waits_[static_cast<size_t>(phase)];
+  if (!waits.head) return;
+  const int32_t frame = world_->clocks().frameCount();
+  // Waits added while the phase runs are linked behind this one and wait for its next occurrence.
+  PhaseWaiter* const last = waits.tail;
+  PhaseWaiter* kept = nullptr;  // the last waiter left in the list
+  PhaseWaiter* waiter = waits.head;
+  while (true) {
+    bool done = false;
+    if (frame >= waiter->dueFrame_) Contain(nullptr, [&] { done = waiter->Run(); });
+    const bool wasLast = waiter == last;
+    PhaseWaiter* next = waiter->next_;  // read after the run, which may have linked waits behind it
+    if (done) {
+      (kept ? kept->next_ : waits.head) = next;
+      if (waits.tail == waiter) waits.tail = kept;
+      waiter->next_ = nullptr;
+      std::shared_ptr<void> ended = std::move(waiter->block_);  // the waiter may go with it
+    } else {
+      kept = waiter;
+    }
+    if (wasLast) return;
+    waiter = next;
   }
-  due.erase(due.begin() + static_cast<std::ptrdiff_t>(kept), due.end());
-  // Added while the phase ran: after the waits that were already there.
-  due.insert(due.end(), std::make_move_iterator(waits.begin()), std::make_move_iterator(waits.end()));
-  waits.swap(due);
-  due.clear();
-  spareWaits_[index] = std::move(due);
 }
 
 void TaskRuntime::SetUnobservedHandler(std::function<void(const Support::ExceptionRef&)> handler) {

@@ -9,6 +9,7 @@
 
 #include "engine/async/FrameNode.hpp"
 #include "engine/async/Phase.hpp"
+#include "engine/async/PhaseWaiter.hpp"
 #include "support/ExceptionRef.hpp"
 
 namespace Engine {
@@ -52,9 +53,9 @@ class TaskRuntime {
   // The poll runs at each occurrence of the phase, starting with the next one, until it returns true.
   // Polls added while the phase runs wait for its next occurrence.
   void Schedule(Async::Phase phase, std::function<bool()> poll);
-  // The same, keeping owner alive while the poll is scheduled (a poll that holds a plain pointer into
-  // owner allocates nothing).
-  void Schedule(Async::Phase phase, std::function<bool()> poll, std::shared_ptr<void> owner);
+  // The same for a waiter, whose block the runtime keeps alive while it is listed. Every wait of a
+  // phase, of either kind, is asked in the order scheduled.
+  void Schedule(Async::Phase phase, PhaseWaiter& waiter, std::shared_ptr<void> block);
 
   // An empty handler restores the default, which writes the exception to the console.
   void SetUnobservedHandler(std::function<void(const Support::ExceptionRef&)> handler);
@@ -75,13 +76,12 @@ class TaskRuntime {
   std::shared_ptr<RuntimeLink> link_;
   World* world_;
   std::vector<int32_t> framePointIds_;
-  struct Wait {
-    std::function<bool()> poll;
-    std::shared_ptr<void> owner;
+  // The waits of one phase, linked through their own blocks, first scheduled first.
+  struct WaitList {
+    PhaseWaiter* head = nullptr;
+    PhaseWaiter* tail = nullptr;
   };
-  std::array<std::vector<Wait>, Async::kPhaseCount> waits_;
-  // One emptied vector per phase, so that running a phase allocates nothing once warm.
-  std::array<std::vector<Wait>, Async::kPhaseCount> spareWaits_;
+  std::array<WaitList, Async::kPhaseCount> waits_;
   FrameNode frames_;  // the list's sentinel
   std::function<void(const Support::ExceptionRef&)> unobservedHandler_;
   std::shared_ptr<ThreadPool> pool_;  // the World's; an own one in a context without a World

@@ -19,7 +19,11 @@ void Run(const std::coroutine_handle<>& awaiter, const std::function<void()>& ca
 
 }  // namespace
 
-TaskStateBase::TaskStateBase() : link_(TaskRuntime::Current().link()) { SUPPORT_ASSERT_MAIN_THREAD(); }
+TaskStateBase::TaskStateBase() : TaskStateBase(TaskRuntime::Current().link()) {}
+
+TaskStateBase::TaskStateBase(std::shared_ptr<RuntimeLink> link) : link_(std::move(link)) {
+  SUPPORT_ASSERT_MAIN_THREAD();
+}
 
 TaskStateBase::~TaskStateBase() {
   if (status_ != TaskStatus::Faulted || observed_) return;

@@ -18,7 +18,10 @@ struct RuntimeLink;
 // goes to the unobserved-exception handler when the task is forgotten or its last reference goes.
 class TaskStateBase {
  public:
+  // Of the current engine context's task runtime.
   TaskStateBase();
+  // Of the runtime whose link is given, which a caller holding the runtime hands over.
+  explicit TaskStateBase(std::shared_ptr<RuntimeLink> link);
   TaskStateBase(const TaskStateBase&) = delete;
   TaskStateBase& operator=(const TaskStateBase&) = delete;
   virtual ~TaskStateBase();
@@ -69,6 +72,7 @@ class TaskStateBase {
 template <class T>
 class TaskState final : public TaskStateBase {
  public:
+  using TaskStateBase::TaskStateBase;
   void StoreValue(T value) { value_.emplace(std::move(value)); }
   bool TrySucceed(T value) {
     if (completed()) return false;
@@ -93,6 +97,7 @@ class TaskState final : public TaskStateBase {
 template <>
 class TaskState<void> final : public TaskStateBase {
  public:
+  using TaskStateBase::TaskStateBase;
   bool TrySucceed() { return TryComplete(TaskStatus::Succeeded); }
   void Get() { ThrowIfNotSucceeded(); }
   static void Take(TaskState& state, bool) { state.Get(); }

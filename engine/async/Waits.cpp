@@ -2,40 +2,43 @@
 
 #include <cmath>
 #include <memory>
-#include <memory_resource>
 #include <utility>
 
 #include "engine/async/TaskRuntime.hpp"
 #include "engine/core/Clocks.hpp"
 #include "engine/core/Errors.hpp"
 #include "support/ExceptionRef.hpp"
+#include "support/SmallBlocks.hpp"
 
 namespace Engine::Async {
 namespace {
 
-// Wait blocks come from a pool: a frame's waits reuse the blocks of the last one instead of the heap.
-// Under the address sanitizer every block is its own allocation, so that a use after free is seen.
-std::pmr::memory_resource* WaitMemory() {
+using detail::PhaseWaiter;
+using detail::TaskRuntime;
+
+// Wait blocks come from the small-block pool, per thread and without locks: a frame's waits reuse the
+// blocks of the last one instead of the heap. Under the address sanitizer every block is its own
+// allocation, so that a use after free is seen.
 #if defined(__SANITIZE_ADDRESS__)
-  return std::pmr::new_delete_resource();
+template <class T>
+using WaitAllocator = std::allocator<T>;
 #else
-  // Never destroyed: a task state may be released after static destruction has begun.
-  static auto* pool = new std::pmr::synchronized_pool_resource();
-  return pool;
+template <class T>
+using WaitAllocator = Support::SmallBlockAllocator<T>;
 #endif
-}
 
 // A pending task completed by a poll of the phase once the test holds. A requested cancellation ends
 // the wait at its check; a throwing test faults it. The task state, the token and the test share one
-// block, which the schedule keeps alive while the poll is due.
+// block, which the runtime keeps alive while the wait is listed.
 template <class Test>
-class PhaseWaitJob {
+class PhaseWaitJob final : public PhaseWaiter {
  public:
-  PhaseWaitJob(CancellationToken token, Test test) : token_(std::move(token)), test_(std::move(test)) {}
+  PhaseWaitJob(const TaskRuntime& runtime, CancellationToken token, Test test)
+      : state(runtime.link()), token_(std::move(token)), test_(std::move(test)) {}
 
   detail::TaskState<void> state;
 
-  bool Poll() {
+  bool Run() override {
     if (token_.IsCancellationRequested()) {
       state.TryComplete(TaskStatus::Canceled);
       return true;
@@ -55,16 +58,33 @@ class PhaseWaitJob {
   Test test_;
 };
 
+// A pending task completed at the first occurrence of the phase once the frame count reaches the due
+// frame: the runtime compares the count itself, so the wait asks no test.
+class FrameWaitJob final : public PhaseWaiter {
+ public:
+  FrameWaitJob(const TaskRuntime& runtime, int32_t dueFrame) : PhaseWaiter(dueFrame), state(runtime.link()) {}
+
+  detail::TaskState<void> state;
+
+  bool Run() override {
+    state.TrySucceed();
+    return true;
+  }
+};
+
+// Lists a new job of the phase and gives its task.
+template <class Job, class... Args>
+Task<void> StartWait(TaskRuntime& runtime, Phase phase, Args&&... args) {
+  auto job = std::allocate_shared<Job>(WaitAllocator<Job>(), runtime, std::forward<Args>(args)...);
+  Job& listed = *job;
+  std::shared_ptr<detail::TaskState<void>> state(job, &job->state);
+  runtime.Schedule(phase, listed, std::move(job));
+  return detail::TaskAccess::Make(std::move(state));
+}
+
 template <class Test>
 Task<void> PhaseWait(Phase phase, CancellationToken token, Test test) {
-  using Job = PhaseWaitJob<Test>;
-  auto job = std::allocate_shared<Job>(std::pmr::polymorphic_allocator<Job>(WaitMemory()), std::move(token),
-                                       std::move(test));
-  Job* poller = job.get();
-  std::shared_ptr<detail::TaskState<void>> state(job, &job->state);
-  // The poll holds a plain pointer, which the function stores without allocating.
-  detail::TaskRuntime::Current().Schedule(phase, [poller] { return poller->Poll(); }, std::move(job));
-  return detail::TaskAccess::Make(std::move(state));
+  return StartWait<PhaseWaitJob<Test>>(TaskRuntime::Current(), phase, std::move(token), std::move(test));
 }
 
 int64_t Now(const Clocks& clocks, Clock clock) {
@@ -84,9 +104,8 @@ Task<void> NextFrame(Phase phase) { return DelayFrames(1, phase); }
 
 Task<void> DelayFrames(int32_t frames, Phase phase) {
   if (frames < 0) throw OutOfRangeError("frames", "The frame count must not be negative.");
-  const Clocks& clocks = detail::TaskRuntime::Current().clocks();
-  int32_t due = clocks.frameCount() + frames;
-  return PhaseWait(phase, {}, [&clocks, due] { return clocks.frameCount() >= due; });
+  TaskRuntime& runtime = TaskRuntime::Current();
+  return StartWait<FrameWaitJob>(runtime, phase, runtime.clocks().frameCount() + frames);
 }
 
 Task<void> Delay(float seconds, Clock clock, Phase phase, CancellationToken token) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/context/PerEngine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
@@ -15,6 +16,8 @@ namespace Engine {
 namespace {
 
 using Cameras = EnabledComponents<Camera>;
+
+PerEngine<Camera::DrawFunction> drawFunction;
 
 // After the layout, each enabled camera with a target texture renders into it, in allCameras order.
 void RenderTargets() {
@@ -132,9 +135,15 @@ Ray Camera::ViewportPointToRay(Vector3 viewport) const {
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
+void Camera::SetDrawFunction(DrawFunction draw) { drawFunction.Get() = std::move(draw); }
+
 void Camera::Render() {
   ++renderCount_;
   RenderTexture* target = targetTexture_.get();
+  if (const DrawFunction& draw = drawFunction.Get(); draw && target) {
+    draw(*this);
+    return;
+  }
   if (!target || (clearFlags_ != CameraClearFlags::Skybox && clearFlags_ != CameraClearFlags::SolidColor)) return;
   if (!target->IsCreated()) target->Create();
   Rect pixels = pixelRect();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -85,9 +86,12 @@ class Camera : public Behaviour {
   Ray ViewportPointToRay(Vector3 viewport) const;
   Ray ScreenPointToRay(Vector3 screen) const;
 
-  // Fills the target texture with the background colour (for clear flags Skybox and SolidColor);
-  // drawing itself is left to a renderer.
+  // Draws the view into the target texture, through the draw function of the current World; without
+  // one it only fills the target with the background colour (for clear flags Skybox and SolidColor).
   void Render();
+  // What Render draws with in the current World (the drawing module installs it); empty: none.
+  using DrawFunction = std::function<void(Camera& camera)>;
+  static void SetDrawFunction(DrawFunction draw);
   // How many times Render ran.
   int32_t renderCount() const { return renderCount_; }
 

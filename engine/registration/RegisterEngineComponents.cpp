@@ -4,6 +4,7 @@
 #include "engine/audio/RegisterAudio.hpp"
 #include "engine/cameras/CameraModule.hpp"
 #include "engine/core/World.hpp"
+#include "engine/drawing/DrawingModule.hpp"
 #include "engine/physics2d/Physics2DModule.hpp"
 #include "engine/physics3d/Physics3DModule.hpp"
 #include "engine/ports/DebugPanelSteps.hpp"
@@ -21,6 +22,7 @@ void RegisterEngineComponents(World& world) {
   RegisterUiComponents(world.registry());
   RegisterUiScriptSteps();
   Ports::RegisterDebugPanelSteps();
+  RegisterDrawingModule(world);
 }
 
 }  // namespace Engine

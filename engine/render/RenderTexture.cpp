@@ -61,6 +61,11 @@ void RenderTexture::FillRect(int32_t x, int32_t y, int32_t width, int32_t height
       pixels_[static_cast<size_t>(row) * static_cast<size_t>(createdWidth_) + static_cast<size_t>(column)] = color;
 }
 
+std::span<Color32> RenderTexture::pixelBuffer() {
+  if (!created_) Create();
+  return pixels_;
+}
+
 Color32 RenderTexture::GetPixel32(int32_t x, int32_t y) const {
   if (!created_ || x < 0 || y < 0 || x >= createdWidth_ || createdWidth_ == 0) return {};
   size_t index = static_cast<size_t>(y) * static_cast<size_t>(createdWidth_) + static_cast<size_t>(x);

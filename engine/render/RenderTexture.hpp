@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,8 @@ class RenderTexture final : public Texture {
   // A pixel of the buffer, (0, 0) bottom left; clear when it is outside or the buffer does not exist.
   Color32 GetPixel32(int32_t x, int32_t y) const;
   const std::vector<Color32>& pixels() const { return pixels_; }
+  // The buffer to draw into, row by row from the bottom left (created first when needed).
+  std::span<Color32> pixelBuffer();
 
   const Support::Type& GetType() const override;
 

@@ -40,6 +40,8 @@ class Renderer : public Behaviour {
   void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock_; }
   void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
   bool HasPropertyBlock() const { return !propertyBlock_.isEmpty(); }
+  // The block itself, without a copy (what a renderer draws with).
+  const MaterialPropertyBlock& propertyBlock() const { return propertyBlock_; }
 
   // The world-space box around what is drawn; a point at the object's position when nothing is.
   virtual Bounds bounds() const;

@@ -13,6 +13,8 @@
 #include "engine/core/Time.hpp"
 #include "engine/core/WallClock.hpp"
 #include "engine/core/World.hpp"
+#include "engine/drawing/Drawing.hpp"
+#include "engine/frontend/Window.hpp"
 #include "engine/http/CurlTransport.hpp"
 #include "engine/http/OfflineHttp.hpp"
 #include "engine/input/InputScript.hpp"
@@ -100,9 +102,29 @@ float FrameDt(const RunnerOptions& options, Clock::duration sinceLast) {
   return Seconds(sinceLast);
 }
 
-int Loop(World& world, const RunnerOptions& options, std::shared_ptr<AsyncOperation> boot) {
+// The window's events before a frame: a close asks for a quit, a new size becomes the screen's.
+void PollWindow(World& world, Window& window) {
+  window.Poll();
+  if (window.closeRequested()) world.RequestQuit();
+  if (window.width() != world.screenWidth() || window.height() != world.screenHeight())
+    world.SetScreenSize(window.width(), window.height());
+}
+
+// With --shots, the shot "end" at the end of the last frame, before the quit tears the scenes down.
+void ShootAtTheEnd(World& world, const RunnerOptions& options) {
+  if (options.shots.empty()) return;
+  Drawing::SetShotFolder(options.shots);
+  world.AddFramePoint(FramePoint::PostLateUpdate, [&world, shot = false]() mutable {
+    if (!world.application().quitRequested || shot) return;
+    shot = true;
+    Drawing::WriteShot("end");
+  });
+}
+
+int Loop(World& world, const RunnerOptions& options, std::shared_ptr<AsyncOperation> boot, Window* window) {
   Clock::time_point last = Clock::now();
   for (int32_t frame = 1; !world.hasQuit(); ++frame) {
+    if (window) PollWindow(world, *window);
     if (interrupted || (options.frames && frame >= *options.frames)) world.RequestQuit();
     Clock::time_point begin = Clock::now();
     if (world.application().paused) {
@@ -120,6 +142,7 @@ int Loop(World& world, const RunnerOptions& options, std::shared_ptr<AsyncOperat
     float dt = FrameDt(options, begin - last);
     last = begin;
     world.Step(dt);
+    if (window && !world.hasQuit()) window->Present(Drawing::CaptureScreen());
     if (boot && boot->isDone()) {
       if (!boot->error().empty()) return Fail("The first scene did not load: " + boot->error());
       boot.reset();
@@ -143,6 +166,12 @@ int RunWorld(const RunnerOptions& options) {
   Console::Log("Content from " + *content + ", data in " + *data, "RunWorld");
 
   WorldConfig config;
+  std::shared_ptr<Window> window;
+  if (options.window) {
+    RunnerOptions::ScreenSize size = options.screen.value_or(RunnerOptions::ScreenSize{1280, 720});
+    if (!(window = Window::Open(size.width, size.height, error))) return Fail(error);
+    config.input = window;
+  }
   config.seed = Seed(options);
   config.persistentDataPath = *data;
   config.temporaryCachePath = *cache;
@@ -165,6 +194,7 @@ int RunWorld(const RunnerOptions& options) {
   RegisterEngineComponents(*world);
   AudioLog::current().set_capacity(kLiveAudioLogEntries);
   InputSystem::Current();
+  ShootAtTheEnd(*world, options);
   std::unique_ptr<Trace> trace;
   if (!options.trace.empty() && !(trace = Trace::Open(options.trace, *world))) return 1;
   try {
@@ -177,11 +207,14 @@ int RunWorld(const RunnerOptions& options) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
       }
-      InputSystem::Current().SetSource(script);
+      if (window)
+        window->SetScript(script);
+      else
+        InputSystem::Current().SetSource(script);
     }
     std::shared_ptr<AsyncOperation> boot = Boot(*world, *content, error);
     if (!boot) return Fail(error);
-    int exitCode = Loop(*world, options, std::move(boot));
+    int exitCode = Loop(*world, options, std::move(boot), window.get());
     if (exitCode == 0 && script && !script->failure().empty()) {
       std::fprintf(stderr, "%s\n", script->failure().c_str());
       return 1;

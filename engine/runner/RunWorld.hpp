@@ -20,6 +20,9 @@ namespace Engine {
 // throwing setup, an unwritable trace, or a script step that failed or timed out ("input FILE:LINE:
 // reason" on standard error); 2 when the input file is bad, with "input FILE:LINE: reason" on
 // standard error before any frame. The other reasons are on the console.
+// With --shots, the shot "end" is taken at the end of the last frame (before the quit's teardown);
+// with --window, the Window opens before the World (a window that cannot open fails the run), gives
+// its input (then the script's) and shows CaptureScreen after every frame.
 int RunWorld(const RunnerOptions& options);
 
 // The program's main: parses the arguments (2 and a usage line on standard error when they are bad)

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kValueOptions[] = {"--frames", "--fixed-dt",     "--seed",    "--content",
                                               "--data",   "--trace",        "--input",   "--screen",
-                                              "--clock",  "--pool-threads", "--language"};
+                                              "--clock",  "--pool-threads", "--language", "--shots"};
 
 constexpr int32_t kMaxScreenSide = 16384;
 constexpr int32_t kMaxPoolThreads = 64;
@@ -29,6 +29,7 @@ std::string* TextOption(std::string_view name, RunnerOptions& options) {
   if (name == "--data") return &options.data;
   if (name == "--trace") return &options.trace;
   if (name == "--input") return &options.input;
+  if (name == "--shots") return &options.shots;
   return nullptr;
 }
 
@@ -92,6 +93,10 @@ bool RunnerOptions::Parse(int argc, const char* const* argv, RunnerOptions& opti
       options.offline = true;
       continue;
     }
+    if (name == "--window") {
+      options.window = true;
+      continue;
+    }
     if (name == "--help" || name == "-h") {
       options.help = true;
       continue;
@@ -118,7 +123,8 @@ std::string RunnerOptions::Usage(std::string_view program) {
   usage += program.empty() ? "playhouse" : program;
   usage +=
       " [--frames N] [--fixed-dt SECONDS] [--seed N] [--content DIR] [--data DIR] [--trace FILE]"
-      " [--input FILE] [--screen WxH] [--clock ISO-8601] [--pool-threads N] [--language NAME] [--offline] [--help]\n"
+      " [--input FILE] [--screen WxH] [--clock ISO-8601] [--pool-threads N] [--language NAME]"
+      " [--shots DIR] [--window] [--offline] [--help]\n"
       "  --frames N          quit cleanly at the end of frame N\n"
       "  --fixed-dt SECONDS  advance every frame by SECONDS (above 0, at most 1) instead of the real time\n"
       "  --seed N            seed the random generator with N instead of the start time\n"
@@ -132,6 +138,9 @@ std::string RunnerOptions::Usage(std::string_view program) {
       "                      unless --fixed-dt is given; without --seed the moment seeds the generator\n"
       "  --pool-threads N    the number of worker threads (1 to 64) instead of half the machine's, within 2 to 4\n"
       "  --language NAME     the device's language by name (English, German, ...) instead of English\n"
+      "  --shots DIR         write session shots as numbered PNG files into DIR, one at the end of the run\n"
+      "  --window            show the screen in a desktop window: the left mouse button is finger 0,\n"
+      "                      Escape is back, closing the window quits\n"
       "  --offline           the internet is unreachable; every HTTP request fails at the next frame\n"
       "  --help, -h          print this and exit\n";
   return usage;

@@ -33,6 +33,10 @@ struct RunnerOptions {
   std::optional<IsoMoment> clock;
   std::optional<int32_t> poolThreads;        // --pool-threads N: the World's worker threads (1 to 64)
   std::optional<SystemLanguage> language;    // --language NAME: the device's language (English when unset)
+  // --shots DIR: session shots (Drawing::WriteShot) go into DIR, and one named "end" is taken at the
+  // end of the last frame.
+  std::string shots;
+  bool window = false;            // --window: a desktop window shows the screen and takes mouse and keys
   bool help = false;              // --help or -h: print the usage and run nothing
   // Frames are paced in real time to targetFrameRate; tests switch this off.
   bool paced = true;
@@ -44,7 +48,7 @@ struct RunnerOptions {
 
   // Reads "--frames N", "--fixed-dt S", "--seed N", "--content DIR", "--data DIR", "--trace FILE",
   // "--input FILE", "--screen WxH", "--clock ISO-8601", "--pool-threads N", "--language NAME",
-  // "--offline" and "--help" (argv[0] is the program). A value may not start with "--": that is the
+  // "--shots DIR", "--window", "--offline" and "--help" (argv[0] is the program). A value may not start with "--": that is the
   // next option, so the value is missing. On a bad argument returns false with the reason in `error`.
   static bool Parse(int argc, const char* const* argv, RunnerOptions& options, std::string& error);
   // "usage: PROGRAM [--frames N] ..." and a line per option.

@@ -15,6 +15,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/core/WallClock.hpp"
 #include "engine/core/World.hpp"
+#include "engine/files/Files.hpp"
 #include "engine/random/Random.hpp"
 #include "engine/threads/ThreadPool.hpp"
 #include "engine/ports/LocalAnalytics.hpp"
@@ -342,6 +343,33 @@ TEST_F(RunWorldTest, PlaysTheStepsOfAnInputFile) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(RunWorld(options), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "0001 > wait-active Probe\n0001 > hello\n");
+}
+
+TEST_F(RunWorldTest, ShotsEndTheRunWithAPictureOfTheScreenThatRepeatsWithAnyPoolSize) {
+  temp_.Write("content/Scenes/Boot.scene.json", OneObjectScene("Eye", {"Probe", "Camera"}));
+  auto shoot = [&](const std::string& folder, int32_t poolThreads) {
+    RunnerOptions options = Run(5);
+    options.shots = temp_ / folder;
+    options.screen = RunnerOptions::ScreenSize{64, 48};
+    options.poolThreads = poolThreads;
+    options.setup = [](World& world) { world.registry().Register<Probe>("Probe"); };
+    EXPECT_EQ(RunWorld(options), 0);
+    std::optional<std::vector<uint8_t>> png = Files::ReadAllBytes(temp_ / (folder + "/0001-end.png"));
+    EXPECT_TRUE(png) << "no end shot in " << folder;
+    return png.value_or(std::vector<uint8_t>{});
+  };
+  std::vector<uint8_t> first = shoot("shots", 1);
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(shoot("again", 1), first) << "a second run in the same process";
+  EXPECT_EQ(shoot("pooled", 4), first) << "a run with four pool threads";
+}
+
+TEST_F(RunWorldTest, TheWindowRunsWithoutADisplayUnderTheDummyDriver) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  RunnerOptions options = Run(10);
+  options.window = true;
+  EXPECT_EQ(RunWorld(options), 0);
+  EXPECT_EQ(Events().size(), 1u);
 }
 
 }  // namespace

@@ -30,6 +30,13 @@ TEST(RunnerOptions, ParsesTheCommandLine) {
   EXPECT_EQ(offline.frames, 2);
   EXPECT_FALSE(options.offline);
 
+  RunnerOptions shown;
+  const char* withWindow[] = {"playhouse", "--window", "--shots", "out/shots"};
+  ASSERT_TRUE(RunnerOptions::Parse(4, withWindow, shown, error)) << error;
+  EXPECT_TRUE(shown.window);
+  EXPECT_EQ(shown.shots, "out/shots");
+  EXPECT_FALSE(options.window);
+
   RunnerOptions none;
   const char* bare[] = {"playhouse"};
   ASSERT_TRUE(RunnerOptions::Parse(1, bare, none, error));
@@ -45,7 +52,8 @@ TEST(RunnerOptions, ParsesTheCommandLine) {
       {{"p", "--frames", "0"}, "bad value"},
       {{"p", "--frames", "x"}, "bad value"},
       {{"p", "--fixed-dt", "-1"}, "bad value"},
-      {{"p", "--window"}, "unknown option"},
+      {{"p", "--fullscreen"}, "unknown option"},
+      {{"p", "--shots"}, "--shots needs a value"},
       {{"p", "--content"}, "--content needs a value"},
       {{"p", "--trace", ""}, "bad value for --trace"},
       {{"p", "--data", ""}, "bad value for --data"},
@@ -135,8 +143,8 @@ TEST(RunnerOptions, HelpIsAnOptionAndBadCommandLinesStopWithTheUsage) {
 
   testing::internal::CaptureStderr();
   RunnerOptions wrong;
-  EXPECT_EQ(2, RunnerOptions::ReadCommandLine(2, std::vector<const char*>{"playhouse", "--window"}.data(), wrong));
-  EXPECT_EQ(0u, testing::internal::GetCapturedStderr().find("unknown option --window\nusage: playhouse "));
+  EXPECT_EQ(2, RunnerOptions::ReadCommandLine(2, std::vector<const char*>{"playhouse", "--fullscreen"}.data(), wrong));
+  EXPECT_EQ(0u, testing::internal::GetCapturedStderr().find("unknown option --fullscreen\nusage: playhouse "));
 
   RunnerOptions fine;
   EXPECT_EQ(std::nullopt, RunnerOptions::ReadCommandLine(3, std::vector<const char*>{"p", "--seed", "-7"}.data(), fine));

@@ -1,92 +1,18 @@
 #include "External/Services/Utils/Runtime/FunTween/Eases.hpp"
 
 #include <algorithm>
-#include <cmath>
+#include <iterator>
 #include <vector>
+
+#include "External/Services/Utils/Runtime/FunTween/BuiltinEases.hpp"
 
 namespace Fablet::engine::Tween::fun_tween {
 namespace {
 
-constexpr float PI = 3.1415927f;
-constexpr float ELASTIC = 20.420353f;  // 13·(π/2)
-
-float Pow2(float x) { return std::exp2(x); }
-
-float Linear(const void*, float p) { return p; }
-float QuadIn(const void*, float p) { return p * p; }
-float QuadOut(const void*, float p) { return (2 - p) * p; }
-float QuadInOut(const void*, float p) { return p < 0.5f ? 2 * p * p : (4 - 2 * p) * p - 1; }
-float CubicIn(const void*, float p) { return p * p * p; }
-float CubicOut(const void*, float p) {
-  const float f = p - 1;
-  return f * f * f + 1;
-}
-float CubicInOut(const void*, float p) {
-  if (p < 0.5f) return 4 * p * p * p;
-  const float f = 2 * p - 2;
-  return 0.5f * f * f * f + 1;
-}
-float QuartIn(const void*, float p) { return p * p * p * p; }
-float QuartOut(const void*, float p) {
-  const float f = p - 1;
-  return 1 - f * f * f * f;
-}
-float QuartInOut(const void*, float p) {
-  if (p < 0.5f) return 8 * p * p * p * p;
-  const float f = p - 1;
-  return 1 - 8 * f * f * f * f;
-}
-float QuintIn(const void*, float p) { return p * p * p * p * p; }
-float QuintOut(const void*, float p) {
-  const float f = p - 1;
-  return f * f * f * f * f + 1;
-}
-float QuintInOut(const void*, float p) {
-  if (p < 0.5f) return 16 * p * p * p * p * p;
-  const float f = p - 1;
-  return 16 * f * f * f * f * f + 1;
-}
-float SineIn(const void*, float p) { return std::sin((p - 1) * Eases::HALF_PI) + 1; }
-float SineOut(const void*, float p) { return std::sin(p * Eases::HALF_PI); }
-float SineInOut(const void*, float p) { return 0.5f * (1 - std::cos(p * PI)); }
-float CircularIn(const void*, float p) { return 1 - std::sqrt(1 - p * p); }
-float CircularOut(const void*, float p) { return std::sqrt((2 - p) * p); }
-float CircularInOut(const void*, float p) {
-  if (p < 0.5f) return 0.5f * (1 - std::sqrt(1 - 4 * (p * p)));
-  return 0.5f * (std::sqrt(-((2 * p) - 3) * ((2 * p) - 1)) + 1);
-}
-float ExpoIn(const void*, float p) { return p == 0 ? 0 : Pow2(10 * (p - 1)); }
-float ExpoOut(const void*, float p) { return p == 1 ? 1 : 1 - Pow2(-10 * p); }
-float ExpoInOut(const void*, float p) {
-  if (p == 0 || p == 1) return p;
-  if (p < 0.5f) return 0.5f * Pow2(20 * p - 10);
-  return 1 - 0.5f * Pow2(10 - 20 * p);
-}
-float ElasticIn(const void*, float p) { return std::sin(ELASTIC * p) * Pow2(10 * (p - 1)); }
-float ElasticOut(const void*, float p) { return std::sin(-ELASTIC * (p + 1)) * Pow2(-10 * p) + 1; }
-float ElasticInOut(const void*, float p) {
-  if (p < 0.5f) return 0.5f * std::sin(ELASTIC * (2 * p)) * Pow2(10 * ((2 * p) - 1));
-  const float q = 2 * p - 1;
-  return 0.5f * (std::sin(-ELASTIC * (q + 1)) * Pow2(-10 * q) + 2);
-}
-float BackCurve(float f) { return f * f * f - f * std::sin(f * PI); }
-float BackIn(const void*, float p) { return BackCurve(p); }
-float BackOut(const void*, float p) { return 1 - BackCurve(1 - p); }
-float BackInOut(const void*, float p) {
-  if (p < 0.5f) return 0.5f * BackCurve(2 * p);
-  const float f = 1 - (2 * p - 1);
-  return 0.5f * (1 - BackCurve(f)) + 0.5f;
-}
-float BounceOut(const void*, float p) {
-  if (p < 4 / 11.0f) return (121 * p * p) / 16.0f;
-  if (p < 8 / 11.0f) return (363 / 40.0f * p * p) - (99 / 10.0f * p) + 17 / 5.0f;
-  if (p < 9 / 10.0f) return (4356 / 361.0f * p * p) - (35442 / 1805.0f * p) + 16061 / 1805.0f;
-  return (54 / 5.0f * p * p) - (513 / 25.0f * p) + 268 / 25.0f;
-}
-float BounceIn(const void*, float p) { return 1 - Eases::bounceOut(1 - p); }
-float BounceInOut(const void*, float p) {
-  if (p < 0.5f) return 0.5f * Eases::bounceIn(p * 2);
-  return 0.5f * Eases::bounceOut(p * 2 - 1) + 0.5f;
+// An ease's function: the formula of BuiltinEases, which takes no state.
+template <float (*Formula)(float)>
+float Standard(const void*, float p) {
+  return Formula(p);
 }
 
 // The segment tables of a punch ease, fixed when it is built.
@@ -105,43 +31,54 @@ float PunchAt(const void* state, float p) {
   }
   const float from = k == 0 ? 0 : punch.targets[k - 1];
   const float to = punch.targets[k];
-  const float u = std::clamp(QuadOut(nullptr, p / punch.lengths[k]), 0.0f, 1.0f);
+  const float u = std::clamp(BuiltinEases::QuadOut(p / punch.lengths[k]), 0.0f, 1.0f);
   return from + (to - from) * u;
 }
 
 }  // namespace
 
-constinit const Ease Eases::linear{&Linear};
-constinit const Ease Eases::quadIn{&QuadIn};
-constinit const Ease Eases::quadOut{&QuadOut};
-constinit const Ease Eases::quadInOut{&QuadInOut};
-constinit const Ease Eases::cubicIn{&CubicIn};
-constinit const Ease Eases::cubicOut{&CubicOut};
-constinit const Ease Eases::cubicInOut{&CubicInOut};
-constinit const Ease Eases::quartIn{&QuartIn};
-constinit const Ease Eases::quartOut{&QuartOut};
-constinit const Ease Eases::quartInOut{&QuartInOut};
-constinit const Ease Eases::quintIn{&QuintIn};
-constinit const Ease Eases::quintOut{&QuintOut};
-constinit const Ease Eases::quintInOut{&QuintInOut};
-constinit const Ease Eases::sineIn{&SineIn};
-constinit const Ease Eases::sineOut{&SineOut};
-constinit const Ease Eases::sineInOut{&SineInOut};
-constinit const Ease Eases::circularIn{&CircularIn};
-constinit const Ease Eases::circularOut{&CircularOut};
-constinit const Ease Eases::circularInOut{&CircularInOut};
-constinit const Ease Eases::expoIn{&ExpoIn};
-constinit const Ease Eases::expoOut{&ExpoOut};
-constinit const Ease Eases::expoInOut{&ExpoInOut};
-constinit const Ease Eases::elasticIn{&ElasticIn};
-constinit const Ease Eases::elasticOut{&ElasticOut};
-constinit const Ease Eases::elasticInOut{&ElasticInOut};
-constinit const Ease Eases::backIn{&BackIn};
-constinit const Ease Eases::backOut{&BackOut};
-constinit const Ease Eases::backInOut{&BackInOut};
-constinit const Ease Eases::bounceIn{&BounceIn};
-constinit const Ease Eases::bounceOut{&BounceOut};
-constinit const Ease Eases::bounceInOut{&BounceInOut};
+constinit const Ease Eases::linear{&Standard<&BuiltinEases::Linear>};
+constinit const Ease Eases::quadIn{&Standard<&BuiltinEases::QuadIn>};
+constinit const Ease Eases::quadOut{&Standard<&BuiltinEases::QuadOut>};
+constinit const Ease Eases::quadInOut{&Standard<&BuiltinEases::QuadInOut>};
+constinit const Ease Eases::cubicIn{&Standard<&BuiltinEases::CubicIn>};
+constinit const Ease Eases::cubicOut{&Standard<&BuiltinEases::CubicOut>};
+constinit const Ease Eases::cubicInOut{&Standard<&BuiltinEases::CubicInOut>};
+constinit const Ease Eases::quartIn{&Standard<&BuiltinEases::QuartIn>};
+constinit const Ease Eases::quartOut{&Standard<&BuiltinEases::QuartOut>};
+constinit const Ease Eases::quartInOut{&Standard<&BuiltinEases::QuartInOut>};
+constinit const Ease Eases::quintIn{&Standard<&BuiltinEases::QuintIn>};
+constinit const Ease Eases::quintOut{&Standard<&BuiltinEases::QuintOut>};
+constinit const Ease Eases::quintInOut{&Standard<&BuiltinEases::QuintInOut>};
+constinit const Ease Eases::sineIn{&Standard<&BuiltinEases::SineIn>};
+constinit const Ease Eases::sineOut{&Standard<&BuiltinEases::SineOut>};
+constinit const Ease Eases::sineInOut{&Standard<&BuiltinEases::SineInOut>};
+constinit const Ease Eases::circularIn{&Standard<&BuiltinEases::CircularIn>};
+constinit const Ease Eases::circularOut{&Standard<&BuiltinEases::CircularOut>};
+constinit const Ease Eases::circularInOut{&Standard<&BuiltinEases::CircularInOut>};
+constinit const Ease Eases::expoIn{&Standard<&BuiltinEases::ExpoIn>};
+constinit const Ease Eases::expoOut{&Standard<&BuiltinEases::ExpoOut>};
+constinit const Ease Eases::expoInOut{&Standard<&BuiltinEases::ExpoInOut>};
+constinit const Ease Eases::elasticIn{&Standard<&BuiltinEases::ElasticIn>};
+constinit const Ease Eases::elasticOut{&Standard<&BuiltinEases::ElasticOut>};
+constinit const Ease Eases::elasticInOut{&Standard<&BuiltinEases::ElasticInOut>};
+constinit const Ease Eases::backIn{&Standard<&BuiltinEases::BackIn>};
+constinit const Ease Eases::backOut{&Standard<&BuiltinEases::BackOut>};
+constinit const Ease Eases::backInOut{&Standard<&BuiltinEases::BackInOut>};
+constinit const Ease Eases::bounceIn{&Standard<&BuiltinEases::BounceIn>};
+constinit const Ease Eases::bounceOut{&Standard<&BuiltinEases::BounceOut>};
+constinit const Ease Eases::bounceInOut{&Standard<&BuiltinEases::BounceInOut>};
+
+EaseKind Eases::kindOf(const Ease& ease) {
+  static const Ease* const standard[] = {
+      &linear,       &quadIn,      &quadOut,       &quadInOut, &cubicIn,    &cubicOut,  &cubicInOut, &quartIn,
+      &quartOut,     &quartInOut,  &quintIn,       &quintOut,  &quintInOut, &sineIn,    &sineOut,    &sineInOut,
+      &circularIn,   &circularOut, &circularInOut, &expoIn,    &expoOut,    &expoInOut, &elasticIn,  &elasticOut,
+      &elasticInOut, &backIn,      &backOut,       &backInOut, &bounceIn,   &bounceOut, &bounceInOut};
+  for (size_t i = 0; i < std::size(standard); ++i)
+    if (*standard[i] == ease) return static_cast<EaseKind>(i);
+  return EaseKind::custom;
+}
 
 Ease Eases::punch(int32_t vibrato, float elasticity) {
   const float e = std::clamp(elasticity, 0.0f, 1.0f);

@@ -22,10 +22,12 @@ using Quillon::Services::Functional::Unit;
 
 namespace {
 
+// Every mutator is made from a plain function, which a runner's hot state calls as such (see Tweener).
+
 // A mutator of one property: the value, or the current value plus the value.
 template <class A, class T, auto Get, auto Set>
 Mutator<A, T> Property() {
-  return [](const A& value, const Handle<T>& target, bool isRelative) {
+  return +[](const A& value, const Handle<T>& target, bool isRelative) {
     T* live = target.get();
     if (!live) return;
     (live->*Set)(isRelative ? (live->*Get)() + value : value);
@@ -35,7 +37,7 @@ Mutator<A, T> Property() {
 // The same over a public field.
 template <class A, class T, auto Field>
 Mutator<A, T> FieldOf() {
-  return [](const A& value, const Handle<T>& target, bool isRelative) {
+  return +[](const A& value, const Handle<T>& target, bool isRelative) {
     T* live = target.get();
     if (!live) return;
     live->*Field = isRelative ? live->*Field + value : value;
@@ -57,7 +59,7 @@ const Mutator<Vector3, Engine::Transform> localEulerAngles =
              &Engine::Transform::set_localEulerAngles>();
 
 const Mutator<Engine::Quaternion, Engine::Transform> rotation =
-    [](const Engine::Quaternion& value, const Handle<Engine::Transform>& target, bool isRelative) {
+    +[](const Engine::Quaternion& value, const Handle<Engine::Transform>& target, bool isRelative) {
       Engine::Transform* live = target.get();
       if (!live) return;
       live->set_rotation(isRelative ? live->rotation() * value : value);
@@ -70,22 +72,22 @@ const Mutator<Engine::Vector2, Engine::RectTransform> anchoredPosition =
 const Mutator<Color, Engine::Graphic> graphicColor =
     Property<Color, Engine::Graphic, &Engine::Graphic::color, &Engine::Graphic::set_color>();
 
-const Mutator<float, Engine::Graphic> graphicColorAlpha = [](const float& value, const Handle<Engine::Graphic>& target,
-                                                             bool isRelative) {
-  Engine::Graphic* live = target.get();
-  if (!live) return;
-  Color color = live->color();
-  color.a = isRelative ? color.a + value : value;
-  live->set_color(color);
-};
+const Mutator<float, Engine::Graphic> graphicColorAlpha =
+    +[](const float& value, const Handle<Engine::Graphic>& target, bool isRelative) {
+      Engine::Graphic* live = target.get();
+      if (!live) return;
+      Color color = live->color();
+      color.a = isRelative ? color.a + value : value;
+      live->set_color(color);
+    };
 
 const Mutator<float, Engine::CanvasGroup> groupFadeAlpha = FieldOf<float, Engine::CanvasGroup, &Engine::CanvasGroup::alpha>();
 
-const TweenMutator<Color, Unit> globalFogColor = [](const Color& value, const Unit&, bool isRelative) {
+const TweenMutator<Color, Unit> globalFogColor = +[](const Color& value, const Unit&, bool isRelative) {
   Engine::RenderSettings::set_fogColor(isRelative ? Engine::RenderSettings::fogColor() + value : value);
 };
 
-const TweenMutator<float, Unit> globalFogDensity = [](const float& value, const Unit&, bool isRelative) {
+const TweenMutator<float, Unit> globalFogDensity = +[](const float& value, const Unit&, bool isRelative) {
   Engine::RenderSettings::set_fogDensity(isRelative ? Engine::RenderSettings::fogDensity() + value : value);
 };
 
@@ -94,14 +96,14 @@ const Mutator<Color, Engine::Light> lightColor =
 const Mutator<float, Engine::Light> lightIntensity =
     Property<float, Engine::Light, &Engine::Light::intensity, &Engine::Light::set_intensity>();
 
-const Mutator<Color, Engine::Renderer> rendererTint = [](const Color& value, const Handle<Engine::Renderer>& target,
-                                                         bool isRelative) {
-  Engine::Renderer* live = target.get();
-  if (!live) return;
-  for (Engine::Material* material : live->materials()) {
-    if (material) material->set_color(isRelative ? material->color() + value : value);
-  }
-};
+const Mutator<Color, Engine::Renderer> rendererTint =
+    +[](const Color& value, const Handle<Engine::Renderer>& target, bool isRelative) {
+      Engine::Renderer* live = target.get();
+      if (!live) return;
+      for (Engine::Material* material : live->materials()) {
+        if (material) material->set_color(isRelative ? material->color() + value : value);
+      }
+    };
 
 const Mutator<Color, Engine::SpriteRenderer> spriteViewColor =
     Property<Color, Engine::SpriteRenderer, &Engine::SpriteRenderer::color, &Engine::SpriteRenderer::set_color>();

@@ -49,12 +49,15 @@ std::shared_ptr<TweenManager> TweenManager::New(std::shared_ptr<ITweenTimeline> 
 TweenManager::~TweenManager() = default;
 
 reactive::Subject2<Event>& TweenManager::onStartSubject() {
-  if (!_onStartSubject) _onStartSubject = std::make_shared<reactive::Subject2<Event>>();
+  if (!_onStartSubject) {
+    HotFieldChanged();  // a start event may now be due
+    _onStartSubject = reactive::MakeDeferringDestruction<reactive::Subject2<Event>>();
+  }
   return *_onStartSubject;
 }
 
 reactive::Subject2<Event>& TweenManager::onEndSubject() {
-  if (!_onEndSubject) _onEndSubject = std::make_shared<reactive::Subject2<Event>>();
+  if (!_onEndSubject) _onEndSubject = reactive::MakeDeferringDestruction<reactive::Subject2<Event>>();
   return *_onEndSubject;
 }
 
@@ -229,7 +232,7 @@ float TweenManager::FinishIteration(float duration, float start, float d) {
     stop();
     return 0;
   }
-  ++currentIteration;
+  currentIteration = currentIteration + 1;
   const float edge = forwards ? duration : 0;
   const float leftover = std::abs(d + start - edge);
   switch (looping.mode()) {

@@ -23,6 +23,7 @@
 #include "engine/core/Handle.hpp"
 #include "support/ExceptionRef.hpp"
 #include "support/IDisposable.hpp"
+#include "support/ToText.hpp"
 
 namespace Fablet::engine::Tween::fun_tween {
 
@@ -31,7 +32,7 @@ class TweenManagerRunner;
 // Plays one timeline: owns its direction, loop, time scale, play state and start and end events, and
 // turns frame time into timeline time. While playing it is registered with the runner, which advances
 // it in the phase its TweenTime names. Main thread only. Aligned to a cache line, which then holds all
-// that a runner pass reads of it.
+// that a runner pass reads of it when its timeline has no hot state (see TweenHotState).
 class alignas(64) TweenManager final : public virtual Support::IDisposable,
                                        public std::enable_shared_from_this<TweenManager> {
  public:
@@ -63,6 +64,28 @@ class alignas(64) TweenManager final : public virtual Support::IDisposable,
     std::string ToString() const;
   };
 
+  // A public field that a runner's hot state copies: it reads as a T, and a write first hands the
+  // timeline's time back from that state, so that the next step sees the change.
+  template <class T>
+  class Field {
+   public:
+    Field(TweenManager& owner, T value) : owner_(owner), value_(value) {}
+    Field(const Field&) = delete;
+    Field& operator=(const Field&) = delete;
+    operator T() const { return value_; }  // NOLINT(google-explicit-constructor): reads as a plain field
+    Field& operator=(T value) {
+      owner_.HotFieldChanged();
+      value_ = value;
+      return *this;
+    }
+    // The value's text.
+    std::string ToString() const { return Support::Text(value_); }
+
+   private:
+    TweenManager& owner_;
+    T value_;
+  };
+
   // Only New makes managers (public for std::make_shared).
   class Key {
     friend TweenManager;
@@ -80,10 +103,10 @@ class alignas(64) TweenManager final : public virtual Support::IDisposable,
 
   const std::shared_ptr<ITweenTimeline>& timeline() const { return timeline_; }
   TweenTime time() const { return time_; }
-  float timescale = 1;
-  bool forwards = true;
+  Field<float> timescale{*this, 1};
+  Field<bool> forwards{*this, true};
   Loop looping;
-  uint32_t currentIteration = 0;
+  Field<uint32_t> currentIteration{*this, 0};
   bool isPlaying() const { return isPlaying_; }
   // Text used in error logs.
   const std::string& context() const { return context_; }
@@ -149,6 +172,10 @@ class alignas(64) TweenManager final : public virtual Support::IDisposable,
   };
 
   void set_isPlaying(bool value);
+  // Ends the hot state of this manager's timeline, if any, before a change that may alter its move.
+  void HotFieldChanged() {
+    if (concreteTimeline_) concreteTimeline_->CheckIn();
+  }
   // updateWithScaledTime; timeline is concreteTimeline_, which the runner keeps at hand so as not to
   // wait for this object.
   void UpdateWithScaledTime(TweenTimeline* timeline, float delta) {

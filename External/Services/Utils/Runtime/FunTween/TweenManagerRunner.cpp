@@ -36,7 +36,10 @@ bool MayRun(const TweenManager& tm) {
 
 using Tweens = TweenManagerRunner::Tweens;
 
+using Status = TweenHotState::Status;
+
 Tweens::~Tweens() {
+  CheckInAll();
   for (auto* list : {&current_, &toAdd_, &toRemove_})
     for (auto& tm : *list) tm->runnerSlots_ = {};
 }
@@ -65,7 +68,11 @@ bool Tweens::In(const TweenManager& tm, List list) const {
 
 bool Tweens::contains(const TweenManager& tm) const { return In(tm, List::Current); }
 
-Tweens::Hot Tweens::HotOf(TweenManager& tm) {
+int32_t Tweens::liveCount() const {
+  return static_cast<int32_t>(std::count_if(hot_.begin(), hot_.end(), [](const TweenHotState& s) { return s.live(); }));
+}
+
+Tweens::Objects Tweens::ObjectsOf(TweenManager& tm) {
   TweenTimeline* timeline = tm.concreteTimeline_;
   const void* element = timeline && timeline->soleElement() ? static_cast<const void*>(timeline->soleElement()) : &tm;
   const bool boundless = tm.lifetime().keepRunning() == TweenManagerLifetime::unbounded().keepRunning() &&
@@ -73,16 +80,25 @@ Tweens::Hot Tweens::HotOf(TweenManager& tm) {
   return {&tm, timeline, boundless ? timeline : nullptr, element};
 }
 
-size_t Tweens::Index(const Hot& hot) const { return static_cast<size_t>(&hot - hot_.data()); }
+// The lines a step without a hot state reads of the manager, its timeline and a tweener (all aligned
+// to lines); a null timeline is prefetched too, which is harmless and spares a branch. Inlined: a call
+// of its own would count as free of effects and be dropped.
+[[gnu::always_inline]] inline void Tweens::Prefetch(const Objects& objects) {
+  __builtin_prefetch(objects.manager);
+  __builtin_prefetch(objects.timeline);
+  __builtin_prefetch(objects.element);
+  __builtin_prefetch(static_cast<const char*>(objects.element) + 64);
+}
 
-// The lines a pass reads of the manager, its timeline and a tweener (all aligned to lines); a null
-// timeline is prefetched too, which is harmless and spares a branch. Inlined: a call of its own would
-// count as free of effects and be dropped.
-[[gnu::always_inline]] inline void Tweens::Prefetch(const Hot& hot) {
-  __builtin_prefetch(hot.manager);
-  __builtin_prefetch(hot.timeline);
-  __builtin_prefetch(hot.element);
-  __builtin_prefetch(static_cast<const char*>(hot.element) + 64);
+size_t Tweens::Index(const TweenHotState& state) const { return static_cast<size_t>(&state - hot_.data()); }
+
+void Tweens::CheckIn(size_t i) {
+  // A live state is the one its timeline reads from.
+  if (hot_[i].live()) objects_[i].timeline->CheckIn();
+}
+
+void Tweens::CheckInAll() {
+  for (size_t i = 0; i < hot_.size(); ++i) CheckIn(i);
 }
 
 void Tweens::Insert(const std::shared_ptr<TweenManager>& tm, List list) {
@@ -91,7 +107,11 @@ void Tweens::Insert(const std::shared_ptr<TweenManager>& tm, List list) {
   auto& vector = Vector(list);
   Slot(*tm, list) = static_cast<int32_t>(vector.size());
   vector.push_back(tm);
-  if (list == List::Current) hot_.push_back(HotOf(*tm));
+  if (list != List::Current) return;
+  objects_.push_back(ObjectsOf(*tm));
+  // Growing moves the states, which their timelines point to.
+  if (hot_.size() == hot_.capacity()) CheckInAll();
+  hot_.emplace_back();
 }
 
 void Tweens::Erase(TweenManager& tm, List list) {
@@ -100,13 +120,22 @@ void Tweens::Erase(TweenManager& tm, List list) {
   int32_t& slot = Slot(tm, list);
   const auto index = static_cast<size_t>(slot);
   slot = -1;
+  const bool current = list == List::Current;
+  if (current) CheckIn(index);
   if (index + 1 != vector.size()) {
     vector[index] = std::move(vector.back());
     Slot(*vector[index], list) = static_cast<int32_t>(index);
-    if (list == List::Current) hot_[index] = hot_.back();
+    if (current) {
+      CheckIn(hot_.size() - 1);  // its state moves
+      objects_[index] = objects_.back();
+      hot_[index] = hot_.back();
+    }
   }
   vector.pop_back();
-  if (list == List::Current) hot_.pop_back();
+  if (current) {
+    objects_.pop_back();
+    hot_.pop_back();
+  }
 }
 
 void Tweens::add(const std::shared_ptr<TweenManager>& tm) {
@@ -140,41 +169,103 @@ void Tweens::remove(const std::shared_ptr<TweenManager>& tm) {
   }
 }
 
-[[gnu::always_inline]] inline void Tweens::Advance(const Hot& hot, float deltaTime) {
-  if (hot.freeTimeline) [[likely]]
-    Step(hot, hot.freeTimeline, deltaTime);
-  else if (MayRun(*hot.manager))
-    Step(hot, hot.timeline, deltaTime);
+// What a step through the manager's own path does when the move stays inside the effect (see
+// TweenTimeline::tryStepInside and TweenManager::UpdateWithScaledTime), the same floats included: the
+// time is set before the tweener's move, the direction after it, wherever the timeline keeps it then
+// (a mutator may have changed the timeline or the manager, which took the time back). The time it
+// moves from was checked when the state was taken, and every step since kept it inside.
+[[gnu::always_inline]] inline bool Tweens::StepHot(TweenHotState& state, float deltaTime) {
+  const float P = state.time, T = P + state.scale * deltaTime;
+  // NaN fails every comparison.
+  if (!(T > state.above && T < state.below)) return false;
+  const bool F = T > P;
+  // A step too small to change the time changes nothing.
+  if (!F && !(T < P)) [[unlikely]]
+    return true;
+  state.time = T;
+  try {
+    state.move(state, (T - state.startsAt) / state.duration);
+  } catch (...) {
+    Failed(Index(state));
+    return true;
+  }
+  if (state.live()) [[likely]]
+    state.lastForwards = F;
   else
-    Insert(current_[Index(hot)], List::ToRemove);
+    objects_[Index(state)].timeline->SetLastDirection(F);
+  return true;
 }
 
-// What update(deltaTime, false) does, without building its result for every manager.
-[[gnu::always_inline]] inline void Tweens::Step(const Hot& hot, TweenTimeline* timeline, float deltaTime) {
-  TweenManager& tm = *hot.manager;
-  try {
-    tm.UpdateWithScaledTime(timeline, tm.timescale * deltaTime);
-  } catch (...) {
-    Log::Error(Support::Format("Tween stopped, because it threw an exception. Context: {0}\n{1}", tm.context(),
-                               Support::ExceptionRef::Current().ToString()));
-    Insert(current_[Index(hot)], List::ToRemove);
+void Tweens::Advance(size_t i, float deltaTime) {
+  constexpr size_t ahead = 8;
+  if (i + ahead < hot_.size() && !hot_[i + ahead].live()) Prefetch(objects_[i + ahead]);
+  const Objects& objects = objects_[i];
+  if (!objects.freeTimeline && !MayRun(*objects.manager)) {
+    Insert(current_[i], List::ToRemove);
+    return;
   }
+  TweenHotState& state = hot_[i];
+  if (state.status == Status::Stale) Refresh(i);
+  if (state.live()) {
+    if (StepHot(state, deltaTime)) return;
+    objects.timeline->CheckIn();
+  }
+  Step(i, deltaTime);
+}
+
+void Tweens::Step(size_t i, float deltaTime) {
+  TweenManager& tm = *objects_[i].manager;
+  try {
+    tm.UpdateWithScaledTime(objects_[i].timeline, tm.timescale * deltaTime);
+  } catch (...) {
+    Failed(i);
+  }
+}
+
+void Tweens::Failed(size_t i) {
+  Log::Error(Support::Format("Tween stopped, because it threw an exception. Context: {0}\n{1}",
+                             objects_[i].manager->context(), Support::ExceptionRef::Current().ToString()));
+  Insert(current_[i], List::ToRemove);
+}
+
+void Tweens::Refresh(size_t i) {
+  const Objects& objects = objects_[i];
+  TweenHotState& state = hot_[i];
+  if (!objects.timeline || !objects.timeline->CheckOut(state)) {
+    state.status = Status::Cold;
+    return;
+  }
+  const TweenManager& tm = *objects.manager;
+  const bool forwards = tm.forwards;
+  // A step from outside the effect, or from the start edge when a start event may be due there, takes
+  // the manager's own path (see tryStepInside and startEventDue).
+  const float P = state.time;
+  const bool startEventPossible = tm._onStartSubject && tm.currentIteration == 0;
+  if (!(P >= state.startsAt) || (startEventPossible && P == (forwards ? 0.0f : objects.timeline->duration()))) {
+    objects.timeline->CheckIn();
+    return;
+  }
+  const float timescale = tm.timescale;
+  // (−s)·δ is −(s·δ) exactly: the product rounds symmetrically.
+  state.scale = forwards ? timescale : -timescale;
+  state.status = objects.freeTimeline ? Status::Live : Status::LiveBounded;
 }
 
 void Tweens::runOn(float deltaTime) {
   running_ = true;
   try {
-    // current_ and hot_ do not change while running, so current_ keeps every manager alive during its
-    // call.
-    constexpr size_t ahead = 8;
-    const Hot* hot = hot_.data();
-    const Hot* const end = hot + hot_.size();
-    if (hot_.size() > ahead)
-      for (const Hot* const fetchedToEnd = end - ahead; hot != fetchedToEnd; ++hot) {
-        Prefetch(hot[ahead]);
-        Advance(*hot, deltaTime);
+    // current_ and the arrays beside it do not change while running, so current_ keeps every manager
+    // alive during its call.
+    for (TweenHotState *state = hot_.data(), *const end = state + hot_.size(); state != end; ++state) {
+      if (state->status == Status::Live) [[likely]] {
+        if (StepHot(*state, deltaTime)) continue;
+        const size_t i = Index(*state);
+        objects_[i].timeline->CheckIn();
+        Step(i, deltaTime);
+        continue;
       }
-    for (; hot != end; ++hot) Advance(*hot, deltaTime);
+      Advance(Index(*state), deltaTime);
+    }
   } catch (...) {
     FinishPass();
     throw;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "External/Services/Utils/Runtime/FunTween/TweenHotState.hpp"
 #include "External/Services/Utils/Runtime/FunTween/TweenTime.hpp"
 #include "engine/core/Behaviour.hpp"
 
@@ -23,7 +24,9 @@ class TweenManagerRunner final : public Engine::Behaviour {
 
   // The managers of one TweenTime. Changes made while the set is being advanced wait until the pass
   // ends. Each manager keeps its slots in the vectors, so add, remove and membership are O(1) and a
-  // pass allocates nothing once the vectors have grown.
+  // pass allocates nothing once the vectors have grown. A manager whose timeline is a TweenTimeline of
+  // one absolute float tweener is stepped through its hot state (TweenHotState) while its move stays
+  // inside the effect; every other step takes the manager's own path.
   class Tweens {
    public:
     explicit Tweens(const TweenManagerRunner& runner) : runner_(runner) {}
@@ -45,25 +48,41 @@ class TweenManagerRunner final : public Engine::Behaviour {
     bool running() const { return running_; }
     int32_t count() const { return static_cast<int32_t>(current_.size()); }
     bool contains(const TweenManager& tm) const;
+    // How many managers hold a live hot state, which their next step may take (for diagnostics).
+    int32_t liveCount() const;
 
    private:
     enum class List { Current, ToAdd, ToRemove };
-    // What a pass needs of a manager in current_, at the same index: the objects it reads, to fetch
-    // them ahead, and whether its lifetime and parent can ever stop it. None of it changes while the
-    // manager lives.
-    struct Hot {
+    // What a pass needs of a manager in current_, at the same index, for a step without a hot state:
+    // the objects it reads, to fetch them ahead, and whether its lifetime and parent can ever stop it.
+    // None of it changes while the manager lives.
+    struct Objects {
       TweenManager* manager;
       TweenTimeline* timeline;      // the manager's, when it is a TweenTimeline
       TweenTimeline* freeTimeline;  // timeline, when neither lifetime nor parent can stop the manager
       const void* element;          // its sole element, else the manager
     };
-    static Hot HotOf(TweenManager& tm);
-    static void Prefetch(const Hot& hot);
-    // One manager's part of runOn: its step, or its leaving when it may not run any more.
-    void Advance(const Hot& hot, float deltaTime);
-    void Step(const Hot& hot, TweenTimeline* timeline, float deltaTime);
-    // hot's slot in current_.
-    size_t Index(const Hot& hot) const;
+    static Objects ObjectsOf(TweenManager& tm);
+    static void Prefetch(const Objects& objects);
+    // The step of a manager through its live hot state, when the move stays inside the effect: true
+    // then (the step is done, a failure included). False, changing nothing, when the step must take the
+    // manager's own path.
+    bool StepHot(TweenHotState& state, float deltaTime);
+    // The index of a state of hot_.
+    size_t Index(const TweenHotState& state) const;
+    // The rest of runOn for the manager at index i: its leaving when it may not run any more, a hot
+    // state taken afresh, else the manager's own step.
+    void Advance(size_t i, float deltaTime);
+    // update(deltaTime, false) of the manager at index i, without building its result.
+    void Step(size_t i, float deltaTime);
+    // Logs the failure being handled and lets the manager at index i leave.
+    void Failed(size_t i);
+    // Takes the hot state at index i from its manager, timeline and tweener: Live (or LiveBounded);
+    // Stale still when the next step cannot start inside; Cold for good when it is no such timeline.
+    void Refresh(size_t i);
+    // Hands the time back to the timeline of the hot state at index i, or of every one.
+    void CheckIn(size_t i);
+    void CheckInAll();
     std::vector<std::shared_ptr<TweenManager>>& Vector(List list);
     static int32_t& Slot(TweenManager& tm, List list);
     bool In(const TweenManager& tm, List list) const;
@@ -73,7 +92,9 @@ class TweenManagerRunner final : public Engine::Behaviour {
 
     const TweenManagerRunner& runner_;
     std::vector<std::shared_ptr<TweenManager>> current_, toAdd_, toRemove_, leaving_;
-    std::vector<Hot> hot_;
+    // Beside current_, at the same indices.
+    std::vector<Objects> objects_;
+    std::vector<TweenHotState> hot_;
     bool running_ = false;
   };
 

@@ -88,17 +88,38 @@ TweenTimeline::TweenTimeline(float duration, std::vector<Effect> effects)
   sole_.coversTimeline = effect.startsAt <= 0 && effect.endsAt >= duration_;
 }
 
+TweenTimeline::TweenTimeline(const TweenTimeline& other)
+    : _timePassed(other.timePassed()),
+      lastDirectionWasForwards_(other.lastDirectionWasForwards()),
+      sole_(other.sole_),
+      duration_(other.duration_),
+      effects_(other.effects_) {}
+
+TweenTimeline& TweenTimeline::operator=(const TweenTimeline& other) {
+  if (this == &other) return *this;
+  CheckIn();
+  _timePassed = other.timePassed();
+  lastDirectionWasForwards_ = other.lastDirectionWasForwards();
+  sole_ = other.sole_;
+  duration_ = other.duration_;
+  effects_ = other.effects_;
+  return *this;
+}
+
 TweenTimeline::TweenTimeline(TweenTimeline&& other) noexcept
-    : _timePassed(other._timePassed),
-      lastDirectionWasForwards_(other.lastDirectionWasForwards_),
+    : _timePassed(other.timePassed()),
+      lastDirectionWasForwards_(other.lastDirectionWasForwards()),
       sole_(std::exchange(other.sole_, {})),
       duration_(other.duration_),
       effects_(std::move(other.effects_)) {
+  other.CheckIn();  // a hot state must not go on moving the effect that left
   other.effects_.clear();
 }
 
 TweenTimeline& TweenTimeline::operator=(TweenTimeline&& other) noexcept {
   if (this == &other) return *this;
+  CheckIn();
+  other.CheckIn();
   _timePassed = other._timePassed;
   duration_ = other.duration_;
   lastDirectionWasForwards_ = other.lastDirectionWasForwards_;
@@ -106,6 +127,27 @@ TweenTimeline& TweenTimeline::operator=(TweenTimeline&& other) noexcept {
   effects_ = std::move(other.effects_);
   other.effects_.clear();
   return *this;
+}
+
+void TweenTimeline::HandBack() {
+  _timePassed = hot_->time;
+  lastDirectionWasForwards_ = hot_->lastForwards;
+  hot_->status = TweenHotState::Status::Stale;
+  hot_ = nullptr;
+}
+
+bool TweenTimeline::CheckOut(TweenHotState& state) {
+  CheckIn();
+  // A sole effect ending before the timeline does would need the time it moves from checked as well.
+  if (!sole_.element || !(sole_.endsAt >= duration_) || !sole_.element->hotForm(state)) return false;
+  state.time = _timePassed;
+  state.lastForwards = lastDirectionWasForwards_;
+  state.above = sole_.insideAbove;
+  state.below = sole_.insideBelow;
+  state.startsAt = sole_.startsAt;
+  state.status = TweenHotState::Status::Live;
+  hot_ = &state;
+  return true;
 }
 
 std::shared_ptr<TweenTimeline> TweenTimeline::empty() { return std::make_shared<TweenTimeline>(0, std::vector<Effect>{}); }
@@ -150,6 +192,7 @@ std::shared_ptr<Builder> TweenTimeline::withGrowingDelay(std::span<const std::sh
 
 void TweenTimeline::setRelativeTimePassed(float previousTimePassed, float timePassed, bool playingForwards,
                                           bool applyEffectsForRelativeTweens, bool, bool isReset) {
+  CheckIn();
   const float C = Clamp(timePassed);
   if (C == previousTimePassed && playingForwards == lastDirectionWasForwards_) {
     _timePassed = C;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "External/Services/Utils/Runtime/FunTween/TweenCallback.hpp"
+#include "External/Services/Utils/Runtime/FunTween/TweenHotState.hpp"
 #include "External/Services/Utils/Runtime/FunTween/TweenTimelineElement.hpp"
 #include "External/Services/Utils/Runtime/Functional/Option.hpp"
 
@@ -15,6 +16,8 @@ namespace Fablet::engine::Tween::fun_tween {
 // per move: in start order going forwards, in reverse start order going backwards. The time stays
 // within 0..duration.
 // Aligned to a cache line, which then holds all that a move of a timeline of one effect reads of it.
+// While a runner's hot state holds its time (see TweenHotState), the timeline reads the time and the
+// last direction from there, and hands them back to itself before any change.
 class alignas(64) TweenTimeline final : public ITweenTimeline {
  public:
   static constexpr std::string_view typeNamespace = "Fablet.engine.Tween.fun_tween", typeName = "TweenTimeline";
@@ -64,12 +67,13 @@ class alignas(64) TweenTimeline final : public ITweenTimeline {
 
   // Keeps the order of effects as given.
   TweenTimeline(float duration, std::vector<Effect> effects);
-  TweenTimeline(const TweenTimeline&) = default;
-  TweenTimeline& operator=(const TweenTimeline&) = default;
+  // A copy has the time and direction of the original, and no hot state.
+  TweenTimeline(const TweenTimeline& other);
+  TweenTimeline& operator=(const TweenTimeline& other);
   // The moved-from timeline is left without effects, its sole effect included.
   TweenTimeline(TweenTimeline&& other) noexcept;
   TweenTimeline& operator=(TweenTimeline&& other) noexcept;
-  ~TweenTimeline() override = default;
+  ~TweenTimeline() override { CheckIn(); }
 
   static std::shared_ptr<TweenTimeline> empty();
   // duration = delay + the element's duration; one effect from delay.
@@ -87,13 +91,14 @@ class alignas(64) TweenTimeline final : public ITweenTimeline {
 
   float duration() const override { return duration_; }
   const std::vector<Effect>& effects() const { return effects_; }
-  bool lastDirectionWasForwards() const { return lastDirectionWasForwards_; }
+  bool lastDirectionWasForwards() const { return hot_ ? hot_->lastForwards : lastDirectionWasForwards_; }
 
-  float timePassed() const override { return _timePassed; }
+  float timePassed() const override { return hot_ ? hot_->time : _timePassed; }
   void set_timePassed(float value) override { setTimePassed(value, true); }
   // Clamps to 0..duration (NaN to 0); a move only when the clamped time differs from the current one.
   // Inline: tween managers call it on every frame.
   void setTimePassed(float timePassed, bool applyEffectsForRelativeTweens) override {
+    CheckIn();
     const float clamped = Clamp(timePassed);
     if (clamped == _timePassed) return;
     Move(_timePassed, clamped, clamped, clamped >= _timePassed, applyEffectsForRelativeTweens, false);
@@ -102,6 +107,7 @@ class alignas(64) TweenTimeline final : public ITweenTimeline {
   // effect: the new time lies strictly inside the timeline, and both times lie within the effect's
   // range. Returns false, changing nothing, for every other move, which then takes setTimePassed.
   bool tryStepInside(float step) {
+    CheckIn();
     const float P = _timePassed, T = P + step;
     const SoleEffect& effect = sole_;
     // NaN fails every comparison.
@@ -135,6 +141,23 @@ class alignas(64) TweenTimeline final : public ITweenTimeline {
   void applyStateAt(float time) override;
 
  private:
+  friend class TweenManager;
+  friend class TweenManagerRunner;
+
+  // Takes the time and direction back from the hot state that holds them, if any, leaving it Stale.
+  void CheckIn() {
+    if (hot_) [[unlikely]]
+      HandBack();
+  }
+  void HandBack();
+  // For a timeline whose sole effect is an absolute float tweener spanning to its end: hands its time
+  // and direction to state (taking them back from any other state first), with the effect's bounds and
+  // the tweener's hot form, and leaves state Live; the timeline reads its time from there from now on.
+  // False, with the time kept here, for any other timeline.
+  bool CheckOut(TweenHotState& state);
+  // The last direction, wherever it is kept.
+  void SetLastDirection(bool forwards) { (hot_ ? hot_->lastForwards : lastDirectionWasForwards_) = forwards; }
+
   // What a move reads of the effect of a timeline of one effect, kept inline so that a move does not
   // visit the effects' own memory. Copies and moves of the timeline carry it along with the effects.
   // What tryStepInside reads comes first; duration only serves the general path.
@@ -171,6 +194,7 @@ class alignas(64) TweenTimeline final : public ITweenTimeline {
   SoleEffect sole_;  // set exactly while effects_ holds one effect
   float duration_;
   std::vector<Effect> effects_;
+  TweenHotState* hot_ = nullptr;  // the hot state holding the time and direction, if any
 };
 
 }  // namespace Fablet::engine::Tween::fun_tween

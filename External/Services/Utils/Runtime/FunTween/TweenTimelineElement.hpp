@@ -3,6 +3,7 @@
 namespace Fablet::engine::Tween::fun_tween {
 
 class IApplyStateAt;
+struct TweenHotState;
 
 // Everything placed on a tween timeline. Its time runs from 0 to its duration, relative to its own
 // start; the enclosing timeline moves it with setRelativeTimePassed.
@@ -26,6 +27,10 @@ class TweenTimelineElement {
   // takes it once, for its most common move. Null (the default) when the element has none.
   using InsideMove = void (*)(TweenTimelineElement& element, float previousTimePassed, float timePassed);
   virtual InsideMove insideMove() const { return nullptr; }
+  // For an absolute float tweener: fills in what a runner's hot state needs to make that move without
+  // calling the element (its tween, its move and the mutator and target the move writes through) and
+  // returns true. False, changing nothing, for every other element (the default).
+  virtual bool hotForm(TweenHotState& /*state*/) const { return false; }
 };
 
 // An element whose state can be set to what it is at a relative time, skipping what lies between.

@@ -79,7 +79,7 @@ std::shared_ptr<Fablet::core::reactive::IRxVal<A>> ToRxVal(const Engine::ReadOnl
 inline std::shared_ptr<Fablet::core::reactive::IRxObservable2<Unit>> ToRxObservable(
     Engine::EngineEvent<>& evt, const std::shared_ptr<Fablet::core::reactive::ITracker>& tracker) {
   Support::NotNull(tracker);
-  auto subj = std::make_shared<Fablet::core::reactive::Subject2<Unit>>();
+  auto subj = Fablet::core::reactive::MakeDeferringDestruction<Fablet::core::reactive::Subject2<Unit>>();
   Engine::EngineEvent<>::Listener listener([subj] { subj->Push(Unit::_); });
   evt.AddListener(listener);
   Fablet::core::reactive::TrackerExts::Track(tracker, [event = &evt, listener] { event->RemoveListener(listener); });
@@ -90,7 +90,7 @@ inline std::shared_ptr<Fablet::core::reactive::IRxObservable2<Unit>> ToRxObserva
 template <class A>
 std::shared_ptr<Fablet::core::reactive::IRxObservable2<A>> ToRxObservable(
     const Fablet::core::concurrent::Future<A>& ftr) {
-  auto subj = std::make_shared<Fablet::core::reactive::Subject2<A>>();
+  auto subj = Fablet::core::reactive::MakeDeferringDestruction<Fablet::core::reactive::Subject2<A>>();
   ftr.Subscribe([subj](const A& a) { subj->Push(a); }, detail::ExtensionsCaller("ToRxObservable", __LINE__));
   return subj;
 }
@@ -100,7 +100,7 @@ template <class A>
 std::shared_ptr<Fablet::core::reactive::IRxObservable2<A>> ToRxObservable(
     Engine::AsyncEvent<A>& a, const std::shared_ptr<Fablet::core::reactive::ITracker>& tracker) {
   Support::NotNull(tracker);
-  auto subj = std::make_shared<Fablet::core::reactive::Subject2<A>>();
+  auto subj = Fablet::core::reactive::MakeDeferringDestruction<Fablet::core::reactive::Subject2<A>>();
   tracker->Track(a.Subscribe([subj](const A& value) { subj->Push(value); }));
   return subj;
 }
@@ -111,7 +111,7 @@ std::shared_ptr<Fablet::core::reactive::IRxObservable2<A>> ToRxObservable(
     const std::shared_ptr<IRxObservable<A>>& a, const std::shared_ptr<Fablet::core::reactive::ITracker>& tracker) {
   Support::NotNull(a);
   Support::NotNull(tracker);
-  auto subj = std::make_shared<Fablet::core::reactive::Subject2<A>>();
+  auto subj = Fablet::core::reactive::MakeDeferringDestruction<Fablet::core::reactive::Subject2<A>>();
   tracker->Track(a->Subscribe(Support::Delegate<void(const A&)>([subj](const A& value) { subj->Push(value); })));
   return subj;
 }

@@ -57,7 +57,7 @@ bool& UIButton::pauseUpdates() { return shared().pauseUpdates; }
 
 std::shared_ptr<reactive::IRxObservable2<Engine::Handle<UIButton>>> UIButton::onClickStatic() {
   auto& subject = shared().onClickSubjectStatic;
-  if (!subject) subject = std::make_shared<reactive::Subject2<Engine::Handle<UIButton>>>();
+  if (!subject) subject = reactive::MakeDeferringDestruction<reactive::Subject2<Engine::Handle<UIButton>>>();
   return subject;
 }
 
@@ -66,7 +66,7 @@ const UIButton::OverrideSource& UIButton::DisabledStateCached() { return shared(
 const UIButton::OverrideSource& UIButton::AlternativeStateCached() { return shared().alternative; }
 
 std::shared_ptr<reactive::IRxObservable2<Functional::Unit>> UIButton::onClick() {
-  if (!_onClickSubject) _onClickSubject = std::make_shared<reactive::Subject2<Functional::Unit>>();
+  if (!_onClickSubject) _onClickSubject = reactive::MakeDeferringDestruction<reactive::Subject2<Functional::Unit>>();
   return _onClickSubject;
 }
 

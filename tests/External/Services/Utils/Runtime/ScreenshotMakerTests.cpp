@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "External/Services/Utils/Runtime/Functional/Reactive/DisposableTracker.hpp"
 #include "External/Services/Utils/Runtime/ScreenshotMakerWithPooledRenderTextures.hpp"
@@ -57,6 +58,20 @@ TEST_F(ScreenshotTest, TheMakerCreatesAHiddenOrthographicCamera) {
   EXPECT_EQ(Engine::CameraClearFlags::SolidColor, camera.clearFlags());
   EXPECT_TRUE(camera.backgroundColor().Equals({0.18f, 0.52f, 1, 0}));
   EXPECT_TRUE(ScreenshotMaker::TELEPORT_POSITION.Equals({10000, 10000, 10050}));
+}
+
+TEST_F(ScreenshotTest, ATeleportPictureHoldsTheItemsPixels) {
+  ScreenshotMaker maker;
+  GameObject* item = MakeItem();
+  Engine::Texture2D* red = item->GetComponentInChildren<Engine::SpriteRenderer>()->sprite()->texture();
+  red->SetPixels32(std::vector<Engine::Color32>(200 * 100, Engine::Color32(255, 0, 0, 255)));
+  red->Apply();
+  RenderTexture* texture = RenderTexture::New(16, 16);
+  ASSERT_TRUE(maker.TakeScreenShotByTeleportingItem(item, texture, false).isRight());
+  // The 2 × 1 item fills the width of the square view and the middle half of its height.
+  EXPECT_EQ(Engine::Color32(255, 0, 0, 255), texture->GetPixel32(8, 8));
+  EXPECT_EQ(Engine::Color32(255, 0, 0, 255), texture->GetPixel32(0, 5));
+  EXPECT_EQ(kBackground, texture->GetPixel32(8, 14));
 }
 
 TEST_F(ScreenshotTest, ATeleportPictureScalesTheItemToTheViewAndPutsItBack) {

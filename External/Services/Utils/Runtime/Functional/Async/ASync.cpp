@@ -266,7 +266,7 @@ std::pair<std::shared_ptr<reactive::IRxObservable2<Unit>>, std::shared_ptr<IRout
     const std::function<std::shared_ptr<IRoutine>(std::function<bool()>)>& makeRoutine) {
   Support::NotNull(tracker);
   behaviour();
-  auto subject = std::make_shared<reactive::Subject2<Unit>>();
+  auto subject = reactive::MakeDeferringDestruction<reactive::Subject2<Unit>>();
   std::shared_ptr<IRoutine> routine = makeRoutine([subject] {
     subject->Push(Unit::_);
     return true;

@@ -30,10 +30,10 @@ void RunLogged(const std::function<void()>& action) {
 }  // namespace
 
 ASyncHelperBehaviour::ASyncHelperBehaviour()
-    : _onPause(std::make_shared<reactive::Subject2<bool>>()),
-      _onQuit(std::make_shared<reactive::Subject2<Unit>>()),
-      _onLateUpdate(std::make_shared<reactive::Subject2<Unit>>()),
-      _onUpdate(std::make_shared<reactive::Subject2<Unit>>()),
+    : _onPause(reactive::MakeDeferringDestruction<reactive::Subject2<bool>>()),
+      _onQuit(reactive::MakeDeferringDestruction<reactive::Subject2<Unit>>()),
+      _onLateUpdate(reactive::MakeDeferringDestruction<reactive::Subject2<Unit>>()),
+      _onUpdate(reactive::MakeDeferringDestruction<reactive::Subject2<Unit>>()),
       _hasFocus(reactive::RxRef<>::A(true)) {}
 
 uint64_t ASyncHelperBehaviour::ScheduleFrameAction(std::function<void()> action, int32_t frameIdx) {

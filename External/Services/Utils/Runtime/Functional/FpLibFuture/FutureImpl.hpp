@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -13,9 +14,13 @@
 
 namespace Fablet::core::concurrent {
 
-// The heap future together with its promise. A new one is pending, with no listeners.
+// The heap future together with its promise. A new one is pending, with no listeners. Completing it
+// takes an owner reference first, through the reference to itself it keeps for that: a callback may
+// drop the last outside one.
 template <class A>
-class FutureImpl : public IHeapFutureImplBase<A>, public Promise<A> {
+class FutureImpl : public IHeapFutureImplBase<A>,
+                   public Promise<A>,
+                   public std::enable_shared_from_this<FutureImpl<A>> {
  public:
   static constexpr std::string_view typeNamespace = "Fablet.core.concurrent", typeName = "FutureImpl";
   using typeArguments = std::tuple<A>;
@@ -26,17 +31,23 @@ class FutureImpl : public IHeapFutureImplBase<A>, public Promise<A> {
   void Complete(A v) final {
     SUPPORT_ASSERT_MAIN_THREAD();
     if (this->isCompleted()) detail::ThrowAlreadyCompleted(Support::Text(v), Support::Text(this->value().unsafeGet()));
-    this->SetObj(std::move(v));
+    SetObj(std::move(v));
   }
   bool TryComplete(A v) final {
     SUPPORT_ASSERT_MAIN_THREAD();
     if (this->isCompleted()) return false;
-    this->SetObj(std::move(v));
+    SetObj(std::move(v));
     return true;
   }
 
   // "FutureImpl(None)" while pending, "FutureImpl(Some(5))" once completed with 5.
   std::string ToString() const { return Support::Format("{0}({1})", "FutureImpl", this->value()); }
+
+ private:
+  void SetObj(A a) {
+    auto self = this->weak_from_this().lock();
+    this->SetObjHeld(std::move(a));
+  }
 };
 
 }  // namespace Fablet::core::concurrent

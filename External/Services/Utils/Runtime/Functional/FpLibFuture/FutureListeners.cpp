@@ -48,8 +48,10 @@ FutureSub& FutureListeners::AddGrowing(uint64_t id) {
 
 void FutureListeners::Remove(uint64_t id) {
   if (isCompleted()) return;
+  // Ended on the way out, once the list is consistent: the callback may own the future.
+  FutureSub removed;
   if (!single_.isEmpty()) {
-    if (id == nextId_ - 1) single_.Clear();
+    if (id == nextId_ - 1) removed = std::move(single_);
     return;
   }
   if (!array_) return;
@@ -57,6 +59,7 @@ void FutureListeners::Remove(uint64_t id) {
   uint32_t size = array_->size;
   for (uint32_t i = 0; i < size; ++i) {
     if (entries[i].id != id) continue;
+    removed = std::move(static_cast<FutureSub&>(entries[i]));
     if (i != size - 1) entries[i] = std::move(entries[size - 1]);
     entries[size - 1].~Entry();
     array_->size = size - 1;

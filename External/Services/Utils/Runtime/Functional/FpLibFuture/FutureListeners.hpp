@@ -42,8 +42,9 @@ class FutureListeners {
     }
     return AddGrowing(id);
   }
-  // Removes that registration by moving the last record into its slot, at the price of order. Nothing
-  // happens when it is not waiting (removed, or the future has completed).
+  // Removes that registration by moving the last record into its slot, at the price of order, and ends
+  // its callback last, touching nothing of the list afterwards (the callback may own the future).
+  // Nothing happens when it is not waiting (removed, or the future has completed).
   void Remove(uint64_t id);
   // Marks the future completed, detaches every record, then runs each once in slot order: the future
   // holds no callback before the first one runs. A callback that throws stops the rest. Inline for the

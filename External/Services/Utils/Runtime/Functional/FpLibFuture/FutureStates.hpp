@@ -49,9 +49,10 @@ auto OfferTo(std::shared_ptr<FutureImpl<B>> result) {
 }
 
 // A pending result that its source's listener completes. The step gets the result, owned, and the
-// source's value, and is dropped before it runs, taking what it captured with it.
+// source's value, and is dropped before it runs, taking what it captured with it. It has no promise
+// side: only its step completes it, while the step's listener owns it.
 template <class B, class Step>
-class Continuation final : public FutureImpl<B> {
+class Continuation final : public IHeapFutureImplBase<B> {
  public:
   explicit Continuation(Step step) : step_(std::move(step)) {}
 

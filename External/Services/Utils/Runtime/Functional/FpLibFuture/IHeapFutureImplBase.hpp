@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureLink.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureListeners.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureSub.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/HandleBlocks.hpp"
@@ -15,13 +16,20 @@
 
 namespace Fablet::core::concurrent {
 
-// A heap future: the value once completed, and the callbacks waiting for it. Pending until SetObj,
-// completed for ever after; the listener array is dropped at completion, before the first callback
-// runs, so a callback registered from inside another runs at once, nested, and removing a callback
-// during completion changes nothing. Always held by shared_ptr.
+// A heap future: the value once completed, and the callbacks waiting for it. Pending until
+// SetObjHeld, completed for ever after; the listener array is dropped at completion, before the first
+// callback runs, so a callback registered from inside another runs at once, nested, and removing a
+// callback during completion changes nothing. Always held by shared_ptr, and keeps no reference to
+// itself: handles reach it through a FutureLink.
 template <class A>
-class IHeapFutureImplBase : public IHeapFuture<A>, public std::enable_shared_from_this<IHeapFutureImplBase<A>> {
+class IHeapFutureImplBase : public IHeapFuture<A> {
  public:
+  IHeapFutureImplBase(const IHeapFutureImplBase&) = delete;
+  IHeapFutureImplBase& operator=(const IHeapFutureImplBase&) = delete;
+  ~IHeapFutureImplBase() override {
+    if (link_) link_->FutureGone();
+  }
+
   Quillon::Services::Functional::Option<A> value() const final {
     using Option = Quillon::Services::Functional::Option<A>;
     return isCompleted() ? Option::Some(obj) : Option::None;
@@ -41,8 +49,8 @@ class IHeapFutureImplBase : public IHeapFuture<A>, public std::enable_shared_fro
       return reactive::Subscription::Empty;
     }
     uint64_t id = Store(std::forward<F>(action));
-    return std::allocate_shared<ListenerSubscription>(detail::HandleAllocator<ListenerSubscription>(),
-                                                      this->weak_from_this(), id);
+    if (!link_) link_ = detail::FutureLink::Make(this);
+    return std::allocate_shared<ListenerSubscription>(detail::HandleAllocator<ListenerSubscription>(), *link_, id);
   }
 
   // Added: registers a callback that is never withdrawn, so no handle is made. Runs it at once when
@@ -63,12 +71,9 @@ class IHeapFutureImplBase : public IHeapFuture<A>, public std::enable_shared_fro
   IHeapFutureImplBase() = default;
 
   // Completes a pending future: stores the value, then runs each callback once in slot order. A
-  // callback that throws stops the rest, which are dropped; the future stays completed.
-  void SetObj(A a) {
-    auto self = this->weak_from_this().lock();  // a callback may drop the last outside reference
-    SetObjHeld(std::move(a));
-  }
-  // SetObj for a caller that itself owns this future while it runs, as a listener does.
+  // callback that throws stops the rest, which are dropped; the future stays completed. A callback may
+  // drop the last reference to the future: the caller owns it while this runs (as a listener does), or
+  // takes an owner first.
   void SetObjHeld(A a) {
     obj = std::move(a);
     listeners.Complete(&obj);
@@ -91,28 +96,35 @@ class IHeapFutureImplBase : public IHeapFuture<A>, public std::enable_shared_fro
 
   // The handle of a callback registered while pending. Unsubscribing withdraws the callback while the
   // future is pending and only ends the handle once it has completed; it is true the first time, as
-  // for every subscription. The future is referred to weakly: a callback that keeps its own handle
-  // must not keep its future alive through it.
+  // for every subscription. The future is reached through its link, not owned: a callback that keeps
+  // its own handle must not keep its future alive through it.
   class ListenerSubscription final : public reactive::ISubscription {
    public:
-    ListenerSubscription(std::weak_ptr<IHeapFutureImplBase> future, uint64_t id) : future(std::move(future)), id(id) {}
+    ListenerSubscription(detail::FutureLink& link, uint64_t id) : link(&link), id(id) { link.Hold(); }
+    ListenerSubscription(const ListenerSubscription&) = delete;
+    ListenerSubscription& operator=(const ListenerSubscription&) = delete;
+    ~ListenerSubscription() override {
+      if (link) link->Release();
+    }
 
-    bool isSubscribed() const override { return subscribed; }
+    bool isSubscribed() const override { return link != nullptr; }
+    // The withdrawn callback may own this handle or the future: nothing of either is touched after it.
     bool Unsubscribe() override {
-      if (!subscribed) return false;
-      subscribed = false;
-      if (auto pending = future.lock()) pending->listeners.Remove(id);
-      future.reset();
+      if (!link) return false;
+      detail::FutureLink* held = std::exchange(link, nullptr);
+      if (void* pending = held->future()) static_cast<IHeapFutureImplBase*>(pending)->listeners.Remove(id);
+      held->Release();
       return true;
     }
     void Dispose() override { Unsubscribe(); }
 
    private:
-    std::weak_ptr<IHeapFutureImplBase> future;
+    detail::FutureLink* link;  // null once unsubscribed
     uint64_t id;
-    bool subscribed = true;
   };
 
+  // Made at the first handle: what handles reach this future through.
+  detail::FutureLink* link_ = nullptr;
   A obj{};
   detail::FutureListeners listeners;
 };

@@ -132,8 +132,8 @@ class ReactiveDict final : public IReactiveDictRef<K, V>, public std::enable_sha
   }
 
   Support::Dictionary<K, Slot> dict;
-  const std::shared_ptr<Subject2<Pair>> onAddSubject = std::make_shared<Subject2<Pair>>();
-  const std::shared_ptr<Subject2<Pair>> onRemoveSubject = std::make_shared<Subject2<Pair>>();
+  const std::shared_ptr<Subject2<Pair>> onAddSubject = MakeDeferringDestruction<Subject2<Pair>>();
+  const std::shared_ptr<Subject2<Pair>> onRemoveSubject = MakeDeferringDestruction<Subject2<Pair>>();
 };
 
 }  // namespace Fablet::core::reactive

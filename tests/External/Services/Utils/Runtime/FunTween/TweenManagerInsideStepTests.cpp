@@ -42,24 +42,6 @@ class RecordingElement final : public ft::TweenTimelineElement {
   std::vector<std::string>& log_;
 };
 
-// Hides the TweenTimeline behind the interface, so that the manager takes the general path.
-class Opaque final : public ft::ITweenTimeline {
- public:
-  explicit Opaque(std::shared_ptr<TweenTimeline> inner) : inner_(std::move(inner)) {}
-  float duration() const override { return inner_->duration(); }
-  void setRelativeTimePassed(float p, float t, bool f, bool a, bool exit, bool reset) override {
-    inner_->setRelativeTimePassed(p, t, f, a, exit, reset);
-  }
-  bool asApplyStateAt(ft::IApplyStateAt*& applier) override { return inner_->asApplyStateAt(applier); }
-  void applyStateAt(float time) override { inner_->applyStateAt(time); }
-  float timePassed() const override { return inner_->timePassed(); }
-  void set_timePassed(float value) override { inner_->set_timePassed(value); }
-  void setTimePassed(float t, bool a) override { inner_->setTimePassed(t, a); }
-
- private:
-  std::shared_ptr<TweenTimeline> inner_;
-};
-
 // The EndsEarly kinds leave an empty stretch of the timeline after their tweener.
 enum class Kind { Absolute, Relative, Recording, ZeroLength, EndsEarly, ZeroLengthEndsEarly };
 

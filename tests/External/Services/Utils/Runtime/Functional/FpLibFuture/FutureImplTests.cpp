@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "External/Services/Utils/Runtime/Functional/FpLibFuture/Future.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureImpl.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/IHeapFutureExts.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/MappedPromise.hpp"
@@ -160,6 +161,42 @@ TEST_F(FutureImplTest, AHandleKeptByItsOwnCallbackDoesNotKeepTheFutureAlive) {
   std::weak_ptr<FutureImpl<int>> watch = future;
   future.reset();
   EXPECT_TRUE(watch.expired());
+}
+
+// Handles reach their future through a link the future lets go of: they may outlive it, and a
+// callback withdrawn by its handle may own the future, of a promise or of a Map step.
+TEST_F(FutureImplTest, HandlesOutliveTheirFutureAndMayWithdrawTheCallbackThatOwnsIt) {
+  auto first = future->OnComplete(Logs("a"));
+  auto second = future->OnComplete(Logs("b"));
+  future.reset();
+  EXPECT_TRUE(first->isSubscribed());
+  EXPECT_TRUE(first->Unsubscribe());
+  EXPECT_FALSE(first->Unsubscribe());
+  second.reset();
+
+  auto owner = std::make_shared<FutureImpl<int>>();
+  std::weak_ptr<FutureImpl<int>> watch = owner;
+  auto owning = owner->OnComplete([owner](const int&) {});
+  auto other = owner->OnComplete(Logs("other"));
+  owner.reset();
+  EXPECT_FALSE(watch.expired());
+  EXPECT_TRUE(owning->Unsubscribe());  // the callback held the only owner
+  EXPECT_TRUE(watch.expired());
+  EXPECT_TRUE(other->Unsubscribe());
+
+  // A Map's result, once its source has gone, owned by its own callback alone.
+  std::shared_ptr<Promise<int>> promise;
+  Future<int> mapped = Future<>::Async(promise).Map([](int v) { return v + 1; });
+  auto heap = mapped.unsafeGetHeapFuture();
+  std::weak_ptr<IHeapFuture<int>> mappedWatch = heap;
+  auto alone = heap->OnComplete([heap](const int&) {});
+  heap.reset();
+  mapped = Future<int>();
+  promise.reset();
+  EXPECT_FALSE(mappedWatch.expired());
+  EXPECT_TRUE(alone->Unsubscribe());
+  EXPECT_TRUE(mappedWatch.expired());
+  EXPECT_TRUE(log.empty());
 }
 
 TEST_F(FutureImplTest, TheCallbacksAreReleasedAtCompletion) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace {
 
 using Fablet::core::reactive::DisposableTracker;
 using Fablet::core::reactive::ISubject;
+using Fablet::core::reactive::MakeDeferringDestruction;
 using Fablet::core::reactive::Subject2;
 namespace Ops = Fablet::core::reactive::ObservableSubscribeOps;
 
@@ -48,6 +50,49 @@ TEST_F(Subject2Test, APushFromItsOwnSubscriberArrivesAfterTheDeliveryReachedEver
   Ops::Subscribe(subject, tracker, [&](const int& v) { seen.push_back("b" + std::to_string(v)); });
   subject->Push(1);
   EXPECT_EQ(seen, (std::vector<std::string>{"a1", "b1", "a2", "b2"}));
+}
+
+// A subject made as the library makes its own takes no owner reference while it delivers: one whose
+// last owner goes during a delivery lives until that push (with what it queued) has reached everyone,
+// and goes at once afterwards.
+TEST_F(Subject2Test, ASubjectMadeToDeferItsDestructionOutlivesItsLastOwnerUntilThePushReturns) {
+  auto subject = MakeDeferringDestruction<Subject2<int>>();
+  std::weak_ptr<Subject2<int>> weak = subject;
+  Subject2<int>* raw = subject.get();
+  std::vector<std::string> seen;
+  Ops::Subscribe(subject, tracker, [&](const int& v) {
+    seen.push_back("a" + std::to_string(v) + " owners " + std::to_string(weak.use_count()));
+    if (v != 1) return;
+    raw->Push(2);     // queued behind this delivery
+    subject.reset();  // the last owner
+  });
+  Ops::Subscribe(subject, tracker,
+                 [&](const int& v) { seen.push_back("b" + std::to_string(v) + (weak.expired() ? " ownerless" : "")); });
+  raw->Push(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"a1 owners 1", "b1 ownerless", "a2 owners 0", "b2 ownerless"}));
+  EXPECT_TRUE(weak.expired());
+  // The handles outlive the subject: ending them now touches nothing of it.
+  tracker->Dispose();
+}
+
+// The same when the subscriber that lets the subject go is unsubscribed by it first, and a later one
+// throws: the pass still ends on a live subject.
+TEST_F(Subject2Test, ASubjectMadeToDeferItsDestructionSurvivesUnsubscriptionsAndFailuresOfItsLastPush) {
+  auto subject = MakeDeferringDestruction<Subject2<int>>();
+  std::weak_ptr<Subject2<int>> weak = subject;
+  Subject2<int>* raw = subject.get();
+  std::vector<int> seen;
+  std::shared_ptr<Fablet::core::reactive::ISubscription> first;
+  first = Ops::Subscribe(subject, tracker, [&](const int&) {
+    first->Unsubscribe();
+    subject.reset();
+  });
+  Ops::Subscribe(subject, tracker, [](const int&) { throw std::runtime_error("late"); });
+  Ops::Subscribe(subject, tracker, [&](const int& v) { seen.push_back(v); });
+  raw->Push(7);
+  EXPECT_EQ(seen, (std::vector<int>{7}));
+  EXPECT_TRUE(weak.expired());
+  EXPECT_EQ(exceptions.size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,203 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "engine/maths/Color32.hpp"
+#include "engine/render/TextureWrapMode.hpp"
+
+// The per-pixel arithmetic of the rasteriser, in integers so that every run gives the same bytes. A
+// pixel is packed into 32 bits as the bytes r, g, b, a in memory (r the lowest byte), and two
+// channels at a time go through one multiplication (16 bits each).
+namespace Engine::Render {
+
+constexpr uint32_t kLanes = 0x00FF00FFu;
+constexpr uint32_t kOpaque = 0xFF000000u;
+
+inline uint32_t Pack(const Color32& c) {
+  uint32_t p;
+  std::memcpy(&p, static_cast<const void*>(&c), 4);
+  return p;
+}
+inline void Store(Color32& pixel, uint32_t p) { std::memcpy(static_cast<void*>(&pixel), &p, 4); }
+inline uint32_t AlphaOf(uint32_t p) { return p >> 24; }
+
+// x / 255 rounded to the nearest, for x in 0..65025.
+inline uint32_t Div255(uint32_t x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+// The same in both 16-bit lanes.
+inline uint32_t Div255Lanes(uint32_t x) {
+  x += 0x00800080u;
+  return ((x + ((x >> 8) & kLanes)) >> 8) & kLanes;
+}
+
+// A 16.16 fixed-point channel value rounded into 0..255.
+inline int32_t ClampByte(int64_t fixed16) {
+  int64_t value = (fixed16 + 32768) >> 16;
+  return static_cast<int32_t>(value < 0 ? 0 : value > 255 ? 255 : value);
+}
+
+// a + (b - a) × f / 256 per channel, f in 0..256.
+[[gnu::always_inline]] inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t f) {
+  uint32_t g = 256 - f;
+  uint32_t rb = (((a & kLanes) * g + (b & kLanes) * f) >> 8) & kLanes;
+  uint32_t ag = ((((a >> 8) & kLanes) * g + ((b >> 8) & kLanes) * f) >> 8) & kLanes;
+  return rb | (ag << 8);
+}
+
+// Per channel texel × tint / 255.
+[[gnu::always_inline]] inline uint32_t Modulate(uint32_t texel, uint32_t tint) {
+  uint32_t r = Div255((texel & 255) * (tint & 255));
+  uint32_t g = Div255(((texel >> 8) & 255) * ((tint >> 8) & 255));
+  uint32_t b = Div255(((texel >> 16) & 255) * ((tint >> 16) & 255));
+  uint32_t a = Div255((texel >> 24) * (tint >> 24));
+  return r | (g << 8) | (b << 16) | (a << 24);
+}
+
+// Straight-alpha "over": the source's share by its alpha, the destination's by what it leaves.
+[[gnu::always_inline]] inline void BlendOver(Color32& pixel, uint32_t src) {
+  uint32_t sa = AlphaOf(src);
+  if (sa == 0) return;
+  if (sa == 255) {
+    Store(pixel, src);
+    return;
+  }
+  uint32_t dst = Pack(pixel), keep = 255 - sa;
+  if (AlphaOf(dst) == 255) {
+    uint32_t rb = Div255Lanes((src & kLanes) * sa + (dst & kLanes) * keep);
+    uint32_t g = Div255Lanes(((src >> 8) & 0xFF) * sa + ((dst >> 8) & 0xFF) * keep);
+    Store(pixel, rb | (g << 8) | kOpaque);
+    return;
+  }
+  uint32_t ws = sa * 255, wd = AlphaOf(dst) * keep, sum = ws + wd;
+  auto mix = [&](uint32_t shift) {
+    uint32_t s = (src >> shift) & 255, d = (dst >> shift) & 255;
+    return ((s * ws + d * wd + sum / 2) / sum) << shift;
+  };
+  Store(pixel, mix(0) | mix(8) | mix(16) | (Div255(sum) << 24));
+}
+
+inline int32_t WrapIndex(int32_t i, int32_t n, TextureWrapMode mode) {
+  if (static_cast<uint32_t>(i) < static_cast<uint32_t>(n)) return i;
+  switch (mode) {
+    case TextureWrapMode::Repeat: {
+      int32_t m = i % n;
+      return m < 0 ? m + n : m;
+    }
+    case TextureWrapMode::Mirror: {
+      int32_t period = 2 * n, m = i % period;
+      if (m < 0) m += period;
+      return m < n ? m : period - 1 - m;
+    }
+    case TextureWrapMode::MirrorOnce: {
+      int32_t m = i < 0 ? -i - 1 : i;
+      return m < n ? m : n - 1;
+    }
+    case TextureWrapMode::Clamp: break;
+  }
+  return i < 0 ? 0 : n - 1;
+}
+
+// A texture's texels (row 0 at the bottom), read at texel coordinates in 16.16 fixed point: nearest,
+// or bilinear between the four texels around the point (texel centres at half coordinates).
+// kInside reads without wrapping, for points known to lie inside the texture.
+struct Sampler {
+  const Color32* texels = nullptr;
+  int32_t width = 0;
+  int32_t height = 0;
+  TextureWrapMode wrap = TextureWrapMode::Clamp;
+
+  template <bool kInside>
+  [[gnu::always_inline]] uint32_t Texel(int32_t x, int32_t y) const {
+    if constexpr (!kInside) {
+      x = WrapIndex(x, width, wrap);
+      y = WrapIndex(y, height, wrap);
+    }
+    return Pack(texels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]);
+  }
+
+  template <bool kInside>
+  [[gnu::always_inline]] uint32_t Nearest(int64_t u, int64_t v) const {
+    return Texel<kInside>(static_cast<int32_t>(u >> 16), static_cast<int32_t>(v >> 16));
+  }
+
+  template <bool kInside>
+  [[gnu::always_inline]] uint32_t Bilinear(int64_t u, int64_t v) const {
+    u -= 32768;
+    v -= 32768;
+    auto x = static_cast<int32_t>(u >> 16), y = static_cast<int32_t>(v >> 16);
+    auto fx = static_cast<uint32_t>((u >> 8) & 255), fy = static_cast<uint32_t>((v >> 8) & 255);
+#if defined(__SSE2__)
+    if constexpr (kInside) return BilinearInside(x, y, fx, fy);
+#endif
+    uint32_t bottom = Lerp(Texel<kInside>(x, y), Texel<kInside>(x + 1, y), fx);
+    uint32_t top = Lerp(Texel<kInside>(x, y + 1), Texel<kInside>(x + 1, y + 1), fx);
+    return Lerp(bottom, top, fy);
+  }
+
+#if defined(__SSE2__)
+  // The same arithmetic as the Lerps above, four channels at a time: the same bytes.
+  [[gnu::always_inline]] uint32_t BilinearInside(int32_t x, int32_t y, uint32_t fx, uint32_t fy) const {
+    const Color32* row = texels + static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+    // Four equal texels (the inside of a flat picture) blend to themselves.
+    uint64_t low, high;
+    std::memcpy(&low, static_cast<const void*>(row), 8);
+    std::memcpy(&high, static_cast<const void*>(row + width), 8);
+    if (low == high && static_cast<uint32_t>(low) == static_cast<uint32_t>(low >> 32))
+      return static_cast<uint32_t>(low);
+    __m128i zero = _mm_setzero_si128();
+    __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row)), zero);
+    __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + width)), zero);
+    auto gx = static_cast<short>(256 - fx), wx = static_cast<short>(fx);
+    __m128i across = _mm_set_epi16(wx, wx, wx, wx, gx, gx, gx, gx);
+    auto lerp = [](__m128i pair, __m128i weights) {
+      __m128i product = _mm_mullo_epi16(pair, weights);
+      return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_si128(product, 8)), 8);
+    };
+    __m128i rows = _mm_unpacklo_epi64(lerp(bottom, across), lerp(top, across));
+    auto gy = static_cast<short>(256 - fy), wy = static_cast<short>(fy);
+    __m128i result = lerp(rows, _mm_set_epi16(wy, wy, wy, wy, gy, gy, gy, gy));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(result, zero)));
+  }
+#endif
+
+  // Of a straight run of points (u, v) + k (du, dv), k in [0, count), the steps [first, last] that
+  // read inside the texture (with the neighbour a bilinear read takes); first > last when none do.
+  // The steps come from floating-point divisions and are checked exactly at both ends (the inside of
+  // a straight run is one piece), so only steps that surely read inside are given.
+  void InsideSteps(int64_t u, int64_t v, int64_t du, int64_t dv, int32_t count, bool bilinear, int32_t& first,
+                   int32_t& last) const {
+    int64_t shift = bilinear ? 32768 : 0, margin = bilinear ? 1 : 0;
+    auto readsInside = [&](int64_t k) {
+      int64_t x = (u + du * k - shift) >> 16, y = (v + dv * k - shift) >> 16;
+      return x >= 0 && y >= 0 && x + margin < width && y + margin < height;
+    };
+    double lo = 0, hi = count - 1;
+    // p + dp k within [min, max] for both coordinates.
+    auto limit = [&](int64_t p, int64_t dp, int64_t size) {
+      double min = static_cast<double>(shift - p), max = static_cast<double>(((size - margin) << 16) + shift - 1 - p);
+      if (dp == 0) {
+        if (min > 0 || max < 0) hi = -1;
+        return;
+      }
+      double a = min / static_cast<double>(dp), b = max / static_cast<double>(dp);
+      lo = std::max(lo, std::ceil(std::min(a, b)));
+      hi = std::min(hi, std::floor(std::max(a, b)));
+    };
+    limit(u, du, width);
+    limit(v, dv, height);
+    auto from = static_cast<int64_t>(lo), to = static_cast<int64_t>(std::max(hi, lo - 1));
+    while (from <= to && !readsInside(from)) ++from;
+    while (to >= from && !readsInside(to)) --to;
+    first = static_cast<int32_t>(from);
+    last = static_cast<int32_t>(to);
+  }
+};
+
+}  // namespace Engine::Render

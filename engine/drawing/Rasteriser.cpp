@@ -1,0 +1,478 @@
+#include "engine/drawing/Rasteriser.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "engine/drawing/GlyphCache.hpp"
+#include "engine/drawing/PixelOps.hpp"
+#include "engine/maths/Mathf.hpp"
+#include "engine/render/RenderTexture.hpp"
+#include "engine/render/Texture2D.hpp"
+#include "engine/threads/ThreadPool.hpp"
+
+namespace Engine::Render {
+
+namespace {
+
+constexpr int32_t kTileRows = 16;
+constexpr double kSubpixels = 256;     // fixed-point steps per pixel of the edge tests
+constexpr float kGuardBand = 1 << 20;  // vertices beyond this many pixels are pulled in
+
+enum class Sampling { None, Nearest, Bilinear };
+// How a triangle's colour varies: white everywhere (texels as they are), one colour, or interpolated.
+enum class Tint { White, Flat, Varying };
+
+// One edge's test: a pixel centre (X, Y in subpixels) lies inside when a X + b Y + c >= bias.
+struct Edge {
+  int64_t a = 0, b = 0, c = 0, bias = 0;
+};
+
+// A value over the target: at pixel centre (px, py) it is a px + b py + c.
+struct Plane {
+  double a = 0, b = 0, c = 0;
+  double At(double x, double y) const { return a * x + b * y + c; }
+};
+
+// What an item does to the pixels besides blending colour, when it does more.
+struct Rules {
+  SpriteMaskInteraction interaction = SpriteMaskInteraction::None;
+  uint8_t maskBits = 0;
+  bool writesMask = false;  // a sprite mask: sets maskBits where the alpha exceeds cutoff
+  int32_t cutoff = 0;
+  bool testsStencil = false;
+  StencilOp stencilOp = StencilOp::Keep;
+  uint8_t stencilRef = 0;
+  bool colorWrite = true;
+};
+
+struct Triangle {
+  const Sampler* sampler = nullptr;  // null: white
+  const Rules* rules = nullptr;      // null: blend only
+  Sampling sampling = Sampling::None;
+  bool flatColor = true;
+  Edge edges[3];
+  int32_t xMin = 0, xMax = -1, yMin = 0, yMax = -1;  // pixels, inclusive
+  Plane u, v;                                       // texels
+  Plane color[4];                                   // 0..255
+  uint32_t flat = 0xFFFFFFFFu;                      // packed
+};
+
+// The rows of one tile being drawn.
+struct TileRows {
+  Color32* pixels;
+  uint8_t* maskBits;  // null when no item uses sprite masks
+  uint8_t* stencil;   // null when no item changes the stencil
+  int32_t width;
+  int32_t firstRow;
+};
+
+// x rounded to the nearest integer (halves away from zero), inline.
+inline int64_t Round(double x) { return x >= 0 ? static_cast<int64_t>(x + 0.5) : -static_cast<int64_t>(-x + 0.5); }
+
+Plane PlaneThrough(const Vector2 (&p)[3], double f0, double f1, double f2) {
+  double x1 = p[1].x - p[0].x, y1 = p[1].y - p[0].y, x2 = p[2].x - p[0].x, y2 = p[2].y - p[0].y;
+  double area = x1 * y2 - x2 * y1;
+  Plane plane;
+  if (area == 0) return plane.c = f0, plane;
+  plane.a = ((f1 - f0) * y2 - (f2 - f0) * y1) / area;
+  plane.b = ((f2 - f0) * x1 - (f1 - f0) * x2) / area;
+  plane.c = f0 - plane.a * p[0].x - plane.b * p[0].y;
+  return plane;
+}
+
+// The pixel columns [first, last] of row y (pixel centre y + 0.5) inside the triangle. Each edge's
+// bound comes from a floating-point division, then is made exact by the integer test on both sides.
+bool SpanOf(const Triangle& t, int32_t y, int32_t& first, int32_t& last) {
+  int64_t lo = t.xMin, hi = t.xMax;
+  int64_t py = static_cast<int64_t>(y) * 256 + 128;
+  for (const Edge& e : t.edges) {
+    int64_t k = e.b * py + e.c;
+    auto inside = [&](int64_t x) { return e.a * (256 * x + 128) + k >= e.bias; };
+    if (e.a == 0) {
+      if (k < e.bias) return false;
+      continue;
+    }
+    // Within the triangle's columns (one beyond on each side), so the corrections stay short.
+    double crossing = (static_cast<double>(e.bias - k) / static_cast<double>(e.a) - 128) / 256;
+    crossing = std::clamp(crossing, static_cast<double>(t.xMin - 1), static_cast<double>(t.xMax + 1));
+    if (e.a > 0) {  // inside from the crossing rightwards
+      auto x = static_cast<int64_t>(std::ceil(crossing));
+      while (x <= t.xMax && !inside(x)) ++x;
+      while (x > t.xMin && inside(x - 1)) --x;
+      lo = std::max(lo, x);
+    } else {  // inside up to the crossing
+      auto x = static_cast<int64_t>(std::floor(crossing));
+      while (x >= t.xMin && !inside(x)) --x;
+      while (x < t.xMax && inside(x + 1)) ++x;
+      hi = std::min(hi, x);
+    }
+    if (lo > hi) return false;
+  }
+  first = static_cast<int32_t>(lo);
+  last = static_cast<int32_t>(hi);
+  return true;
+}
+
+template <Sampling kSampling, bool kInside>
+[[gnu::always_inline]] inline uint32_t Fetch(const Sampler& s, int64_t u, int64_t v) {
+  if constexpr (kSampling == Sampling::Nearest) return s.Nearest<kInside>(u, v);
+  return s.Bilinear<kInside>(u, v);
+}
+
+// Applies the item's rules to one pixel; false when it draws no colour there.
+bool PassRules(const Rules& rules, uint32_t src, uint8_t* maskBits, uint8_t* stencil) {
+  if (rules.interaction == SpriteMaskInteraction::VisibleInsideMask && (*maskBits & rules.maskBits) == 0) return false;
+  if (rules.interaction == SpriteMaskInteraction::VisibleOutsideMask && (*maskBits & rules.maskBits) != 0) return false;
+  if (rules.writesMask) {
+    if (static_cast<int32_t>(AlphaOf(src)) > rules.cutoff) *maskBits |= rules.maskBits;
+    return false;
+  }
+  if (rules.testsStencil) {
+    if (*stencil != rules.stencilRef) return false;
+    if (rules.stencilOp == StencilOp::Increment) *stencil = static_cast<uint8_t>(rules.stencilRef + 1);
+    if (rules.stencilOp == StencilOp::Decrement) *stencil = static_cast<uint8_t>(rules.stencilRef - 1);
+  }
+  return rules.colorWrite;
+}
+
+template <Sampling kSampling, Tint kTint, bool kRules, bool kInside>
+void DrawPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last, int64_t u,
+                int64_t du, int64_t v, int64_t dv, const int64_t (&start)[4], const int64_t (&step)[4]) {
+  Color32* out = tile.pixels + rowStart;
+  int64_t channel[4] = {start[0], start[1], start[2], start[3]};
+  const uint32_t flat = t.flat;
+  for (int32_t x = first; x <= last; ++x) {
+    uint32_t tint = flat;
+    if constexpr (kTint == Tint::Varying) {
+      tint = static_cast<uint32_t>(ClampByte(channel[0])) | static_cast<uint32_t>(ClampByte(channel[1])) << 8 |
+             static_cast<uint32_t>(ClampByte(channel[2])) << 16 | static_cast<uint32_t>(ClampByte(channel[3])) << 24;
+      for (int i = 0; i < 4; ++i) channel[i] += step[i];
+    }
+    uint32_t src = tint;
+    if constexpr (kSampling != Sampling::None) {
+      uint32_t texel = Fetch<kSampling, kInside>(*t.sampler, u, v);
+      src = kTint == Tint::White ? texel : Modulate(texel, tint);
+      u += du;
+      v += dv;
+    }
+    if (AlphaOf(src) == 0) continue;
+    if constexpr (kRules) {
+      size_t at = rowStart + static_cast<size_t>(x);
+      uint8_t none = 0;
+      if (!PassRules(*t.rules, src, tile.maskBits ? tile.maskBits + at : &none,
+                     tile.stencil ? tile.stencil + at : &none))
+        continue;
+    }
+    BlendOver(out[x], src);
+  }
+}
+
+template <Sampling kSampling, Tint kTint, bool kRules>
+void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last) {
+  size_t rowStart = static_cast<size_t>(y - tile.firstRow) * static_cast<size_t>(tile.width);
+  double px = first + 0.5, py = y + 0.5;
+  int64_t u = 0, du = 0, v = 0, dv = 0;
+  if constexpr (kSampling != Sampling::None) {
+    u = Round(t.u.At(px, py) * 65536);
+    du = Round(t.u.a * 65536);
+    v = Round(t.v.At(px, py) * 65536);
+    dv = Round(t.v.a * 65536);
+  }
+  int64_t channel[4] = {}, step[4] = {};
+  if constexpr (kTint == Tint::Varying)
+    for (int i = 0; i < 4; ++i) {
+      channel[i] = Round(t.color[i].At(px, py) * 65536);
+      step[i] = Round(t.color[i].a * 65536);
+    }
+  if constexpr (kSampling == Sampling::None) {
+    DrawPixels<kSampling, kTint, kRules, true>(t, tile, rowStart, first, last, u, du, v, dv, channel, step);
+  } else {
+    // The reads that stay inside the texture skip the wrapping: the middle of the span, as a rule.
+    int32_t inFirst = 0, inLast = -1;
+    t.sampler->InsideSteps(u, v, du, dv, last - first + 1, kSampling == Sampling::Bilinear, inFirst, inLast);
+    if (inFirst > inLast) {
+      DrawPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first, last, u, du, v, dv, channel, step);
+      return;
+    }
+    auto advance = [&](int32_t steps) {
+      u += du * steps;
+      v += dv * steps;
+      for (int i = 0; i < 4; ++i) channel[i] += step[i] * steps;
+    };
+    if (inFirst > 0)
+      DrawPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first, first + inFirst - 1, u, du, v, dv, channel,
+                                                  step);
+    advance(inFirst);
+    DrawPixels<kSampling, kTint, kRules, true>(t, tile, rowStart, first + inFirst, first + inLast, u, du, v, dv,
+                                               channel, step);
+    advance(inLast - inFirst + 1);
+    if (first + inLast < last)
+      DrawPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first + inLast + 1, last, u, du, v, dv, channel,
+                                                  step);
+  }
+}
+
+template <Sampling kSampling, Tint kTint>
+void DrawSpanWithRules(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last) {
+  if (t.rules)
+    DrawSpan<kSampling, kTint, true>(t, tile, y, first, last);
+  else
+    DrawSpan<kSampling, kTint, false>(t, tile, y, first, last);
+}
+
+template <Sampling kSampling>
+void DrawSpanOfKind(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last) {
+  if (!t.flatColor)
+    DrawSpanWithRules<kSampling, Tint::Varying>(t, tile, y, first, last);
+  else if (t.flat == 0xFFFFFFFFu && kSampling != Sampling::None)
+    DrawSpanWithRules<kSampling, Tint::White>(t, tile, y, first, last);
+  else
+    DrawSpanWithRules<kSampling, Tint::Flat>(t, tile, y, first, last);
+}
+
+void DrawRows(const Triangle& t, const TileRows& tile, int32_t rowEnd) {
+  int32_t from = std::max(t.yMin, tile.firstRow), to = std::min(t.yMax, rowEnd - 1);
+  for (int32_t y = from; y <= to; ++y) {
+    int32_t first = 0, last = 0;
+    if (!SpanOf(t, y, first, last)) continue;
+    switch (t.sampling) {
+      case Sampling::None: DrawSpanOfKind<Sampling::None>(t, tile, y, first, last); break;
+      case Sampling::Nearest: DrawSpanOfKind<Sampling::Nearest>(t, tile, y, first, last); break;
+      case Sampling::Bilinear: DrawSpanOfKind<Sampling::Bilinear>(t, tile, y, first, last); break;
+    }
+  }
+}
+
+// The integer scissor of the viewport, rounded as a camera's clear is.
+struct PixelBox {
+  int32_t x0, y0, x1, y1;  // [x0, x1) × [y0, y1)
+};
+
+PixelBox ScissorOf(const RenderSnapshot& s) {
+  int32_t x0 = Mathf::RoundToInt(s.viewport.x()), y0 = Mathf::RoundToInt(s.viewport.y());
+  int32_t x1 = x0 + Mathf::RoundToInt(s.viewport.width()), y1 = y0 + Mathf::RoundToInt(s.viewport.height());
+  return {std::max(x0, 0), std::max(y0, 0), std::min(x1, s.width), std::min(y1, s.height)};
+}
+
+// Everything a draw needs set up before the tiles run: samplers, rules and triangles.
+class Preparation {
+ public:
+  Preparation(const RenderSnapshot& snapshot, std::span<const Color32> target) : snapshot_(snapshot), target_(target) {
+    scissor_ = ScissorOf(snapshot);
+    triangles_.reserve(snapshot.indices.size() / 3);
+    for (const DrawItem& item : snapshot.items) Prepare(item);
+  }
+
+  const std::vector<Triangle>& triangles() const { return triangles_; }
+  const PixelBox& scissor() const { return scissor_; }
+  bool usesMasks() const { return usesMasks_; }
+  bool usesStencil() const { return usesStencil_; }
+
+ private:
+  // The item's texture as a sampler; null when it has none, and sets `drawable` false when its
+  // texture has no pixels to draw.
+  const Sampler* SamplerOf(const DrawItem& item, bool& drawable) {
+    drawable = true;
+    if (!item.texture) return nullptr;
+    const std::vector<Color32>* texels = nullptr;
+    if (const auto* texture = dynamic_cast<const Texture2D*>(item.texture))
+      texels = &texture->pixels();
+    else if (const auto* render = dynamic_cast<const RenderTexture*>(item.texture); render && render->IsCreated())
+      texels = &render->pixels();
+    int32_t w = item.texture->width(), h = item.texture->height();
+    if (!texels || w <= 0 || h <= 0 || texels->size() != static_cast<size_t>(w) * static_cast<size_t>(h)) {
+      drawable = false;
+      return nullptr;
+    }
+    const Color32* data = texels->data();
+    if (data == target_.data()) {
+      // Drawing a texture into itself reads it as it was.
+      copies_.push_back(std::make_unique<std::vector<Color32>>(texels->begin(), texels->end()));
+      data = copies_.back()->data();
+    }
+    return &samplers_.emplace_back(Sampler{data, w, h, item.wrapMode});
+  }
+
+  const Rules* RulesOf(const DrawItem& item) {
+    Rules rules;
+    rules.interaction = item.maskInteraction;
+    rules.maskBits = item.maskBits;
+    rules.writesMask = item.kind == DrawItemKind::SpriteMask;
+    rules.cutoff = static_cast<int32_t>(std::clamp(item.alphaCutoff, 0.0f, 1.0f) * 255);
+    rules.testsStencil = item.usesStencil && (usesStencil_ || item.stencilOp != StencilOp::Keep);
+    rules.stencilOp = item.stencilOp;
+    rules.stencilRef = item.stencilRef;
+    rules.colorWrite = item.colorWrite;
+    if (rules.writesMask || rules.interaction != SpriteMaskInteraction::None) usesMasks_ = true;
+    if (item.stencilOp != StencilOp::Keep) usesStencil_ = true;
+    bool plain = rules.interaction == SpriteMaskInteraction::None && !rules.writesMask && !rules.testsStencil &&
+                 rules.colorWrite;
+    return plain ? nullptr : &rules_.emplace_back(rules);
+  }
+
+  void Prepare(const DrawItem& item) {
+    bool drawable = true;
+    const Sampler* sampler = SamplerOf(item, drawable);
+    if (!drawable) return;
+    const Rules* rules = RulesOf(item);
+    PixelBox box = scissor_;
+    if (item.clipped) {
+      box.x0 = std::max(box.x0, static_cast<int32_t>(std::ceil(item.clipMin.x - 0.5f)));
+      box.y0 = std::max(box.y0, static_cast<int32_t>(std::ceil(item.clipMin.y - 0.5f)));
+      box.x1 = std::min(box.x1, static_cast<int32_t>(std::ceil(item.clipMax.x - 0.5f)));
+      box.y1 = std::min(box.y1, static_cast<int32_t>(std::ceil(item.clipMax.y - 0.5f)));
+    }
+    if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
+    bool text = item.kind == DrawItemKind::Text || item.kind == DrawItemKind::Text3D;
+    Sampling sampling = !sampler                               ? Sampling::None
+                        : item.filterMode == FilterMode::Point ? Sampling::Nearest
+                                                               : Sampling::Bilinear;
+    uint32_t triangles = item.indexCount / 3;
+    for (uint32_t i = 0; i < triangles; ++i) {
+      const uint32_t* corner = &snapshot_.indices[item.firstIndex + 3 * i];
+      const Sampler* triangleSampler = sampler;
+      Sampling triangleSampling = sampling;
+      if (text) {
+        triangleSampler = GlyphSampler(item, i / 2);
+        if (!triangleSampler) continue;
+        triangleSampling = Sampling::Nearest;
+      }
+      Add(corner, triangleSampler, triangleSampling, rules, box);
+    }
+  }
+
+  // The glyph cell of the text item's quad, sized to the quad (bottom-left, top-left, top-right,
+  // bottom-right corners); null when the glyph cannot be drawn.
+  const Sampler* GlyphSampler(const DrawItem& item, uint32_t quad) {
+    if (item.glyphCount == 0 || 6 * (quad + 1) > item.indexCount) return nullptr;
+    if (quad == lastQuad_ && &item == lastItem_) return lastGlyph_;
+    lastItem_ = &item;
+    lastQuad_ = quad;
+    lastGlyph_ = nullptr;
+    const uint32_t* corners = &snapshot_.indices[item.firstIndex + 6 * quad];
+    Vector2 bottomLeft = snapshot_.vertices[corners[0]].position, topLeft = snapshot_.vertices[corners[1]].position,
+            topRight = snapshot_.vertices[corners[2]].position;
+    int32_t w = Mathf::RoundToInt((topRight - topLeft).magnitude());
+    int32_t h = Mathf::RoundToInt((topLeft - bottomLeft).magnitude());
+    char32_t character = snapshot_.glyphs[item.firstGlyph + quad % item.glyphCount];
+    std::shared_ptr<const GlyphCell> cell = GlyphCache::Shared().Cell(character, w, h);
+    if (!cell) return nullptr;
+    glyphs_.push_back(cell);
+    lastGlyph_ =
+        &samplers_.emplace_back(Sampler{cell->pixels.data(), cell->width, cell->height, TextureWrapMode::Clamp});
+    return lastGlyph_;
+  }
+
+  void Add(const uint32_t* corner, const Sampler* sampler, Sampling sampling, const Rules* rules, const PixelBox& box) {
+    const DrawVertex* v[3] = {&snapshot_.vertices[corner[0]], &snapshot_.vertices[corner[1]],
+                              &snapshot_.vertices[corner[2]]};
+    Vector2 p[3];
+    int64_t X[3], Y[3];
+    for (int i = 0; i < 3; ++i) {
+      p[i] = Vector2(std::clamp(v[i]->position.x, -kGuardBand, kGuardBand),
+                     std::clamp(v[i]->position.y, -kGuardBand, kGuardBand));
+      if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y)) return;
+      X[i] = Round(static_cast<double>(p[i].x) * kSubpixels);
+      Y[i] = Round(static_cast<double>(p[i].y) * kSubpixels);
+    }
+    int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
+    if (area == 0) return;
+    if (area < 0) {
+      std::swap(v[1], v[2]);
+      std::swap(p[1], p[2]);
+      std::swap(X[1], X[2]);
+      std::swap(Y[1], Y[2]);
+    }
+    Triangle t;
+    t.sampler = sampler;
+    t.sampling = sampling;
+    t.rules = rules;
+    for (int i = 0; i < 3; ++i) {
+      int j = (i + 1) % 3;
+      Edge& e = t.edges[i];
+      e.a = Y[i] - Y[j];
+      e.b = X[j] - X[i];
+      e.c = -(e.a * X[i] + e.b * Y[i]);
+      e.bias = (e.a > 0 || (e.a == 0 && e.b < 0)) ? 0 : 1;
+    }
+    float minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
+    float minY = std::min({p[0].y, p[1].y, p[2].y}), maxY = std::max({p[0].y, p[1].y, p[2].y});
+    t.xMin = std::max(box.x0, static_cast<int32_t>(std::floor(minX - 0.5f)));
+    t.xMax = std::min(box.x1 - 1, static_cast<int32_t>(std::ceil(maxX - 0.5f)));
+    t.yMin = std::max(box.y0, static_cast<int32_t>(std::floor(minY - 0.5f)));
+    t.yMax = std::min(box.y1 - 1, static_cast<int32_t>(std::ceil(maxY - 0.5f)));
+    if (t.xMin > t.xMax || t.yMin > t.yMax) return;
+    if (sampler) {
+      double w = sampler->width, h = sampler->height;
+      t.u = PlaneThrough(p, v[0]->uv.x * w, v[1]->uv.x * w, v[2]->uv.x * w);
+      t.v = PlaneThrough(p, v[0]->uv.y * h, v[1]->uv.y * h, v[2]->uv.y * h);
+    }
+    Color32 c[3] = {Color32(v[0]->color), Color32(v[1]->color), Color32(v[2]->color)};
+    t.flat = Pack(c[0]);
+    t.flatColor = t.flat == Pack(c[1]) && t.flat == Pack(c[2]);
+    if (!t.flatColor) {
+      t.color[0] = PlaneThrough(p, c[0].r, c[1].r, c[2].r);
+      t.color[1] = PlaneThrough(p, c[0].g, c[1].g, c[2].g);
+      t.color[2] = PlaneThrough(p, c[0].b, c[1].b, c[2].b);
+      t.color[3] = PlaneThrough(p, c[0].a, c[1].a, c[2].a);
+    } else if (AlphaOf(t.flat) == 0) {
+      return;  // draws nothing and covers nothing
+    }
+    triangles_.push_back(t);
+  }
+
+  const RenderSnapshot& snapshot_;
+  std::span<const Color32> target_;
+  PixelBox scissor_{};
+  // Deques: the triangles point into them.
+  std::deque<Sampler> samplers_;
+  std::deque<Rules> rules_;
+  std::vector<Triangle> triangles_;
+  std::vector<std::shared_ptr<const GlyphCell>> glyphs_;
+  std::vector<std::unique_ptr<std::vector<Color32>>> copies_;
+  const DrawItem* lastItem_ = nullptr;
+  uint32_t lastQuad_ = 0;
+  const Sampler* lastGlyph_ = nullptr;
+  bool usesMasks_ = false;
+  bool usesStencil_ = false;
+};
+
+void DrawTile(const RenderSnapshot& snapshot, const Preparation& prepared, std::span<Color32> pixels, int32_t tile) {
+  int32_t firstRow = tile * kTileRows, rowEnd = std::min(firstRow + kTileRows, snapshot.height);
+  const PixelBox& scissor = prepared.scissor();
+  size_t width = static_cast<size_t>(snapshot.width);
+  if (snapshot.clearColor) {
+    Color32 background(snapshot.background);
+    for (int32_t y = std::max(firstRow, scissor.y0); y < std::min(rowEnd, scissor.y1); ++y)
+      std::fill(
+          pixels.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(y) * width + static_cast<size_t>(scissor.x0)),
+          pixels.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(y) * width + static_cast<size_t>(scissor.x1)),
+          background);
+  }
+  size_t cells = static_cast<size_t>(rowEnd - firstRow) * width;
+  std::vector<uint8_t> maskBits(prepared.usesMasks() ? cells : 0), stencil(prepared.usesStencil() ? cells : 0);
+  TileRows rows{pixels.data() + static_cast<size_t>(firstRow) * width, maskBits.empty() ? nullptr : maskBits.data(),
+                stencil.empty() ? nullptr : stencil.data(), snapshot.width, firstRow};
+  for (const Triangle& triangle : prepared.triangles())
+    if (triangle.yMax >= firstRow && triangle.yMin < rowEnd) DrawRows(triangle, rows, rowEnd);
+}
+
+}  // namespace
+
+void Rasterise(const RenderSnapshot& snapshot, std::span<Color32> pixels, ThreadPool* pool, int32_t maxDegree) {
+  if (snapshot.width <= 0 || snapshot.height <= 0 ||
+      pixels.size() != static_cast<size_t>(snapshot.width) * static_cast<size_t>(snapshot.height))
+    return;
+  Preparation prepared(snapshot, pixels);
+  int32_t tiles = (snapshot.height + kTileRows - 1) / kTileRows;
+  auto body = [&](int32_t tile) { DrawTile(snapshot, prepared, pixels, tile); };
+  if (pool && maxDegree != 1)
+    pool->ParallelFor(0, tiles, maxDegree, body);
+  else
+    for (int32_t tile = 0; tile < tiles; ++tile) body(tile);
+}
+
+}  // namespace Engine::Render
