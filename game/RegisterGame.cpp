@@ -12,7 +12,22 @@
 #include "game/ObjectBottom.hpp"
 #include "game/OrderedObject.hpp"
 #include "game/Particles.hpp"
+#include "game/ResetTween.hpp"
 #include "game/SoundManager.hpp"
+#include "game/TweenAnchorPosition.hpp"
+#include "game/TweenCameraRect.hpp"
+#include "game/TweenFillAmount.hpp"
+#include "game/TweenLocalPosition.hpp"
+#include "game/TweenPositionX.hpp"
+#include "game/TweenPositionY.hpp"
+#include "game/TweenPositionY_NoOrder.hpp"
+#include "game/TweenSpriteColor.hpp"
+#include "game/TweenSpriteFill.hpp"
+#include "game/TweenTextColor.hpp"
+#include "game/TweenTextNumber.hpp"
+#include "game/TweenTrailWitdth.hpp"
+#include "game/TweenUIArrayColor.hpp"
+#include "game/TweenUVOffset.hpp"
 #include "game/Zorder.hpp"
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
@@ -29,4 +44,19 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Register<ObjectBottom>("ObjectBottom");
   registry.Register<OrderedObject>("OrderedObject");
   registry.Register<InteractableObject>("InteractableObject");
+  registry.Register<ResetTween>("ResetTween");
+  registry.Register<TweenAnchorPosition>("TweenAnchorPosition");
+  registry.Register<TweenCameraRect>("TweenCameraRect");
+  registry.Register<TweenFillAmount>("TweenFillAmount");
+  registry.Register<TweenLocalPosition>("TweenLocalPosition");
+  registry.Register<TweenPositionX>("TweenPositionX");
+  registry.Register<TweenPositionY>("TweenPositionY");
+  registry.Register<TweenPositionY_NoOrder>("TweenPositionY_NoOrder");
+  registry.Register<TweenSpriteColor>("TweenSpriteColor");
+  registry.Register<TweenSpriteFill>("TweenSpriteFill");
+  registry.Register<TweenTextColor>("TweenTextColor");
+  registry.Register<TweenTextNumber>("TweenTextNumber");
+  registry.Register<TweenTrailWitdth>("TweenTrailWitdth");
+  registry.Register<TweenUIArrayColor>("TweenUIArrayColor");
+  registry.Register<TweenUVOffset>("TweenUVOffset");
 }
