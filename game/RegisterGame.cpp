@@ -1,13 +1,18 @@
 #include "game/RegisterGame.hpp"
 
 #include "engine/core/ComponentRegistry.hpp"
+#include "game/AngleDependingOnGround.hpp"
 #include "game/App.hpp"
 #include "game/CameraControll.hpp"
 #include "game/CharRepositioning.hpp"
 #include "game/Floor.hpp"
+#include "game/GravityManager.hpp"
+#include "game/GravityObject.hpp"
+#include "game/InertableObject.hpp"
 #include "game/InputProcess.hpp"
 #include "game/InteractableObject.hpp"
 #include "game/MainComponent.hpp"
+#include "game/MovingObject.hpp"
 #include "game/MusicEnable.hpp"
 #include "game/ObjectBottom.hpp"
 #include "game/OrderedObject.hpp"
@@ -23,6 +28,7 @@
 #include "game/TweenPositionY_NoOrder.hpp"
 #include "game/TweenSpriteColor.hpp"
 #include "game/TweenSpriteFill.hpp"
+#include "game/TweenStartDragOffset.hpp"
 #include "game/TweenTextColor.hpp"
 #include "game/TweenTextNumber.hpp"
 #include "game/TweenTrailWitdth.hpp"
@@ -44,6 +50,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Register<ObjectBottom>("ObjectBottom");
   registry.Register<OrderedObject>("OrderedObject");
   registry.Register<InteractableObject>("InteractableObject");
+  registry.Register<MovingObject>("MovingObject");
+  registry.Register<GravityObject>("GravityObject");
+  registry.Register<InertableObject>("InertableObject");
+  registry.Register<AngleDependingOnGround>("AngleDependingOnGround");
+  registry.Register<GravityManager>("GravityManager");
+  registry.Register<TweenStartDragOffset>("TweenStartDragOffset");
   registry.Register<ResetTween>("ResetTween");
   registry.Register<TweenAnchorPosition>("TweenAnchorPosition");
   registry.Register<TweenCameraRect>("TweenCameraRect");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "game/CameraControll.hpp"
 #include "game/Floor.hpp"
 #include "game/GameFader.hpp"
+#include "game/GravityObject.hpp"
 #include "game/InputProcess.hpp"
 #include "game/InteractableObject.hpp"
 #include "game/Particles.hpp"
@@ -77,7 +79,8 @@ class GameContentTest : public Engine::Testing::WorldTest {
 
 TEST_F(GameContentTest, TheGameSceneStartsItsManagersOnTheShopFloor) {
   App& app = *App::Instance();
-  ASSERT_TRUE(app.m_Zorder && app.m_Camera && app.m_Inputs && app.m_Sounds && app.m_Particles && app.m_Reposition);
+  ASSERT_TRUE(app.m_Zorder && app.m_Camera && app.m_Inputs && app.m_Sounds && app.m_Particles && app.m_Reposition &&
+              app.m_Gravity);
   EXPECT_EQ(4u, camera().m_FloorRects.size());
   EXPECT_EQ(std::vector<std::string>{"Shop"}, ActiveFloors());
   EXPECT_FLOAT_EQ(5, mainCamera().transform()->position().y);
@@ -137,6 +140,33 @@ TEST_F(GameContentTest, ATouchedCrateIsPressedUntilTheFingerLiftsAndAFreeFingerP
   DragWorld({{x + 2, y + 3, 0}, {x, y + 3, 0}}, 10, mainCamera());
   StepSeconds(1);
   EXPECT_GT(mainCamera().transform()->position().x, x + 1) << "the view follows the finger and glides on";
+}
+
+TEST_F(GameContentTest, ACrateDroppedOnEachFloorLandsOnItsLedge) {
+  for (int32_t floor = 0; floor < 4; ++floor) {
+    SCOPED_TRACE(floor);
+    camera().GetCurrentFloorObject()->SetActive(false);
+    Engine::Transform* room = camera().m_FloorObjects[static_cast<size_t>(floor)]->transform();
+    Engine::Transform* ledge = room->Find("Ledge1");
+    // The crate nearer the ledge, seen from the side it stands on.
+    GravityObject* crate = nullptr;
+    for (const char* name : {"Crate1", "Crate2"}) {
+      auto* candidate = room->Find(name)->GetComponent<GravityObject>();
+      if (!crate || std::abs(candidate->transform()->position().x) < std::abs(crate->transform()->position().x))
+        crate = candidate;
+    }
+    EnterGame(floor, crate->transform()->position().x > 0);
+    float ledgeTop = ledge->position().y + 0.75f;  // 1.5 high
+    Vector3 from = crate->transform()->position();
+    EXPECT_FLOAT_EQ(ledgeTop - 1.5f + 0.5f, from.y) << "standing on the floor's ground";
+    DragWorld({from, {ledge->position().x, ledgeTop + 2, from.z}}, 10, mainCamera());
+    EXPECT_TRUE(crate->m_IsFalling);
+    ASSERT_TRUE(StepUntil([&] { return !crate->m_IsFalling; }, 100, "the crate lands"));
+    Vector3 landed = crate->transform()->position();
+    EXPECT_FLOAT_EQ(ledgeTop + 0.5f, landed.y);
+    EXPECT_NEAR(ledge->position().x, landed.x, 0.01f);
+    EXPECT_EQ(ledge->gameObject(), crate->GetGroundObject());
+  }
 }
 
 }  // namespace
