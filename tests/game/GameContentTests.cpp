@@ -11,10 +11,13 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/preferences/Preferences.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/runner/RunnerFolders.hpp"
 #include "engine/scenes/Content.hpp"
 #include "engine/scenes/Resources.hpp"
 #include "engine/scenes/SceneLoading.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "game/App.hpp"
 #include "game/CameraControll.hpp"
@@ -24,6 +27,7 @@
 #include "game/InputProcess.hpp"
 #include "game/InteractableObject.hpp"
 #include "game/Particles.hpp"
+#include "game/Rotate.hpp"
 #include "game/SoundManager.hpp"
 
 namespace {
@@ -167,6 +171,23 @@ TEST_F(GameContentTest, ACrateDroppedOnEachFloorLandsOnItsLedge) {
     EXPECT_NEAR(ledge->position().x, landed.x, 0.01f);
     EXPECT_EQ(ledge->gameObject(), crate->GetGroundObject());
   }
+}
+
+TEST_F(GameContentTest, TheFloorsMoveTheirSceneryAndTheTipPointsAtTheCharacterButtonForAWhile) {
+  EnterGame(3);
+  Engine::Transform* kitchen = camera().GetCurrentFloorObject()->transform();
+  auto* belt = kitchen->Find("Belt")->GetComponent<Engine::SpriteRenderer>();
+  Engine::Transform* fan = camera().m_FloorObjects[0]->transform()->Find("Fan");
+  GameObject* tip = Dock("GUI/Selection/Dock/Button/Tip");
+  auto* image = tip->GetComponent<Engine::Image>();
+  EXPECT_FALSE(image->enabled());
+  StepSeconds(5.1f);
+  EXPECT_TRUE(image->enabled()) << "shown after 5 s";
+  EXPECT_GT(belt->material()->mainTextureOffset().x, 0) << "the belt runs";
+  EXPECT_FLOAT_EQ(mainCamera().transform()->position().x, kitchen->Find("Background")->position().x);
+  EXPECT_GT(fan->GetComponent<Rotate>()->m_Angle.z, 900) << "the shop's fan turns at 180 degrees a second";
+  StepSeconds(5.5f);
+  EXPECT_FALSE(tip->activeSelf()) << "shrunk away 5 s later";
 }
 
 }  // namespace

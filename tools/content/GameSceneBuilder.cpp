@@ -9,6 +9,8 @@
 #include "engine/cameras/Camera.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scenes/Resources.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -19,6 +21,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/AngleDependingOnGround.hpp"
 #include "game/App.hpp"
+#include "game/CameraAlign.hpp"
 #include "game/CameraControll.hpp"
 #include "game/CharRepositioning.hpp"
 #include "game/Floor.hpp"
@@ -26,9 +29,14 @@
 #include "game/GravityObject.hpp"
 #include "game/InertableObject.hpp"
 #include "game/InputProcess.hpp"
+#include "game/MainCamera.hpp"
+#include "game/MaterialOffsetAnimation.hpp"
 #include "game/ObjectBottom.hpp"
 #include "game/Particles.hpp"
+#include "game/Rotate.hpp"
 #include "game/SoundManager.hpp"
+#include "game/TweenAnchorPosition.hpp"
+#include "game/UITip.hpp"
 #include "game/Zorder.hpp"
 #include "packages/propertytween/TweenPosition.hpp"
 #include "packages/propertytween/TweenScale.hpp"
@@ -65,6 +73,14 @@ constexpr float kToyX = -17.5f;
 // The toy leans back on the slope at the left end of each floor.
 constexpr float kSlopeLeft = -20, kSlopeRight = -15.5f, kSlopeHeight = 0.4f;
 constexpr float kToyLean = 20;
+// The shop's ceiling fan and the kitchen's belt.
+constexpr int32_t kFanFloor = 0, kBeltFloor = 3;
+constexpr float kFanDegreesPerSecond = 180;
+constexpr float kBeltSpeed = 0.5f;
+// The pointer hint beside the character panel's button: it pops up, then bobs.
+constexpr float kTipSize = 60;
+constexpr float kTipPopSeconds = 0.3f;
+constexpr float kTipBobSeconds = 0.5f;
 constexpr float kButtonSize = 110;
 constexpr float kPressSeconds = 0.1f;
 
@@ -135,6 +151,31 @@ Transform* Stretched(Workbench& bench, const char* name, Transform* parent) {
   return rect;
 }
 
+// The hint "Tip" over the button: hidden until its UITip shows it (image and both tweens off), it
+// takes no touches.
+void Tip(Workbench& bench, Transform* button) {
+  const Vector2 at{kTipSize, kTipSize};
+  GameObject* tip = bench.Rect("Tip", button, {0.5f, 0.5f}, at, {kTipSize, kTipSize})->gameObject();
+  auto* image = tip->AddComponent<Engine::Image>();
+  image->set_color(Color(1, 1, 1, 0.9f));
+  image->set_raycastTarget(false);
+  image->set_enabled(false);
+  auto* bob = tip->AddComponent<TweenAnchorPosition>();
+  bob->from = {at.x, at.y, 0};
+  bob->to = {at.x + kTipSize / 4, at.y + kTipSize / 4, 0};
+  bob->style = PropertyTween::Style::PingPong;
+  bob->duration = kTipBobSeconds;
+  bob->ignoreTimeScale = false;
+  bob->set_enabled(false);
+  auto* pop = tip->AddComponent<TweenScale>();
+  pop->from = Vector3::zero;
+  pop->to = {2, 2, 2};
+  pop->duration = kTipPopSeconds;
+  pop->ignoreTimeScale = false;
+  pop->set_enabled(false);
+  tip->AddComponent<UITip>();
+}
+
 // The docks as on floor 0: home at the top left, the character panel's button at the bottom left,
 // floor up and down at the bottom right (down shown by its deactivated twin).
 void Docks(Workbench& bench, Transform* app) {
@@ -153,12 +194,14 @@ void Docks(Workbench& bench, Transform* app) {
   Twin(bench, "Down_Deactivated", down, true);
   Transform* selection = Stretched(bench, "Dock", Stretched(bench, "Selection", gui->transform()));
   Button(bench, "Button", selection, {0, 0}, {94.5f, 87.5f}, true, Color(0.5f, 0.7f, 1, 1));
+  Tip(bench, selection->Find("Button"));
 }
 
 void MainCamera(Workbench& bench, Parts& parts) {
   GameObject* camera = bench.Object("Main Camera", parts.root->transform(), {0, kCameraSize, kCameraZ});
   camera->set_tag("MainCamera");
   parts.camera = camera->AddComponent<Engine::Camera>();
+  camera->AddComponent<::MainCamera>();
   parts.camera->set_orthographic(true);
   parts.camera->set_orthographicSize(kCameraSize);
   // The depths of the floors reach below the camera's own z.
@@ -253,6 +296,20 @@ void Furniture(Workbench& bench, Transform* floor, const FloorLook& look, float 
   Toy(bench, floor, groundTop, index);
 }
 
+void Fan(Workbench& bench, Transform* floor, const Engine::Rect& rect) {
+  GameObject* fan = bench.Flat("Fan", floor, {0, rect.yMax() - 1, 0.9f}, {3, 0.3f}, Color(0.5f, 0.5f, 0.55f, 1));
+  auto* rotate = fan->AddComponent<Rotate>();
+  rotate->m_SpeedY = 0;
+  rotate->m_SpeedZ = kFanDegreesPerSecond;
+}
+
+void Belt(Workbench& bench, Transform* floor, float groundTop) {
+  GameObject* belt = bench.Flat("Belt", floor, {6, groundTop + 2.5f, 0.9f}, {6, 0.4f}, Color(0.35f, 0.35f, 0.35f, 1));
+  belt->GetComponent<Engine::SpriteRenderer>()->set_sharedMaterial(
+      Engine::Resources::Load<Engine::Material>(GameManifests::kBeltMaterial));
+  belt->AddComponent<MaterialOffsetAnimation>()->m_XSpeed = kBeltSpeed;
+}
+
 void Floors(Workbench& bench, Parts& parts) {
   for (int32_t index = 0; index < kFloors; ++index) {
     const FloorLook& look = kLooks[static_cast<size_t>(index)];
@@ -260,13 +317,16 @@ void Floors(Workbench& bench, Parts& parts) {
     GameObject* floor = bench.Object(look.name, parts.root->transform());
     auto* component = floor->AddComponent<Floor>();
     Vector2 centre = rect.center();
-    bench.Flat("Background", floor->transform(), {centre.x, centre.y, 1}, rect.size(), look.wall);
+    bench.Flat("Background", floor->transform(), {centre.x, centre.y, 1}, rect.size(), look.wall)
+        ->AddComponent<CameraAlign>();
     float groundTop = rect.yMin() + kGroundHeight;
     Ground(bench, floor->transform(), "Ground", rect.xMin(), rect.xMax(), groundTop, kGroundHeight, look.ground);
     GameObject* doors = bench.Object("Doors", floor->transform(), {kShaftX, groundTop + 1.75f, -0.1f});
     CameraControll::DoorTweens tweens{Door(bench, "Door1", doors->transform(), -1),
                                       Door(bench, "Door2", doors->transform(), 1)};
     Furniture(bench, floor->transform(), look, groundTop, index);
+    if (index == kFanFloor) Fan(bench, floor->transform(), rect);
+    if (index == kBeltFloor) Belt(bench, floor->transform(), groundTop);
     CameraControll& camera = *parts.cameraControll;
     camera.m_FloorRects.push_back(rect);
     camera.m_FloorObjects.emplace_back(component);
