@@ -185,6 +185,7 @@ TEST_F(GameContentTest, TheFloorsMoveTheirSceneryAndTheTipPointsAtTheCharacterBu
   EXPECT_TRUE(image->enabled()) << "shown after 5 s";
   EXPECT_GT(belt->material()->mainTextureOffset().x, 0) << "the belt runs";
   EXPECT_FLOAT_EQ(mainCamera().transform()->position().x, kitchen->Find("Background")->position().x);
+  EXPECT_NEAR(20, kitchen->Find("Toy")->eulerAngles().z, 1e-3f) << "the toy leans on the slope";
   EXPECT_GT(fan->GetComponent<Rotate>()->m_Angle.z, 900) << "the shop's fan turns at 180 degrees a second";
   StepSeconds(5.5f);
   EXPECT_FALSE(tip->activeSelf()) << "shrunk away 5 s later";
