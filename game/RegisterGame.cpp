@@ -15,6 +15,7 @@
 #include "game/Floor.hpp"
 #include "game/GravityManager.hpp"
 #include "game/GravityObject.hpp"
+#include "game/HoldingObject.hpp"
 #include "game/InertableObject.hpp"
 #include "game/InputProcess.hpp"
 #include "game/InteractableObject.hpp"
@@ -22,12 +23,14 @@
 #include "game/MainComponent.hpp"
 #include "game/MaterialOffsetAnimation.hpp"
 #include "game/MobileMoviePlayer.hpp"
+#include "game/MountOnly.hpp"
 #include "game/MovieTexturePlayer.hpp"
 #include "game/MovingObject.hpp"
 #include "game/MusicEnable.hpp"
 #include "game/ObjectBottom.hpp"
 #include "game/OrderedObject.hpp"
 #include "game/Particles.hpp"
+#include "game/PlaceSameObjetOnAnother.hpp"
 #include "game/RandomLocalTween.hpp"
 #include "game/ResetTween.hpp"
 #include "game/Rotate.hpp"
@@ -35,6 +38,9 @@
 #include "game/ScaleByAngle.hpp"
 #include "game/SetRenderQueue.hpp"
 #include "game/ShowFPS.hpp"
+#include "game/Snapper.hpp"
+#include "game/SnapperHolder.hpp"
+#include "game/SnapperHolderDistance.hpp"
 #include "game/SoundManager.hpp"
 #include "game/SpriteToLocalize.hpp"
 #include "game/TextToLocalize.hpp"
@@ -75,6 +81,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Register<InertableObject>("InertableObject");
   registry.Register<AngleDependingOnGround>("AngleDependingOnGround");
   registry.Register<GravityManager>("GravityManager");
+  registry.Register<Snapper>("Snapper");
+  registry.Register<SnapperHolder>("SnapperHolder");
+  registry.Register<SnapperHolderDistance>("SnapperHolderDistance");
+  registry.Register<HoldingObject>("HoldingObject");
+  registry.Register<MountOnly>("MountOnly");
+  registry.Register<PlaceSameObjetOnAnother>("PlaceSameObjetOnAnother");
   registry.Register<TweenStartDragOffset>("TweenStartDragOffset");
   registry.Register<ActionOnEnable>("ActionOnEnable");
   registry.Register<ActionOnUpdate>("ActionOnUpdate");
