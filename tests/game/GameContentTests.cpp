@@ -17,8 +17,8 @@
 #include "engine/scenes/Content.hpp"
 #include "engine/scenes/Resources.hpp"
 #include "engine/scenes/SceneLoading.hpp"
-#include "engine/ui/Image.hpp"
 #include "engine/testing/WorldTest.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/App.hpp"
 #include "game/CameraControll.hpp"
 #include "game/Floor.hpp"
@@ -27,7 +27,10 @@
 #include "game/InputProcess.hpp"
 #include "game/InteractableObject.hpp"
 #include "game/Particles.hpp"
+#include "game/PlaceSameObjetOnAnother.hpp"
 #include "game/Rotate.hpp"
+#include "game/Snapper.hpp"
+#include "game/SnapperHolder.hpp"
 #include "game/SoundManager.hpp"
 
 namespace {
@@ -190,6 +193,29 @@ TEST_F(GameContentTest, TheFloorsMoveTheirSceneryAndTheTipPointsAtTheCharacterBu
   EXPECT_GT(fan->GetComponent<Rotate>()->m_Angle.z, 900) << "the shop's fan turns at 180 degrees a second";
   StepSeconds(5.5f);
   EXPECT_FALSE(tip->activeSelf()) << "shrunk away 5 s later";
+}
+
+TEST_F(GameContentTest, AKitchenCupDroppedOnAnotherStacksAndThePlateSnapsIntoItsShelf) {
+  camera().GetCurrentFloorObject()->SetActive(false);
+  Engine::Transform* kitchen = camera().m_FloorObjects[3]->transform();
+  auto* top = kitchen->Find("Cup1")->GetComponent<PlaceSameObjetOnAnother>();
+  auto* below = kitchen->Find("Cup2")->GetComponent<PlaceSameObjetOnAnother>();
+  EnterGame(3, true);
+  DragWorld({top->transform()->position(), below->transform()->position()}, 10, mainCamera());
+  StepSeconds(0.5f);
+  EXPECT_EQ(below->transform(), top->transform()->parent());
+  EXPECT_EQ(top, below->m_SnappedTop.get());
+  EXPECT_NEAR(below->m_SnapPoint->position().y, top->transform()->position().y, 1e-4f);
+
+  EnterGame(3, false);
+  auto* shelf = kitchen->Find("PlateShelf")->GetComponent<SnapperHolder>();
+  auto* plate = kitchen->Find("Plate")->GetComponent<Snapper>();
+  Vector3 slot = shelf->transform()->position();
+  DragWorld({plate->transform()->position(), slot - Vector3(0, 0.6f, 0)}, 10, mainCamera());
+  StepSeconds(0.5f);
+  EXPECT_EQ(shelf->transform(), plate->transform()->parent());
+  EXPECT_EQ(plate, shelf->m_SnapObject.get());
+  EXPECT_NEAR(slot.y + 0.1f + 0.15f, plate->transform()->position().y, 1e-4f) << "its bottom on the shelf";
 }
 
 }  // namespace

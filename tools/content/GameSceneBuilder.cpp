@@ -44,6 +44,7 @@
 #include "tools/content/ContentSet.hpp"
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/GameTemplates.hpp"
+#include "tools/content/HoldingContent.hpp"
 #include "tools/content/ProjectBuilder.hpp"
 #include "tools/content/Workbench.hpp"
 
@@ -325,6 +326,7 @@ void Floors(Workbench& bench, Parts& parts) {
     CameraControll::DoorTweens tweens{Door(bench, "Door1", doors->transform(), -1),
                                       Door(bench, "Door2", doors->transform(), 1)};
     Furniture(bench, floor->transform(), look, groundTop, index);
+    HoldingContent::Build(bench, floor->transform(), index, groundTop);
     if (index == kFanFloor) Fan(bench, floor->transform(), rect);
     if (index == kBeltFloor) Belt(bench, floor->transform(), groundTop);
     CameraControll& camera = *parts.cameraControll;
