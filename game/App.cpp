@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "External/Services/Bindings/Runtime/RemoteConfig.hpp"
 #include "External/Services/Fader/Runtime/Fader.hpp"
 #include "External/Services/State/Runtime/StateManager.hpp"
 #include "External/Services/Utils/Runtime/Log.hpp"
@@ -10,10 +11,14 @@
 #include "engine/ui/Button.hpp"
 #include "game/CameraControll.hpp"
 #include "game/CharRepositioning.hpp"
+#include "game/EventTriggerEntries.hpp"
 #include "game/GameFader.hpp"
 #include "game/InputProcess.hpp"
+#include "game/InteractableObject.hpp"
+#include "game/LevelState.hpp"
 #include "game/Particles.hpp"
 #include "game/SoundManager.hpp"
+#include "game/XmasGiftsEvent.Init.hpp"
 #include "game/Zorder.hpp"
 #include "packages/propertytween/TweenScale.hpp"
 
@@ -42,6 +47,31 @@ void App::Awake() {
   InitManager(m_Camera.get(), "m_Camera");
   InitManager(m_Inputs.get(), "m_Inputs");
   InitManager(m_Sounds.get(), "m_Sounds");
+  SetUpSeasonalEvent();
+}
+
+void App::SetUpSeasonalEvent() {
+  namespace Bindings = Quillon::Services::Bindings;
+  const std::string event = Bindings::RemoteConfig::instance()->string_()->GetUnreliable(
+      Bindings::RemoteConfigKey(std::string(SPECIAL_EVENT_KEY)));
+  if (event != "xmas") return;
+  if (!_xmasGiftsEvent || !m_Camera) {
+    Log::Error("App: the seasonal event needs _xmasGiftsEvent and m_Camera; it stays off");
+    return;
+  }
+  Engine::Handle<App> self(this);
+  auto onGiftSpawn = [self](Engine::Transform* gift, Engine::Vector3 position, int32_t floor) {
+    if (self) self->OnGiftSpawned(gift, position, floor);
+  };
+  xmasInit = Quillon::Services::Functional::Option<std::shared_ptr<XmasGiftsEvent::Init>>::Some(
+      std::make_shared<XmasGiftsEvent::Init>(_xmasGiftsEvent, m_Camera->m_Camera, m_Camera->m_FloorObjects,
+                                             std::move(onGiftSpawn)));
+}
+
+void App::OnGiftSpawned(Engine::Transform* gift, Engine::Vector3 position, int32_t /*floor*/) {
+  if (!gift) return;
+  if (m_Particles) m_Particles->CreateParticle(ParticleType::GiftOpen, position, 2);
+  if (auto* box = gift->GetComponent<InteractableObject>()) box->ActionUp(Engine::Vector3::zero);
 }
 
 void App::Start() {
@@ -119,6 +149,10 @@ void App::BackRoutine() {
     if (!self) return;
     if (self->m_Camera) self->m_Camera->m_EnabledMovement = true;
     if (Engine::GameObject* floor = self->GetCurrentFloorObject()) floor->SetActive(false);
+    if (StateManager* states = StateManager::Instance().get())
+      states->SetState(std::make_shared<LevelState>(true), "LevelSelectState from OnBack()");
+    else
+      Log::Error("App: there is no StateManager to return to the floor select");
     if (Fader* covering = Fader::Instance().get()) covering->FadeOut();
   });
 }
@@ -149,10 +183,7 @@ void App::SetUpButton(const std::string& path) {
 }
 
 void App::AddEventTrigger(Engine::EventTrigger& trigger, std::function<void()> action, Engine::EventTriggerType type) {
-  Engine::EventTrigger::Entry entry;
-  entry.eventID = type;
-  entry.callback.AddListener([action = std::move(action)](Engine::PointerEventData*) { action(); });
-  trigger.triggers.push_back(std::move(entry));
+  EventTriggerEntries::Add(trigger, std::move(action), type);
 }
 
 void App::ScaleUp(Engine::GameObject* g, float target) {
@@ -172,4 +203,5 @@ void App::VisitFields(Engine::FieldVisitor& v) {
   v("m_Reposition", m_Reposition);
   v("m_Particles", m_Particles);
   v("m_RootSceneObject", m_RootSceneObject);
+  v("_xmasGiftsEvent", _xmasGiftsEvent);
 }

@@ -7,12 +7,16 @@
 #include "game/Floor.hpp"
 #include "game/InputProcess.hpp"
 #include "game/InteractableObject.hpp"
+#include "game/Intro.hpp"
+#include "game/LevelLoader.hpp"
 #include "game/MainComponent.hpp"
 #include "game/MusicEnable.hpp"
 #include "game/ObjectBottom.hpp"
 #include "game/OrderedObject.hpp"
 #include "game/Particles.hpp"
 #include "game/SoundManager.hpp"
+#include "game/XmasGiftOpen.hpp"
+#include "game/XmasGiftsEvent.hpp"
 #include "game/Zorder.hpp"
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
@@ -29,4 +33,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Register<ObjectBottom>("ObjectBottom");
   registry.Register<OrderedObject>("OrderedObject");
   registry.Register<InteractableObject>("InteractableObject");
+  registry.Register<LevelLoader>("LevelLoader");
+  registry.Register<Intro>("Intro");
+  registry.Register<XmasGiftsEvent>("XmasGiftsEvent");
+  registry.Register<XmasGiftOpen>("XmasGiftOpen");
 }

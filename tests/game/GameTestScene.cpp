@@ -7,6 +7,7 @@
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/scenes/AssetStore.hpp"
 #include "engine/scenes/Resources.hpp"
+#include "engine/scenes/TextAsset.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -114,6 +115,13 @@ void Probe::ActionClick(Vector3 mousePosition) {
 void GameTest::SetUp() {
   Engine::Testing::WorldTest::SetUp();
   Journal().clear();
+  SetSpecialEvent("none");
+}
+
+void GameTest::SetSpecialEvent(const std::string& value) {
+  const std::string path = "Builder-Generated/RemoteConfigData";
+  const std::string json = R"({"m_Data": [{"Key": "SpecialEvent", "Type": 2, "StringValue": ")" + value + R"("}]})";
+  Engine::AssetStore::current().AddAsset(path, std::make_shared<Engine::TextAsset>(path, json));
 }
 
 GameObject* GameTestScene::Dock(const std::string& path) const {

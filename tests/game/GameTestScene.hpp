@@ -66,7 +66,11 @@ struct GameTestScene {
 // A WorldTest with the game's components registered.
 class GameTest : public Engine::Testing::WorldTest {
  protected:
+  // The remote configuration's defaults hold "SpecialEvent" = "none".
   void SetUp() override;
+  // The default of "SpecialEvent" from now on; read when the configuration is first asked (the
+  // first App made).
+  static void SetSpecialEvent(const std::string& value);
   void RegisterComponents(Engine::ComponentRegistry& registry) override;
   // Builds the scene; `before` runs on it after wiring and before the hooks.
   GameTestScene& BuildGame(const std::function<void(GameTestScene&)>& before = {});
