@@ -5,7 +5,10 @@
 
 #include "External/Services/Guielements/Runtime/GuiElementsManager.hpp"
 #include "External/Services/PromoPopup/Runtime/PromoPopup.Init.hpp"
+#include "External/Services/Fader/Runtime/Fader.hpp"
 #include "External/Services/Servicesall/Runtime/Services.hpp"
+#include "External/Services/Splash/Runtime/SplashScreen.hpp"
+#include "External/Services/State/Runtime/StateManager.hpp"
 #include "app/RegisterEverything.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Transform.hpp"
@@ -14,13 +17,18 @@
 #include "engine/scenes/Content.hpp"
 #include "engine/scenes/Resources.hpp"
 #include "engine/scenes/SceneLoading.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "game/App.hpp"
 #include "game/CameraControll.hpp"
 #include "game/Floor.hpp"
 #include "game/GameFader.hpp"
+#include "game/GameState.hpp"
 #include "game/InputProcess.hpp"
 #include "game/InteractableObject.hpp"
+#include "game/Intro.hpp"
+#include "game/IntroState.hpp"
+#include "game/LevelState.hpp"
 #include "game/Particles.hpp"
 #include "game/SoundManager.hpp"
 
@@ -29,7 +37,8 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector3;
 
-// The shipped content with every library registered: the boot scene's services, then the scene "Game".
+// The shipped content with every library registered, booted from the scene "Boot" up to the intro
+// screen; the game is entered through the screens, as a child does.
 class GameContentTest : public Engine::Testing::WorldTest {
  protected:
   static void SetUpTestSuite() { InstallWorldSetup(PlayHouse::RegisterEverything); }
@@ -41,24 +50,53 @@ class GameContentTest : public Engine::Testing::WorldTest {
     ASSERT_TRUE(content) << error;
     Engine::Content::current().SetFolder(*content);
     Engine::SceneManager::LoadScene("Boot", Engine::LoadSceneMode::Additive);
-    Engine::SceneManager::LoadScene("Game", Engine::LoadSceneMode::Additive);
-    Step();
-    ASSERT_TRUE(App::Instance());
+    ASSERT_TRUE(StepUntil([] { return CurrentIs<IntroState>() && !SplashScreen::Instance()->IsOn(); }, 200,
+                          "the intro screen shows"));
   }
   void TearDown() override {
     if (Services::Instance()) Engine::Object::DestroyImmediate(Services::Instance()->gameObject());
     WorldTest::TearDown();
   }
-  // Switches the game on and stands the camera on the floor, entered from one side, as the game state
-  // does when a floor is chosen (the states keep the intro's banner hidden).
-  void EnterGame(int32_t floor, bool right = false) {
-    GuiElementsManager::Instance()->SetElementStatus("MoreAppsBanner", "State", true);
-    App& app = *App::Instance();
-    app.SetOn(true);
-    app.m_Camera->m_CurrentFloor = floor;
-    app.m_Camera->FastElevatorSwitch(floor);
-    app.m_Camera->SetFloorSide(right);
+  template <class State>
+  static std::shared_ptr<State> CurrentIs() {
+    StateManager* states = StateManager::Instance().get();
+    if (!states || states->GetState().isNone()) return nullptr;
+    return std::dynamic_pointer_cast<State>(states->GetState().unsafeGet());
+  }
+  // The object at the path under the intro's GUI.
+  static GameObject* IntroUi(const std::string& path) {
+    return Intro::Instance()->m_GUI->transform()->Find(path)->gameObject();
+  }
+  static bool Uncovered() {
+    const auto& cover = Fader::Instance()->fadeObject();
+    return !cover || (cover->m_Direction == 0 && cover->m_Alpha <= 0);
+  }
+  // The game scene beside the intro, as the first floor tap loads it.
+  void LoadGame() {
+    Engine::SceneManager::LoadScene("Game", Engine::LoadSceneMode::Additive);
     Step();
+    ASSERT_TRUE(App::Instance());
+  }
+  // From the screen shown now to the floor-select screen: the play button, or back from a floor.
+  void ShowFloorSelect() {
+    if (CurrentIs<IntroState>()) {
+      ASSERT_TRUE(StepUntil([] { return IntroUi("PlayButton/Play")->GetComponent<Engine::Button>()->interactable(); },
+                            200, "the play button has come in"));
+      ClickUi(IntroUi("PlayButton/Play"));
+    }
+    if (CurrentIs<GameState>()) ClickUi(Dock("GUI/Dock/Home"));
+    ASSERT_TRUE(StepUntil([] { return CurrentIs<LevelState>() && IntroUi("Levels")->activeInHierarchy() && Uncovered(); },
+                          200, "the floor-select screen shows"));
+  }
+  // Taps the floor's button for the side on the floor-select screen and waits for the uncovered game.
+  void TapFloor(int32_t floor, bool right = false) {
+    ClickUi(IntroUi("Levels/Floor" + std::to_string(floor + 1) + (right ? "a" : "")));
+    ASSERT_TRUE(StepUntil([] { return CurrentIs<GameState>() && App::Instance() && Uncovered(); }, 300,
+                          "the floor is played"));
+  }
+  void EnterGame(int32_t floor, bool right = false) {
+    ShowFloorSelect();
+    TapFloor(floor, right);
   }
   CameraControll& camera() { return *App::Instance()->m_Camera; }
   Engine::Camera& mainCamera() { return *camera().m_Camera; }
@@ -76,6 +114,7 @@ class GameContentTest : public Engine::Testing::WorldTest {
 };
 
 TEST_F(GameContentTest, TheGameSceneStartsItsManagersOnTheShopFloor) {
+  LoadGame();
   App& app = *App::Instance();
   ASSERT_TRUE(app.m_Zorder && app.m_Camera && app.m_Inputs && app.m_Sounds && app.m_Particles && app.m_Reposition);
   EXPECT_EQ(4u, camera().m_FloorRects.size());
@@ -91,10 +130,11 @@ TEST_F(GameContentTest, TheGameSceneStartsItsManagersOnTheShopFloor) {
 }
 
 TEST_F(GameContentTest, EveryFloorIsEnteredFromEitherSide) {
+  // Long enough a run for the offline more-apps feed to give up its download.
+  ExpectConsoleError("Cant download json request so abort update MoreAppsIcon");
   const std::vector<std::string> names{"Shop", "Fashion", "MusicAndSport", "Kitchen"};
   for (int32_t floor = 0; floor < 4; ++floor)
     for (bool right : {false, true}) {
-      camera().GetCurrentFloorObject()->SetActive(false);  // as leaving a floor does
       EnterGame(floor, right);
       EXPECT_EQ(std::vector<std::string>{names[static_cast<size_t>(floor)]}, ActiveFloors());
       Vector3 position = mainCamera().transform()->localPosition();
