@@ -20,7 +20,8 @@ void SetUpServicesBoot(Engine::World& world) {
       [requested](const Engine::Scene& scene, Engine::LoadSceneMode) {
         if (*requested) return;
         *requested = true;
-        if (scene.name() != kBootScene) Engine::SceneManager::LoadSceneAsync(kBootScene, Engine::LoadSceneMode::Additive);
+        if (scene.name() != kBootScene)
+          Engine::SceneManager::LoadSceneAsync(kBootScene, Engine::LoadSceneMode::Additive);
       }));
 }
 

@@ -80,5 +80,9 @@ void GameState::OnBack() {
 
 void GameState::SetButtonsPermit(bool hidden) {
   GuiElementStatuses::Set(GuiElementStatuses::kStateOwner,
-                          {{"GHome", hidden}, {"GSelect", hidden}, {"GUp", hidden}, {"GDown", hidden}, {"GameExit", hidden}});
+                          {{"GHome", hidden},
+                           {"GSelect", hidden},
+                           {"GUp", hidden},
+                           {"GDown", hidden},
+                           {"GameExit", hidden}});
 }

@@ -57,6 +57,7 @@ void InitialState::Update() {
   GameStateBase::Update();
   if (!m_Operation || !m_Operation->isDone()) return;
   if (SplashScreen* splash = SplashScreen::Instance().get()) splash->FadeOutSplash();
-  if (StateManager* states = StateManager::Instance().get()) states->SetState(std::make_shared<IntroState>(), "IntroState");
+  if (StateManager* states = StateManager::Instance().get())
+    states->SetState(std::make_shared<IntroState>(), "IntroState");
   m_Operation.reset();
 }

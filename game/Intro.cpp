@@ -119,8 +119,8 @@ void Intro::SetUpSound() {
   } else {
     Log::Error("Intro: the sound button is not set");
   }
-  Reactive::ObservableSubscribeOps::Subscribe(soundEnabled_, tracker,
-                                              [](const bool& on) { Engine::AudioListener::set_volume(on ? 1.0f : 0.0f); });
+  Reactive::ObservableSubscribeOps::Subscribe(
+      soundEnabled_, tracker, [](const bool& on) { Engine::AudioListener::set_volume(on ? 1.0f : 0.0f); });
 }
 
 void Intro::SetOn(bool e, bool listener) {
@@ -242,7 +242,8 @@ void Intro::SetUpButton(const std::string& path, float sizeClicked, float sizeNo
       Engine::EventTriggerType::PointerUp);
 }
 
-void Intro::AddEventTrigger(Engine::EventTrigger& trigger, std::function<void()> action, Engine::EventTriggerType type) {
+void Intro::AddEventTrigger(Engine::EventTrigger& trigger, std::function<void()> action,
+                            Engine::EventTriggerType type) {
   EventTriggerEntries::Add(trigger, std::move(action), type);
 }
 

@@ -30,9 +30,10 @@ void XmasGiftOpen::ActionClick(Engine::Vector3 mousePosition) {
 void XmasGiftOpen::GrowDone() {
   if (App* app = App::Instance().get()) {
     if (app->m_Sounds) app->m_Sounds->PlayOneShot(SoundType::GiftBoxPopUp);
-    if (app->m_Particles)
-      app->m_Particles->CreateParticle(ParticleType::GiftOpen,
-                                       transform()->position() + Engine::Vector3(0, 0, kParticleBehind), kParticleSeconds);
+    if (app->m_Particles) {
+      const Engine::Vector3 behind = transform()->position() + Engine::Vector3(0, 0, kParticleBehind);
+      app->m_Particles->CreateParticle(ParticleType::GiftOpen, behind, kParticleSeconds);
+    }
   }
   for (const auto& toy : gifts)
     if (toy) toy->gameObject()->SetActive(true);

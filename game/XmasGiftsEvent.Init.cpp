@@ -48,7 +48,8 @@ Engine::Task<void> XmasGiftsEvent::Init::SpawnInitialGifts(int32_t initialFloor)
     std::optional<Engine::Handle<Engine::Transform>> gift = TakeGift();
     if (!gift) continue;
     // The same point may come again.
-    Engine::Handle<Engine::Transform> point = Quillon::Services::Utils::Extensions::RandomItem(backing->_giftCameraPositions);
+    Engine::Handle<Engine::Transform> point =
+        Quillon::Services::Utils::Extensions::RandomItem(backing->_giftCameraPositions);
     if (point && *gift) InstantiateGift(gift->get(), point->position(), floor->transform(), initialFloor);
   }
 }

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "External/Services/Guielements/Runtime/GuiElementsManager.hpp"
 #include "External/Services/PromoPopup/Runtime/PromoPopup.Init.hpp"
+#include "External/Services/Dialogs/Runtime/CleanDialog.hpp"
 #include "External/Services/Fader/Runtime/Fader.hpp"
 #include "External/Services/Servicesall/Runtime/Services.hpp"
 #include "External/Services/Splash/Runtime/SplashScreen.hpp"
 #include "External/Services/State/Runtime/StateManager.hpp"
+#include "External/Services/Utils/Runtime/Ui/UIButton.hpp"
 #include "app/RegisterEverything.hpp"
+#include "engine/audio/AudioListener.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/preferences/Preferences.hpp"
@@ -49,14 +54,20 @@ class GameContentTest : public Engine::Testing::WorldTest {
     auto content = Engine::RunnerFolders::FindContent("", error);
     ASSERT_TRUE(content) << error;
     Engine::Content::current().SetFolder(*content);
+    BeforeBoot();
     Engine::SceneManager::LoadScene("Boot", Engine::LoadSceneMode::Additive);
     ASSERT_TRUE(StepUntil([] { return CurrentIs<IntroState>() && !SplashScreen::Instance()->IsOn(); }, 200,
                           "the intro screen shows"));
   }
   void TearDown() override {
+    // Offline, the more-apps icon's feed gives up its download after its retries, in the longer runs.
+    constexpr std::string_view kFeedGivesUp = "Cant download json request so abort update MoreAppsIcon";
+    if (console().Contains(Engine::ConsoleLevel::Error, kFeedGivesUp)) ExpectConsoleError(std::string(kFeedGivesUp));
     if (Services::Instance()) Engine::Object::DestroyImmediate(Services::Instance()->gameObject());
     WorldTest::TearDown();
   }
+  // Runs in the fresh World before the program starts; nothing here.
+  virtual void BeforeBoot() {}
   template <class State>
   static std::shared_ptr<State> CurrentIs() {
     StateManager* states = StateManager::Instance().get();
@@ -79,14 +90,11 @@ class GameContentTest : public Engine::Testing::WorldTest {
   }
   // From the screen shown now to the floor-select screen: the play button, or back from a floor.
   void ShowFloorSelect() {
-    if (CurrentIs<IntroState>()) {
-      ASSERT_TRUE(StepUntil([] { return IntroUi("PlayButton/Play")->GetComponent<Engine::Button>()->interactable(); },
-                            200, "the play button has come in"));
-      ClickUi(IntroUi("PlayButton/Play"));
-    }
+    if (CurrentIs<IntroState>()) ClickIntroButton("PlayButton/Play");
     if (CurrentIs<GameState>()) ClickUi(Dock("GUI/Dock/Home"));
-    ASSERT_TRUE(StepUntil([] { return CurrentIs<LevelState>() && IntroUi("Levels")->activeInHierarchy() && Uncovered(); },
-                          200, "the floor-select screen shows"));
+    ASSERT_TRUE(StepUntil(
+        [] { return CurrentIs<LevelState>() && IntroUi("Levels")->activeInHierarchy() && Uncovered(); }, 200,
+        "the floor-select screen shows"));
   }
   // Taps the floor's button for the side on the floor-select screen and waits for the uncovered game.
   void TapFloor(int32_t floor, bool right = false) {
@@ -97,6 +105,39 @@ class GameContentTest : public Engine::Testing::WorldTest {
   void EnterGame(int32_t floor, bool right = false) {
     ShowFloorSelect();
     TapFloor(floor, right);
+  }
+  // Clicks the intro's button at the path once its dock has brought it in.
+  void ClickIntroButton(const std::string& path) {
+    ASSERT_TRUE(StepUntil([&] { return IntroUi(path)->GetComponent<Engine::Button>()->interactable(); }, 200,
+                          "the button has come in"));
+    ClickUi(IntroUi(path));
+  }
+  // Back from the floor-select screen to the intro screen with the intro's back button.
+  void BackToIntro() {
+    ClickIntroButton("BackButton/Back");
+    ASSERT_TRUE(CurrentIs<IntroState>());
+  }
+  // The keys the owner "State" hides now, of those the states set.
+  static std::set<std::string> HiddenByState() {
+    std::set<std::string> hidden;
+    for (const char* key : {"MoreAppsIcon", "GrownUpsIcon", "IntroPrivacyPolicy", "Back", "Reload", "Sound",
+                            "MoreAppsBanner", "PlayButton", "GHome", "GSelect", "GUp", "GDown", "GameExit"}) {
+      const auto* owners = GuiElementsManager::Instance()->m_Permissions.Lookup(key);
+      if (owners && owners->Contains("State")) hidden.insert(key);
+    }
+    return hidden;
+  }
+  // The debug names the state machine logged, in order.
+  std::vector<std::string> DebugNames() {
+    std::vector<std::string> names;
+    const std::string marker = "debugName=";
+    for (const auto& entry : console().entries()) {
+      const std::string text = entry.ToString();
+      const size_t at = text.find(marker);
+      if (at != std::string::npos && text.find("StateManager state changed") != std::string::npos)
+        names.push_back(text.substr(at + marker.size(), text.size() - at - marker.size() - 1));
+    }
+    return names;
   }
   CameraControll& camera() { return *App::Instance()->m_Camera; }
   Engine::Camera& mainCamera() { return *camera().m_Camera; }
@@ -130,8 +171,6 @@ TEST_F(GameContentTest, TheGameSceneStartsItsManagersOnTheShopFloor) {
 }
 
 TEST_F(GameContentTest, EveryFloorIsEnteredFromEitherSide) {
-  // Long enough a run for the offline more-apps feed to give up its download.
-  ExpectConsoleError("Cant download json request so abort update MoreAppsIcon");
   const std::vector<std::string> names{"Shop", "Fashion", "MusicAndSport", "Kitchen"};
   for (int32_t floor = 0; floor < 4; ++floor)
     for (bool right : {false, true}) {
@@ -177,6 +216,102 @@ TEST_F(GameContentTest, ATouchedCrateIsPressedUntilTheFingerLiftsAndAFreeFingerP
   DragWorld({{x + 2, y + 3, 0}, {x, y + 3, 0}}, 10, mainCamera());
   StepSeconds(1);
   EXPECT_GT(mainCamera().transform()->position().x, x + 1) << "the view follows the finger and glides on";
+}
+
+TEST_F(GameContentTest, TheStatesSetTheHudOnTheRoadIntoAFloorAndBack) {
+  using Keys = std::set<std::string>;
+  const Keys gameDock{"GHome", "GSelect", "GUp", "GDown"};
+  const Keys introHud{"MoreAppsIcon", "GrownUpsIcon", "IntroPrivacyPolicy", "MoreAppsBanner", "PlayButton"};
+  auto with = [](Keys keys, const Keys& more) {
+    keys.insert(more.begin(), more.end());
+    return keys;
+  };
+  EXPECT_EQ(with(gameDock, {"Back", "Reload", "Sound"}), HiddenByState()) << "the intro screen";
+  ShowFloorSelect();
+  EXPECT_EQ(with(with(gameDock, introHud), {"Reload", "Sound"}), HiddenByState()) << "no game scene yet";
+  EXPECT_FALSE(GuiElementsManager::Instance()->GetVisualState("Reload"));
+  TapFloor(2);
+  EXPECT_EQ(with(introHud, {"Back", "Reload", "Sound"}), HiddenByState()) << "a played floor";
+  ShowFloorSelect();
+  EXPECT_EQ(with(with(gameDock, introHud), {"Sound", "GameExit"}), HiddenByState()) << "back from the floor";
+  EXPECT_TRUE(GuiElementsManager::Instance()->GetVisualState("Reload"));
+  BackToIntro();
+  EXPECT_EQ(with(gameDock, {"Back", "Reload", "Sound", "GameExit"}), HiddenByState()) << "the intro again";
+  EXPECT_EQ((std::vector<std::string>{"InitialState", "IntroState", "LevelSelectState from OnPlayButton()",
+                                      "GameState, floor=2, right=False", "LevelSelectState from OnBack()",
+                                      "IntroState from OnBack()"}),
+            DebugNames());
+}
+
+TEST_F(GameContentTest, ASecondEntrySwitchesTheLoadedGameOnAndAReloadLoadsAFreshOne) {
+  EnterGame(0);
+  Engine::Handle<App> first(App::Instance().get());
+  ShowFloorSelect();
+  EXPECT_FALSE(first->m_RootSceneObject->activeSelf()) << "the game is off on the floor-select screen";
+  ClickUi(IntroUi("Levels/Floor2a"));
+  ASSERT_TRUE(StepUntil([] { return CurrentIs<GameState>() != nullptr; }, 200, "the floor's state starts"));
+  EXPECT_EQ(first.get(), App::Instance().get()) << "no new game scene";
+  EXPECT_TRUE(first->m_RootSceneObject->activeSelf()) << "switched on within the state's start";
+  EXPECT_FLOAT_EQ(6, mainCamera().transform()->localPosition().x);
+  EXPECT_EQ(std::vector<std::string>{"Fashion"}, ActiveFloors());
+  EXPECT_FALSE(Intro::Instance()->gameObject()->activeSelf());
+
+  ShowFloorSelect();
+  ClickIntroButton("ReloadButton/Reload");
+  ASSERT_TRUE(CleanDialog::Instance());
+  for (const char* key : {"Reload", "Sound", "MoreAppsIcon", "Back", "GrownUpsIcon"})
+    EXPECT_TRUE(GuiElementsManager::Instance()->m_Permissions.Lookup(key)->Contains("Dialog")) << key;
+  CleanDialog::Instance()->OnAccept();
+  ASSERT_TRUE(StepUntil([] { return !App::Instance(); }, 100, "the game scene goes"));
+  EXPECT_TRUE(HiddenByState().count("Reload"));
+  EXPECT_FALSE(GuiElementsManager::Instance()->m_Permissions.Lookup("Back")->Contains("Dialog"));
+  TapFloor(3);
+  EXPECT_FALSE(first) << "the old game is gone";
+  EXPECT_EQ((std::vector<std::string>{"Shop", "Kitchen"}), ActiveFloors())
+      << "a fresh game scene, whose ground floor stays on until the first ride";
+}
+
+TEST_F(GameContentTest, TwoQuickFloorTapsStartOneFadeAndOneGame) {
+  ShowFloorSelect();
+  ClickUi(IntroUi("Levels/Floor1"));
+  std::shared_ptr<FaderObjectBase> cover = Fader::Instance()->fadeObject();
+  ASSERT_TRUE(cover);
+  ClickUi(IntroUi("Levels/Floor3a"));
+  EXPECT_EQ(cover, Fader::Instance()->fadeObject()) << "no second fade";
+  ASSERT_TRUE(StepUntil([] { return CurrentIs<GameState>() && Uncovered(); }, 300, "the floor is played"));
+  StepFrames(10);
+  EXPECT_EQ(0, CurrentIs<GameState>()->m_Floor);
+  EXPECT_FALSE(CurrentIs<GameState>()->m_Right);
+  std::vector<std::string> names = DebugNames();
+  EXPECT_EQ(1, std::count(names.begin(), names.end(), "GameState, floor=0, right=False"));
+  EXPECT_EQ("GameState, floor=0, right=False", names.back());
+}
+
+TEST_F(GameContentTest, CancellingTheResetDialogShowsTheButtonsAgainAndKeepsTheGame) {
+  EnterGame(1);
+  ShowFloorSelect();
+  ClickIntroButton("ReloadButton/Reload");
+  ASSERT_TRUE(CleanDialog::Instance());
+  CleanDialog::Instance()->OnCancel();
+  Step();
+  for (const char* key : {"Reload", "Sound", "MoreAppsIcon", "Back", "GrownUpsIcon"})
+    EXPECT_FALSE(GuiElementsManager::Instance()->m_Permissions.Lookup(key)->Contains("Dialog")) << key;
+  EXPECT_TRUE(App::Instance());
+  EXPECT_TRUE(GuiElementsManager::Instance()->GetVisualState("Reload"));
+}
+
+// The intro's sound switch, stored off before the program starts.
+class SoundOffContentTest : public GameContentTest {
+ protected:
+  void BeforeBoot() override { Engine::Preferences::SetInt(Intro::kSoundEnabledKey, 0); }
+};
+
+TEST_F(SoundOffContentTest, AStoredOffMutesTheListenerAndShowsTheButtonsAlternativeStateFromTheStart) {
+  EXPECT_EQ(0, Engine::AudioListener::volume());
+  ASSERT_TRUE(Intro::Instance()->soundButton);
+  EXPECT_EQ(Quillon::Services::Functional::Option<Quillon::Services::Utils::Ui::UIButtonStateOverride>::Some(
+                Quillon::Services::Utils::Ui::UIButtonStateOverride::Alternative),
+            Intro::Instance()->soundButton->currentStateOverride());
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/scenes/AssetStore.hpp"
 #include "engine/scenes/Resources.hpp"
-#include "engine/scenes/TextAsset.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
@@ -21,6 +20,7 @@
 #include "game/RegisterGame.hpp"
 #include "packages/propertytween/TweenScale.hpp"
 #include "support/EnumTraits.hpp"
+#include "tests/External/Services/Bindings/Runtime/RemoteConfigTestSupport.hpp"
 
 namespace GameTesting {
 
@@ -119,9 +119,8 @@ void GameTest::SetUp() {
 }
 
 void GameTest::SetSpecialEvent(const std::string& value) {
-  const std::string path = "Builder-Generated/RemoteConfigData";
-  const std::string json = R"({"m_Data": [{"Key": "SpecialEvent", "Type": 2, "StringValue": ")" + value + R"("}]})";
-  Engine::AssetStore::current().AddAsset(path, std::make_shared<Engine::TextAsset>(path, json));
+  BindingsTestSupport::SetDefaults(R"({"m_Data": [{"Key": "SpecialEvent", "Type": 2, "StringValue": ")" + value +
+                                   R"("}]})");
 }
 
 GameObject* GameTestScene::Dock(const std::string& path) const {

@@ -17,7 +17,8 @@ void Build(ContentSet& set) {
   services->m_GuiParent = bench.Object("GUI", parent)->AddComponent<Engine::RectTransform>();
   services->m_SystemParent = bench.Object("System", parent)->transform();
   services->uiCameraSpaceParent = bench.Object("CameraSpace", parent)->transform();
-  services->_mainScreenTopLeftEdge = bench.Object("MainScreenTopLeftEdge", parent)->AddComponent<Engine::RectTransform>();
+  services->_mainScreenTopLeftEdge =
+      bench.Object("MainScreenTopLeftEdge", parent)->AddComponent<Engine::RectTransform>();
   Engine::GameObject* loader = bench.Object("LevelLoader");
   loader->AddComponent<LevelLoader>();
   set.Add("Scenes/Boot.scene.json", Workbench::SceneText({root, loader}));

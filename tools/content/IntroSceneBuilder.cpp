@@ -59,7 +59,8 @@ void AddClip(ContentSet& set, std::string_view path, float seconds) {
   set.Add("Resources/" + std::string(path) + ".audio.json", clip.dump(2) + "\n");
 }
 
-GameObject* Picture(Workbench& bench, const std::string& name, Transform* parent, Vector2 at, Vector2 size, Color color) {
+GameObject* Picture(Workbench& bench, const std::string& name, Transform* parent, Vector2 at, Vector2 size,
+                    Color color) {
   GameObject* picture = bench.Rect(name, parent, kCentre, at, size)->gameObject();
   picture->AddComponent<Engine::Image>()->set_color(color);
   return picture;

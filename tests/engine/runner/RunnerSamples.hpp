@@ -62,8 +62,8 @@ inline RunnerOptions FastRun(std::string content, std::string data, int32_t fram
 inline std::optional<std::string> DemoContent(std::string& error) {
   std::optional<std::string> content = RunnerFolders::FindContent("", error);
   if (!content) return std::nullopt;
-  return RunnerFolders::FindContent((std::filesystem::path(*content).parent_path() / "tests/engine/runner/demo").string(),
-                                    error);
+  const std::filesystem::path demo = std::filesystem::path(*content).parent_path() / "tests/engine/runner/demo";
+  return RunnerFolders::FindContent(demo.string(), error);
 }
 
 inline std::vector<std::string> ReadLines(const std::string& path) {
