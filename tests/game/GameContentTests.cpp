@@ -54,6 +54,7 @@ class GameContentTest : public Engine::Testing::WorldTest {
     auto content = Engine::RunnerFolders::FindContent("", error);
     ASSERT_TRUE(content) << error;
     Engine::Content::current().SetFolder(*content);
+    Engine::Preferences::SetInt("introPrivacyPopupShown", 1);  // the first start's privacy notice was closed
     BeforeBoot();
     Engine::SceneManager::LoadScene("Boot", Engine::LoadSceneMode::Additive);
     ASSERT_TRUE(StepUntil([] { return CurrentIs<IntroState>() && !SplashScreen::Instance()->IsOn(); }, 200,
