@@ -40,6 +40,7 @@
 namespace {
 
 using Engine::GameObject;
+using Engine::Transform;
 using Engine::Vector3;
 
 // The shipped content with every library registered, booted from the scene "Boot" up to the intro
@@ -102,6 +103,11 @@ class GameContentTest : public Engine::Testing::WorldTest {
     ClickUi(IntroUi("Levels/Floor" + std::to_string(floor + 1) + (right ? "a" : "")));
     ASSERT_TRUE(StepUntil([] { return CurrentIs<GameState>() && App::Instance() && Uncovered(); }, 300,
                           "the floor is played"));
+  }
+  // The floor-select screen once it has shown, then the floor's tap.
+  void TapFloorWhenShown(int32_t floor) {
+    ASSERT_TRUE(StepUntil([] { return IntroUi("Levels")->activeInHierarchy(); }, 100, "the floors show"));
+    TapFloor(floor);
   }
   void EnterGame(int32_t floor, bool right = false) {
     ShowFloorSelect();
@@ -299,6 +305,21 @@ TEST_F(GameContentTest, CancellingTheResetDialogShowsTheButtonsAgainAndKeepsTheG
     EXPECT_FALSE(GuiElementsManager::Instance()->m_Permissions.Lookup(key)->Contains("Dialog")) << key;
   EXPECT_TRUE(App::Instance());
   EXPECT_TRUE(GuiElementsManager::Instance()->GetVisualState("Reload"));
+}
+
+TEST_F(GameContentTest, BackFromAFloorTheBackgroundStandsAtOnce) {
+  Transform* background = IntroUi("Background")->transform();
+  const Vector3 near = Intro::Instance()->m_BackgroundScaleOn;
+  ASSERT_NE(Vector3::one, near);
+  ClickIntroButton("PlayButton/Play");
+  Step();
+  EXPECT_NE(near, background->localScale()) << "from the intro screen the background zooms";
+  TapFloorWhenShown(0);
+  ClickUi(Dock("GUI/Dock/Home"));
+  ASSERT_TRUE(StepUntil([] { return CurrentIs<LevelState>() != nullptr; }, 200, "the floor-select screen"));
+  EXPECT_EQ(near, background->localScale()) << "at once";
+  StepSeconds(1.1f);
+  EXPECT_EQ(near, background->localScale());
 }
 
 // The intro's sound switch, stored off before the program starts.
