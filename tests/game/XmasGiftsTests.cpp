@@ -136,7 +136,11 @@ TEST_P(XmasGiftsSupplyTest, TheTemplatesRunOutAndAFloorWithOnePointLosesItsSecon
 }
 
 INSTANTIATE_TEST_SUITE_P(Supplies, XmasGiftsSupplyTest,
-                         ::testing::Values(Supply{4, 3, 3, 1, 0}, Supply{6, 1, 3, 1, 1}, Supply{2, 3, 2, 0, 0}));
+                         ::testing::Values(Supply{4, 3, 3, 1, 0}, Supply{6, 1, 3, 1, 1}, Supply{2, 3, 2, 0, 0}),
+                         [](const ::testing::TestParamInfo<Supply>& info) {
+                           return std::to_string(info.param.templates) + "Templates" +
+                                  std::to_string(info.param.points) + "Points";
+                         });
 
 TEST_F(XmasGiftsTest, TwoRoutinesForOneFloorWithinASecondPlaceOneSet) {
   Build(8);
@@ -185,8 +189,10 @@ TEST_P(SpecialEventTest, OnlyXmasSwitchesTheGiftsOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SpecialEventTest,
-                         ::testing::Values(std::pair{"xmas", true}, std::pair{"Xmas", false},
-                                           std::pair{"none", false}));
+                         ::testing::Values(std::pair{"xmas", true}, std::pair{"Xmas", false}, std::pair{"none", false}),
+                         [](const ::testing::TestParamInfo<std::pair<const char*, bool>>& info) {
+                           return std::string(info.param.first);
+                         });
 
 }  // namespace
 }  // namespace GameTesting
