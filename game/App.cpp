@@ -13,8 +13,9 @@
 #include "game/CharRepositioning.hpp"
 #include "game/EventTriggerEntries.hpp"
 #include "game/GameFader.hpp"
+#include "game/GravityManager.hpp"
+#include "game/GravityObject.hpp"
 #include "game/InputProcess.hpp"
-#include "game/InteractableObject.hpp"
 #include "game/LevelState.hpp"
 #include "game/Particles.hpp"
 #include "game/SoundManager.hpp"
@@ -25,6 +26,9 @@
 namespace {
 
 constexpr int32_t kTopFloor = 3;
+constexpr float kGiftParticleSeconds = 2;
+// The ground layer (8) alone.
+constexpr int32_t kGiftGroundMask = 256;
 constexpr std::string_view kHome = "GUI/Dock/Home";
 constexpr std::string_view kDown = "GUI/UD/Dock/Down/Down";
 constexpr std::string_view kDownDeactivated = "GUI/UD/Dock/Down/Down_Deactivated";
@@ -47,6 +51,7 @@ void App::Awake() {
   InitManager(m_Camera.get(), "m_Camera");
   InitManager(m_Inputs.get(), "m_Inputs");
   InitManager(m_Sounds.get(), "m_Sounds");
+  InitManager(m_Gravity.get(), "m_Gravity");
   SetUpSeasonalEvent();
 }
 
@@ -68,10 +73,27 @@ void App::SetUpSeasonalEvent() {
                                              std::move(onGiftSpawn)));
 }
 
-void App::OnGiftSpawned(Engine::Transform* gift, Engine::Vector3 position, int32_t /*floor*/) {
+void App::OnGiftSpawned(Engine::Transform* gift, Engine::Vector3 position, int32_t floor) {
   if (!gift) return;
-  if (m_Particles) m_Particles->CreateParticle(ParticleType::GiftOpen, position, 2);
-  if (auto* box = gift->GetComponent<InteractableObject>()) box->ActionUp(Engine::Vector3::zero);
+  auto* box = gift->GetComponent<GravityObject>();
+  if (m_Particles) m_Particles->CreateParticle(ParticleType::GiftOpen, position, kGiftParticleSeconds);
+  if (!box) {
+    Log::Error("App: the gift " + gift->name() + " has no GravityObject; it stays where it appeared");
+    return;
+  }
+  box->m_PFloor = floor;
+  box->ManualInit();
+  Engine::Handle<GravityObject> handle(box);
+  box->AddEvent(
+      ActionType::Down, box->gameObject(),
+      [handle] {
+        if (!handle) return;
+        // Once touched, the gift falls onto the floor's ground only, as any toy does.
+        handle->m_Mask = kGiftGroundMask;
+        handle->RemoveAllEvents();
+      },
+      1);
+  box->ActionUp(Engine::Vector3::zero);
 }
 
 void App::Start() {
@@ -202,6 +224,7 @@ void App::VisitFields(Engine::FieldVisitor& v) {
   v("m_Sounds", m_Sounds);
   v("m_Reposition", m_Reposition);
   v("m_Particles", m_Particles);
+  v("m_Gravity", m_Gravity);
   v("m_RootSceneObject", m_RootSceneObject);
   v("_xmasGiftsEvent", _xmasGiftsEvent);
 }

@@ -15,6 +15,7 @@
 
 class CameraControll;
 class CharRepositioning;
+class GravityManager;
 class InputProcess;
 class Particles;
 class SoundManager;
@@ -39,6 +40,7 @@ class App : public InstanceComponent<App> {
   Engine::Handle<SoundManager> m_Sounds;
   Engine::Handle<CharRepositioning> m_Reposition;
   Engine::Handle<Particles> m_Particles;
+  Engine::Handle<GravityManager> m_Gravity;
   // The scene object under which the whole game lives.
   Engine::Handle<Engine::GameObject> m_RootSceneObject;
   // The seasonal event's settings.
@@ -46,8 +48,9 @@ class App : public InstanceComponent<App> {
   // The seasonal event, when it was switched on as the scene was created; None otherwise.
   Quillon::Services::Functional::Option<std::shared_ptr<XmasGiftsEvent::Init>> xmasInit;
 
-  // Becomes the instance, initializes Zorder, CameraControll, InputProcess and SoundManager, in this
-  // order, then sets up the seasonal event when "SpecialEvent" reads exactly "xmas".
+  // Becomes the instance, initializes Zorder, CameraControll, InputProcess, SoundManager and
+  // GravityManager, in this order, then sets up the seasonal event when "SpecialEvent" reads exactly
+  // "xmas".
   void Awake() override;
   // Wires the dock buttons: their click actions and their press feedback (SetUpButton).
   void Start() override;
@@ -67,7 +70,9 @@ class App : public InstanceComponent<App> {
   // fast) and fades out.
   void BackRoutine();
   // The seasonal event's handler of a new gift at the position on the floor: a GiftOpen particle
-  // there, then the gift falls to the ground.
+  // there for 2 s, the gift's GravityObject set on the floor and started, a Down event that at the
+  // first touch keeps its falls to layer 8 and removes its extra events, then its up action, so that
+  // it falls. A gift without a GravityObject is a logged error and stays where it appeared.
   void OnGiftSpawned(Engine::Transform* gift, Engine::Vector3 position, int32_t floor);
   // Press feedback of the button at the path under App: a press plays PickPlastic and scales it to
   // 1.2, a release scales it back to 1. A path without an event trigger is a logged error.

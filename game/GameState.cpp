@@ -56,6 +56,8 @@ void GameState::TurnGameOn() {
       camera->FastElevatorSwitch(m_Floor);
       camera->SetFloorSide(m_Right);
     }
+    // The dock's floor buttons follow the floor entered, not the one the scene was left on.
+    app->ReactivateButtons();
   } else {
     Log::Error("GameState: there is no game to switch on");
   }

@@ -36,8 +36,9 @@ class GameState : public GameStateBaseWithBack {
   void OnBack() override;
 
   // Switches the intro and its listener off and the game on, stands the camera on the floor with its
-  // local x at 6 (right) or −6, fades the cover out and, with the seasonal event on, starts the first
-  // gifts. Without a game root it logs an error and only uncovers the screen.
+  // local x at 6 (right) or −6, sets the dock's floor buttons for that floor, fades the cover out and,
+  // with the seasonal event on, starts the first gifts. Without a game root it logs an error and only
+  // uncovers the screen.
   void TurnGameOn();
   // Sets "GHome", "GSelect", "GUp", "GDown" and "GameExit" hidden or shown for the owner "State".
   void SetButtonsPermit(bool hidden);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,24 +19,33 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/preferences/Preferences.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/runner/RunnerFolders.hpp"
 #include "engine/scenes/Content.hpp"
 #include "engine/scenes/Resources.hpp"
 #include "engine/scenes/SceneLoading.hpp"
+#include "engine/scenes/TextAsset.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "game/App.hpp"
 #include "game/CameraControll.hpp"
 #include "game/Floor.hpp"
 #include "game/GameFader.hpp"
 #include "game/GameState.hpp"
+#include "game/XmasGiftOpen.hpp"
+#include "game/XmasGiftsEvent.Init.hpp"
+#include "game/GravityObject.hpp"
 #include "game/InputProcess.hpp"
 #include "game/InteractableObject.hpp"
 #include "game/Intro.hpp"
 #include "game/IntroState.hpp"
 #include "game/LevelState.hpp"
 #include "game/Particles.hpp"
+#include "game/Rotate.hpp"
 #include "game/SoundManager.hpp"
+#include "tests/External/Services/Bindings/Runtime/RemoteConfigTestSupport.hpp"
 
 namespace {
 
@@ -164,7 +174,8 @@ class GameContentTest : public Engine::Testing::WorldTest {
 TEST_F(GameContentTest, TheGameSceneStartsItsManagersOnTheShopFloor) {
   LoadGame();
   App& app = *App::Instance();
-  ASSERT_TRUE(app.m_Zorder && app.m_Camera && app.m_Inputs && app.m_Sounds && app.m_Particles && app.m_Reposition);
+  ASSERT_TRUE(app.m_Zorder && app.m_Camera && app.m_Inputs && app.m_Sounds && app.m_Particles && app.m_Reposition &&
+              app.m_Gravity);
   EXPECT_EQ(4u, camera().m_FloorRects.size());
   EXPECT_EQ(std::vector<std::string>{"Shop"}, ActiveFloors());
   EXPECT_FLOAT_EQ(5, mainCamera().transform()->position().y);
@@ -186,6 +197,8 @@ TEST_F(GameContentTest, EveryFloorIsEnteredFromEitherSide) {
       Vector3 position = mainCamera().transform()->localPosition();
       EXPECT_FLOAT_EQ(right ? 6 : -6, position.x);
       EXPECT_FLOAT_EQ(camera().m_FloorRects[static_cast<size_t>(floor)].yMin() + 5, position.y);
+      EXPECT_EQ(floor != 0, Dock("GUI/UD/Dock/Down/Down")->activeSelf());
+      EXPECT_EQ(floor != 3, Dock("GUI/UD/Dock/Up/Up")->activeSelf());
     }
 }
 
@@ -334,6 +347,111 @@ TEST_F(SoundOffContentTest, AStoredOffMutesTheListenerAndShowsTheButtonsAlternat
   EXPECT_EQ(Quillon::Services::Functional::Option<Quillon::Services::Utils::Ui::UIButtonStateOverride>::Some(
                 Quillon::Services::Utils::Ui::UIButtonStateOverride::Alternative),
             Intro::Instance()->soundButton->currentStateOverride());
+}
+
+TEST_F(GameContentTest, ACrateDroppedOnEachFloorLandsOnItsLedge) {
+  LoadGame();
+  for (int32_t floor = 0; floor < 4; ++floor) {
+    SCOPED_TRACE(floor);
+    camera().GetCurrentFloorObject()->SetActive(false);
+    Engine::Transform* room = camera().m_FloorObjects[static_cast<size_t>(floor)]->transform();
+    Engine::Transform* ledge = room->Find("Ledge1");
+    // The crate nearer the ledge, seen from the side it stands on.
+    GravityObject* crate = nullptr;
+    for (const char* name : {"Crate1", "Crate2"}) {
+      auto* candidate = room->Find(name)->GetComponent<GravityObject>();
+      if (!crate || std::abs(candidate->transform()->position().x) < std::abs(crate->transform()->position().x))
+        crate = candidate;
+    }
+    EnterGame(floor, crate->transform()->position().x > 0);
+    float ledgeTop = ledge->position().y + 0.75f;  // 1.5 high
+    Vector3 from = crate->transform()->position();
+    EXPECT_FLOAT_EQ(ledgeTop - 1.5f + 0.5f, from.y) << "standing on the floor's ground";
+    DragWorld({from, {ledge->position().x, ledgeTop + 2, from.z}}, 10, mainCamera());
+    EXPECT_TRUE(crate->m_IsFalling);
+    ASSERT_TRUE(StepUntil([&] { return !crate->m_IsFalling; }, 100, "the crate lands"));
+    Vector3 landed = crate->transform()->position();
+    EXPECT_FLOAT_EQ(ledgeTop + 0.5f, landed.y);
+    EXPECT_NEAR(ledge->position().x, landed.x, 0.01f);
+    EXPECT_EQ(ledge->gameObject(), crate->GetGroundObject());
+  }
+}
+
+TEST_F(GameContentTest, TheFloorsMoveTheirSceneryAndTheTipPointsAtTheCharacterButtonForAWhile) {
+  EnterGame(3);
+  Engine::Transform* kitchen = camera().GetCurrentFloorObject()->transform();
+  auto* belt = kitchen->Find("Belt")->GetComponent<Engine::SpriteRenderer>();
+  Engine::Transform* fan = camera().m_FloorObjects[0]->transform()->Find("Fan");
+  GameObject* tip = Dock("GUI/Selection/Dock/Button/Tip");
+  auto* image = tip->GetComponent<Engine::Image>();
+  EXPECT_FALSE(image->enabled());
+  StepSeconds(5.1f);
+  EXPECT_TRUE(image->enabled()) << "shown after 5 s";
+  EXPECT_GT(belt->material()->mainTextureOffset().x, 0) << "the belt runs";
+  EXPECT_FLOAT_EQ(mainCamera().transform()->position().x, kitchen->Find("Background")->position().x);
+  EXPECT_NEAR(20, kitchen->Find("Toy")->eulerAngles().z, 1e-3f) << "the toy leans on the slope";
+  EXPECT_GT(fan->GetComponent<Rotate>()->m_Angle.z, 900) << "the shop's fan turns at 180 degrees a second";
+  StepSeconds(5.5f);
+  EXPECT_FALSE(tip->activeSelf()) << "shrunk away 5 s later";
+}
+
+// The shipped content with the seasonal event switched on in the remote configuration's defaults.
+class XmasContentTest : public GameContentTest {
+ protected:
+  void BeforeBoot() override {
+    const std::string path = "Builder-Generated/RemoteConfigData";
+    std::string defaults(Engine::Resources::Load<Engine::TextAsset>(path)->text());
+    const std::string none = R"("SpecialEvent", "Type": 2, "StringValue": "none")";
+    const size_t at = defaults.find(none);
+    ASSERT_NE(std::string::npos, at);
+    defaults.replace(at, none.size(), R"("SpecialEvent", "Type": 2, "StringValue": "xmas")");
+    BindingsTestSupport::SetDefaults(defaults);
+  }
+  std::vector<XmasGiftOpen*> Gifts() {
+    std::vector<XmasGiftOpen*> gifts;
+    Transform* floor = camera().GetCurrentFloorObject()->transform();
+    for (int32_t i = 0; i < floor->childCount(); ++i)
+      if (auto* gift = floor->GetChild(i)->GetComponent<XmasGiftOpen>()) gifts.push_back(gift);
+    return gifts;
+  }
+};
+
+TEST_F(XmasContentTest, GiftsFallInFrontOfTheCameraAndATappedOneLeavesItsToys) {
+  EnterGame(2);
+  ASSERT_TRUE(App::Instance()->xmasInit.isSome());
+  ASSERT_TRUE(StepUntil([&] { return Gifts().size() == 3; }, 60, "three gifts a second after the entry"));
+  // The same point may have been chosen twice, so the tap opens whichever box lies on top there.
+  std::vector<std::pair<Engine::Handle<GameObject>, std::vector<Engine::Handle<Transform>>>> boxes;
+  for (XmasGiftOpen* gift : Gifts()) {
+    auto* gravity = gift->GetComponent<GravityObject>();
+    ASSERT_TRUE(StepUntil([&] { return !gravity->m_IsFalling; }, 200, "the gift lands"));
+    boxes.emplace_back(gift->gameObject(), gift->gifts);
+  }
+  auto opened = [&]() -> const std::vector<Engine::Handle<Transform>>* {
+    for (const auto& box : boxes)
+      if (!box.first) return &box.second;
+    return nullptr;
+  };
+  // A prop of the floor may stand in front of a box: the first box a tap reaches opens.
+  for (const auto& box : boxes) {
+    TapWorld(box.first->transform()->position(), mainCamera());
+    StepFrames(40);
+    if (opened()) break;
+  }
+  ASSERT_TRUE(opened()) << "a box grows and pops";
+  ASSERT_FALSE(opened()->empty());
+  for (const auto& toy : *opened()) {
+    ASSERT_TRUE(toy);
+    EXPECT_TRUE(toy->gameObject()->activeSelf());
+    EXPECT_EQ(camera().GetCurrentFloorObject()->transform(), toy->parent());
+  }
+  ClickUi(Dock("GUI/UD/Dock/Down/Down"));
+  // Of the four boxes, the next floor gets the one left.
+  ASSERT_TRUE(StepUntil([&] { return camera().m_CurrentFloor == 1 && Gifts().size() == 1; }, 200,
+                        "the last gift at one of the floor's points after the ride"));
+  const float x = Gifts().front()->transform()->position().x;
+  EXPECT_TRUE(x == -10 || x == 0 || x == 10) << x;
+  EXPECT_TRUE(App::Instance()->xmasInit.unsafeGet()->giftStack.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/scenes/Resources.hpp"
+#include "game/GravityObject.hpp"
 #include "game/ObjectBottom.hpp"
 #include "game/XmasGiftOpen.hpp"
 #include "game/XmasGiftsEvent.Init.hpp"
@@ -20,6 +21,8 @@ namespace {
 using Engine::GameObject;
 using Engine::Transform;
 using Engine::Vector3;
+
+constexpr int32_t kTwoLayers = 256 | 512;
 
 // A game with the seasonal event switched on: `templates` gift boxes of two toys each, four points in
 // front of the camera and `points` spawn points high on every floor (from x −10, 5 apart).
@@ -46,8 +49,11 @@ class XmasGiftsTest : public GameTest {
       }
       s.app->_xmasGiftsEvent = event;
     });
+    for (int32_t floor = 0; floor < GameTestScene::kFloors; ++floor)
+      MakeGround("Ground", -20, 20, GroundTop(floor), floor);
     Step();
   }
+  static float GroundTop(int32_t floor) { return GameTestScene::FloorRect(floor).yMin() + 1; }
   static GameObject* CreateAt(const std::string& name, Transform* parent, Vector3 local) {
     GameObject* object = GameObject::Create(name, parent);
     object->transform()->set_localPosition(local);
@@ -58,9 +64,14 @@ class XmasGiftsTest : public GameTest {
     GameObject* box = GameObject::Create(name);
     box->AddComponent<Engine::BoxCollider2D>();
     box->AddComponent<ObjectBottom>()->m_Center = {0, -0.5f, 0};
+    // Falling onto layers 8 and 9 until a touch keeps it to the ground's.
+    box->AddComponent<GravityObject>()->m_Mask = kTwoLayers;
     auto* open = box->AddComponent<XmasGiftOpen>();
     for (const char* toy : {"ToyA", "ToyB"}) {
       GameObject* inside = CreateAt(toy, box->transform(), {0, 0, 0});
+      inside->AddComponent<Engine::BoxCollider2D>();
+      inside->AddComponent<ObjectBottom>()->m_Center = {0, -0.5f, 0};
+      inside->AddComponent<GravityObject>()->m_DontUseGravityOnStart = false;
       inside->SetActive(false);
       open->gifts.emplace_back(inside->transform());
     }
@@ -172,9 +183,30 @@ TEST_F(XmasGiftsTest, ATappedBoxGrowsPopsAndLeavesItsToysOnTheFloor) {
   for (size_t i = shotsBefore; i < audioLog().values().size(); ++i)
     popped |= audioLog().values()[i].Describe().find("clip GiftBoxPopUp") != std::string::npos;
   EXPECT_TRUE(popped);
-  StepSeconds(0.1f);
+  StepSeconds(1);
   EXPECT_FALSE(object);
-  for (const auto& toy : toys) EXPECT_TRUE(toy) << "the toys stay";
+  for (const auto& toy : toys) {
+    ASSERT_TRUE(toy) << "the toys stay";
+    EXPECT_FLOAT_EQ(GroundTop(0) + 0.5f, toy->position().y) << "on the ground";
+  }
+}
+
+TEST_F(XmasGiftsTest, ANewGiftFallsAtOnceAndItsFirstTouchKeepsItToTheGround) {
+  Build(1);
+  Enter(1);
+  StepSeconds(1.1f);
+  ASSERT_EQ(1u, Gifts(1).size());
+  auto* gift = Gifts(1).front()->GetComponent<GravityObject>();
+  EXPECT_EQ(1, gift->m_PFloor);
+  EXPECT_TRUE(gift->m_IsFalling);
+  ASSERT_TRUE(StepUntil([&] { return !gift->m_IsFalling; }, 200, "the gift lands"));
+  EXPECT_FLOAT_EQ(GroundTop(1) + 0.5f, gift->transform()->position().y);
+  EXPECT_EQ(1u, gift->m_ExtraDownEvent.size());
+  EXPECT_EQ(kTwoLayers, gift->m_Mask.value);
+  gift->ActionDown(Vector3::zero);
+  EXPECT_EQ(256, gift->m_Mask.value);
+  EXPECT_TRUE(gift->m_ExtraDownEvent.empty());
+  gift->ActionUp(Vector3::zero);
 }
 
 class SpecialEventTest : public GameTest, public ::testing::WithParamInterface<std::pair<const char*, bool>> {};

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/maths/Color.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
-#include "game/InteractableObject.hpp"
+#include "game/GravityObject.hpp"
 #include "game/ObjectBottom.hpp"
 #include "game/XmasGiftOpen.hpp"
 #include "tools/content/ContentSet.hpp"
@@ -21,7 +21,7 @@ using Engine::Vector3;
 
 constexpr float kToySize = 0.6f;
 
-// What a gift needs to be touched and stand on the ground: a unit collider and its bottom edge.
+// What a gift needs to be touched and to fall onto the ground: a unit collider and its bottom edge.
 void Touchable(GameObject* object, float size) {
   object->AddComponent<Engine::BoxCollider2D>()->set_size({1, 1});
   auto* bottom = object->AddComponent<ObjectBottom>();
@@ -50,6 +50,7 @@ void Build(ContentSet& set) {
     GameObject* box = bench.Flat(std::string(path.substr(path.rfind('/') + 1)), nullptr, {}, {kBoxSize, kBoxSize},
                                  kLooks[i].box);
     Touchable(box, kBoxSize);
+    box->AddComponent<GravityObject>();
     auto* open = box->AddComponent<XmasGiftOpen>();
     for (size_t t = 0; t < 2; ++t) {
       // The toys sit inside the box, in box units, and keep their size once they leave it.
@@ -57,7 +58,8 @@ void Build(ContentSet& set) {
       GameObject* toy = bench.Flat("Toy" + std::to_string(t + 1), box->transform(), {side, -0.2f, 0},
                                    {kToySize, kToySize}, kLooks[i].toys[t]);
       Touchable(toy, kToySize);
-      toy->AddComponent<InteractableObject>();
+      // Shown when the box pops, the toy falls to the ground.
+      toy->AddComponent<GravityObject>()->m_DontUseGravityOnStart = false;
       toy->SetActive(false);
       open->gifts.emplace_back(toy->transform());
     }

@@ -4,8 +4,8 @@
 
 class ContentSet;
 
-// The seasonal gift boxes: four templates, each a box that opens on a tap (XmasGiftOpen) with the
-// toys it hides (inactive, interactable) as its children.
+// The seasonal gift boxes: four templates, each a box that falls to the ground and opens on a tap
+// (GravityObject, XmasGiftOpen) with the toys it hides (inactive, falling toys) as its children.
 namespace GiftTemplates {
 
 inline constexpr std::array<std::string_view, 4> kGifts = {"Game/Gifts/GiftBox1", "Game/Gifts/GiftBox2",
