@@ -12,7 +12,6 @@
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureImpl.hpp"
 #include "External/Services/Utils/Runtime/Functional/Option.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/NoOpDisposableTracker.hpp"
-#include "External/Services/Utils/Runtime/Functional/Reactive/ObservableOps.Elementwise.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
 #include "External/Services/Utils/Runtime/Functional/Unit.hpp"
 #include "engine/async/Phase.hpp"
@@ -123,10 +122,16 @@ Engine::Task<Option<A>> ToAsyncTask(const Fablet::core::concurrent::Future<A>& f
   return detail::PollFuture(ftr, timeout);
 }
 
-// One run of the manager's timeline: completes at its next end event.
+// One run of the manager's timeline: completes at its next end event. A run that never ends leaves
+// the future pending and holds nothing back: the waiting subscriber sits straight on the manager's end
+// stream, so it goes with the manager. (A derived stream in between would hold that stream while
+// attached, and with it the subscriber and the future, after the manager had gone.)
 template <TweenManagerInterface T>
 Fablet::core::concurrent::Future<Unit> PlayToEnd(const std::shared_ptr<T>& t, bool forwards) {
-  auto future = ToFuture(Fablet::core::reactive::ObservableOps::DiscardValue(Support::NotNull(t)->onEnd()));
+  auto [future, promise] = detail::Pending<Unit>();
+  Fablet::core::reactive::ObservableSubscribeOps::subscribeForOneEvent(
+      Support::NotNull(t)->onEnd(), Fablet::core::reactive::NoOpDisposableTracker::instance,
+      [promise = std::move(promise)](const auto&) { promise->Complete(Unit::_); });
   t->play(forwards);
   return future;
 }
