@@ -37,9 +37,9 @@ std::optional<Vector2> RichTextLabel::GetLinkScreenPoint(int32_t index, const Ca
 
 void RichTextLabel::VisitFields(FieldVisitor& v) {
   TextGraphic::VisitFields(v);
-  float size = fontSize();
-  v("m_fontSize", size);
-  if (size != fontSize()) set_fontSize(size);
+  const float before = fontSize();
+  v("m_fontSize", fontSizeField());
+  if (fontSize() != before) set_fontSize(fontSize());  // a written size lays the text out again
 }
 
 }  // namespace Engine

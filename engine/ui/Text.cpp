@@ -6,9 +6,8 @@ namespace Engine {
 
 void Text::VisitFields(FieldVisitor& v) {
   TextGraphic::VisitFields(v);
-  int32_t size = fontSize();
-  v("m_FontSize", size);
-  if (size != fontSize()) set_fontSize(size);
+  v("m_FontSize", storedFontSize_);
+  if (storedFontSize_ != fontSize()) set_fontSize(storedFontSize_);
 }
 
 }  // namespace Engine

@@ -11,9 +11,16 @@ class Text : public TextGraphic {
   static constexpr std::string_view typeNamespace = "Engine", typeName = "Text";
 
   int32_t fontSize() const { return static_cast<int32_t>(fontSizeValue()); }
-  void set_fontSize(int32_t size) { SetFontSizeValue(static_cast<float>(size)); }
+  void set_fontSize(int32_t size) {
+    storedFontSize_ = size;
+    SetFontSizeValue(static_cast<float>(size));
+  }
 
   void VisitFields(FieldVisitor& v) override;
+
+ private:
+  // The stored whole-number size, which field listings (copies) keep a reference to.
+  int32_t storedFontSize_ = 14;
 };
 
 }  // namespace Engine

@@ -44,6 +44,9 @@ class TextGraphic : public Graphic, public ILayoutElement {
  protected:
   float fontSizeValue() const { return fontSize_; }
   void SetFontSizeValue(float size);
+  // The stored size itself, for a kind that stores it as a float: field listings (copies) keep a
+  // reference to it, so it must outlive the visit.
+  float& fontSizeField() { return fontSize_; }
   void OnPopulateMesh(VertexHelper& vh) override;
 
  private:

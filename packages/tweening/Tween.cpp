@@ -16,6 +16,11 @@ Tween& Tween::SetEase(Ease ease) {
   return *this;
 }
 
+Tween& Tween::SetIgnoreTimeScale(bool ignore) {
+  ignoreTimeScale_ = ignore;
+  return *this;
+}
+
 Tween& Tween::OnComplete(std::function<void()> action) {
   onComplete_ = std::move(action);
   return *this;
@@ -32,14 +37,14 @@ void Tween::Kill(bool complete) {
   Finish();
 }
 
-void Tween::Advance(float dt) {
+void Tween::Advance(float scaledDt, float unscaledDt) {
   if (!active_) return;
   if (hasTarget_ && !target_.alive()) {
     active_ = false;
     return;
   }
   StartOnce();
-  elapsed_ += dt;
+  elapsed_ += ignoreTimeScale_ ? unscaledDt : scaledDt;
   float t = duration_ > 0 ? std::min(elapsed_ / duration_, 1.0f) : 1.0f;
   Apply(t >= 1 ? 1 : Evaluate(ease_, t));
   if (t >= 1) Finish();

@@ -10,10 +10,10 @@ namespace Tweening {
 class TweenRunner;
 
 // One running animation, advanced by its engine context's TweenRunner in the update phase with the
-// scaled frame time. The start value is read on the first advance; the end is written exactly on
-// the last one, then OnComplete runs once. A tween whose target has been set and is destroyed is
-// killed before its next advance, without completing. Held by shared_ptr; the runner keeps it
-// alive until it ends. Main thread only.
+// scaled frame time, or the unscaled one when it ignores the time scale. The start value is read on
+// the first advance; the end is written exactly on the last one, then OnComplete runs once. A tween
+// whose target has been set and is destroyed is killed before its next advance, without completing.
+// Held by shared_ptr; the runner keeps it alive until it ends. Main thread only.
 class Tween {
  public:
   virtual ~Tween() = default;
@@ -25,6 +25,9 @@ class Tween {
   // Default Ease::OutQuad.
   Tween& SetEase(Ease ease);
   Ease ease() const { return ease_; }
+  // Default false: the tween follows the time scale (and stands still at 0).
+  Tween& SetIgnoreTimeScale(bool ignore);
+  bool ignoreTimeScale() const { return ignoreTimeScale_; }
   // Replaces an earlier callback.
   Tween& OnComplete(std::function<void()> action);
   // Ends the tween at once; with complete, first jumps to the end and runs OnComplete. A tween no
@@ -46,8 +49,9 @@ class Tween {
  private:
   friend class TweenRunner;
 
-  // One frame: kill for a dead target, else step and maybe complete.
-  void Advance(float dt);
+  // One frame of the scaled or the unscaled time, as the tween wants: kill for a dead target, else
+  // step and maybe complete.
+  void Advance(float scaledDt, float unscaledDt);
   void Finish();
   void StartOnce();
 
@@ -57,6 +61,7 @@ class Tween {
   bool active_ = true;
   bool started_ = false;
   bool hasTarget_ = false;
+  bool ignoreTimeScale_ = false;
   Engine::Handle<Engine::Object> target_;
   std::function<void()> onComplete_;
 };

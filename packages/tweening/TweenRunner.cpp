@@ -28,10 +28,11 @@ int32_t TweenRunner::activeCount() const {
 
 void TweenRunner::Run() {
   const float dt = Engine::Time::deltaTime();
+  const float unscaledDt = Engine::Time::unscaledDeltaTime();
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) {
     std::shared_ptr<Tween> tween = tweens_[i];  // a callback may add tweens and move the storage
-    tween->Advance(dt);
+    tween->Advance(dt, unscaledDt);
   }
   std::erase_if(tweens_, [](const auto& t) { return !t->IsActive(); });
 }

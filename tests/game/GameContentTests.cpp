@@ -40,6 +40,7 @@ class GameContentTest : public Engine::Testing::WorldTest {
     auto content = Engine::RunnerFolders::FindContent("", error);
     ASSERT_TRUE(content) << error;
     Engine::Content::current().SetFolder(*content);
+    Engine::Preferences::SetInt("introPrivacyPopupShown", 1);  // the first start's privacy notice was closed
     Engine::SceneManager::LoadScene("Boot", Engine::LoadSceneMode::Additive);
     Engine::SceneManager::LoadScene("Game", Engine::LoadSceneMode::Additive);
     Step();

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "packages/tweening/TweenRunner.hpp"
@@ -100,6 +101,25 @@ TEST_F(TweenTest, CompletionMayStartTheNextTween) {
   ASSERT_TRUE(second);
   Step(0.1f);
   EXPECT_EQ(3, value);
+}
+
+TEST_F(TweenTest, ATweenIgnoringTheTimeScaleRunsOnUnscaledTime) {
+  float scaled = 0, unscaled = 0;
+  auto follows = To([&] { return scaled; }, [&](float v) { scaled = v; }, 1, 0.5f);
+  follows->SetEase(Ease::Linear);
+  auto ignores = To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1, 0.5f);
+  ignores->SetEase(Ease::Linear).SetIgnoreTimeScale(true);
+  EXPECT_FALSE(follows->ignoreTimeScale());
+  EXPECT_TRUE(ignores->ignoreTimeScale());
+  Engine::Time::set_timeScale(0.5f);
+  Step(0.25f);
+  EXPECT_FLOAT_EQ(0.25f, scaled);
+  EXPECT_FLOAT_EQ(0.5f, unscaled);
+  Engine::Time::set_timeScale(0);
+  Step(0.25f);
+  EXPECT_FLOAT_EQ(0.25f, scaled) << "stands still at time scale 0";
+  EXPECT_FLOAT_EQ(1, unscaled);
+  EXPECT_FALSE(ignores->IsActive());
 }
 
 }  // namespace

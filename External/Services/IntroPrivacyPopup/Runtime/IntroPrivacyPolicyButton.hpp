@@ -2,19 +2,36 @@
 #include <memory>
 #include <string_view>
 
-#include "External/Services/SubscriptionPopups/Runtime/PopupController/IPopupController.hpp"
+#include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController.hpp"
 #include "engine/core/Behaviour.hpp"
+#include "engine/core/Handle.hpp"
+#include "engine/ui/Button.hpp"
 
-// The intro screen's privacy-policy button, on the root of the template "IntroPrivacyPolicyButton".
+namespace Quillon::Services::IntroPrivacyPolicy {
+
+// The intro screen's privacy-policy button, on the root of the template "IntroPrivacyPolicyButton":
+// once initialized, each click of _button asks the page controller for the privacy-policy page.
 // Main thread only.
 class IntroPrivacyPolicyButton : public Engine::Behaviour {
  public:
-  static constexpr std::string_view typeNamespace = "", typeName = "IntroPrivacyPolicyButton";
+  static constexpr std::string_view typeNamespace = "Quillon.Services.IntroPrivacyPolicy",
+                                    typeName = "IntroPrivacyPolicyButton";
 
-  // Keeps the page-popup controller through which the button's click opens the privacy-policy page.
-  void Initialize(std::shared_ptr<IPopupController> controller) { controller_ = std::move(controller); }
-  const std::shared_ptr<IPopupController>& controller() const { return controller_; }
+  // The button's runtime part: its construction wires the button (a missing one is logged).
+  class Init {
+   public:
+    Init(IntroPrivacyPolicyButton& backing, std::shared_ptr<SubscriptionPagePopupController::Init> popupController);
+    const std::shared_ptr<SubscriptionPagePopupController::Init>& popupController() const { return popupController_; }
 
- private:
-  std::shared_ptr<IPopupController> controller_;
+   private:
+    std::shared_ptr<SubscriptionPagePopupController::Init> popupController_;
+  };
+
+  Init Initialize(std::shared_ptr<SubscriptionPagePopupController::Init> popupController);
+
+  void VisitFields(Engine::FieldVisitor& v) override;
+
+  Engine::Handle<Engine::Button> _button;
 };
+
+}  // namespace Quillon::Services::IntroPrivacyPolicy

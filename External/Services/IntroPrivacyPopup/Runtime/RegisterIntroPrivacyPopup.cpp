@@ -5,6 +5,8 @@
 #include "engine/core/ComponentRegistry.hpp"
 
 void RegisterIntroPrivacyPopupComponents(Engine::ComponentRegistry& registry) {
-  registry.Register<IntroPrivacyPolicyButton>("IntroPrivacyPolicyButton");
-  registry.Register<IntroPrivacyPopup>("IntroPrivacyPopup");
+  registry.Register<Quillon::Services::IntroPrivacyPolicy::IntroPrivacyPolicyButton>(
+      "Quillon.Services.IntroPrivacyPolicy.IntroPrivacyPolicyButton");
+  registry.Register<Quillon::Services::IntroPrivacyPopup::IntroPrivacyPopup>(
+      "Quillon.Services.IntroPrivacyPopup.IntroPrivacyPopup");
 }

@@ -23,6 +23,7 @@
 #include "External/Services/Splash/Runtime/RegisterSplash.hpp"
 #include "External/Services/State/Runtime/RegisterState.hpp"
 #include "External/Services/SubscriptionPopups/Runtime/PopupController/RegisterPopupController.hpp"
+#include "External/Services/SubscriptionPopups/Runtime/Popups/RegisterPolicyPages.hpp"
 #include "engine/core/ComponentRegistry.hpp"
 #include "engine/core/World.hpp"
 
@@ -49,6 +50,7 @@ void RegisterServicesComponents(Engine::ComponentRegistry& registry) {
   RegisterSplashComponents(registry);
   RegisterStateComponents(registry);
   RegisterPopupControllerComponents(registry);
+  RegisterPolicyPagesComponents(registry);
 }
 
 void RegisterServices(Engine::World& world) {

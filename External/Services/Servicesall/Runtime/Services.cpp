@@ -29,6 +29,7 @@
 #include "External/Services/Sound/Runtime/SoundManager.hpp"
 #include "External/Services/Splash/Runtime/SplashScreen.hpp"
 #include "External/Services/State/Runtime/StateManager.hpp"
+#include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController.Init.hpp"
 #include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/RxRef.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/SceneObjectDisposeTrackerExts.hpp"
@@ -40,10 +41,13 @@
 #include "engine/scenes/Instantiate.hpp"
 #include "engine/scenes/Resources.hpp"
 
+using Quillon::Services::IntroPrivacyPolicy::IntroPrivacyPolicyButton;
+using Quillon::Services::IntroPrivacyPopup::IntroPrivacyPopup;
+
 // What the start-up routine carries from step to step.
 struct Services::RunState {
   KidLockRef kidLock;
-  std::shared_ptr<IPopupController> pagePopupController;
+  std::shared_ptr<SubscriptionPagePopupController::Init> pagePopupController;
   Engine::Handle<SubscriptionPagePopupController> pagePopupControllerComponent;
   std::shared_ptr<Quillon::Services::Bindings::IAttributionReporter> attributionReporter;
   std::shared_ptr<ProofThatPopupsWereInitialized> proof;

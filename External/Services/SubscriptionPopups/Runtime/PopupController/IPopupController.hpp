@@ -1,9 +1,13 @@
 #pragma once
-#include "External/Services/Kidlock/Runtime/IKidLock.hpp"
+#include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupType.hpp"
+#include "engine/async/Task.hpp"
 
-// The page-popup controller handle: shows one page popup at a time, behind the parental gate.
+// What a page sees of the page-popup controller that shows it.
 class IPopupController {
  public:
   virtual ~IPopupController() = default;
-  virtual const KidLockRef& kidLock() const = 0;
+  // Fire and forget: covers the page on screen with a page of the type, which shows the covered page
+  // again when it closes. A type the controller has no template for is logged and leaves the page on
+  // screen as it is.
+  virtual Engine::Task<void> ChainShowNewPopup(SubscriptionPagePopupType type) = 0;
 };

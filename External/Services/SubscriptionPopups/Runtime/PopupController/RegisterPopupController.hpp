@@ -4,5 +4,5 @@ namespace Engine {
 class ComponentRegistry;
 }
 
-// Registers the page-popup controller by name; once per World, by its host.
+// Registers the page-popup controller, its background and the check box by name; once per World, by its host.
 void RegisterPopupControllerComponents(Engine::ComponentRegistry& registry);

@@ -1,18 +1,28 @@
 #include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController.hpp"
 
-namespace {
+#include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController.Init.hpp"
+#include "engine/data/FieldVisitor.hpp"
 
-class PagePopupController final : public IPopupController {
- public:
-  explicit PagePopupController(KidLockRef kidLock) : kidLock_(std::move(kidLock)) {}
-  const KidLockRef& kidLock() const override { return kidLock_; }
+int32_t SubscriptionPagePopupController::POPUP_SHOW() {
+  static const int32_t hash = Engine::Animator::StringToHash("Show");
+  return hash;
+}
 
- private:
-  KidLockRef kidLock_;
-};
+int32_t SubscriptionPagePopupController::POPUP_HIDE() {
+  static const int32_t hash = Engine::Animator::StringToHash("Hide");
+  return hash;
+}
 
-}  // namespace
+std::shared_ptr<SubscriptionPagePopupController::Init> SubscriptionPagePopupController::Initialize(KidLockRef kidLock) {
+  return std::make_shared<Init>(*this, std::move(kidLock));
+}
 
-std::shared_ptr<IPopupController> SubscriptionPagePopupController::Initialize(KidLockRef kidLock) {
-  return std::make_shared<PagePopupController>(std::move(kidLock));
+void SubscriptionPagePopupController::VisitFields(Engine::FieldVisitor& v) {
+  v("_popupRoot", _popupRoot);
+  v("_showHideAnimator", _showHideAnimator);
+  v("_background", _background);
+  v("_possiblePopups", _possiblePopups);
+  v("_possiblePopupsHorizontal", _possiblePopupsHorizontal);
+  v("_possiblePopupsVertical", _possiblePopupsVertical);
+  v("_minMaxAspectRatio", _minMaxAspectRatio);
 }

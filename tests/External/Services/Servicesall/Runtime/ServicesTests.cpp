@@ -32,26 +32,36 @@
 #include "External/Services/Sound/Runtime/SoundManager.hpp"
 #include "External/Services/Splash/Runtime/SplashScreen.hpp"
 #include "External/Services/State/Runtime/StateManager.hpp"
+#include "External/Services/SubscriptionPopups/Runtime/PopupController/PopupBackgroundFade.hpp"
 #include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController.hpp"
+#include "External/Services/Utils/Runtime/FunTween/serialization/manager/FunTweenManagerV2.hpp"
+#include "External/Services/Utils/Runtime/Functional/Async/ASync.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/IRxVal.hpp"
 #include "External/Services/Utils/Runtime/Ui/RegisterUtilsUi.hpp"
+#include "External/Services/Utils/Runtime/Ui/UIButton.hpp"
+#include "engine/animation/Animator.hpp"
 #include "engine/core/Application.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/World.hpp"
 #include "engine/scenes/AssetStore.hpp"
 #include "engine/scenes/Content.hpp"
+#include "engine/scenes/Resources.hpp"
 #include "engine/testing/SceneBuilder.hpp"
 #include "engine/testing/WorldTest.hpp"
-#include "engine/scenes/Resources.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "tests/External/Services/Bindings/Runtime/RemoteConfigTestSupport.hpp"
 
 namespace {
 
 using Engine::Testing::SceneBuilder;
+using Fablet::engine::Tween::fun_tween::serialization::manager::FunTweenManagerV2;
 using Quillon::Services::Ads::CrossPromoteBundleVideo;
+using Quillon::Services::IntroPrivacyPolicy::IntroPrivacyPolicyButton;
+using Quillon::Services::IntroPrivacyPopup::IntroPrivacyPopup;
 using Quillon::Services::Popups::PopupManager;
+using Quillon::Services::Utils::Ui::UIButton;
 
 class ServicesTest : public Engine::Testing::WorldTest {
  protected:
@@ -67,11 +77,13 @@ class ServicesTest : public Engine::Testing::WorldTest {
     Quillon::Services::Utils::Ui::RegisterUtilsUiComponents(registry);
     RegisterServicesComponents(registry);
   }
-  // The scene-object trackers (the registry's, the banner's) are disposed by the objects' destruction,
-  // not by the World's end.
+  // The scene-object trackers (the registry's, the banner's, the hidden timing host's, which owns what
+  // a popup left on screen subscribed to) are disposed by the objects' destruction, not by the World's
+  // end.
   void TearDown() override {
     if (servicesObject) Engine::Object::DestroyImmediate(servicesObject.get());
     if (guiParent != nullptr) Engine::Object::DestroyImmediate(guiParent->gameObject());
+    Engine::Object::DestroyImmediate(Fablet::core::concurrent::ASync::behaviour().gameObject());
     WorldTest::TearDown();
   }
 
@@ -117,6 +129,47 @@ class ServicesTest : public Engine::Testing::WorldTest {
     root.component<MoreAppsBanner>()->button = button.component<Quillon::Services::Utils::Ui::UIButton>();
     Engine::AssetStore::current().AddTemplate("MoreAppsBanner", root.gameObject());
   }
+  // The privacy button with its button.
+  void AddPrivacyButtonTemplate(const std::string& name) {
+    SceneBuilder b(Engine::AssetStore::current().templateParent());
+    auto& root = b.Object(name).Add<IntroPrivacyPolicyButton>();
+    auto& button = root.Child("Button").Add<Engine::Button>();
+    b.Build();
+    root.component<IntroPrivacyPolicyButton>()->_button = button.component<Engine::Button>();
+    Engine::AssetStore::current().AddTemplate(name, root.gameObject());
+  }
+  // The privacy notice with its buttons and an empty show timeline, which ends at once.
+  void AddNoticeTemplate(const std::string& name) {
+    SceneBuilder b(Engine::AssetStore::current().templateParent());
+    auto& root = b.Object(name).Add<FunTweenManagerV2>().Add<IntroPrivacyPopup>();
+    auto& close = root.Child("Close").Add<UIButton>();
+    auto& background = root.Child("Background").Add<UIButton>();
+    auto& privacy = root.Child("ShowPrivacy").Add<UIButton>();
+    b.Build();
+    auto* notice = root.component<IntroPrivacyPopup>();
+    notice->_closeButton = close.component<UIButton>();
+    notice->_background = background.component<UIButton>();
+    notice->_showPrivacyButton = privacy.component<UIButton>();
+    notice->_tweenShow = root.component<FunTweenManagerV2>();
+    Engine::AssetStore::current().AddTemplate(name, root.gameObject());
+  }
+  // The page controller with its page root and background.
+  void AddPageControllerTemplate(const std::string& name) {
+    SceneBuilder b(Engine::AssetStore::current().templateParent());
+    auto& root = b.Object(name).Add<Engine::Animator>().Add<SubscriptionPagePopupController>();
+    auto& pages = root.Child("Pages");
+    auto& background = root.Child("Background").Add<Engine::Image>().Add<Engine::Button>();
+    background.Add<PopupBackgroundFade>([&](PopupBackgroundFade& fade) {
+      fade._button = background.component<Engine::Button>();
+      fade._background = background.component<Engine::Image>();
+    });
+    b.Build();
+    auto* controller = root.component<SubscriptionPagePopupController>();
+    controller->_popupRoot = pages.gameObject()->transform();
+    controller->_showHideAnimator = root.component<Engine::Animator>();
+    controller->_background = background.component<PopupBackgroundFade>();
+    Engine::AssetStore::current().AddTemplate(name, root.gameObject());
+  }
   void AddEmptyTemplate(const std::string& name) {
     SceneBuilder b(Engine::AssetStore::current().templateParent());
     auto& root = b.Object(name);
@@ -127,9 +180,9 @@ class ServicesTest : public Engine::Testing::WorldTest {
     AddTemplate<GuiElementsManager>("GuiElementsManager");
     AddTemplate<LanguageManager>("LanguageManager");
     AddTemplate<KidLock>("KidLock");
-    AddTemplate<SubscriptionPagePopupController>("SubscriptionPopupController");
+    if (skipped != "SubscriptionPopupController") AddPageControllerTemplate("SubscriptionPopupController");
     AddTemplate<PopupManager>("PopupManager");
-    AddTemplate<IntroPrivacyPolicyButton>("IntroPrivacyPolicyButton");
+    if (skipped != "IntroPrivacyPolicyButton") AddPrivacyButtonTemplate("IntroPrivacyPolicyButton");
     AddTemplate<AnalyticsManager>("AnalyticsManager");
     AddTemplate<InitRemoteConfig>("RemoteConfig");
     AddTemplate<CrossPromoteBundleVideo>("CrossPromoteAdBundle");
@@ -148,7 +201,7 @@ class ServicesTest : public Engine::Testing::WorldTest {
     AddTemplate<Tamo::Services::Sound::SoundManager>("SoundManager");
     AddTemplate<ResetDialog>("ResetDialog");
     AddTemplate<PromoPopup>("PromoPopup");
-    AddTemplate<IntroPrivacyPopup>("IntroPrivacyPopup");
+    if (skipped != "IntroPrivacyPopup") AddNoticeTemplate("IntroPrivacyPopup");
   }
 
   // The boot scene: the registry with its GUI and system parents and the main screen's edge.
@@ -227,7 +280,9 @@ TEST_F(ServicesTest, StartsEveryServiceInTableOrderUnderItsParentAndShowsTheNoti
             "CameraSpace");
   EXPECT_EQ(services->GetObjectIfInitialized<RateAndReviewManager>().unsafeGet()->reviewType(),
             RateAndReviewManager::ReviewType::LegacyReview);
-  EXPECT_TRUE(services->GetObjectIfInitialized<IntroPrivacyPolicyButton>().unsafeGet()->controller());
+  EXPECT_EQ(
+      services->GetObjectIfInitialized<IntroPrivacyPolicyButton>().unsafeGet()->_button->onClick().listenerCount(), 1)
+      << "the privacy button is wired to the page controller";
   EXPECT_TRUE(std::dynamic_pointer_cast<Quillon::Services::Ads::AdsManager>(
       Quillon::Services::Ads::AdsManager::Instance()->value()))
       << "the ad system started with the local configuration";
@@ -244,10 +299,16 @@ TEST_F(ServicesTest, StartsEveryServiceInTableOrderUnderItsParentAndShowsTheNoti
   EXPECT_EQ(promoInit.kidLock().get(), kidLock);
   EXPECT_EQ(promoInit.buttonType(), PromoPopup::ButtonType::Download);
   EXPECT_EQ(promoInit.showAt(), PromoPopup::ShowAt::FirstSessionWhenReturnedToMapSecondTime);
-  auto notice = services->GetObjectIfInitialized<IntroPrivacyPopup>().unsafeGet();
-  EXPECT_TRUE(notice->isShowing());
-  notice->Close();
+  // The notice shows through the popup manager until it closes.
+  PopupManager& popups = *services->GetObjectIfInitialized<PopupManager>().unsafeGet();
+  ASSERT_TRUE(popups.maybeCurrentPopup().isSome());
+  EXPECT_EQ(popups.maybeCurrentPopup().unsafeGet()->debugName(), "IntroPrivacyPopup");
+  Engine::Handle<Engine::GameObject> notice(
+      services->GetObjectIfInitialized<IntroPrivacyPopup>().unsafeGet()->gameObject());
+  popups.CloseCurrentPopup();
+  StepUntil([&] { return !notice; }, 5, "the notice's (empty) timeline to play back and the notice to go");
   EXPECT_TRUE(IntroPrivacyPopup::wasShown()->value());
+  EXPECT_TRUE(popups.maybeCurrentPopup().isNone());
   EXPECT_EQ(0u, promoInit.amountOfTimesShown());
 }
 

@@ -12,6 +12,7 @@
 #include "External/Services/Grownups/Runtime/GrownUps.hpp"
 #include "External/Services/Grownups/Runtime/GrownUpsIcon.hpp"
 #include "External/Services/Guielements/Runtime/GuiElementsManager.hpp"
+#include "External/Services/IntroPrivacyPopup/Runtime/IntroPrivacyPopup.hpp"
 #include "External/Services/Kidlock/Runtime/KidLock.hpp"
 #include "External/Services/Loader/Runtime/Loader.hpp"
 #include "External/Services/Moreapps/Runtime/MoreApps.hpp"
@@ -24,22 +25,29 @@
 #include "External/Services/Servicesall/Runtime/RegisterServices.hpp"
 #include "External/Services/Servicesall/Runtime/Services.hpp"
 #include "External/Services/Splash/Runtime/SplashScreen.hpp"
+#include "External/Services/State/Runtime/StateManager.hpp"
+#include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController.hpp"
 #include "External/Services/Utils/Runtime/FunTween/serialization/registration/RegisterFunTweenSerialization.hpp"
+#include "External/Services/Utils/Runtime/Functional/Async/ASync.hpp"
 #include "External/Services/Utils/Runtime/Ui/RegisterUtilsUi.hpp"
 #include "External/Services/Utils/Runtime/Ui/StateToggleElements/RegisterStateToggleElements.hpp"
-#include "External/Services/State/Runtime/StateManager.hpp"
+#include "engine/preferences/Preferences.hpp"
 #include "engine/runner/RunnerFolders.hpp"
 #include "engine/scenes/Content.hpp"
 #include "engine/scenes/SceneLoading.hpp"
 #include "engine/testing/SceneBuilder.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RichTextLabel.hpp"
 #include "engine/ui/UiModule.hpp"
 #include "packages/propertytween/RegisterPropertyTween.hpp"
 
 namespace {
 
-// The boot scene and the service templates as the program ships them.
+using Quillon::Services::IntroPrivacyPopup::IntroPrivacyPopup;
+
+// The boot scene and the service templates as the program ships them, on a start after the first
+// (whose privacy notice covers the screen until it is closed).
 class ShippedShellTest : public Engine::Testing::WorldTest {
  protected:
   // What the program registers for the shell's templates.
@@ -53,6 +61,11 @@ class ShippedShellTest : public Engine::Testing::WorldTest {
   }
   void SetUp() override {
     WorldTest::SetUp();
+    if (!firstStart) Engine::Preferences::SetInt("introPrivacyPopupShown", 1);
+    Boot();
+  }
+  // The boot scene from the shipped content, with an event system beside it.
+  void Boot() {
     std::string error;
     auto content = Engine::RunnerFolders::FindContent("", error);
     ASSERT_TRUE(content) << error;
@@ -65,9 +78,43 @@ class ShippedShellTest : public Engine::Testing::WorldTest {
     Step();
   }
   void TearDown() override {
-    if (Services::Instance()) Engine::Object::DestroyImmediate(Services::Instance()->gameObject());
+    EndShell();
     WorldTest::TearDown();
   }
+  // The World ends without destroy hooks, so the registry's object goes first, and the hidden timing
+  // host too: it owns what a popup left on screen subscribed to.
+  void EndShell() {
+    if (Services::Instance()) Engine::Object::DestroyImmediate(Services::Instance()->gameObject());
+    Engine::Object::DestroyImmediate(Fablet::core::concurrent::ASync::behaviour().gameObject());
+  }
+  int32_t Count(const std::string& line) {
+    int32_t count = 0;
+    for (const auto& entry : console().entries())
+      if (entry.message == line) ++count;
+    return count;
+  }
+  // The first start's notice, once its panel has slid in.
+  IntroPrivacyPopup* ShownNotice() {
+    auto found = Services::Instance()->GetObjectIfInitialized<IntroPrivacyPopup>();
+    if (found.isNone()) return nullptr;
+    IntroPrivacyPopup* notice = found.unsafeGet();
+    Engine::Transform* panel = notice->transform()->Find("Panel");
+    StepUntil([&] { return panel->localPosition().y == 0; }, 100, "the notice to slide in");
+    return notice;
+  }
+  // The page on screen under the shipped page controller, or null.
+  SubscriptionPagePopup* PageOnScreen() {
+    auto controller = Services::Instance()->GetObjectIfInitialized<SubscriptionPagePopupController>();
+    if (controller.isNone()) return nullptr;
+    Engine::Transform* pages = controller.unsafeGet()->_popupRoot.get();
+    for (int32_t i = 0; i < pages->childCount(); ++i)
+      if (auto* page = pages->GetChild(i)->GetComponent<SubscriptionPagePopup>();
+          page && page->gameObject()->activeSelf())
+        return page;
+    return nullptr;
+  }
+
+  bool firstStart = false;
 
   // Types the answer of the question on the shipped gate's keypad, once its slide has ended.
   void AnswerTheGate() {
@@ -220,6 +267,49 @@ TEST_F(ShippedShellTest, TheShippedMoreAppsPageAndIconStartBehindTheGateClosedAn
   StepUntil([&] { return !page.m_Dialog->gameObject()->activeSelf(); }, 400, "the page to close");
   EXPECT_TRUE(BackManager::Instance()->m_Entities.empty());
   EXPECT_TRUE(GuiElementsManager::Instance()->GetVisualState("Dock"));
+}
+
+// The very first start of the program.
+class ShippedFirstStartTest : public ShippedShellTest {
+ protected:
+  ShippedFirstStartTest() { firstStart = true; }
+};
+
+TEST_F(ShippedFirstStartTest, ThePrivacyNoticeShowsOnceAndALaterStartSkipsIt) {
+  EXPECT_EQ(Count("PopupManager: Showing popup: IntroPrivacyPopup"), 1);
+  IntroPrivacyPopup* notice = ShownNotice();
+  ASSERT_NE(notice, nullptr);
+  Engine::Handle<Engine::GameObject> noticeObject(notice->gameObject());
+  ClickUi(notice->_closeButton->gameObject());
+  StepUntil([&] { return !noticeObject; }, 100, "the notice to go");
+  EXPECT_EQ(Engine::Preferences::GetInt("introPrivacyPopupShown", 0), 1);
+  EXPECT_EQ(PageOnScreen(), nullptr);
+  StepFrames(5);  // the stored flag is saved with the frame's other writes
+
+  EndShell();
+  Relaunch();
+  Boot();
+  EXPECT_EQ(Count("PopupManager: Showing popup: IntroPrivacyPopup"), 1) << "the first start's only";
+  EXPECT_FALSE(Services::Instance()->GetObjectIfInitialized<IntroPrivacyPopup>().isSome());
+}
+
+TEST_F(ShippedFirstStartTest, TheNoticesPrivacyButtonOpensTheShippedPrivacyPageWhoseLinksPassTheShippedGate) {
+  IntroPrivacyPopup* notice = ShownNotice();
+  ASSERT_NE(notice, nullptr);
+  ClickUi(notice->_showPrivacyButton->gameObject());
+  StepUntil([&] { return PageOnScreen() != nullptr; }, 100, "the privacy page");
+  SubscriptionPagePopup* page = PageOnScreen();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetPopupType(), SubscriptionPagePopupType::PrivacyPolicy);
+  StepFrames(20);  // its show animation
+  page->_scroll.value().unsafeGet()->set_verticalNormalizedPosition(0);
+  auto* contact = page->transform()->Find("Scroll/Content/ContactText")->GetComponent<Engine::RichTextLabel>();
+  ClickLink(contact, "contact_privacy");
+  AnswerTheGate();
+  ASSERT_EQ(openedURLs().values().size(), 1u);
+  EXPECT_EQ(openedURLs().values().front().rfind("mailto:", 0), 0u);
+  ClickUi(page->_closeButton->gameObject());
+  StepUntil([&] { return PageOnScreen() == nullptr; }, 100, "the privacy page to close");
 }
 
 }  // namespace
