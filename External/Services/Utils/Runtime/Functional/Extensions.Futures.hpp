@@ -96,7 +96,8 @@ inline Fablet::core::concurrent::Future<Unit> ToFuture(Engine::Task<void> task) 
   return future;
 }
 
-// The first event delivered after the call; a reactive value completes it during the call.
+// The first event delivered after the call; a reactive value completes it during the call. Until that
+// event a derived stream stays attached, which keeps it and its source alive.
 template <class Src, class A = Support::ElementOf<Fablet::core::reactive::IRxObservable2, Src>>
 Fablet::core::concurrent::Future<A> ToFuture(const std::shared_ptr<Src>& obs) {
   auto [future, promise] = detail::Pending<A>();
