@@ -2,8 +2,11 @@
 
 #include "engine/core/ComponentRegistry.hpp"
 #include "game/App.hpp"
+#include "game/AudioController.hpp"
 #include "game/CameraControll.hpp"
 #include "game/CharRepositioning.hpp"
+#include "game/ChildCollider.hpp"
+#include "game/CreateMaterialInstance.hpp"
 #include "game/Floor.hpp"
 #include "game/InputProcess.hpp"
 #include "game/InteractableObject.hpp"
@@ -29,4 +32,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Register<ObjectBottom>("ObjectBottom");
   registry.Register<OrderedObject>("OrderedObject");
   registry.Register<InteractableObject>("InteractableObject");
+  registry.Register<ChildCollider>("ChildCollider");
+  registry.Register<AudioController>("AudioController");
+  registry.Register<CreateMaterialInstance>("CreateMaterialInstance");
 }
