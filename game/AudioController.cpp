@@ -23,7 +23,8 @@ void AudioController::Update() {
 
 float AudioController::VolumeAt(float d) const {
   if (d < kFullVolumeDistance) return m_MaxVolume;
-  return m_MaxVolume * (1 - (std::min(d, kSilentDistance) - kFullVolumeDistance) / (kSilentDistance - kFullVolumeDistance));
+  return m_MaxVolume *
+         (1 - (std::min(d, kSilentDistance) - kFullVolumeDistance) / (kSilentDistance - kFullVolumeDistance));
 }
 
 void AudioController::VisitFields(Engine::FieldVisitor& v) {

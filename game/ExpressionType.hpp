@@ -8,7 +8,16 @@
 
 // A character's facial expression. It indexes the character's expression sound lists, and the mouth
 // animator has one state named exactly after each value.
-enum class ExpressionType : int32_t { Neutral = 0, Smile = 1, Open = 2, Eat = 3, Laugh = 4, Wow = 5, Mad = 6, Drink = 7 };
+enum class ExpressionType : int32_t {
+  Neutral = 0,
+  Smile = 1,
+  Open = 2,
+  Eat = 3,
+  Laugh = 4,
+  Wow = 5,
+  Mad = 6,
+  Drink = 7
+};
 
 template <>
 struct Support::EnumTraits<ExpressionType> {
