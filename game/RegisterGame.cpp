@@ -1,21 +1,62 @@
 #include "game/RegisterGame.hpp"
 
 #include "engine/core/ComponentRegistry.hpp"
+#include "game/ActionOnEnable.hpp"
+#include "game/ActionOnUpdate.hpp"
+#include "game/AngleDependingOnGround.hpp"
+#include "game/AnimationRandomStart.hpp"
 #include "game/App.hpp"
 #include "game/AudioController.hpp"
+#include "game/CameraAlign.hpp"
 #include "game/CameraControll.hpp"
 #include "game/CharRepositioning.hpp"
 #include "game/ChildCollider.hpp"
 #include "game/CreateMaterialInstance.hpp"
+#include "game/DeactivateAfterDelay.hpp"
+#include "game/DestroyAfterDelay.hpp"
+#include "game/EmptyGraphic.hpp"
 #include "game/Floor.hpp"
+#include "game/GravityManager.hpp"
+#include "game/GravityObject.hpp"
+#include "game/InertableObject.hpp"
 #include "game/InputProcess.hpp"
 #include "game/InteractableObject.hpp"
+#include "game/MainCamera.hpp"
 #include "game/MainComponent.hpp"
+#include "game/MaterialOffsetAnimation.hpp"
+#include "game/MobileMoviePlayer.hpp"
+#include "game/MovieTexturePlayer.hpp"
+#include "game/MovingObject.hpp"
 #include "game/MusicEnable.hpp"
 #include "game/ObjectBottom.hpp"
 #include "game/OrderedObject.hpp"
 #include "game/Particles.hpp"
+#include "game/RandomLocalTween.hpp"
+#include "game/ResetTween.hpp"
+#include "game/Rotate.hpp"
+#include "game/RotatingElement.hpp"
+#include "game/ScaleByAngle.hpp"
+#include "game/SetRenderQueue.hpp"
+#include "game/ShowFPS.hpp"
 #include "game/SoundManager.hpp"
+#include "game/SpriteToLocalize.hpp"
+#include "game/TextToLocalize.hpp"
+#include "game/TweenAnchorPosition.hpp"
+#include "game/TweenCameraRect.hpp"
+#include "game/TweenFillAmount.hpp"
+#include "game/TweenLocalPosition.hpp"
+#include "game/TweenPositionX.hpp"
+#include "game/TweenPositionY.hpp"
+#include "game/TweenPositionY_NoOrder.hpp"
+#include "game/TweenSpriteColor.hpp"
+#include "game/TweenSpriteFill.hpp"
+#include "game/TweenStartDragOffset.hpp"
+#include "game/TweenTextColor.hpp"
+#include "game/TweenTextNumber.hpp"
+#include "game/TweenTrailWitdth.hpp"
+#include "game/TweenUIArrayColor.hpp"
+#include "game/TweenUVOffset.hpp"
+#include "game/UITip.hpp"
 #include "game/Zorder.hpp"
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
@@ -33,6 +74,47 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Register<OrderedObject>("OrderedObject");
   registry.Register<InteractableObject>("InteractableObject");
   registry.Register<ChildCollider>("ChildCollider");
+  registry.Register<MovingObject>("MovingObject");
+  registry.Register<GravityObject>("GravityObject");
+  registry.Register<InertableObject>("InertableObject");
+  registry.Register<AngleDependingOnGround>("AngleDependingOnGround");
+  registry.Register<GravityManager>("GravityManager");
+  registry.Register<TweenStartDragOffset>("TweenStartDragOffset");
+  registry.Register<ActionOnEnable>("ActionOnEnable");
+  registry.Register<ActionOnUpdate>("ActionOnUpdate");
+  registry.Register<AnimationRandomStart>("AnimationRandomStart");
+  registry.Register<CameraAlign>("CameraAlign");
+  registry.Register<DeactivateAfterDelay>("DeactivateAfterDelay");
+  registry.Register<DestroyAfterDelay>("DestroyAfterDelay");
+  registry.Register<EmptyGraphic>("EmptyGraphic");
+  registry.Register<MainCamera>("MainCamera");
+  registry.Register<MaterialOffsetAnimation>("MaterialOffsetAnimation");
+  registry.Register<MobileMoviePlayer>("MobileMoviePlayer");
+  registry.Register<MovieTexturePlayer>("MovieTexturePlayer");
+  registry.Register<RandomLocalTween>("RandomLocalTween");
+  registry.Register<Rotate>("Rotate");
+  registry.Register<RotatingElement>("RotatingElement");
+  registry.Register<ScaleByAngle>("ScaleByAngle");
+  registry.Register<SetRenderQueue>("SetRenderQueue");
+  registry.Register<ShowFPS>("ShowFPS");
+  registry.Register<SpriteToLocalize>("SpriteToLocalize");
+  registry.Register<TextToLocalize>("TextToLocalize");
+  registry.Register<UITip>("UITip");
   registry.Register<AudioController>("AudioController");
   registry.Register<CreateMaterialInstance>("CreateMaterialInstance");
+  registry.Register<ResetTween>("ResetTween");
+  registry.Register<TweenAnchorPosition>("TweenAnchorPosition");
+  registry.Register<TweenCameraRect>("TweenCameraRect");
+  registry.Register<TweenFillAmount>("TweenFillAmount");
+  registry.Register<TweenLocalPosition>("TweenLocalPosition");
+  registry.Register<TweenPositionX>("TweenPositionX");
+  registry.Register<TweenPositionY>("TweenPositionY");
+  registry.Register<TweenPositionY_NoOrder>("TweenPositionY_NoOrder");
+  registry.Register<TweenSpriteColor>("TweenSpriteColor");
+  registry.Register<TweenSpriteFill>("TweenSpriteFill");
+  registry.Register<TweenTextColor>("TweenTextColor");
+  registry.Register<TweenTextNumber>("TweenTextNumber");
+  registry.Register<TweenTrailWitdth>("TweenTrailWitdth");
+  registry.Register<TweenUIArrayColor>("TweenUIArrayColor");
+  registry.Register<TweenUVOffset>("TweenUVOffset");
 }
