@@ -10,6 +10,7 @@
 #include "engine/ui/Button.hpp"
 #include "game/CameraControll.hpp"
 #include "game/CharRepositioning.hpp"
+#include "game/CharSelectionRefactor.hpp"
 #include "game/GameFader.hpp"
 #include "game/GravityManager.hpp"
 #include "game/InputProcess.hpp"
@@ -111,6 +112,8 @@ void App::LoadMenu() {
 }
 
 void App::BackRoutine() {
+  if (CharSelectionRefactor* panel = CharSelectionRefactor::Instance().get(); panel && panel->m_Opened)
+    panel->TogglePanel();
   Fader* fader = Fader::Instance().get();
   if (!fader) {
     Log::Error("App: there is no fader to leave the floor behind");

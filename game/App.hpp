@@ -54,8 +54,8 @@ class App : public InstanceComponent<App> {
   void ReactivateButtons();
   // The current state's back action, when there is a current state.
   void LoadMenu();
-  // Leaves the played floor: covers the screen with a GameFader; once it is covered, allows camera
-  // movement again, switches the floor's object off and fades out.
+  // Leaves the played floor: closes an open character panel, covers the screen with a GameFader; once it is covered,
+  // allows camera movement again, switches the floor's object off and fades out.
   void BackRoutine();
   // Press feedback of the button at the path under App: a press plays PickPlastic and scales it to
   // 1.2, a release scales it back to 1. A path without an event trigger is a logged error.

@@ -8,9 +8,10 @@
 #include "engine/core/Transform.hpp"
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/maths/Vector2.hpp"
+#include "game/MainCamera.hpp"
 
 void AudioController::Start() {
-  if (Engine::Camera* camera = Engine::Camera::main()) m_Camera = camera->transform();
+  if (Engine::Camera* camera = MainCamera::GetCamera()) m_Camera = camera->transform();
   m_Source = GetComponent<Engine::AudioSource>();
 }
 

@@ -10,6 +10,9 @@
 #include "game/CameraAlign.hpp"
 #include "game/CameraControll.hpp"
 #include "game/CharRepositioning.hpp"
+#include "game/CharSelectionRefactor.hpp"
+#include "game/Character.hpp"
+#include "game/CharacterMouth.hpp"
 #include "game/ChildCollider.hpp"
 #include "game/CreateMaterialInstance.hpp"
 #include "game/DeactivateAfterDelay.hpp"
@@ -74,6 +77,9 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Register<OrderedObject>("OrderedObject");
   registry.Register<InteractableObject>("InteractableObject");
   registry.Register<ChildCollider>("ChildCollider");
+  registry.Register<Character>("Character");
+  registry.Register<CharacterMouth>("CharacterMouth");
+  registry.Register<CharSelectionRefactor>("CharSelectionRefactor");
   registry.Register<MovingObject>("MovingObject");
   registry.Register<GravityObject>("GravityObject");
   registry.Register<InertableObject>("InertableObject");

@@ -12,6 +12,7 @@
 #include "game/AudioController.hpp"
 #include "game/ChildCollider.hpp"
 #include "game/CreateMaterialInstance.hpp"
+#include "game/MainCamera.hpp"
 #include "game/ObjectBottom.hpp"
 #include "game/SoundList.hpp"
 #include "tests/game/GameTestScene.hpp"
@@ -26,7 +27,7 @@ class CharacterPartsTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    BuildGame();
+    BuildGame([](GameTestScene& s) { s.mainCamera->gameObject()->AddComponent<MainCamera>(); });
     Step();
   }
 };
