@@ -3,6 +3,7 @@
 #include "app/RegisterEverything.hpp"
 #include "engine/core/World.hpp"
 #include "engine/core/WorldConfig.hpp"
+#include "tools/content/CharacterContent.hpp"
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/GameSceneBuilder.hpp"
 #include "tools/content/GameTemplates.hpp"
@@ -17,6 +18,7 @@ ContentSet BuildContent() {
   ProjectBuilder::Build(set);
   GameManifests::Build(set);
   GameTemplates::Build(set);
+  CharacterContent::Build(set);
   GameSceneBuilder::Build(set);
   return set;
 }
