@@ -6,7 +6,9 @@
 
 #include "engine/cameras/Camera.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/preferences/Preferences.hpp"
 #include "game/TweenAnchorPosition.hpp"
+#include "game/UITip.hpp"
 #include "tests/game/CharacterTestScene.hpp"
 
 namespace GameTesting {
@@ -146,6 +148,33 @@ TEST_F(CharSelectionRefactorTest, TheRowScrollsWithinItsLimitsAndGlidesOnAfterTh
   float released = panelCamera().transform()->position().x;
   Step();
   EXPECT_GT(panelCamera().transform()->position().x, released) << "and glides on";
+}
+
+TEST_F(CharSelectionRefactorTest, TheBottomOfTheScreenPicksThroughThePanelCameraOnlyWhileItIsOpen) {
+  // A floor character standing where the panel's strip covers the screen.
+  Character* floor = MakeCharacter("OnFloor", mainCamera().ScreenToWorldPoint({300, 20, 0}));
+  Step();
+  Vector2 onFloor = Screen(mainCamera(), floor->transform()->position() + Vector3(0, 1, 0));
+  ASSERT_LT(onFloor.y, 0.3f * 720);
+  Touch(0).Begin(onFloor);
+  Step();
+  EXPECT_TRUE(floor->m_Pressed) << "closed, the main camera picks everywhere";
+  Touch(0).End();
+  Step();
+
+  OpenPanel();
+  float cameraX = mainCamera().transform()->position().x;
+  Touch(0).Begin(onFloor);
+  Step();
+  EXPECT_FALSE(floor->m_Pressed) << "open, the panel covers it";
+  MoveFinger(onFloor, {-300, 0}, 10);
+  EXPECT_EQ(cameraX, mainCamera().transform()->position().x) << "and the main camera does not pan";
+  Touch(0).End();
+  Step();
+  EXPECT_FALSE(Engine::Preferences::HasKey(UITip::kClickedKey));
+  ClickUi(scene().Dock("GUI/Selection/Dock/Button"));
+  EXPECT_TRUE(Engine::Preferences::HasKey(UITip::kClickedKey)) << "the button's tip is marked as used";
+  EXPECT_FALSE(panel->m_Opened);
 }
 
 TEST_F(CharSelectionRefactorTest, TheDragPowerIsTheSampleCountAsTheCamerasIs) {

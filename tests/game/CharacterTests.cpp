@@ -127,6 +127,14 @@ TEST_F(CharacterBehaviourTest, TheDragSwingSamplesTheFingersMovementAndEasesTowa
   EXPECT_FALSE(body().enabled()) << "nothing needs the animator after the drop";
 }
 
+TEST_F(CharacterBehaviourTest, AStayWithoutATouchTakesNoDragSample) {
+  Vector3 finger = mainCamera().WorldToScreenPoint(ann->transform()->position() + Vector3(0, 1, 0));
+  ann->ActionDown(finger);
+  ann->ActionStay(finger + Vector3(5, 0, 0));
+  EXPECT_EQ(0u, ann->m_HorizontalValues.Count());
+  EXPECT_NEAR(0.1f, ann->m_DragLayerWeight, 1e-6f) << "the layer still rises";
+}
+
 TEST_F(CharacterBehaviourTest, DragSamplesKeepTheLastTenAndAnEmptyListHasMeanZero) {
   DragSamples<10> samples;
   EXPECT_EQ(0, samples.Mean());
