@@ -186,7 +186,7 @@ class Character : public InertableObject {
  private:
   Engine::Transform* Part(std::string_view path) const;
   Engine::Animator* EyesAnimator() const;
-  // The camera of where the character is: the panel's in the panel, else the main one.
+  // The character panel's camera; null without a panel.
   static Engine::Camera* PanelCamera();
   Engine::Vector3 FingerTarget(Engine::Camera* camera, Engine::Vector3 mousePosition) const;
   Engine::Vector3 BottomCentre();

@@ -40,6 +40,16 @@ TEST_F(CharRepositioningTest, CharactersLandedAtOneDepthEndApartAndPanelCharacte
   for (Character* c : ground) EXPECT_LE(Z(c), -7) << "moves go toward the camera only";
 }
 
+TEST_F(CharRepositioningTest, ACharacterLandingOnTheGroundSpreadsTheDepths) {
+  MakeGround("Ground", -20, 20, 1, 0);
+  Character* a = MakeCharacter("A", {2, 1, 0});
+  Character* b = MakeCharacter("B", {2, 1, 0});
+  Step();
+  SetZ(b, Z(a));
+  a->ApplyGravity(false);  // standing on the ground: it lands at once
+  EXPECT_GE(std::fabs(Z(a) - Z(b)), 0.12f);
+}
+
 TEST_F(CharRepositioningTest, OneCharacterMovesAwayFromEveryCharacterNearItsDepthItselfIncluded) {
   Character* a = MakeCharacter("A", {-4, 2, 0});
   Character* b = MakeCharacter("B", {4, 2, 0});

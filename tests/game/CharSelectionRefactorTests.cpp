@@ -188,6 +188,20 @@ TEST_F(CharSelectionRefactorTest, TheDragPowerIsTheSampleCountAsTheCamerasIs) {
   EXPECT_EQ(10, panel->GetAvarageDragPower());
 }
 
+TEST_F(CharSelectionRefactorTest, TheButtonSlidesOutAndBackInAndWithoutItsTweenTheLogSaysSo) {
+  panel->EnableButton(false);
+  EXPECT_EQ(Vector3(94.5f, 87.5f, 0), panel->m_ButtonTween->from);
+  EXPECT_EQ(Vector3(-94.5f, 87.5f, 0), panel->m_ButtonTween->to);
+  panel->TogglePanel();
+  EXPECT_EQ(Vector3(-94.5f, 459.5f, 0), panel->m_ButtonTween->to) << "a slid-out button stays out";
+  panel->EnableButton(true);
+  EXPECT_EQ(Vector3(94.5f, 87.5f, 0), panel->m_ButtonTween->to);
+  panel->m_ButtonTween = nullptr;
+  panel->EnableButton(false);
+  EXPECT_TRUE(console().Contains(Engine::ConsoleLevel::Log, "button null"));
+  EXPECT_TRUE(panel->m_ButtonEnabled);
+}
+
 TEST_F(CharSelectionRefactorTest, ARideOrLeavingTheFloorClosesThePanel) {
   OpenPanel();
   scene().camera->ElevatorSwitchFloor(1, 0);

@@ -60,7 +60,7 @@ struct Look {
   float maxVolume;
 };
 
-const std::array<Look, kCharacters.size()> kLooks{{
+const std::array<Look, 7> kLooks{{
     {"Boy", Color(0.96f, 0.8f, 0.66f, 1), Color(0.2f, 0.5f, 0.9f, 1), Color(0.2f, 0.25f, 0.4f, 1), 0, 0,
      SoundType::PickHand, SoundType::Drop, 1},
     {"Girl", Color(0.9f, 0.72f, 0.58f, 1), Color(0.95f, 0.4f, 0.6f, 1), Color(0.5f, 0.3f, 0.6f, 1), 1, 1,
@@ -254,17 +254,13 @@ GameObject* MakeCharacter(Workbench& bench, const Look& look) {
   Transform* body1 = bench.Object("Body1", root->transform())->transform();
   Leg(bench, body1, "Right", 0.04f, look);
   Leg(bench, body1, "Left", -0.04f, look);
-  Transform* spine3 =
-      bench
-          .Object("Spine3",
-                  bench.Object("Spine2", bench.Object("Spine1", body1, {0, 0.22f, 0})->transform(), {0, 0.06f, 0})
-                      ->transform(),
-                  {0, 0.06f, 0})
-          ->transform();
+  Transform* spine1 = bench.Object("Spine1", body1, {0, 0.22f, 0})->transform();
+  Transform* spine2 = bench.Object("Spine2", spine1, {0, 0.06f, 0})->transform();
+  Transform* spine3 = bench.Object("Spine3", spine2, {0, 0.06f, 0})->transform();
   Arm(bench, spine3, "Right", 0.1f, look);
   Arm(bench, spine3, "Left", -0.1f, look);
   Head(bench, spine3, look);
-  Transform* logos = bench.Object("LogoPositions", spine3->parent(), {0, 0.02f, 3 * kFront})->transform();
+  Transform* logos = bench.Object("LogoPositions", spine2, {0, 0.02f, 3 * kFront})->transform();
   for (int32_t i = 0; i < 3; ++i) bench.Object("Logo" + std::to_string(i), logos, {0.03f * (i - 1), 0, 0});
   bench.Object("BodySprite", body1, {0, 0.31f, kFront});
   bench.Object("BodySprite2", body1, {0, 0.31f, 2 * kFront});

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,9 +13,7 @@ inline constexpr std::string_view kBodyController = "Game/Characters/Body";
 inline constexpr std::string_view kMouthController = "Game/Characters/Mouth";
 inline constexpr std::string_view kEyesController = "Game/Characters/Eyes";
 inline constexpr std::string_view kBodyMaterial = "Game/Materials/Body";
-// The characters' names; each template is "Game/Characters/" + name.
-inline constexpr std::array<std::string_view, 7> kCharacters{"Boy", "Girl", "Mum", "Dad", "Grandma", "Grandpa", "Dog"};
-
+// The template of a character by its name (Boy, Girl, Mum, Dad, Grandma, Grandpa or Dog).
 std::string TemplatePath(std::string_view character);
 
 // Needs the game's manifests (GameManifests::Build) first.
