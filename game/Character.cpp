@@ -75,11 +75,7 @@ void Character::Start() {
   // mounts; the worn clothes by dressing.
   m_Animator = GetComponent<Engine::Animator>();
   m_IdleIndex = Engine::Random::Range(0, kIdleVariants);
-  if (m_Animator) {
-    m_Animator->SetInteger("SingingIndex", m_SinginAnimationIndex);
-    m_Animator->SetInteger("JumpingIndex", m_JumpinAnimationIndex);
-    m_Animator->SetInteger("IdleIndex", m_IdleIndex);
-  }
+  SendIndexes();
   m_BodySkin = Part(kBodySkin);
   m_LegRightSprite1 = Part(kLegRightSprite1);
   m_LegRightSprite2 = Part(kLegRightSprite2);
@@ -107,13 +103,16 @@ void Character::Start() {
 
 void Character::OnEnable() {
   InertableObject::OnEnable();
-  if (m_Animator) {
-    if (!m_AnimationStateName.empty()) m_Animator->SetBool(m_AnimationStateName, m_AnimationStateValue);
-    m_Animator->SetInteger("SingingIndex", m_SinginAnimationIndex);
-    m_Animator->SetInteger("JumpingIndex", m_JumpinAnimationIndex);
-    m_Animator->SetInteger("IdleIndex", m_IdleIndex);
-  }
+  if (m_Animator && !m_AnimationStateName.empty()) m_Animator->SetBool(m_AnimationStateName, m_AnimationStateValue);
+  SendIndexes();
   StartRoutine(LateStart());
+}
+
+void Character::SendIndexes() {
+  if (!m_Animator) return;
+  m_Animator->SetInteger("SingingIndex", m_SinginAnimationIndex);
+  m_Animator->SetInteger("JumpingIndex", m_JumpinAnimationIndex);
+  m_Animator->SetInteger("IdleIndex", m_IdleIndex);
 }
 
 Engine::Animator* Character::EyesAnimator() const {

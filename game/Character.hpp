@@ -184,7 +184,10 @@ class Character : public InertableObject {
   void VisitFields(Engine::FieldVisitor& v) override;
 
  private:
+  // The part at the path; null, with a logged error, when the template lacks it.
   Engine::Transform* Part(std::string_view path) const;
+  // "SingingIndex", "JumpingIndex" and "IdleIndex" to the body animator, when there is one.
+  void SendIndexes();
   Engine::Animator* EyesAnimator() const;
   // The character panel's camera; null without a panel.
   static Engine::Camera* PanelCamera();
