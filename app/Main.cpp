@@ -5,8 +5,8 @@
 #include "engine/runner/RunWorld.hpp"
 #include "engine/runner/RunnerOptions.hpp"
 
-// The program prints the utility layer's self-check and runs the engine's demo scene (150 frames
-// unless told otherwise) with the app services' boot scene beside it. The command line is read
+// The program prints the utility layer's self-check and runs the game from its boot scene (150 frames
+// unless told otherwise). The command line is read
 // first, so that --help and a bad option stop the program before anything runs.
 int main(int argc, char** argv) {
   std::vector<const char*> args(argv, argv + argc);

@@ -15,8 +15,11 @@ void CharacterMouth::RegisterMessages(Engine::MessageTable& table) {
 void CharacterMouth::Start() { m_Renderer = GetComponent<Engine::SpriteRenderer>(); }
 
 void CharacterMouth::SetMouthSprite(int32_t ID) {
-  if (!m_Character || !m_Renderer) {
-    Log::Error("CharacterMouth: " + name() + " has no character or sprite view");
+  // The mouth animator may reach an event before the character's start-up has named its character.
+  if (!m_Character) return;
+  if (!m_Renderer) m_Renderer = GetComponent<Engine::SpriteRenderer>();
+  if (!m_Renderer) {
+    Log::Error("CharacterMouth: " + name() + " has no sprite view");
     return;
   }
   const auto& sprites = m_Character->m_MouthSprites;

@@ -25,7 +25,7 @@ class CharacterMouth : public Engine::Behaviour {
   static void RegisterMessages(Engine::MessageTable& table);
 
   void Start() override;
-  // Shows the character's mouth sprite ID; an ID outside its sprites, or no character or view, is a
-  // logged error and changes nothing.
+  // Shows the character's mouth sprite ID; nothing before the character's start-up names the
+  // character; an ID outside its sprites, or no sprite view, is a logged error and changes nothing.
   void SetMouthSprite(int32_t ID);
 };
