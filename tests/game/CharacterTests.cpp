@@ -229,6 +229,10 @@ TEST_F(CharacterBehaviourTest, AMissingClipOrListOrMouthSpriteIsLoggedAndTheFace
   auto* lips = ann->m_EmotionsPlayer->GetComponent<CharacterMouth>();
   lips->SetMouthSprite(2);
   EXPECT_EQ(mouthSprites[2], lips->m_Renderer->sprite());
+  auto* early = GameObject::Create("EarlyMouth")->AddComponent<CharacterMouth>();
+  early->gameObject()->AddComponent<Engine::SpriteRenderer>();
+  early->SetMouthSprite(1);  // an event before a character's start-up names its character
+  EXPECT_EQ(nullptr, early->gameObject()->GetComponent<Engine::SpriteRenderer>()->sprite());
   ExpectConsoleError("Ann has no mouth sprite 8");
   lips->SetMouthSprite(8);
   EXPECT_EQ(mouthSprites[2], lips->m_Renderer->sprite());
