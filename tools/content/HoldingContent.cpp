@@ -27,7 +27,8 @@ using Engine::Vector3;
 constexpr int32_t kShopFloor = 0, kKitchenFloor = 3;
 constexpr float kTrolleyX = 7;
 constexpr Vector2 kTrolleySize{2.4f, 1};
-constexpr float kCupsX = 3.2f, kCupGap = 1.1f;
+// Between the crate and the first ledge, clear of the kitchen's characters.
+constexpr float kCupsX = -4.3f, kCupGap = 0.9f;
 constexpr Vector2 kCupSize{0.6f, 0.7f};
 // Clear of the character button in the view's lower left corner.
 constexpr float kPlateShelfX = -12, kPlateShelfHeight = 3, kPlateX = -10;
