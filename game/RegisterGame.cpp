@@ -4,34 +4,48 @@
 #include "game/ActionOnEnable.hpp"
 #include "game/ActionOnUpdate.hpp"
 #include "game/AngleDependingOnGround.hpp"
+#include "game/AnimatingMount.hpp"
 #include "game/AnimationRandomStart.hpp"
+#include "game/AnimationSnapper.hpp"
 #include "game/App.hpp"
+#include "game/ArmsUpMount.hpp"
 #include "game/AudioController.hpp"
+#include "game/BeardMount.hpp"
 #include "game/CameraAlign.hpp"
 #include "game/CameraControll.hpp"
 #include "game/CharRepositioning.hpp"
 #include "game/CharSelectionRefactor.hpp"
 #include "game/Character.hpp"
 #include "game/CharacterMouth.hpp"
+#include "game/CharacterTrigger.hpp"
+#include "game/CharacterTriggerBody.hpp"
+#include "game/CharacterTriggerHand.hpp"
 #include "game/ChildCollider.hpp"
 #include "game/CreateMaterialInstance.hpp"
+#include "game/CustomArmsUpMount.hpp"
 #include "game/DeactivateAfterDelay.hpp"
 #include "game/DestroyAfterDelay.hpp"
 #include "game/EmptyGraphic.hpp"
 #include "game/Floor.hpp"
+#include "game/GlassesMount.hpp"
 #include "game/GravityManager.hpp"
 #include "game/GravityObject.hpp"
+#include "game/HatTrigger.hpp"
 #include "game/HoldingObject.hpp"
 #include "game/InertableObject.hpp"
 #include "game/InputProcess.hpp"
 #include "game/InteractableObject.hpp"
 #include "game/Intro.hpp"
+#include "game/JeweleryMount.hpp"
 #include "game/LevelLoader.hpp"
 #include "game/MainCamera.hpp"
 #include "game/MainComponent.hpp"
 #include "game/MaterialOffsetAnimation.hpp"
 #include "game/MobileMoviePlayer.hpp"
+#include "game/Mount.hpp"
 #include "game/MountOnly.hpp"
+#include "game/MountRefactor.hpp"
+#include "game/MountToOtherHand.hpp"
 #include "game/MovieTexturePlayer.hpp"
 #include "game/MovingObject.hpp"
 #include "game/MusicEnable.hpp"
@@ -45,6 +59,8 @@
 #include "game/RotatingElement.hpp"
 #include "game/ScaleByAngle.hpp"
 #include "game/SetRenderQueue.hpp"
+#include "game/ShoeMount.hpp"
+#include "game/ShoeTrigger.hpp"
 #include "game/ShowFPS.hpp"
 #include "game/Snapper.hpp"
 #include "game/SnapperHolder.hpp"
@@ -101,6 +117,22 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Register<HoldingObject>("HoldingObject");
   registry.Register<MountOnly>("MountOnly");
   registry.Register<PlaceSameObjetOnAnother>("PlaceSameObjetOnAnother");
+  registry.Register<CharacterTrigger>("CharacterTrigger");
+  registry.Register<CharacterTriggerHand>("CharacterTriggerHand");
+  registry.Register<CharacterTriggerBody>("CharacterTriggerBody");
+  registry.Register<ShoeTrigger>("ShoeTrigger");
+  registry.Register<HatTrigger>("HatTrigger");
+  registry.Register<MountRefactor>("MountRefactor");
+  registry.Register<AnimatingMount>("AnimatingMount");
+  registry.Register<MountToOtherHand>("MountToOtherHand");
+  registry.Register<ArmsUpMount>("ArmsUpMount");
+  registry.Register<CustomArmsUpMount>("CustomArmsUpMount");
+  registry.Register<BeardMount>("BeardMount");
+  registry.Register<GlassesMount>("GlassesMount");
+  registry.Register<ShoeMount>("ShoeMount");
+  registry.Register<JeweleryMount>("JeweleryMount");
+  registry.Register<Mount>("Mount");
+  registry.Register<AnimationSnapper>("AnimationSnapper");
   registry.Register<TweenStartDragOffset>("TweenStartDragOffset");
   registry.Register<ActionOnEnable>("ActionOnEnable");
   registry.Register<ActionOnUpdate>("ActionOnUpdate");

@@ -10,6 +10,7 @@
 #include "engine/data/MathsFields.hpp"
 #include "engine/physics2d/Collider2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
+#include "game/Character.hpp"
 #include "game/FloorObject.hpp"
 #include "game/GameEffects.hpp"
 #include "game/GravityObject.hpp"
@@ -132,10 +133,10 @@ void SnapperHolder::RemoveSnapDelegate(Snapper* go) {
   if (!go) return;
   go->RemoveEvent(ActionType::Up, gameObject());
   go->RemoveEvent(ActionType::Down, gameObject());
-  // A character sitting in the selection panel keeps its place there; characters join this test
-  // when they exist.
-  if (!go->gameObject()->activeInHierarchy()) {
-    Engine::Console::Log("cannot change parrent");
+  auto* character = go->GetComponent<Character>();
+  bool inactive = !go->gameObject()->activeInHierarchy();
+  if (character && (character->m_InGUI || inactive)) {
+    if (inactive) Engine::Console::Log("cannot change parrent");
   } else {
     if (Engine::GameObject* floor = FloorObjectOf(m_CameraControll(), m_Floor(), transform()->position()))
       go->transform()->SetParent(floor->transform());

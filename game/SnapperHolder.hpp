@@ -59,7 +59,7 @@ class SnapperHolder : public InteractableObject {
   // An Up event on go (key: the slot, reach 1): SnapDelegate(go, true), then OnSnapped.
   virtual void AddSnappEvent(Snapper* go);
   // Back to the floor object of the slot's floor with ordering and gravity on, the slot's events
-  // removed and the links cleared; a character in the selection panel, or an inactive object (logged
+  // removed and the links cleared; a character in the selection panel, or an inactive one (logged
   // "cannot change parrent"), only loses the links.
   virtual void RemoveSnapDelegate(Snapper* go);
   // Takes go: gravity and ordering off, moved into place (MoveToHolder), and a Down event (key: the

@@ -1,0 +1,300 @@
+#include "game/CharacterTrigger.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/console/CaptureSink.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/physics2d/BoxCollider2D.hpp"
+#include "engine/physics2d/Rigidbody2D.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/AnimatingMount.hpp"
+#include "game/AnimationSnapper.hpp"
+#include "game/ArmsUpMount.hpp"
+#include "game/CharacterTriggerBody.hpp"
+#include "game/CharacterTriggerHand.hpp"
+#include "game/GlassesMount.hpp"
+#include "game/HatTrigger.hpp"
+#include "game/MountRefactor.hpp"
+#include "game/ObjectBottom.hpp"
+#include "game/Snapper.hpp"
+#include "tests/game/CharacterTestScene.hpp"
+
+namespace GameTesting {
+namespace {
+
+using Engine::GameObject;
+using Engine::Transform;
+using Engine::Vector3;
+using Lines = std::vector<std::string>;
+
+constexpr std::string_view kHead = "Body1/Spine1/Spine2/Spine3/Head 1";
+constexpr int32_t kIgnoreRaycastLayer = 2;
+
+// Floor 0 with its ground's top at y 1 and a character standing at x 0 whose head takes hats and
+// glasses, hands what is held in them and body what is worn on it; each trigger is a kinematic
+// body's, 0.3 wide at the character's scale, and unordered.
+class CharacterTriggerTest : public CharacterTest {
+ protected:
+  void SetUp() override {
+    CharacterTest::SetUp();
+    MakeGround("Ground", -20, 20, 1);
+    kid = MakeCharacter("Kid", {0, 1, 0});
+    Transform* own = kid->transform();
+    head = Trigger<HatTrigger>(own->Find(kHead), {0, 0.5f, 0}, {MountType::Hat, MountType::Glasses});
+    for (const char* part : {"Eyes", "EyesOpen", "BeardParent"}) {
+      Transform* child = own->Find(kHead)->Find(part);
+      if (!child) child = GameObject::Create(part, head->transform())->transform();
+    }
+    own->Find(kHead)->Find("EyesOpen")->set_localPosition({0, 0.04f, 0});
+    right = Trigger<CharacterTriggerHand>(own->Find(Character::kRightHand), {0.12f, 0.3f, 0},
+                                          {MountType::RightHand, MountType::Instrument});
+    left = Trigger<CharacterTriggerHand>(own->Find(Character::kLeftHand), {-0.12f, 0.3f, 0}, {MountType::LeftHand});
+    body = Trigger<CharacterTriggerBody>(own->Find(Character::kBodyTrigger), {0, 0.25f, 0}, {MountType::Body});
+    GameObject::Create("Hand", right->transform())->AddComponent<Engine::SpriteRenderer>();
+    Step();
+  }
+  template <class T>
+  T* Trigger(Transform* part, Vector3 local, std::vector<MountType> types) {
+    part->set_localPosition(local);
+    auto* collider = part->gameObject()->AddComponent<Engine::BoxCollider2D>();
+    collider->set_isTrigger(true);
+    collider->set_size({0.3f, 0.3f});
+    part->gameObject()->AddComponent<Engine::Rigidbody2D>()->set_bodyType(Engine::RigidbodyType2D::Kinematic);
+    part->gameObject()->AddComponent<ObjectBottom>();
+    part->gameObject()->set_layer(kIgnoreRaycastLayer);  // touches find what the character wears
+    T* trigger = part->gameObject()->AddComponent<T>();
+    trigger->m_AvailableTypes = std::move(types);
+    trigger->m_CanOrder = false;  // a bone keeps its place
+    return trigger;
+  }
+  template <class T = MountRefactor>
+  T* Item(const std::string& name, MountType type, float x) {
+    T* item = MakeStanding<T>(name, {x, 1.5f, 0});
+    item->m_Type = type;
+    item->m_Scale = {0.25f, 0.25f, 0.25f};
+    item->m_Position = {0, 0.1f, -0.01f};  // in front of the wearer
+    return item;
+  }
+  // The item dragged from where it stands and let go 0.4 below the trigger (it rides 0.4 above the
+  // finger).
+  void GiveTo(MountRefactor* item, CharacterTrigger* trigger) {
+    DragWorld({item->transform()->position(), trigger->transform()->position() - Vector3(0, 0.4f, 0)}, 20,
+              mainCamera());
+  }
+  // Offers a pressed item standing on the trigger and lets go of it, without a finger.
+  static void Hand(MountRefactor* item, CharacterTrigger* trigger) {
+    item->transform()->set_position(trigger->transform()->position());
+    item->SetPressed(true);
+    trigger->OnTriggerEnter2D(item->GetComponent<Engine::Collider2D>());
+    item->ActionUp({});
+  }
+  Lines OneShots() {
+    Lines heard;
+    for (const Engine::AudioLogEntry& entry : audioLog().values())
+      if (entry.event == Engine::AudioEvent::OneShot) heard.push_back(entry.clip);
+    return heard;
+  }
+
+  Character* kid = nullptr;
+  HatTrigger* head = nullptr;
+  CharacterTriggerHand* right = nullptr;
+  CharacterTriggerHand* left = nullptr;
+  CharacterTriggerBody* body = nullptr;
+};
+
+TEST_F(CharacterTriggerTest, TheCharactersStartUpJoinsItsTriggersAndTheHandsTheirLayers) {
+  for (CharacterTrigger* trigger : std::vector<CharacterTrigger*>{head, right, left, body})
+    EXPECT_EQ(kid, trigger->m_Parent.get()) << trigger->name();
+  EXPECT_EQ(right, kid->m_RightTrigger.get());
+  EXPECT_EQ(left, kid->m_LeftTrigger.get());
+  EXPECT_EQ(body, kid->m_BodyTrigger.get());
+  EXPECT_EQ(2, right->m_HandLayer);
+  EXPECT_EQ(3, left->m_HandLayer);
+  EXPECT_EQ(0, head->m_HandLayer);
+}
+
+TEST_F(CharacterTriggerTest, AHatOfferedToAHattedHeadReplacesItAndGlassesGoBesideIt) {
+  auto* first = Item("Cap", MountType::Hat, -6);
+  auto* second = Item("Crown", MountType::Hat, -4);
+  auto* glasses = Item<GlassesMount>("Glasses", MountType::Glasses, -2);
+  first->m_Rotation = {0, 0, 20};
+  Step();
+  GiveTo(first, head);
+  ASSERT_TRUE(first->m_IsMounted);
+  EXPECT_EQ(head->transform(), first->transform()->parent());
+  EXPECT_EQ(first, head->m_MountedObject.get());
+  EXPECT_EQ(head, first->m_Trigger.get());
+  EXPECT_EQ(Vector3(0, 0.1f, -0.01f), first->transform()->localPosition());
+  EXPECT_FALSE(first->m_UseGravity || first->m_CanOrder);
+  EXPECT_EQ("WearClothes", OneShots().back()) << "the head's wear sound";
+
+  Vector3 worn = first->transform()->position();
+  GiveTo(second, head);
+  EXPECT_EQ(second, head->m_MountedObject.get());
+  EXPECT_FALSE(first->m_IsMounted);
+  EXPECT_EQ(nullptr, first->transform()->parent()) << "detached";
+  EXPECT_NEAR(0, first->transform()->localEulerAngles().z, 1e-3f) << "reset";
+  EXPECT_TRUE(first->m_UseGravity && first->m_CanOrder);
+  StepSeconds(0.1f);
+  EXPECT_GT(first->transform()->position().y, 1.5f) << "on its way down from " << worn.y;
+  StepSeconds(0.2f);
+  EXPECT_NEAR(1.5f, first->transform()->position().y, 1e-3f) << "on the ground below the character";
+  EXPECT_NEAR(worn.x, first->transform()->position().x, 1e-3f);
+  EXPECT_EQ("Drop", OneShots().back()) << "it falls with its drop sound";
+
+  GiveTo(glasses, head);
+  EXPECT_EQ(head->transform(), second->transform()->parent()) << "the hat stays";
+  EXPECT_TRUE(second->m_IsMounted);
+  EXPECT_EQ(glasses, head->m_MountedObject.get());
+  EXPECT_EQ(head->transform()->Find("Eyes"), glasses->transform()->parent());
+  EXPECT_NEAR(0.04f, glasses->transform()->localPosition().y, 1e-5f) << "at the open eyes' height";
+}
+
+TEST_F(CharacterTriggerTest, ABodyItemEmptiesBothHandsAndAHandItemTheBody) {
+  auto* ball = Item("Ball", MountType::RightHand, -6);
+  auto* flower = Item("Flower", MountType::LeftHand, -4);
+  auto* cape = Item("Cape", MountType::Body, -2);
+  auto* drum = Item("Drum", MountType::RightHand, 4);
+  Step();
+  Hand(ball, right);
+  Hand(flower, left);
+  ASSERT_TRUE(ball->m_IsMounted && flower->m_IsMounted);
+  Hand(cape, body);
+  EXPECT_TRUE(cape->m_IsMounted);
+  EXPECT_FALSE(ball->m_IsMounted || flower->m_IsMounted);
+  EXPECT_FALSE(right->m_MountedObject || left->m_MountedObject);
+  Hand(drum, right);
+  EXPECT_TRUE(drum->m_IsMounted);
+  EXPECT_FALSE(cape->m_IsMounted);
+  EXPECT_FALSE(body->m_MountedObject);
+  EXPECT_EQ(right, drum->m_Trigger.get());
+}
+
+TEST_F(CharacterTriggerTest, AnArmsUpItemIsHeldUpsideDownMirroredOnTheLeftHandAndFlipsTheHand) {
+  struct Case {
+    CharacterTrigger* hand;
+    bool mirroring;
+    Vector3 scale;
+    Vector3 position;
+  };
+  auto* umbrella = Item<ArmsUpMount>("Umbrella", MountType::RightHand, -4);
+  umbrella->m_Scale = {2, 3, 4};
+  umbrella->m_Position = {1, 2, 3};
+  for (const Case& c : {Case{left, true, {-2, -3, 4}, {-1, -2, -3}}, Case{left, false, {2, -3, 4}, {1, -2, -3}},
+                        Case{right, true, {2, -3, 4}, {1, -2, -3}}}) {
+    SCOPED_TRACE(c.hand->name() + (c.mirroring ? " mirrored" : ""));
+    umbrella->m_UseMirroring = c.mirroring;
+    umbrella->transform()->SetParent(c.hand->transform());
+    umbrella->ApplyMountVisual(c.hand);
+    EXPECT_EQ(c.scale, umbrella->transform()->localScale());
+    EXPECT_EQ(c.position, umbrella->transform()->localPosition());
+  }
+  umbrella->ResetVisual(right);
+  auto* hand = right->transform()->Find("Hand")->GetComponent<Engine::SpriteRenderer>();
+  Hand(umbrella, right);
+  EXPECT_TRUE(hand->flipY());
+  EXPECT_EQ(umbrella, right->m_HandTarget.get()) << "the hand reaches for it";
+  right->ReleaseObject(umbrella, false);
+  EXPECT_FALSE(hand->flipY());
+}
+
+TEST_F(CharacterTriggerTest, ALockedPoseRefusesAnAnimatingItemUntilTheLockEndsWhileItIsHeldOverTheHand) {
+  auto* guitar = Item<AnimatingMount>("Guitar", MountType::Instrument, -4);
+  guitar->m_AnimationStateName = "SkateRide";
+  Step();
+  kid->m_LockedAnimation = true;
+  Vector3 over = right->transform()->position() - Vector3(0, 0.4f, 0);
+  Touch(0).Begin(Screen(mainCamera(), guitar->transform()->position()));
+  Step();
+  Touch(0).Move(Screen(mainCamera(), over));
+  StepSeconds(0.5f);
+  EXPECT_TRUE(console().Contains(Engine::ConsoleLevel::Log, "cant add on locked"));
+  EXPECT_FALSE(guitar->IsKeyExists(ActionType::Up, right->gameObject()));
+  kid->m_LockedAnimation = false;
+  Touch(0).Hold();
+  StepSeconds(1.1f);
+  EXPECT_TRUE(guitar->IsKeyExists(ActionType::Up, right->gameObject())) << "examined again within a second";
+  Touch(0).End();
+  Step();
+  EXPECT_TRUE(guitar->m_IsMounted);
+  EXPECT_EQ("SkateRide", kid->m_AnimationStateName);
+  EXPECT_TRUE(kid->m_AnimationStateValue);
+}
+
+TEST_F(CharacterTriggerTest, ReleasingClearsTheCurrentItemOnlyAndHonoursItsUnmountSetting) {
+  auto* cap = Item("Cap", MountType::Hat, -4);
+  auto* glasses = Item<GlassesMount>("Glasses", MountType::Glasses, -2);
+  Step();
+  Hand(cap, head);
+  Hand(glasses, head);
+  head->ReleaseObject(cap, false);
+  EXPECT_FALSE(cap->m_IsMounted);
+  EXPECT_EQ(glasses, head->m_MountedObject.get()) << "the item beside it stays tracked";
+  EXPECT_EQ(scene().floors[0]->transform(), cap->transform()->parent());
+  glasses->m_CanUnmount = false;
+  head->ReleaseObject(glasses, false);
+  EXPECT_TRUE(glasses->m_IsMounted);
+  head->ReleaseObject(glasses, true);
+  EXPECT_FALSE(glasses->m_IsMounted);
+  EXPECT_FALSE(head->m_MountedObject);
+}
+
+TEST_F(CharacterTriggerTest, ATouchOnAWornItemTakesItOffIntoTheFinger) {
+  auto* cap = Item("Cap", MountType::Hat, -4);
+  Step();
+  GiveTo(cap, head);
+  ASSERT_TRUE(cap->m_IsMounted);
+  DragWorld({cap->transform()->position(), {-8, 5, 0}}, 20, mainCamera());
+  StepSeconds(1);
+  EXPECT_FALSE(cap->m_IsMounted);
+  EXPECT_FALSE(head->m_MountedObject);
+  EXPECT_NEAR(1.5f, cap->transform()->position().y, 1e-3f);
+  EXPECT_NEAR(-8, cap->transform()->position().x, 0.1f);
+}
+
+TEST_F(CharacterTriggerTest, ReleasingTheHandsDropsWhatTheBodyAndHandsHold) {
+  auto* ball = Item("Ball", MountType::RightHand, -6);
+  auto* cape = Item("Cape", MountType::Body, -2);
+  Step();
+  body->MountObject(cape, false);
+  right->MountObject(ball, false);
+  kid->ReleaseObjectsFromHands();
+  EXPECT_FALSE(cape->m_IsMounted || ball->m_IsMounted);
+  EXPECT_FALSE(body->m_MountedObject || right->m_MountedObject);
+  StepSeconds(1);
+  EXPECT_NEAR(1.5f, ball->transform()->position().y, 1e-3f) << "fallen";
+  EXPECT_NEAR(1.5f, cape->transform()->position().y, 1e-3f);
+  Lines heard = OneShots();
+  ASSERT_GE(heard.size(), 2u);
+  EXPECT_EQ((Lines{"Drop", "Drop"}), Lines(heard.end() - 2, heard.end()));
+}
+
+TEST_F(CharacterTriggerTest, ACharacterSnappedIntoALockedPoseHoldsItUntilTouched) {
+  auto* snapper = kid->gameObject()->AddComponent<Snapper>();
+  GameObject* seat = GameObject::Create("Trampoline", scene().floors[0]->transform());
+  seat->transform()->set_position({5, 2, 0});
+  seat->AddComponent<ObjectBottom>();
+  auto* pose = seat->AddComponent<AnimationSnapper>();
+  pose->m_LockAnimation = true;
+  pose->m_StateName = "SkateRide";
+  pose->m_Emotion = ExpressionType::Laugh;
+  Step();
+  pose->SnapDelegate(snapper, true);
+  EXPECT_TRUE(kid->m_LockedAnimation);
+  EXPECT_EQ(seat->transform(), kid->transform()->parent());
+  EXPECT_EQ("SkateRide", kid->m_AnimationStateName);
+  EXPECT_TRUE(kid->m_AnimationStateValue);
+  StepSeconds(0.5f);
+  EXPECT_EQ(ExpressionType::Laugh, kid->m_CurrentEmotion);
+  kid->ActionDown({});
+  EXPECT_FALSE(kid->m_LockedAnimation);
+  EXPECT_FALSE(kid->m_AnimationStateValue);
+  EXPECT_FALSE(pose->m_HoldingObject);
+  EXPECT_EQ(scene().floors[0]->transform(), kid->transform()->parent());
+}
+
+}  // namespace
+}  // namespace GameTesting
