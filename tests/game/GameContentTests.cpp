@@ -37,11 +37,13 @@
 #include "game/GameFader.hpp"
 #include "game/GameState.hpp"
 #include "game/GravityObject.hpp"
+#include "game/HatTrigger.hpp"
 #include "game/InputProcess.hpp"
 #include "game/InteractableObject.hpp"
 #include "game/Intro.hpp"
 #include "game/IntroState.hpp"
 #include "game/LevelState.hpp"
+#include "game/MountRefactor.hpp"
 #include "game/Particles.hpp"
 #include "game/PlaceSameObjetOnAnother.hpp"
 #include "game/Rotate.hpp"
@@ -511,6 +513,32 @@ TEST_F(GameContentTest, AKitchenCupDroppedOnAnotherStacksAndThePlateSnapsIntoIts
   EXPECT_EQ(shelf->transform(), plate->transform()->parent());
   EXPECT_EQ(plate, shelf->m_SnapObject.get());
   EXPECT_NEAR(slot.y + 0.1f + 0.15f, plate->transform()->position().y, 1e-4f) << "its bottom on the shelf";
+}
+
+TEST_F(GameContentTest, AHatDraggedOntoAHeadIsWornAndASecondReplacesIt) {
+  EnterGame(1);
+  Transform* fashion = camera().GetCurrentFloorObject()->transform();
+  auto* girl = fashion->Find("Girl")->GetComponent<Character>();
+  auto* head = girl->transform()->Find("Body1/Spine1/Spine2/Spine3/Head 1")->GetComponent<HatTrigger>();
+  ASSERT_TRUE(head);
+  EXPECT_EQ(girl, head->m_Parent.get());
+  auto* first = fashion->Find("Hat1")->GetComponent<MountRefactor>();
+  auto* second = fashion->Find("Hat2")->GetComponent<MountRefactor>();
+  auto giveToHead = [&](MountRefactor* hat) {
+    DragWorld({hat->transform()->position(), head->transform()->position() - Vector3(0, 0.3f, 0)}, 20, mainCamera());
+  };
+  giveToHead(first);
+  EXPECT_TRUE(first->m_IsMounted);
+  EXPECT_EQ(head->transform(), first->transform()->parent());
+  EXPECT_EQ(first, head->m_MountedObject.get());
+  giveToHead(second);
+  EXPECT_TRUE(second->m_IsMounted);
+  EXPECT_EQ(second, head->m_MountedObject.get());
+  EXPECT_FALSE(first->m_IsMounted);
+  ASSERT_TRUE(StepUntil([&] { return !first->m_IsFalling && first->GetGroundObject(); }, 100, "the first hat lands"));
+  StepSeconds(0.5f);
+  EXPECT_NEAR(camera().GetCurrentFloorRect().yMin() + 1, first->transform()->position().y - 0.175f, 1e-3f)
+      << "on the ground below the character";
 }
 
 }  // namespace

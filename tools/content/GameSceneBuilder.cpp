@@ -34,10 +34,10 @@
 #include "game/ObjectBottom.hpp"
 #include "game/Particles.hpp"
 #include "game/Rotate.hpp"
-#include "game/XmasGiftsEvent.hpp"
 #include "game/SoundManager.hpp"
 #include "game/TweenAnchorPosition.hpp"
 #include "game/UITip.hpp"
+#include "game/XmasGiftsEvent.hpp"
 #include "game/Zorder.hpp"
 #include "packages/propertytween/TweenPosition.hpp"
 #include "packages/propertytween/TweenScale.hpp"
@@ -48,6 +48,7 @@
 #include "tools/content/GameTemplates.hpp"
 #include "tools/content/GiftTemplates.hpp"
 #include "tools/content/HoldingContent.hpp"
+#include "tools/content/MountContent.hpp"
 #include "tools/content/ProjectBuilder.hpp"
 #include "tools/content/Workbench.hpp"
 
@@ -330,6 +331,7 @@ void Floors(Workbench& bench, Parts& parts) {
                                       Door(bench, "Door2", doors->transform(), 1)};
     Furniture(bench, floor->transform(), look, groundTop, index);
     HoldingContent::Build(bench, floor->transform(), index, groundTop);
+    MountContent::Build(bench, floor->transform(), index, groundTop);
     if (index == kFanFloor) Fan(bench, floor->transform(), rect);
     if (index == kBeltFloor) Belt(bench, floor->transform(), groundTop);
     CharacterScene::OnFloor(floor->transform(), index, groundTop);
