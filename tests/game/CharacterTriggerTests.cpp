@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.hpp"
 #include "engine/console/CaptureSink.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
@@ -18,7 +20,10 @@
 #include "game/GlassesMount.hpp"
 #include "game/HatTrigger.hpp"
 #include "game/MountRefactor.hpp"
+#include "game/MountToOtherHand.hpp"
 #include "game/ObjectBottom.hpp"
+#include "game/ShoeMount.hpp"
+#include "game/ShoeTrigger.hpp"
 #include "game/Snapper.hpp"
 #include "tests/game/CharacterTestScene.hpp"
 
@@ -294,6 +299,78 @@ TEST_F(CharacterTriggerTest, ACharacterSnappedIntoALockedPoseHoldsItUntilTouched
   EXPECT_FALSE(kid->m_AnimationStateValue);
   EXPECT_FALSE(pose->m_HoldingObject);
   EXPECT_EQ(scene().floors[0]->transform(), kid->transform()->parent());
+}
+
+TEST_F(CharacterTriggerTest, AHandReachesForAnArmsUpItemOfferedNearItAndFullyForOneItHolds) {
+  auto* umbrella = Item<ArmsUpMount>("Umbrella", MountType::RightHand, -4);
+  Step();
+  Engine::Animator& body = *kid->m_Animator;
+  Vector3 hand = right->transform()->position();
+  umbrella->transform()->set_position(hand + Vector3(0.3f, 0, 0));
+  umbrella->SetPressed(true);
+  right->OnTriggerEnter2D(umbrella->GetComponent<Engine::Collider2D>());
+  ASSERT_EQ(umbrella, right->m_HandTarget.get());
+  StepFrames(5);
+  EXPECT_NEAR(0.3f, right->m_CurrentHandWeight, 1e-4f) << "3 a second toward half";
+  EXPECT_FLOAT_EQ(right->m_CurrentHandWeight, body.GetLayerWeight(4));
+  StepSeconds(0.2f);
+  EXPECT_FLOAT_EQ(0.5f, right->m_CurrentHandWeight);
+  umbrella->transform()->set_position(hand + Vector3(0.65f, 0, 0));
+  StepSeconds(0.2f);
+  EXPECT_FLOAT_EQ(0.5f, right->m_CurrentHandWeight) << "between 0.5 and 0.8 the target stays";
+  umbrella->transform()->set_position(hand + Vector3(1, 0, 0));
+  StepSeconds(0.3f);
+  EXPECT_FLOAT_EQ(0, right->m_CurrentHandWeight);
+  Hand(umbrella, right);
+  StepSeconds(0.4f);
+  EXPECT_FLOAT_EQ(1, right->m_CurrentHandWeight);
+  EXPECT_FLOAT_EQ(0, body.GetLayerWeight(5)) << "the other hand stays";
+}
+
+TEST_F(CharacterTriggerTest, SlidingShoesGoOntoTheLegsSilentlyAtFirstAndTakenOffStopTheSlide) {
+  Transform* own = kid->transform();
+  std::vector<Transform*> legs;
+  for (std::string side : {"Left", "Right"})
+    legs.push_back(
+        GameObject::Create(side + "Leg3 1", own->Find("Body1/" + side + "Leg1 1/" + side + "Leg2 1"))->transform());
+  auto* feet = Trigger<ShoeTrigger>(GameObject::Create("Feet", own)->transform(), {0, 0.05f, 0}, {MountType::Shoes});
+  feet->m_Parent = kid;  // as the character's start-up joins the triggers it has
+  auto* shoes = Item<ShoeMount>("Shoes", MountType::Shoes, -4);
+  for (const char* side : {"Left", "Right"}) GameObject::Create(side, shoes->transform());
+  shoes->m_EnableSlide = true;
+  shoes->m_LeftPosition = {0, -0.02f, 0};
+  Step();
+  EXPECT_EQ(legs[0], feet->m_LeftLeg.get());
+  EXPECT_EQ(Vector3(3.92f, 3.92f, 3.92f), shoes->m_InitScale);
+  Hand(shoes, feet);
+  ASSERT_TRUE(shoes->m_IsMounted);
+  EXPECT_EQ(legs[0], shoes->m_LeftShoe->parent());
+  EXPECT_EQ(legs[1], shoes->m_RightShoe->parent());
+  EXPECT_EQ(Vector3(0, -0.02f, 0), shoes->m_LeftShoe->localPosition());
+  EXPECT_EQ(shoes, feet->m_CurrentShoe.get());
+  EXPECT_TRUE(kid->m_SlidingShoes && kid->m_CanSlide);
+  Lines first = OneShots();
+  EXPECT_EQ(0, std::count(first.begin(), first.end(), "WearClothes")) << "the first wear is silent";
+
+  float worn = shoes->transform()->position().y;
+  feet->ReleaseObject(shoes, false);
+  EXPECT_FALSE(kid->m_SlidingShoes || kid->m_CanSlide);
+  EXPECT_EQ(shoes->transform(), shoes->m_LeftShoe->parent());
+  EXPECT_NEAR(worn - 0.6f, shoes->transform()->position().y, 1e-4f);
+  EXPECT_EQ(Vector3::one, shoes->transform()->localScale());
+  Hand(shoes, feet);
+  Lines heard = OneShots();
+  EXPECT_EQ(1, std::count(heard.begin(), heard.end(), "WearClothes")) << "from the second wear on";
+}
+
+TEST_F(CharacterTriggerTest, AnItemForTheOtherHandGoesThereWhicheverHandTakesIt) {
+  auto* guitar = Item<MountToOtherHand>("Guitar", MountType::LeftHand, -4);
+  guitar->m_HandType = MountToOtherHand::HandType::Right;
+  Step();
+  Hand(guitar, left);
+  EXPECT_TRUE(guitar->m_IsMounted);
+  EXPECT_EQ(right->transform(), guitar->transform()->parent());
+  EXPECT_EQ(right, guitar->m_OtherHand.get());
 }
 
 }  // namespace
