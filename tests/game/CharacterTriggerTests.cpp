@@ -96,12 +96,6 @@ class CharacterTriggerTest : public CharacterTest {
     trigger->OnTriggerEnter2D(item->GetComponent<Engine::Collider2D>());
     item->ActionUp({});
   }
-  Lines OneShots() {
-    Lines heard;
-    for (const Engine::AudioLogEntry& entry : audioLog().values())
-      if (entry.event == Engine::AudioEvent::OneShot) heard.push_back(entry.clip);
-    return heard;
-  }
 
   Character* kid = nullptr;
   HatTrigger* head = nullptr;

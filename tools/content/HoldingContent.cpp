@@ -3,8 +3,6 @@
 #include <string>
 
 #include "engine/core/Transform.hpp"
-#include "engine/physics2d/BoxCollider2D.hpp"
-#include "engine/physics2d/Rigidbody2D.hpp"
 #include "game/GravityObject.hpp"
 #include "game/HoldingObject.hpp"
 #include "game/InertableObject.hpp"
@@ -12,6 +10,7 @@
 #include "game/PlaceSameObjetOnAnother.hpp"
 #include "game/Snapper.hpp"
 #include "game/SnapperHolder.hpp"
+#include "tools/content/PropParts.hpp"
 #include "tools/content/Workbench.hpp"
 
 namespace HoldingContent {
@@ -34,37 +33,13 @@ constexpr Vector2 kCupSize{0.6f, 0.7f};
 constexpr float kPlateShelfX = -12, kPlateShelfHeight = 3, kPlateX = -10;
 constexpr Vector2 kPlateSize{0.9f, 0.3f};
 
-// Triggers pair only where one side has a body; a kinematic one simulates nothing.
-void KinematicBody(GameObject* object) {
-  object->AddComponent<Engine::Rigidbody2D>()->set_bodyType(Engine::RigidbodyType2D::Kinematic);
-}
-
-// A flat thing of `size` on the floor: its collider its whole face, its bottom its lower edge.
-template <class T>
-T* Standing(Workbench& bench, Transform* floor, const std::string& name, Vector3 at, Vector2 size, Color color,
-            int32_t index, bool trigger = false) {
-  GameObject* object = bench.Flat(name, floor, at + Vector3(0, size.y / 2, 0), size, color);
-  auto* collider = object->AddComponent<Engine::BoxCollider2D>();
-  collider->set_size({1, 1});
-  collider->set_isTrigger(trigger);
-  auto* bottom = object->AddComponent<ObjectBottom>();
-  bottom->m_Center = {0, -size.y / 2, 0};
-  bottom->m_Width = size.x;
-  T* component = object->AddComponent<T>();
-  component->m_PFloor = index;
-  return component;
-}
-
 // A trolley that takes what is put on its top and carries it along.
 void Trolley(Workbench& bench, Transform* floor, float groundTop) {
-  auto* trolley = Standing<InertableObject>(bench, floor, "Trolley", {kTrolleyX, groundTop, 0}, kTrolleySize,
-                                            Color(0.6f, 0.6f, 0.7f, 1), kShopFloor);
+  auto* trolley = PropParts::Standing<InertableObject>(bench, floor, "Trolley", {kTrolleyX, groundTop, 0}, kTrolleySize,
+                                                       Color(0.6f, 0.6f, 0.7f, 1), kShopFloor);
   trolley->m_PickSound = SoundType::PickPlastic;
   GameObject* shelf = bench.Object("Shelf", trolley->transform(), {0, 0.5f, 0});
-  auto* trigger = shelf->AddComponent<Engine::BoxCollider2D>();
-  trigger->set_isTrigger(true);
-  trigger->set_size({1, 0.6f});
-  KinematicBody(shelf);
+  PropParts::KinematicTrigger(shelf, {1, 0.6f});
   auto* line = shelf->AddComponent<HoldingObject>();
   line->m_Width = 2;
 }
@@ -72,10 +47,10 @@ void Trolley(Workbench& bench, Transform* floor, float groundTop) {
 // Cups of one kind: one dropped on another stacks on its "SnapPoint".
 void Cups(Workbench& bench, Transform* floor, float groundTop) {
   for (int32_t i = 0; i < 3; ++i) {
-    auto* cup = Standing<PlaceSameObjetOnAnother>(bench, floor, "Cup" + std::to_string(i + 1),
-                                                  {kCupsX + kCupGap * static_cast<float>(i), groundTop, 0}, kCupSize,
-                                                  Color(0.95f, 0.95f, 1, 1), kKitchenFloor, true);
-    KinematicBody(cup->gameObject());
+    auto* cup = PropParts::Standing<PlaceSameObjetOnAnother>(bench, floor, "Cup" + std::to_string(i + 1),
+                                                             {kCupsX + kCupGap * static_cast<float>(i), groundTop, 0},
+                                                             kCupSize, Color(0.95f, 0.95f, 1, 1), kKitchenFloor);
+    PropParts::KinematicTrigger(cup->gameObject(), {1, 1});
     cup->m_PickSound = SoundType::PickPlastic;
     bench.Object("SnapPoint", cup->transform(), {0, 0.6f, 0});
   }
@@ -85,17 +60,14 @@ void Cups(Workbench& bench, Transform* floor, float groundTop) {
 void PlateShelf(Workbench& bench, Transform* floor, float groundTop) {
   GameObject* shelf = bench.Flat("PlateShelf", floor, {kPlateShelfX, groundTop + kPlateShelfHeight, 0.5f}, {1.6f, 0.2f},
                                  Color(0.55f, 0.4f, 0.3f, 1));
-  auto* trigger = shelf->AddComponent<Engine::BoxCollider2D>();
-  trigger->set_isTrigger(true);
-  trigger->set_size({1, 6});
+  PropParts::KinematicTrigger(shelf, {1, 6});
   shelf->AddComponent<ObjectBottom>();
-  KinematicBody(shelf);
   auto* slot = shelf->AddComponent<SnapperHolder>();
   slot->m_SnapName = "Plate";
   slot->m_MyOffset = {0, 0.1f, 0};
   slot->m_PFloor = kKitchenFloor;
-  auto* plate = Standing<GravityObject>(bench, floor, "Plate", {kPlateX, groundTop, 0}, kPlateSize,
-                                        Color(1, 1, 0.9f, 1), kKitchenFloor);
+  auto* plate = PropParts::Standing<GravityObject>(bench, floor, "Plate", {kPlateX, groundTop, 0}, kPlateSize,
+                                                   Color(1, 1, 0.9f, 1), kKitchenFloor);
   plate->gameObject()->AddComponent<Snapper>()->m_PFloor = kKitchenFloor;
 }
 
