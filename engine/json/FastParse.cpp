@@ -143,4 +143,13 @@ std::optional<ParseFailure> FastParseInto(std::string_view text, nlohmann::json&
   return parsed.failure();
 }
 
+std::optional<ParseFailure> ParseElementThrough(std::string_view text, void (*use)(const void*, const Element&),
+                                                const void* context) {
+  if (WithTree(text, [&](simdjson::dom::element root) { use(context, Element(root)); })) return std::nullopt;
+  ParseResult parsed = Parse(text);
+  if (!parsed.ok()) return parsed.failure();
+  use(context, Element(parsed.document()));
+  return std::nullopt;
+}
+
 }  // namespace Engine::Json

@@ -65,11 +65,13 @@ struct ReadContext {
 
 int32_t Length(const std::string& text) { return static_cast<int32_t>(text.size()); }
 
+const char* const kRootNotObject = "The JSON root is not an object.";
+
 // The root object of a parse; JsonError for bad text or another root.
 template <class Document>
 Document RootObject(Engine::Json::BasicParseResult<Document> parsed) {
   if (!parsed.ok()) throw Engine::Json::JsonError(parsed.failure().message, parsed.failure().position);
-  if (!parsed.document().is_object()) throw Engine::Json::JsonError("The JSON root is not an object.");
+  if (!parsed.document().is_object()) throw Engine::Json::JsonError(kRootNotObject);
   return std::move(parsed).document();
 }
 
@@ -242,7 +244,7 @@ struct CollectionSteps {
 // the same shape reuses. A document that held a large element is dropped, so a worker keeps little.
 constexpr size_t kReusedElementLength = 64 * 1024;
 
-void ConvertSlice(SlicedRead& read, int32_t index, std::string_view range) {
+void ConvertSliceNode(SlicedRead& read, int32_t index, std::string_view range) {
   thread_local nlohmann::json element;
   struct DropLarge {
     size_t length;
@@ -252,8 +254,19 @@ void ConvertSlice(SlicedRead& read, int32_t index, std::string_view range) {
   } dropLarge{range.size()};
   if (auto failure = Engine::Json::FastParseInto(range, element))
     throw Engine::Json::JsonError(failure->message, failure->position);
-  if (!element.is_object()) throw Engine::Json::JsonError("The JSON root is not an object.");
+  if (!element.is_object()) throw Engine::Json::JsonError(kRootNotObject);
   read.convert(index, element);
+}
+
+// The element goes to convertElement as simdjson parsed it, with no node built.
+void ConvertSlice(SlicedRead& read, int32_t index, std::string_view range) {
+  if (!read.convertElement) return ConvertSliceNode(read, index, range);
+  auto convert = [&read, index](const Engine::Json::Element& element) {
+    if (!element.isObject()) throw Engine::Json::JsonError(kRootNotObject);
+    read.convertElement(index, element);
+  };
+  if (auto failure = Engine::Json::ParseElement(range, convert))
+    throw Engine::Json::JsonError(failure->message, failure->position);
 }
 
 // The element objects of the array in the text, and where the array's brackets are.

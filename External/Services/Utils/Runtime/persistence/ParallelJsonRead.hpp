@@ -10,6 +10,7 @@
 
 #include "External/Services/Utils/Runtime/persistence/ParallelJsonReader.StrType.hpp"
 #include "engine/async/Task.hpp"
+#include "engine/json/Element.hpp"
 
 // The type-free steps of ParallelJsonReader's reads; the reader's templates supply the conversions
 // as callbacks, which run on pool threads.
@@ -41,13 +42,15 @@ struct CollectionRead {
 Engine::Task<void> Run(std::shared_ptr<CollectionRead> read);
 
 // One read of the slicing reader; as above. build gets the positions of the array's brackets
-// (−1, −1 when the array was not found, after prepare(0)).
+// (−1, −1 when the array was not found, after prepare(0)). One of the two converts is set:
+// convertElement reads the parsed element itself, convert the nlohmann node built from it.
 struct SlicedRead {
   std::string text;
   std::string debugName;
   std::string arrayPropertyName;
   std::function<void(int32_t count)> prepare;
   std::function<void(int32_t index, const nlohmann::json& element)> convert;
+  std::function<void(int32_t index, const Engine::Json::Element& element)> convertElement;
   std::function<void(int32_t arrayStart, int32_t arrayEndExclusive)> build;
 };
 Engine::Task<void> Run(std::shared_ptr<SlicedRead> read);

@@ -18,6 +18,7 @@
 #include "engine/async/RunOnPool.hpp"
 #include "engine/async/Task.hpp"
 #include "engine/files/Files.hpp"
+#include "engine/json/Element.hpp"
 #include "engine/json/Json.hpp"
 #include "support/Dictionary.hpp"
 
@@ -34,6 +35,9 @@ class ParallelJsonReader {
  public:
   using StrType = ParallelJsonReaderStrType;
   using JsonSlice = ParallelJsonReaderJsonSlice;
+  // What form 3 of the slicing reader builds its result with.
+  template <class TWrapper, class TElement>
+  using SlicedResult = std::function<TWrapper(std::vector<TElement>, const std::string&, int32_t, int32_t)>;
 
   ParallelJsonReader() = delete;
 
@@ -142,22 +146,33 @@ class ParallelJsonReader {
   template <class TWrapper, class TElement>
   static Engine::Task<TWrapper> ReadArrayBySlicingThenParseInParallelAsync(
       std::string str, StrType strType, std::string arrayPropertyName,
-      std::function<TElement(const nlohmann::json&)> buildElement,
-      std::function<TWrapper(std::vector<TElement>, const std::string&, int32_t, int32_t)> buildResult,
+      std::function<TElement(const nlohmann::json&)> buildElement, SlicedResult<TWrapper, TElement> buildResult,
       std::string debugName) {
-    auto result = std::make_shared<std::optional<TWrapper>>();
     auto elements = std::make_shared<std::vector<TElement>>();
     auto read = std::make_shared<ParallelJsonRead::SlicedRead>();
-    read->arrayPropertyName = std::move(arrayPropertyName);
-    read->prepare = [elements](int32_t count) { elements->resize(static_cast<size_t>(count)); };
     read->convert = [elements, buildElement = std::move(buildElement)](int32_t i, const nlohmann::json& node) {
       (*elements)[static_cast<size_t>(i)] = buildElement(node);
     };
-    read->build = [elements, result, buildResult = std::move(buildResult), read = read.get()](int32_t start,
-                                                                                             int32_t end) {
-      result->emplace(buildResult(std::move(*elements), read->text, start, end));
+    return RunSliced(std::move(str), strType, std::move(arrayPropertyName), std::move(read), std::move(elements),
+                     std::move(buildResult), std::move(debugName));
+  }
+
+  // Form 3 with buildElement reading the parsed element itself, with no nlohmann node built for it:
+  // with [](const Engine::Json::Element& element) { return Engine::Json::ToObject<TElement>(element); }
+  // the elements and failures are those of ToObject on the node, in a fraction of the steps.
+  template <class TWrapper, class TElement>
+  static Engine::Task<TWrapper> ReadArrayBySlicingThenParseInParallelAsync(
+      std::string str, StrType strType, std::string arrayPropertyName,
+      std::function<TElement(const Engine::Json::Element&)> buildElement, SlicedResult<TWrapper, TElement> buildResult,
+      std::string debugName) {
+    auto elements = std::make_shared<std::vector<TElement>>();
+    auto read = std::make_shared<ParallelJsonRead::SlicedRead>();
+    read->convertElement = [elements, buildElement = std::move(buildElement)](int32_t i,
+                                                                              const Engine::Json::Element& element) {
+      (*elements)[static_cast<size_t>(i)] = buildElement(element);
     };
-    return RunParallel(std::move(str), strType, std::move(debugName), "json parse parallel-slice `", read, result);
+    return RunSliced(std::move(str), strType, std::move(arrayPropertyName), std::move(read), std::move(elements),
+                     std::move(buildResult), std::move(debugName));
   }
 
   // Form 2: buildResult gets the elements and the text.
@@ -166,13 +181,19 @@ class ParallelJsonReader {
       std::string str, StrType strType, std::string arrayPropertyName,
       std::function<TElement(const nlohmann::json&)> buildElement,
       std::function<TWrapper(std::vector<TElement>, const std::string&)> buildResult, std::string debugName) {
-    std::function<TWrapper(std::vector<TElement>, const std::string&, int32_t, int32_t)> withPositions =
-        [buildResult = std::move(buildResult)](std::vector<TElement> elements, const std::string& text, int32_t,
-                                               int32_t) { return buildResult(std::move(elements), text); };
     // Form 3's own task: awaiting it here would copy the result out once more.
     return ReadArrayBySlicingThenParseInParallelAsync<TWrapper, TElement>(
-        std::move(str), strType, std::move(arrayPropertyName), std::move(buildElement), std::move(withPositions),
-        std::move(debugName));
+        std::move(str), strType, std::move(arrayPropertyName), std::move(buildElement),
+        WithPositions<TWrapper, TElement>(std::move(buildResult)), std::move(debugName));
+  }
+  template <class TWrapper, class TElement>
+  static Engine::Task<TWrapper> ReadArrayBySlicingThenParseInParallelAsync(
+      std::string str, StrType strType, std::string arrayPropertyName,
+      std::function<TElement(const Engine::Json::Element&)> buildElement,
+      std::function<TWrapper(std::vector<TElement>, const std::string&)> buildResult, std::string debugName) {
+    return ReadArrayBySlicingThenParseInParallelAsync<TWrapper, TElement>(
+        std::move(str), strType, std::move(arrayPropertyName), std::move(buildElement),
+        WithPositions<TWrapper, TElement>(std::move(buildResult)), std::move(debugName));
   }
 
   // Form 1: buildResult gets the elements only.
@@ -181,13 +202,18 @@ class ParallelJsonReader {
       std::string str, StrType strType, std::string arrayPropertyName,
       std::function<TElement(const nlohmann::json&)> buildElement,
       std::function<TWrapper(std::vector<TElement>)> buildResult, std::string debugName) {
-    std::function<TWrapper(std::vector<TElement>, const std::string&)> withText =
-        [buildResult = std::move(buildResult)](std::vector<TElement> elements, const std::string&) {
-          return buildResult(std::move(elements));
-        };
     return ReadArrayBySlicingThenParseInParallelAsync<TWrapper, TElement>(
-        std::move(str), strType, std::move(arrayPropertyName), std::move(buildElement), std::move(withText),
-        std::move(debugName));
+        std::move(str), strType, std::move(arrayPropertyName), std::move(buildElement),
+        WithPositions<TWrapper, TElement>(std::move(buildResult)), std::move(debugName));
+  }
+  template <class TWrapper, class TElement>
+  static Engine::Task<TWrapper> ReadArrayBySlicingThenParseInParallelAsync(
+      std::string str, StrType strType, std::string arrayPropertyName,
+      std::function<TElement(const Engine::Json::Element&)> buildElement,
+      std::function<TWrapper(std::vector<TElement>)> buildResult, std::string debugName) {
+    return ReadArrayBySlicingThenParseInParallelAsync<TWrapper, TElement>(
+        std::move(str), strType, std::move(arrayPropertyName), std::move(buildElement),
+        WithPositions<TWrapper, TElement>(std::move(buildResult)), std::move(debugName));
   }
 
   // min(max(1, processor count), 2): the conversion degree of every parallel read.
@@ -210,6 +236,35 @@ class ParallelJsonReader {
 
  private:
   static std::string SyncText(const std::string& str, StrType strType);
+
+  // The shorter forms' buildResult as form 3's.
+  template <class TWrapper, class TElement>
+  static SlicedResult<TWrapper, TElement> WithPositions(
+      std::function<TWrapper(std::vector<TElement>, const std::string&)> buildResult) {
+    return [buildResult = std::move(buildResult)](std::vector<TElement> elements, const std::string& text, int32_t,
+                                                  int32_t) { return buildResult(std::move(elements), text); };
+  }
+  template <class TWrapper, class TElement>
+  static SlicedResult<TWrapper, TElement> WithPositions(std::function<TWrapper(std::vector<TElement>)> buildResult) {
+    return [buildResult = std::move(buildResult)](std::vector<TElement> elements, const std::string&, int32_t,
+                                                  int32_t) { return buildResult(std::move(elements)); };
+  }
+
+  // Form 3 once read holds its convert.
+  template <class TWrapper, class TElement>
+  static Engine::Task<TWrapper> RunSliced(std::string str, StrType strType, std::string arrayPropertyName,
+                                          std::shared_ptr<ParallelJsonRead::SlicedRead> read,
+                                          std::shared_ptr<std::vector<TElement>> elements,
+                                          SlicedResult<TWrapper, TElement> buildResult, std::string debugName) {
+    auto result = std::make_shared<std::optional<TWrapper>>();
+    read->arrayPropertyName = std::move(arrayPropertyName);
+    read->prepare = [elements](int32_t count) { elements->resize(static_cast<size_t>(count)); };
+    read->build = [elements, result, buildResult = std::move(buildResult), read = read.get()](int32_t start,
+                                                                                             int32_t end) {
+      result->emplace(buildResult(std::move(*elements), read->text, start, end));
+    };
+    return RunParallel(std::move(str), strType, std::move(debugName), "json parse parallel-slice `", read, result);
+  }
 
   // The outer part every parallel reader shares: the timed scope, the text, the pool work.
   template <class TWrapper, class Read>

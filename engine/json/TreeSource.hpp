@@ -1,0 +1,72 @@
+#pragma once
+#include <simdjson.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/JsonFieldWalk.hpp"
+
+namespace Engine::Json {
+
+// simdjson's tree as a source of the field walk (see NlohmannJsonSource): every test, read, lookup
+// and message gives what the nlohmann document FastParse builds from the same tree gives, so a walk
+// over either fills the same fields and reports the same faults. Only for files that use simdjson.
+struct TreeSource {
+  using Value = simdjson::dom::element;
+  struct Member {
+    std::string_view name;
+    simdjson::dom::element value;
+  };
+  // The object a walk keeps: its members are read into a small table on the first lookup, so each
+  // field's lookup is a short scan; larger objects are scanned in the tree.
+  struct Object {
+    static constexpr uint32_t kTableSize = 16;
+    static constexpr uint32_t kUnread = kTableSize + 1;
+    static constexpr uint32_t kTooLarge = kTableSize + 2;
+
+    simdjson::dom::element value;
+    uint32_t count = kUnread;  // of the table's members, or one of the two marks
+    std::array<Member, kTableSize> members;
+  };
+
+  static Object ObjectOf(Value value) {
+    Object object;
+    object.value = value;
+    return object;
+  }
+  static bool IsObject(const Object& object) { return IsObject(object.value); }
+  static bool IsObject(Value value) { return value.type() == simdjson::dom::element_type::OBJECT; }
+  static bool IsArray(Value value) { return value.type() == simdjson::dom::element_type::ARRAY; }
+  static bool IsNull(Value value) { return value.type() == simdjson::dom::element_type::NULL_VALUE; }
+  static bool IsBool(Value value) { return value.type() == simdjson::dom::element_type::BOOL; }
+  static bool IsString(Value value) { return value.type() == simdjson::dom::element_type::STRING; }
+  static bool IsNumber(Value value) { return IsSigned(value) || IsUnsigned(value) || IsFloat(value); }
+  static bool IsUnsigned(Value value) { return value.type() == simdjson::dom::element_type::UINT64; }
+  static bool IsSigned(Value value) { return value.type() == simdjson::dom::element_type::INT64; }
+  static bool IsFloat(Value value) { return value.type() == simdjson::dom::element_type::DOUBLE; }
+  static bool GetBool(Value value) { return bool(value); }
+  static uint64_t GetUnsigned(Value value) { return uint64_t(value); }
+  static int64_t GetSigned(Value value) { return int64_t(value); }
+  // Any number, as nlohmann converts its integers.
+  static double GetDouble(Value value);
+  static std::string_view GetString(Value value) { return std::string_view(value); }
+  // The later of repeated names, as the document FastParse builds keeps.
+  static std::optional<Member> Find(Value object, std::string_view name);
+  static std::optional<Member> Find(Object& object, std::string_view name);
+  static std::optional<std::string_view> FirstMemberNotIn(Value object, std::string_view skipped,
+                                                          const std::vector<std::string_view>& taken);
+  static std::optional<std::string_view> FirstMemberNotIn(const Object& object, std::string_view skipped,
+                                                          const std::vector<std::string_view>& taken) {
+    return FirstMemberNotIn(object.value, skipped, taken);
+  }
+  static size_t Size(Value array) { return simdjson::dom::array(array).size(); }
+  static simdjson::dom::array Elements(Value array) { return simdjson::dom::array(array); }
+  static std::string_view KindName(Value value);
+  static std::string NumberText(Value value);
+};
+
+}  // namespace Engine::Json
