@@ -1,6 +1,8 @@
 #include "engine/json/TreeSource.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -30,20 +32,65 @@ std::optional<TreeSource::Member> TreeSource::Find(Value object, std::string_vie
   return found;
 }
 
-std::optional<TreeSource::Member> TreeSource::Find(Object& object, std::string_view name) {
-  if (object.count == Object::kUnread) {
-    object.count = 0;
-    for (simdjson::dom::key_value_pair member : simdjson::dom::object(object.value)) {
-      if (object.count == Object::kTableSize) {
-        object.count = Object::kTooLarge;
-        break;
-      }
-      object.members[object.count++] = Member{member.key, member.value};
+namespace {
+
+static_assert(std::is_trivially_copyable_v<simdjson::dom::element>);
+
+using Slot = TreeSource::Object::Slot;
+
+bool Names(const Slot& slot, std::string_view name) {
+  return slot.length == name.size() &&
+         (name.empty() || (slot.name[0] == name[0] && std::memcmp(slot.name, name.data(), name.size()) == 0));
+}
+
+// A bit of a name's length and first byte: names with different bits differ.
+uint64_t NameBit(std::string_view name) {
+  unsigned first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
+  return uint64_t{1} << ((name.size() * 7 + first) & 63);
+}
+
+TreeSource::Member MemberOf(const Slot& slot) {
+  simdjson::dom::element value;
+  std::memcpy(static_cast<void*>(&value), slot.value, sizeof value);
+  return {std::string_view(slot.name, slot.length), value};
+}
+
+// Reads the members into the table, noting whether a name repeats.
+void ReadTable(TreeSource::Object& object) {
+  object.count = 0;
+  uint64_t seen = 0;  // the NameBits of the names so far
+  for (simdjson::dom::key_value_pair member : simdjson::dom::object(object.value)) {
+    if (object.count == TreeSource::Object::kTableSize) {
+      object.count = TreeSource::Object::kTooLarge;
+      return;
     }
+    uint64_t bit = NameBit(member.key);
+    if (seen & bit)
+      for (uint32_t i = 0; i < object.count && object.distinct; ++i) object.distinct = !Names(object.table[i], member.key);
+    seen |= bit;
+    Slot& slot = object.table[object.count];
+    slot.name = member.key.data();
+    slot.length = member.key.size();
+    std::memcpy(slot.value, static_cast<const void*>(&member.value), sizeof slot.value);
+    ++object.count;
   }
+}
+
+}  // namespace
+
+std::optional<TreeSource::Member> TreeSource::Find(Object& object, std::string_view name) {
+  if (object.count == Object::kUnread) ReadTable(object);
   if (object.count == Object::kTooLarge) return Find(object.value, name);
-  for (uint32_t i = object.count; i-- > 0;)  // the later of repeated names
-    if (object.members[i].name == name) return object.members[i];
+  if (!object.distinct) {
+    for (uint32_t i = object.count; i-- > 0;)  // the later of repeated names
+      if (Names(object.table[i], name)) return MemberOf(object.table[i]);
+    return std::nullopt;
+  }
+  for (uint32_t k = 0, i = object.next; k < object.count; ++k, i = i + 1 == object.count ? 0 : i + 1) {
+    if (!Names(object.table[i], name)) continue;
+    object.next = i + 1 == object.count ? 0 : i + 1;
+    return MemberOf(object.table[i]);
+  }
   return std::nullopt;
 }
 

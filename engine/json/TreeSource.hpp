@@ -21,18 +21,26 @@ struct TreeSource {
     std::string_view name;
     simdjson::dom::element value;
   };
-  // The object a walk keeps: its members are read into a small table on the first lookup, so each
-  // field's lookup is a short scan; larger objects are scanned in the tree.
+  // The object a walk keeps: its members are read into a small table on the first lookup, and
+  // while their names are distinct a lookup starts after the member found last (fields are listed
+  // mostly in the members' order); larger objects are scanned in the tree. The table is left
+  // uninitialised until it is read.
   struct Object {
     static constexpr uint32_t kTableSize = 16;
     static constexpr uint32_t kUnread = kTableSize + 1;
     static constexpr uint32_t kTooLarge = kTableSize + 2;
+    struct Slot {
+      const char* name;
+      size_t length;
+      alignas(simdjson::dom::element) unsigned char value[sizeof(simdjson::dom::element)];
+    };
 
     simdjson::dom::element value;
     uint32_t count = kUnread;  // of the table's members, or one of the two marks
-    std::array<Member, kTableSize> members;
+    uint32_t next = 0;         // where a lookup starts while the names are distinct
+    bool distinct = true;
+    Slot table[kTableSize];
   };
-
   static Object ObjectOf(Value value) {
     Object object;
     object.value = value;

@@ -384,6 +384,62 @@ TEST_F(ParallelJsonReaderTest, ElementsConvertInChunksOfSixtyFourOneAfterTheOthe
   EXPECT_LT(lastEnd(64, 128), firstStart(128, 130));
 }
 
+// The converter of the parsed element and the converter of its nlohmann node give the same elements,
+// or fail the read with the same error, over good and bad elements.
+TEST_F(ParallelJsonReaderTest, TheElementConverterReadsAsTheNodeConverterDoes) {
+  auto read = [&](const std::string& text, Engine::Json::ReadMode mode, bool elements) {
+    auto build = [](std::vector<Record> items, const std::string&, int32_t start, int32_t end) {
+      return Sliced{std::move(items), start, end};
+    };
+    auto task = elements
+                    ? ParallelJsonReader::ReadArrayBySlicingThenParseInParallelAsync<Sliced, Record>(
+                          text, StrType::Json, "items",
+                          [mode](const Engine::Json::Element& element) {
+                            return Engine::Json::ToObject<Record>(element, mode);
+                          },
+                          build, "element")
+                    : ParallelJsonReader::ReadArrayBySlicingThenParseInParallelAsync<Sliced, Record>(
+                          text, StrType::Json, "items",
+                          [mode](const nlohmann::json& node) { return Engine::Json::ToObject<Record>(node, mode); },
+                          build, "node");
+    StepUntil([&] { return task.IsCompleted(); }, 2000, "the read completes");
+    if (!task.IsFaulted()) {
+      std::string outcome;
+      for (const Record& record : task.Result().items) outcome += std::to_string(record.id) + ":" + record.name + ";";
+      return outcome;
+    }
+    try {
+      task.Result();
+    } catch (const Engine::Json::JsonError& error) {
+      return std::string("JsonError ") + error.what();
+    } catch (const std::exception& error) {
+      return std::string("other ") + error.what();
+    }
+    return std::string("unknown");
+  };
+  std::string deep = R"({"id":1,"x":)" + std::string(300, '[') + std::string(300, ']') + "}";
+  std::string tooDeep = R"({"id":1,"x":)" + std::string(600, '[') + std::string(600, ']') + "}";
+  for (const std::string& elements : std::vector<std::string>{
+           R"({"id":1,"name":"a"},{"id":2,"name":"b\u00e9"},{"name":"only a name"},{})",
+           R"({"id":"1"})", R"({"id":1.5})", R"({"id":2147483648})", R"({"id":-2147483649})", R"({"name":["x"]})",
+           R"({"id":1,"extra":{"deep":[1,2]},"zz":0,"aa":0})", R"({"id":1,"id":2})", R"({"id":"no","id":3})",
+           R"({"id":123456789012345678901234567890})", R"({"id":1e400})", "{\"name\":\"\xff\xfe\"}",
+           "{\"name\":\"\xed\xa0\x80\"}", R"({"id":})", deep, tooDeep}) {
+    std::string text = R"({"items":[)" + elements + "]}";
+    for (Engine::Json::ReadMode mode : {Engine::Json::ReadMode::Lenient, Engine::Json::ReadMode::Strict}) {
+      std::string node = read(text, mode, false);
+      EXPECT_EQ(read(text, mode, true), node) << text.substr(0, 100);
+      EXPECT_EQ(node.rfind("other", 0), std::string::npos) << node;
+    }
+  }
+  std::string many = Records(130);
+  EXPECT_EQ(read(many, Engine::Json::ReadMode::Lenient, true), read(many, Engine::Json::ReadMode::Lenient, false));
+  EXPECT_EQ(read(R"({"items":[{"id":1,"name":"a"}]})", Engine::Json::ReadMode::Strict, true), "1:a;");
+  EXPECT_EQ(read(R"({"items":[{"id":"x"}]})", Engine::Json::ReadMode::Strict, true),
+            "JsonError The member 'id' expects Int32 but holds a string.");
+  EXPECT_EQ(GateCount(), 1);
+}
+
 TEST_F(ParallelJsonReaderTest, LineColToIndexCountsOnlyLineFeeds) {
   std::string text = "{\n  \"items\": [";
   EXPECT_EQ(ParallelJsonReader::LineColToIndex(text, 2, 12), 14);
