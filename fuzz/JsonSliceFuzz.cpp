@@ -2,7 +2,8 @@
 // the element scanner, whose block scan must end every object where its byte scan does. Both steps
 // must refuse with their own errors or give positions inside the text: the array found right after a
 // '[', slices in order, each from a '{' to its '}'. The slices, parsed one after another into one
-// reused document, must each give what Parse gives for it alone.
+// reused document, must each give what Parse gives for it alone; converted as parsed elements, they
+// must give the fields or the fault that converting that document gives, in both read modes.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,10 +14,76 @@
 #include "External/Services/Utils/Runtime/persistence/JsonObjectScan.hpp"
 #include "External/Services/Utils/Runtime/persistence/ParallelJsonRead.hpp"
 #include "External/Services/Utils/Runtime/persistence/ParallelJsonReader.hpp"
+#include "engine/data/JsonUtility.hpp"
 #include "engine/json/FastParse.hpp"
+#include "engine/json/Json.hpp"
 #include "engine/json/JsonError.hpp"
 #include "fuzz/FuzzSupport.hpp"
 #include "support/Exceptions.hpp"
+
+namespace {
+
+// An element with a field of each kind the walk reads.
+struct Part {
+  int32_t count = 0;
+  std::optional<double> weight;
+  template <class Self, class V>
+  static void VisitFields(Self& self, V& v) {
+    v("count", self.count);
+    v("weight", self.weight);
+  }
+};
+struct Probe {
+  bool flag = false;
+  int32_t small = 0;
+  int64_t big = 0;
+  uint32_t positive = 0;
+  float ratio = 0;
+  std::string name;
+  std::vector<std::string> tags;
+  Part part;
+  std::vector<Part> parts;
+  template <class Self, class V>
+  static void VisitFields(Self& self, V& v) {
+    v("flag", self.flag);
+    v("small", self.small);
+    v("big", self.big);
+    v("positive", self.positive);
+    v("ratio", self.ratio);
+    v("name", self.name);
+    v("tags", self.tags);
+    v("part", self.part);
+    v("parts", self.parts);
+  }
+};
+
+// The fields a conversion gave, or its fault.
+template <class Source>
+std::string Converted(const Source& source, Engine::Json::ReadMode mode) {
+  try {
+    return Engine::JsonUtility::ToJson(Engine::Json::ToObject<Probe>(source, mode));
+  } catch (const Engine::Json::JsonError& error) {
+    return std::string("fault: ") + error.what();
+  }
+}
+
+// The element conversion of text against the node conversion of what FastParseInto made of it.
+void CompareConversions(std::string_view text, const std::optional<Engine::Json::ParseFailure>& nodeFailure,
+                        const nlohmann::json& node) {
+  for (Engine::Json::ReadMode mode : {Engine::Json::ReadMode::Lenient, Engine::Json::ReadMode::Strict}) {
+    std::string fromElement;
+    std::optional<Engine::Json::ParseFailure> failure = Engine::Json::ParseElement(
+        text, [&](const Engine::Json::Element& element) { fromElement = Converted(element, mode); });
+    Fuzz::Require(!failure == !nodeFailure, "the element parses exactly the texts the reused document does");
+    if (failure)
+      Fuzz::Require(failure->position == nodeFailure->position && failure->message == nodeFailure->message,
+                    "a refused element gives the reused document's failure");
+    else
+      Fuzz::Require(fromElement == Converted(node, mode), "the element converts as its node does");
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Fuzz::SilenceConsole();
@@ -63,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     "a refused element gives Parse's failure and a null document");
     else
       Fuzz::Require(document == expected.document(), "the reused document equals Parse's");
+    CompareConversions(element, failure, document);
   }
   return 0;
 }

@@ -9,10 +9,6 @@
 #include "engine/data/JsonFieldWalkTemplate.hpp"
 #include "engine/data/JsonValueKind.hpp"
 
-namespace Engine {
-template class BasicJsonFieldWalk<Json::TreeSource>;
-}  // namespace Engine
-
 namespace Engine::Json {
 
 using simdjson::dom::element_type;
@@ -36,75 +32,12 @@ namespace {
 
 static_assert(std::is_trivially_copyable_v<simdjson::dom::element>);
 
-using Slot = TreeSource::Object::Slot;
-
-bool Names(const Slot& slot, std::string_view name) {
-  return slot.length == name.size() &&
-         (name.empty() || (slot.name[0] == name[0] && std::memcmp(slot.name, name.data(), name.size()) == 0));
-}
-
 // A bit of a name's length and first byte: names with different bits differ.
 uint64_t NameBit(std::string_view name) {
   unsigned first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
   return uint64_t{1} << ((name.size() * 7 + first) & 63);
 }
 
-TreeSource::Member MemberOf(const Slot& slot) {
-  simdjson::dom::element value;
-  std::memcpy(static_cast<void*>(&value), slot.value, sizeof value);
-  return {std::string_view(slot.name, slot.length), value};
-}
-
-// Reads the members into the table, noting whether a name repeats.
-void ReadTable(TreeSource::Object& object) {
-  object.count = 0;
-  uint64_t seen = 0;  // the NameBits of the names so far
-  for (simdjson::dom::key_value_pair member : simdjson::dom::object(object.value)) {
-    if (object.count == TreeSource::Object::kTableSize) {
-      object.count = TreeSource::Object::kTooLarge;
-      return;
-    }
-    uint64_t bit = NameBit(member.key);
-    if (seen & bit)
-      for (uint32_t i = 0; i < object.count && object.distinct; ++i) object.distinct = !Names(object.table[i], member.key);
-    seen |= bit;
-    Slot& slot = object.table[object.count];
-    slot.name = member.key.data();
-    slot.length = member.key.size();
-    std::memcpy(slot.value, static_cast<const void*>(&member.value), sizeof slot.value);
-    ++object.count;
-  }
-}
-
-}  // namespace
-
-std::optional<TreeSource::Member> TreeSource::Find(Object& object, std::string_view name) {
-  if (object.count == Object::kUnread) ReadTable(object);
-  if (object.count == Object::kTooLarge) return Find(object.value, name);
-  if (!object.distinct) {
-    for (uint32_t i = object.count; i-- > 0;)  // the later of repeated names
-      if (Names(object.table[i], name)) return MemberOf(object.table[i]);
-    return std::nullopt;
-  }
-  for (uint32_t k = 0, i = object.next; k < object.count; ++k, i = i + 1 == object.count ? 0 : i + 1) {
-    if (!Names(object.table[i], name)) continue;
-    object.next = i + 1 == object.count ? 0 : i + 1;
-    return MemberOf(object.table[i]);
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string_view> TreeSource::FirstMemberNotIn(Value object, std::string_view skipped,
-                                                             const std::vector<std::string_view>& taken) {
-  std::optional<std::string_view> least;
-  for (simdjson::dom::key_value_pair member : simdjson::dom::object(object)) {
-    if (member.key == skipped || std::find(taken.begin(), taken.end(), member.key) != taken.end()) continue;
-    if (!least || member.key < *least) least = member.key;
-  }
-  return least;
-}
-
-namespace {
 // The node FastParse builds for a scalar; an empty one of the same kind for an object or array.
 nlohmann::json Shape(simdjson::dom::element value) {
   switch (value.type()) {
@@ -119,10 +52,56 @@ nlohmann::json Shape(simdjson::dom::element value) {
   }
   return nullptr;
 }
+
 }  // namespace
+
+void TreeSource::ReadTable(Object& object) {
+  object.count = 0;
+  uint64_t seen = 0;  // the NameBits of the names so far
+  for (simdjson::dom::key_value_pair member : simdjson::dom::object(object.value)) {
+    if (object.count == Object::kTableSize) {
+      object.count = Object::kTooLarge;
+      return;
+    }
+    uint64_t bit = NameBit(member.key);
+    if (seen & bit)
+      for (uint32_t i = 0; i < object.count && object.distinct; ++i) object.distinct = !Names(object.table[i], member.key);
+    seen |= bit;
+    Object::Slot& slot = object.table[object.count];
+    slot.name = member.key.data();
+    slot.length = member.key.size();
+    std::memcpy(slot.value, static_cast<const void*>(&member.value), sizeof slot.value);
+    ++object.count;
+  }
+}
+
+std::optional<TreeSource::Member> TreeSource::FindLater(const Object& object, std::string_view name) {
+  for (uint32_t i = object.count; i-- > 0;) {
+    const Object::Slot& slot = object.table[i];
+    if (!Names(slot, name)) continue;
+    simdjson::dom::element value;
+    std::memcpy(static_cast<void*>(&value), slot.value, sizeof value);
+    return Member{std::string_view(slot.name, slot.length), value};
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string_view> TreeSource::FirstMemberNotIn(Value object, std::string_view skipped,
+                                                             const std::vector<std::string_view>& taken) {
+  std::optional<std::string_view> least;
+  for (simdjson::dom::key_value_pair member : simdjson::dom::object(object)) {
+    if (member.key == skipped || std::find(taken.begin(), taken.end(), member.key) != taken.end()) continue;
+    if (!least || member.key < *least) least = member.key;
+  }
+  return least;
+}
 
 std::string_view TreeSource::KindName(Value value) { return JsonValueKind(Shape(value)); }
 
 std::string TreeSource::NumberText(Value value) { return Shape(value).dump(); }
 
 }  // namespace Engine::Json
+
+namespace Engine {
+template class BasicJsonFieldWalk<Json::TreeSource>;
+}  // namespace Engine

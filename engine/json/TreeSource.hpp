@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,7 +65,20 @@ struct TreeSource {
   static std::string_view GetString(Value value) { return std::string_view(value); }
   // The later of repeated names, as the document FastParse builds keeps.
   static std::optional<Member> Find(Value object, std::string_view name);
-  static std::optional<Member> Find(Object& object, std::string_view name);
+  static std::optional<Member> Find(Object& object, std::string_view name) {
+    if (object.count == Object::kUnread) ReadTable(object);
+    if (object.count == Object::kTooLarge) return Find(object.value, name);
+    if (!object.distinct) return FindLater(object, name);
+    for (uint32_t k = 0, i = object.next; k < object.count; ++k, i = i + 1 == object.count ? 0 : i + 1) {
+      const Object::Slot& slot = object.table[i];
+      if (!Names(slot, name)) continue;
+      object.next = i + 1 == object.count ? 0 : i + 1;
+      simdjson::dom::element value;
+      std::memcpy(static_cast<void*>(&value), slot.value, sizeof value);
+      return Member{std::string_view(slot.name, slot.length), value};
+    }
+    return std::nullopt;
+  }
   static std::optional<std::string_view> FirstMemberNotIn(Value object, std::string_view skipped,
                                                           const std::vector<std::string_view>& taken);
   static std::optional<std::string_view> FirstMemberNotIn(const Object& object, std::string_view skipped,
@@ -75,6 +89,16 @@ struct TreeSource {
   static simdjson::dom::array Elements(Value array) { return simdjson::dom::array(array); }
   static std::string_view KindName(Value value);
   static std::string NumberText(Value value);
+
+ private:
+  static bool Names(const Object::Slot& slot, std::string_view name) {
+    return slot.length == name.size() &&
+           (name.empty() || (slot.name[0] == name[0] && std::memcmp(slot.name, name.data(), name.size()) == 0));
+  }
+  // Reads the members into the table, noting whether a name repeats; once per object.
+  static void ReadTable(Object& object);
+  // Find among repeated names: the later one.
+  static std::optional<Member> FindLater(const Object& object, std::string_view name);
 };
 
 }  // namespace Engine::Json
