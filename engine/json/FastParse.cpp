@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "engine/json/TreeParse.hpp"
+
 namespace Engine::Json {
 namespace {
 
@@ -99,20 +101,11 @@ void Assign(json& target, simdjson::dom::element element) {
   target = Build(element);
 }
 
-// The depth limit is set with the buffers; parse keeps it when it grows them.
-std::optional<simdjson::dom::element> TryParse(simdjson::dom::parser& parser, std::string_view text) {
-  if (parser.max_depth() != kMaxDepth && parser.allocate(text.size(), kMaxDepth) != simdjson::SUCCESS)
-    return std::nullopt;
-  simdjson::dom::element root;
-  if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
-  return root;
-}
-
 // Calls use(root) with simdjson's tree of text; false when simdjson refuses the text.
 template <class Use>
 bool WithTree(std::string_view text, const Use& use) {
   auto run = [&](simdjson::dom::parser& parser) {
-    std::optional<simdjson::dom::element> root = TryParse(parser, text);
+    std::optional<simdjson::dom::element> root = ParseTree(parser, text);
     if (root) use(*root);
     return root.has_value();
   };
@@ -125,6 +118,15 @@ bool WithTree(std::string_view text, const Use& use) {
 }
 
 }  // namespace
+
+// The depth limit is set with the buffers; parse keeps it when it grows them.
+std::optional<simdjson::dom::element> ParseTree(simdjson::dom::parser& parser, std::string_view text) {
+  if (parser.max_depth() != kMaxDepth && parser.allocate(text.size(), kMaxDepth) != simdjson::SUCCESS)
+    return std::nullopt;
+  simdjson::dom::element root;
+  if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
+  return root;
+}
 
 ParseResult FastParse(std::string_view text) {
   std::optional<json> document;

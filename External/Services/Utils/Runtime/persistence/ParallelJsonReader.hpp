@@ -101,12 +101,12 @@ class ParallelJsonReader {
     auto read = std::make_shared<ParallelJsonRead::CollectionRead>();
     read->arrayPropertyName = std::move(arrayPropertyName);
     Engine::Json::ReadMode mode = settingsNotIndented().readMode;
-    read->fallback = [result, mode](const nlohmann::json& root) {
+    read->fallback = [result, mode](const Engine::Json::Element& root) {
       result->emplace(Engine::Json::ToObject<TWrapper>(root, mode));
     };
     read->prepare = [elements](int32_t count) { elements->resize(static_cast<size_t>(count)); };
-    read->convert = [elements, mode](int32_t i, const nlohmann::json& node) {
-      (*elements)[static_cast<size_t>(i)] = Engine::Json::ToObject<TElement>(node, mode);
+    read->convert = [elements, mode](int32_t i, const Engine::Json::Element& element) {
+      (*elements)[static_cast<size_t>(i)] = Engine::Json::ToObject<TElement>(element, mode);
     };
     read->build = [elements, result, buildResult = std::move(buildResult)](std::vector<std::string>) {
       result->emplace(buildResult(std::move(*elements)));
@@ -125,8 +125,8 @@ class ParallelJsonReader {
     auto read = std::make_shared<ParallelJsonRead::CollectionRead>();
     Engine::Json::ReadMode mode = settingsNotIndented().readMode;
     read->prepare = [values](int32_t count) { values->resize(static_cast<size_t>(count)); };
-    read->convert = [values, mode](int32_t i, const nlohmann::json& node) {
-      (*values)[static_cast<size_t>(i)] = Engine::Json::ToObject<TValue>(node, mode);
+    read->convert = [values, mode](int32_t i, const Engine::Json::Element& element) {
+      (*values)[static_cast<size_t>(i)] = Engine::Json::ToObject<TValue>(element, mode);
     };
     read->build = [values, result, buildResult = std::move(buildResult)](std::vector<std::string> keys) {
       Support::Dictionary<std::string, TValue> dictionary;
