@@ -3,7 +3,9 @@
 // must refuse with their own errors or give positions inside the text: the array found right after a
 // '[', slices in order, each from a '{' to its '}'. The slices, parsed one after another into one
 // reused document, must each give what Parse gives for it alone; converted as parsed elements, they
-// must give the fields or the fault that converting that document gives, in both read modes.
+// must give the fields or the fault that converting that document gives, in both read modes. The
+// whole text, parsed as the array and dictionary readers parse it, must give FastParse's failure or
+// the elements of its "items" array and ParseOrdered's members, each converting as its node does.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "External/Services/Utils/Runtime/persistence/ParallelJsonRead.hpp"
 #include "External/Services/Utils/Runtime/persistence/ParallelJsonReader.hpp"
 #include "engine/data/JsonUtility.hpp"
+#include "engine/json/ElementDocument.hpp"
 #include "engine/json/FastParse.hpp"
 #include "engine/json/Json.hpp"
 #include "engine/json/JsonError.hpp"
@@ -83,11 +86,53 @@ void CompareConversions(std::string_view text, const std::optional<Engine::Json:
   }
 }
 
+// The collection readers' parse of the whole text against the nodes of FastParse and ParseOrdered.
+void CompareCollections(std::string_view text) {
+  Engine::Json::ElementDocument document;
+  std::optional<Engine::Json::ParseFailure> failure = document.Parse(text);
+  Engine::Json::ParseResult expected = Engine::Json::FastParse(text);
+  Fuzz::Require(!failure == expected.ok(), "the element document parses exactly the texts FastParse does");
+  if (failure) {
+    Fuzz::Require(failure->position == expected.failure().position && failure->message == expected.failure().message,
+                  "a refused text gives FastParse's failure");
+    return;
+  }
+  const nlohmann::json& root = expected.document();
+  Fuzz::Require(document.root().isObject() == root.is_object(), "the root is an object when FastParse's is");
+  if (!root.is_object()) return;
+  std::vector<Engine::Json::Element> elements;
+  auto items = root.find("items");
+  bool isArray = items != root.end() && items->is_array();
+  Fuzz::Require(document.MemberArray("items", elements) == isArray, "the array member is found where the node has it");
+  if (isArray) {
+    Fuzz::Require(elements.size() == items->size(), "the array has the node's elements");
+    for (size_t i = 0; i < elements.size(); ++i)
+      Fuzz::Require(Converted(elements[i], Engine::Json::ReadMode::Lenient) ==
+                        Converted((*items)[i], Engine::Json::ReadMode::Lenient),
+                    "an array element converts as its node does");
+  }
+  std::vector<std::string> names;
+  std::vector<Engine::Json::Element> values;
+  document.Members(names, values);
+  Engine::Json::OrderedParseResult ordered = Engine::Json::ParseOrdered(text);
+  Fuzz::Require(ordered.ok() && names.size() == ordered.document().size() && values.size() == names.size(),
+                "the members are ParseOrdered's");
+  size_t i = 0;
+  for (const auto& [name, value] : ordered.document().items()) {
+    Fuzz::Require(names[i] == name, "the members keep ParseOrdered's order");
+    Fuzz::Require(Converted(values[i], Engine::Json::ReadMode::Strict) ==
+                      Converted(nlohmann::json(value), Engine::Json::ReadMode::Strict),
+                  "a member value converts as its node does");
+    ++i;
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Fuzz::SilenceConsole();
   std::string text(Fuzz::Text(data, size));
+  CompareCollections(text);
   for (size_t brace = text.find('{'); brace != std::string::npos; brace = text.find('{', brace + 1))
     Fuzz::Require(JsonObjectScan::ObjectEnd(text, brace) == JsonObjectScan::ObjectEndBytewise(text, brace),
                   "the block scan of an element ends where the byte scan does");

@@ -26,7 +26,9 @@
 // on a pool thread and convert the elements of the big collection on at most two pool threads at once
 // (GetJsonParseMaxDegreeOfParallelism), one conversion phase at a time in the whole engine context
 // behind one gate; parsing and buildResult run outside the gate. Reads convert with the field
-// listings (VisitFields) and skip undeclared members. Positions and jsonLength are UTF-8 byte counts
+// listings (VisitFields) and skip undeclared members; the array and dictionary readers convert the
+// parsed values themselves (Engine::Json::Element), with no nlohmann node built, and so does the
+// sliced reader for a buildElement that takes the Element. Positions and jsonLength are UTF-8 byte counts
 // of the text. The asynchronous readers are called on the main thread; buildElement and buildResult
 // run on pool threads. Every failure (unreadable file, malformed JSON, a root that is not an object,
 // a failed conversion, a throwing buildResult) fails the task, and the timed scope still writes its
