@@ -109,8 +109,15 @@ bool WithTree(std::string_view text, const Use& use) {
     if (root) use(*root);
     return root.has_value();
   };
-  if (text.size() <= kReusedParserCapacity) {
+  // A use that parses again (a converter of ParseElement reading a text of its own) gets a parser of
+  // its own, so the tree it is reading stays whole.
+  thread_local bool reusedInUse = false;
+  if (text.size() <= kReusedParserCapacity && !reusedInUse) {
     thread_local simdjson::dom::parser parser;
+    reusedInUse = true;
+    struct Release {
+      ~Release() { reusedInUse = false; }
+    } release;
     return run(parser);
   }
   simdjson::dom::parser parser;

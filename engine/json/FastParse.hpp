@@ -21,7 +21,8 @@ std::optional<ParseFailure> FastParseInto(std::string_view text, nlohmann::json&
 // Parses text for one converter call without building a document: use(element) gets simdjson's
 // tree of the text, or Parse's document where simdjson refuses a text Parse reads (integers beyond
 // 64 bits), so it sees what FastParse gives; Parse's failure, without calling use, where neither
-// reads it. The element lives until use returns; what use throws passes through. Any thread.
+// reads it. The element lives until use returns; what use throws passes through; use may parse
+// again. Any thread.
 template <class Use>
 std::optional<ParseFailure> ParseElement(std::string_view text, const Use& use) {
   auto call = [](const void* context, const Element& element) { (*static_cast<const Use*>(context))(element); };

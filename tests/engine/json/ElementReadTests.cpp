@@ -148,5 +148,20 @@ TEST_F(ElementReadTest, DeepNestingConvertsOrFailsAsFromTheNode) {
   EXPECT_EQ(ExpectSameOutcomes<Tree>({Nested(1), Nested(100), Nested(255), Nested(256), Nested(300)}), 3);
 }
 
+// A converter that parses a text of its own still reads its element whole.
+TEST_F(ElementReadTest, AConverterMayParseAgain) {
+  Inner outer;
+  auto failure = Json::ParseElement(R"({"count":1,"label":"outer"})", [&](const Json::Element& element) {
+    auto inner = Json::ParseElement(R"({"count":2,"label":"inner","more":[1,2,3]})", [](const Json::Element& nested) {
+      EXPECT_EQ(Json::ToObject<Inner>(nested).label, "inner");
+    });
+    EXPECT_FALSE(inner.has_value());
+    EXPECT_EQ(Json::FastParse(R"({"count":3})").document().at("count"), 3);
+    outer = Json::ToObject<Inner>(element);
+  });
+  EXPECT_FALSE(failure.has_value());
+  EXPECT_EQ(outer, (Inner{1, "outer"}));
+}
+
 }  // namespace
 }  // namespace Engine::Samples
