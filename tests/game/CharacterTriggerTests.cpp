@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.hpp"
+#include "engine/animation/ParticleSystem.hpp"
 #include "engine/console/CaptureSink.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
@@ -15,10 +16,12 @@
 #include "game/AnimatingMount.hpp"
 #include "game/AnimationSnapper.hpp"
 #include "game/ArmsUpMount.hpp"
+#include "game/BeardMount.hpp"
 #include "game/CharacterTriggerBody.hpp"
 #include "game/CharacterTriggerHand.hpp"
 #include "game/GlassesMount.hpp"
 #include "game/HatTrigger.hpp"
+#include "game/JeweleryMount.hpp"
 #include "game/MountRefactor.hpp"
 #include "game/MountToOtherHand.hpp"
 #include "game/ObjectBottom.hpp"
@@ -365,6 +368,27 @@ TEST_F(CharacterTriggerTest, AnItemForTheOtherHandGoesThereWhicheverHandTakesIt)
   EXPECT_TRUE(guitar->m_IsMounted);
   EXPECT_EQ(right->transform(), guitar->transform()->parent());
   EXPECT_EQ(right, guitar->m_OtherHand.get());
+}
+
+TEST_F(CharacterTriggerTest, ABeardEndsUnderTheBeardsPlaceAndJewellerySparklesForAMoment) {
+  head->m_AvailableTypes.push_back(MountType::Beard);
+  auto* beard = Item<BeardMount>("Beard", MountType::Beard, -4);
+  auto* necklace = Item<JeweleryMount>("Necklace", MountType::Necklace, -6);
+  GameObject* sparkle = GameObject::Create("Particle", necklace->transform());
+  auto* particles = sparkle->AddComponent<Engine::ParticleSystem>();
+  auto* neck = Trigger<CharacterTrigger>(GameObject::Create("Neck", kid->transform())->transform(), {0, 0.35f, 0},
+                                         {MountType::Necklace});
+  neck->m_Parent = kid;
+  Step();
+  EXPECT_FALSE(particles->emission.enabled) << "off until worn";
+  Hand(beard, head);
+  EXPECT_EQ(head->transform()->Find("BeardParent"), beard->transform()->parent());
+  Vector3 atMouth = head->transform()->Find("Mouth")->TransformPoint(beard->m_Position);
+  EXPECT_NEAR(atMouth.y, beard->transform()->position().y, 1e-4f) << "posed at the mouth, kept there";
+  Hand(necklace, neck);
+  EXPECT_TRUE(particles->emission.enabled);
+  StepSeconds(0.4f);
+  EXPECT_FALSE(particles->emission.enabled);
 }
 
 }  // namespace
