@@ -11,6 +11,7 @@
 #include "engine/core/World.hpp"
 #include "engine/registration/RegisterEngineComponents.hpp"
 #include "game/RegisterGame.hpp"
+#include "game/props/RegisterGameProps.hpp"
 #include "packages/propertytween/RegisterPropertyTween.hpp"
 
 namespace PlayHouse {
@@ -28,6 +29,7 @@ void RegisterEverything(Engine::World& world) {
   Validation::RegisterValidationComponents(registry);
   RegisterServicesComponents(registry);
   RegisterGameComponents(registry);
+  RegisterGamePropsComponents(registry);
 }
 
 }  // namespace PlayHouse

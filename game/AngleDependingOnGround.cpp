@@ -7,13 +7,16 @@
 #include "engine/maths/Mathf.hpp"
 #include "engine/maths/Quaternion.hpp"
 #include "engine/physics2d/Physics2D.hpp"
+#include "game/AnimationSnapper.hpp"
 #include "game/GravityManager.hpp"
+#include "game/MountRefactor.hpp"
 #include "game/ObjectBottom.hpp"
 
 void AngleDependingOnGround::Start() {
   GravityObject::Start();
   EnableOrder(true);
   CalculateRotation();
+  m_Mount = GetComponent<MountRefactor>();
 }
 
 void AngleDependingOnGround::ActionStay(Engine::Vector3 mousePosition) {
@@ -42,7 +45,8 @@ void AngleDependingOnGround::CalculateRotation() {
 }
 
 void AngleDependingOnGround::Update() {
-  // A mounted object, or one an animation snapper holds, will keep its turn here once mounts exist.
+  if (m_Mount && m_Mount->m_IsMounted) return;
+  if (auto* pose = GetComponent<AnimationSnapper>(); pose && pose->m_HoldingObject) return;
   float delta = Engine::Time::deltaTime();
   Engine::Transform* own = transform();
   own->set_localRotation(Engine::Quaternion::RotateTowards(

@@ -2,15 +2,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Handle.hpp"
 #include "engine/maths/Vector3.hpp"
 #include "game/GravityObject.hpp"
 #include "game/GroundTypeAndRotation.hpp"
 
+class MountRefactor;
+
 // A gravity object that tilts to the kind of ground under its bottom centre: the last entry of
 // m_Rotations whose mask holds the ground's layer sets the target angle and bottom line, taken at
 // start, while dragged and at the release; every frame the object turns toward the angle by at most
-// 300 degrees per second and its bottom moves toward the target line by at most 2 units per second.
-// Main thread only.
+// 300 degrees per second and its bottom moves toward the target line by at most 2 units per second,
+// unless it is worn, or holds a character in a pose. Main thread only.
 class AngleDependingOnGround : public GravityObject {
  public:
   static constexpr std::string_view typeNamespace = "", typeName = "AngleDependingOnGround";
@@ -18,13 +21,15 @@ class AngleDependingOnGround : public GravityObject {
   static constexpr float kDegreesPerSecond = 300;
   static constexpr float kBottomUnitsPerSecond = 2;
 
+  // The object's mount, found at start.
+  Engine::Handle<MountRefactor> m_Mount;
   // Euler angles in degrees.
   Engine::Vector3 m_TargetAngle;
   Engine::Vector3 m_TargetCenter;
   float m_TargetWidth = 0;
   std::vector<GroundTypeAndRotation> m_Rotations;
 
-  // The gravity object's start, ordering on, then CalculateRotation.
+  // The gravity object's start, ordering on, CalculateRotation, then m_Mount.
   void Start() override;
   // The moving object's stay, then CalculateRotation.
   void ActionStay(Engine::Vector3 mousePosition) override;

@@ -20,7 +20,10 @@
 #include "game/CharRepositioning.hpp"
 #include "game/CharSelectionRefactor.hpp"
 #include "game/CharacterMouth.hpp"
+#include "game/CharacterTrigger.hpp"
+#include "game/HatTrigger.hpp"
 #include "game/InputProcess.hpp"
+#include "game/MountRefactor.hpp"
 #include "game/ObjectBottom.hpp"
 #include "game/SoundManager.hpp"
 #include "game/TweenStartDragOffset.hpp"
@@ -71,11 +74,13 @@ Engine::Transform* Character::Part(std::string_view path) const {
 
 void Character::Start() {
   InertableObject::Start();
-  // A character that is also a head trigger, and the hand and body triggers, are joined by the
-  // mounts; the worn clothes by dressing.
+  // A head trigger on the character's own object is all the character it is. The worn clothes join
+  // with dressing.
+  if (GetComponent<HatTrigger>()) return;
   m_Animator = GetComponent<Engine::Animator>();
   m_IdleIndex = Engine::Random::Range(0, kIdleVariants);
   SendIndexes();
+  for (CharacterTrigger* trigger : GetComponentsInChildren<CharacterTrigger>()) trigger->m_Parent = this;
   m_BodySkin = Part(kBodySkin);
   m_LegRightSprite1 = Part(kLegRightSprite1);
   m_LegRightSprite2 = Part(kLegRightSprite2);
@@ -90,6 +95,9 @@ void Character::Start() {
   m_BodySprite2 = Part(kBodySprite2);
   m_Skirt = Part(kSkirt);
   m_SkirtBone = Part(kSkirtBone);
+  m_RightTrigger = TriggerAt(kRightHand);
+  m_LeftTrigger = TriggerAt(kLeftHand);
+  m_BodyTrigger = TriggerAt(kBodyTrigger);
   if (Engine::Transform* particle = Part(kMouthParticle))
     m_MouthParticle = particle->GetComponent<Engine::ParticleSystem>();
   if (Engine::Transform* mouth = Part(kMouth)) {
@@ -113,6 +121,21 @@ void Character::SendIndexes() {
   m_Animator->SetInteger("SingingIndex", m_SinginAnimationIndex);
   m_Animator->SetInteger("JumpingIndex", m_JumpinAnimationIndex);
   m_Animator->SetInteger("IdleIndex", m_IdleIndex);
+}
+
+CharacterTrigger* Character::TriggerAt(std::string_view path) const {
+  Engine::Transform* part = Part(path);
+  return part ? part->GetComponent<CharacterTrigger>() : nullptr;
+}
+
+void Character::ReleaseObjectsFromHands() {
+  for (CharacterTrigger* trigger : {m_BodyTrigger.get(), m_RightTrigger.get(), m_LeftTrigger.get()}) {
+    MountRefactor* held = trigger ? trigger->m_MountedObject.get() : nullptr;
+    if (!held) continue;
+    trigger->ReleaseObject(held, false);
+    // An item that cannot be taken off stays worn.
+    if (!held->m_IsMounted) held->ApplyGravity(true);
+  }
 }
 
 Engine::Animator* Character::EyesAnimator() const {

@@ -30,6 +30,8 @@ class Transform;
 // falls, may slide, and lets its animator sleep once nothing needs it. It shows facial expressions
 // with their sounds, blinks, and eats with mouth particles. Its routines stop when it goes. Main
 // thread only.
+class CharacterTrigger;
+
 class Character : public InertableObject {
  public:
   static constexpr std::string_view typeNamespace = "", typeName = "Character";
@@ -115,6 +117,10 @@ class Character : public InertableObject {
   std::vector<Engine::Handle<Engine::Sprite>> m_MouthSprites;
   // One list per ExpressionType, indexed by its value.
   std::vector<SoundList> m_EmotionSound;
+  // The hands' and the body's triggers, found at start.
+  Engine::Handle<CharacterTrigger> m_RightTrigger;
+  Engine::Handle<CharacterTrigger> m_LeftTrigger;
+  Engine::Handle<CharacterTrigger> m_BodyTrigger;
   // An animation lock is held; while set, animating mounts are refused.
   bool m_LockedAnimation = false;
   ExpressionType m_CurrentEmotion = ExpressionType::Neutral;
@@ -170,6 +176,9 @@ class Character : public InertableObject {
   // Destroys the playing expression sound, if any.
   void StopSound();
   bool IsPlayingSound() const { return static_cast<bool>(m_SoundSource); }
+  // What the body, the right hand and the left hand hold, in this order, released and dropped with
+  // its drop sound.
+  void ReleaseObjectsFromHands();
   // Closes the eyes for 1.5 s.
   void CloseEyesOneTime();
   // The eyes animator's "Close"; nothing without eyes or their animator.
@@ -186,6 +195,8 @@ class Character : public InertableObject {
  private:
   // The part at the path; null, with a logged error, when the template lacks it.
   Engine::Transform* Part(std::string_view path) const;
+  // The trigger of the part at the path; null (a missing part logged) without one.
+  CharacterTrigger* TriggerAt(std::string_view path) const;
   // "SingingIndex", "JumpingIndex" and "IdleIndex" to the body animator, when there is one.
   void SendIndexes();
   Engine::Animator* EyesAnimator() const;

@@ -3,20 +3,14 @@
 #include "engine/core/Transform.hpp"
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/physics2d/Collider2D.hpp"
-#include "game/App.hpp"
 #include "game/CameraControll.hpp"
+#include "game/GameEffects.hpp"
 #include "game/GravityManager.hpp"
-#include "game/SoundManager.hpp"
 #include "packages/propertytween/TweenPosition.hpp"
 
 namespace {
 
 constexpr float kElevatorEventDistance = 1;
-
-void PlayOneShot(SoundType type) {
-  App* app = App::Instance().get();
-  if (app && app->m_Sounds) app->m_Sounds->PlayOneShot(type);
-}
 
 }  // namespace
 
@@ -51,9 +45,9 @@ void GravityObject::ApplyGravity(bool withsound) {
   if (GravityManager* gravity = GravityManager::Of()) gravity->ApplyGravity(this, withsound, Engine::Vector3::zero);
 }
 
-void GravityObject::PickSound() { PlayOneShot(m_PickSound); }
+void GravityObject::PickSound() { PlayGameSound(m_PickSound); }
 
-void GravityObject::DropSound() { PlayOneShot(m_DropSound); }
+void GravityObject::DropSound() { PlayGameSound(m_DropSound); }
 
 Engine::GameObject* GravityObject::GetGroundObject() {
   GravityManager::GroundHits hits = GravityManager::CastGroundRays(*this, Engine::Vector3::zero);

@@ -7,6 +7,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/maths/Mathf.hpp"
 #include "game/AngleDependingOnGround.hpp"
+#include "game/ArmsUpMount.hpp"
 #include "game/GravityManager.hpp"
 
 namespace {
@@ -50,7 +51,7 @@ void InertableObject::ActionStay(Engine::Vector3 mousePosition) {
 void InertableObject::ActionUp(Engine::Vector3 mousePosition) {
   GravityObject::ActionUp(mousePosition);
   if (Engine::GameObject* ground = GetGroundObject()) m_ElevatorGround = ground->name() == "ElevatorCollider";
-  // An arms-up mount will switch m_CanSlide off here while it is mounted, once mounts exist.
+  if (auto* arms = GetComponent<ArmsUpMount>()) m_CanSlide = !arms->m_IsMounted;
   while (m_DragPowerList.size() < kDragSamples) m_DragPowerList.push_back(0);
   m_DragPower = AverageDragPower();
 }

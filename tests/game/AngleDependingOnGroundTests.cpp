@@ -4,7 +4,9 @@
 
 #include "engine/core/Transform.hpp"
 #include "engine/maths/Quaternion.hpp"
+#include "game/AnimationSnapper.hpp"
 #include "game/InertableObject.hpp"
+#include "game/MountRefactor.hpp"
 #include "game/ObjectBottom.hpp"
 #include "tests/game/GameTestScene.hpp"
 
@@ -90,6 +92,26 @@ TEST_F(AngleDependingOnGroundTest, AnInertableObjectSlidesOnlyUnturnedOrTurnedOv
   angle->m_TargetAngle = {0, 0, -90};
   StepFrames(5);
   EXPECT_GT(ball->transform()->position().x, x + 0.5f);
+}
+
+TEST_F(AngleDependingOnGroundTest, AWornToyAndOneThatHoldsACharacterInAPoseKeepTheirTurn) {
+  auto* mount = toy->gameObject()->AddComponent<MountRefactor>();
+  mount->m_DontUseGravityOnStart = true;
+  toy->transform()->set_position({5, 1.5f, 0});
+  Step();
+  EXPECT_EQ(mount, toy->m_Mount.get());
+  EXPECT_NEAR(6, TiltZ(), 1e-3f);
+  mount->m_IsMounted = true;
+  StepFrames(2);
+  EXPECT_NEAR(6, TiltZ(), 1e-3f) << "worn";
+  mount->m_IsMounted = false;
+  auto* pose = toy->gameObject()->AddComponent<AnimationSnapper>();
+  pose->m_HoldingObject = true;
+  StepFrames(2);
+  EXPECT_NEAR(6, TiltZ(), 1e-3f) << "holding a character";
+  pose->m_HoldingObject = false;
+  Step();
+  EXPECT_NEAR(12, TiltZ(), 1e-3f);
 }
 
 }  // namespace

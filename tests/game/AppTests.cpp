@@ -43,12 +43,6 @@ class Recording : public Base {
 
 class AppTest : public GameTest {
  protected:
-  Lines OneShots() {
-    Lines clips;
-    for (const Engine::AudioLogEntry& entry : audioLog().values())
-      if (entry.event == Engine::AudioEvent::OneShot) clips.push_back(entry.clip);
-    return clips;
-  }
   // The dock buttons that are active, of the four up and down twins.
   Lines ActiveTwins() {
     Lines active;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "External/Services/Guielements/Runtime/GuiElementsManager.hpp"
-#include "External/Services/PromoPopup/Runtime/PromoPopup.Init.hpp"
 #include "External/Services/Dialogs/Runtime/CleanDialog.hpp"
 #include "External/Services/Fader/Runtime/Fader.hpp"
+#include "External/Services/Guielements/Runtime/GuiElementsManager.hpp"
+#include "External/Services/PromoPopup/Runtime/PromoPopup.Init.hpp"
 #include "External/Services/Servicesall/Runtime/Services.hpp"
 #include "External/Services/Splash/Runtime/SplashScreen.hpp"
 #include "External/Services/State/Runtime/StateManager.hpp"
@@ -26,9 +26,9 @@
 #include "engine/scenes/Resources.hpp"
 #include "engine/scenes/SceneLoading.hpp"
 #include "engine/scenes/TextAsset.hpp"
+#include "engine/testing/WorldTest.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/testing/WorldTest.hpp"
 #include "game/App.hpp"
 #include "game/CameraControll.hpp"
 #include "game/CharSelectionRefactor.hpp"
@@ -36,17 +36,22 @@
 #include "game/Floor.hpp"
 #include "game/GameFader.hpp"
 #include "game/GameState.hpp"
-#include "game/XmasGiftOpen.hpp"
-#include "game/XmasGiftsEvent.Init.hpp"
 #include "game/GravityObject.hpp"
+#include "game/HatTrigger.hpp"
 #include "game/InputProcess.hpp"
 #include "game/InteractableObject.hpp"
 #include "game/Intro.hpp"
 #include "game/IntroState.hpp"
 #include "game/LevelState.hpp"
+#include "game/MountRefactor.hpp"
 #include "game/Particles.hpp"
+#include "game/PlaceSameObjetOnAnother.hpp"
 #include "game/Rotate.hpp"
+#include "game/Snapper.hpp"
+#include "game/SnapperHolder.hpp"
 #include "game/SoundManager.hpp"
+#include "game/XmasGiftOpen.hpp"
+#include "game/XmasGiftsEvent.Init.hpp"
 #include "tests/External/Services/Bindings/Runtime/RemoteConfigTestSupport.hpp"
 
 namespace {
@@ -106,15 +111,15 @@ class GameContentTest : public Engine::Testing::WorldTest {
   void ShowFloorSelect() {
     if (CurrentIs<IntroState>()) ClickIntroButton("PlayButton/Play");
     if (CurrentIs<GameState>()) ClickUi(Dock("GUI/Dock/Home"));
-    ASSERT_TRUE(StepUntil(
-        [] { return CurrentIs<LevelState>() && IntroUi("Levels")->activeInHierarchy() && Uncovered(); }, 200,
-        "the floor-select screen shows"));
+    ASSERT_TRUE(
+        StepUntil([] { return CurrentIs<LevelState>() && IntroUi("Levels")->activeInHierarchy() && Uncovered(); }, 200,
+                  "the floor-select screen shows"));
   }
   // Taps the floor's button for the side on the floor-select screen and waits for the uncovered game.
   void TapFloor(int32_t floor, bool right = false) {
     ClickUi(IntroUi("Levels/Floor" + std::to_string(floor + 1) + (right ? "a" : "")));
-    ASSERT_TRUE(StepUntil([] { return CurrentIs<GameState>() && App::Instance() && Uncovered(); }, 300,
-                          "the floor is played"));
+    ASSERT_TRUE(
+        StepUntil([] { return CurrentIs<GameState>() && App::Instance() && Uncovered(); }, 300, "the floor is played"));
   }
   // The floor-select screen once it has shown, then the floor's tap.
   void TapFloorWhenShown(int32_t floor) {
@@ -487,6 +492,53 @@ TEST_F(XmasContentTest, GiftsFallInFrontOfTheCameraAndATappedOneLeavesItsToys) {
   const float x = Gifts().front()->transform()->position().x;
   EXPECT_TRUE(x == -10 || x == 0 || x == 10) << x;
   EXPECT_TRUE(App::Instance()->xmasInit.unsafeGet()->giftStack.empty());
+}
+
+TEST_F(GameContentTest, AKitchenCupDroppedOnAnotherStacksAndThePlateSnapsIntoItsShelf) {
+  EnterGame(3);
+  Engine::Transform* kitchen = camera().GetCurrentFloorObject()->transform();
+  auto* top = kitchen->Find("Cup1")->GetComponent<PlaceSameObjetOnAnother>();
+  auto* below = kitchen->Find("Cup2")->GetComponent<PlaceSameObjetOnAnother>();
+  DragWorld({top->transform()->position(), below->transform()->position()}, 10, mainCamera());
+  StepSeconds(0.5f);
+  EXPECT_EQ(below->transform(), top->transform()->parent());
+  EXPECT_EQ(top, below->m_SnappedTop.get());
+  EXPECT_NEAR(below->m_SnapPoint->position().y, top->transform()->position().y, 1e-4f);
+
+  auto* shelf = kitchen->Find("PlateShelf")->GetComponent<SnapperHolder>();
+  auto* plate = kitchen->Find("Plate")->GetComponent<Snapper>();
+  Vector3 slot = shelf->transform()->position();
+  DragWorld({plate->transform()->position(), slot - Vector3(0, 0.6f, 0)}, 10, mainCamera());
+  StepSeconds(0.5f);
+  EXPECT_EQ(shelf->transform(), plate->transform()->parent());
+  EXPECT_EQ(plate, shelf->m_SnapObject.get());
+  EXPECT_NEAR(slot.y + 0.1f + 0.15f, plate->transform()->position().y, 1e-4f) << "its bottom on the shelf";
+}
+
+TEST_F(GameContentTest, AHatDraggedOntoAHeadIsWornAndASecondReplacesIt) {
+  EnterGame(1);
+  Transform* fashion = camera().GetCurrentFloorObject()->transform();
+  auto* girl = fashion->Find("Girl")->GetComponent<Character>();
+  auto* head = girl->transform()->Find("Body1/Spine1/Spine2/Spine3/Head 1")->GetComponent<HatTrigger>();
+  ASSERT_TRUE(head);
+  EXPECT_EQ(girl, head->m_Parent.get());
+  auto* first = fashion->Find("Hat1")->GetComponent<MountRefactor>();
+  auto* second = fashion->Find("Hat2")->GetComponent<MountRefactor>();
+  auto giveToHead = [&](MountRefactor* hat) {
+    DragWorld({hat->transform()->position(), head->transform()->position() - Vector3(0, 0.3f, 0)}, 20, mainCamera());
+  };
+  giveToHead(first);
+  EXPECT_TRUE(first->m_IsMounted);
+  EXPECT_EQ(head->transform(), first->transform()->parent());
+  EXPECT_EQ(first, head->m_MountedObject.get());
+  giveToHead(second);
+  EXPECT_TRUE(second->m_IsMounted);
+  EXPECT_EQ(second, head->m_MountedObject.get());
+  EXPECT_FALSE(first->m_IsMounted);
+  ASSERT_TRUE(StepUntil([&] { return !first->m_IsFalling && first->GetGroundObject(); }, 100, "the first hat lands"));
+  StepSeconds(0.5f);
+  EXPECT_NEAR(camera().GetCurrentFloorRect().yMin() + 1, first->transform()->position().y - 0.175f, 1e-3f)
+      << "on the ground below the character";
 }
 
 }  // namespace

@@ -203,6 +203,13 @@ GameTestScene& GameTest::BuildGame(const std::function<void(GameTestScene&)>& be
   return s;
 }
 
+std::vector<std::string> GameTest::OneShots() {
+  std::vector<std::string> clips;
+  for (const Engine::AudioLogEntry& entry : audioLog().values())
+    if (entry.event == Engine::AudioEvent::OneShot) clips.push_back(entry.clip);
+  return clips;
+}
+
 Vector2 GameTest::ScreenOf(GameObject* ui) {
   Engine::Canvas::ForceUpdateCanvases();
   auto* rect = dynamic_cast<Engine::RectTransform*>(ui->transform());

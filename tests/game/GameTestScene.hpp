@@ -87,6 +87,8 @@ class GameTest : public Engine::Testing::WorldTest {
   // one unit deep.
   Engine::GameObject* MakeGround(const std::string& name, float left, float right, float top, int32_t floor = 0);
   Engine::Camera& mainCamera() { return *scene_.mainCamera; }
+  // The clips of the one-shot sounds heard so far, in order.
+  std::vector<std::string> OneShots();
   // The screen point of a UI object's centre.
   static Engine::Vector2 ScreenOf(Engine::GameObject* ui);
   GameTestScene& scene() { return scene_; }

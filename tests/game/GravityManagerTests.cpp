@@ -35,13 +35,6 @@ class GravityManagerTest : public GameTest {
   GravityObject* Crate(float x, float height, const std::string& name = "Crate") {
     return MakeStanding<GravityObject>(name, {x, 1.5f + height, 0});
   }
-  // The one-shot clips heard, in order.
-  Lines OneShots() {
-    Lines heard;
-    for (const Engine::AudioLogEntry& entry : audioLog().values())
-      if (entry.event == Engine::AudioEvent::OneShot) heard.push_back(entry.clip);
-    return heard;
-  }
   void NoteLandings(GravityObject* crate) {
     crate->m_HitGroundDelegate = [] { Journal().push_back("landed"); };
   }

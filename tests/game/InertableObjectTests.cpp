@@ -12,6 +12,7 @@
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/scenes/AssetStore.hpp"
 #include "engine/scenes/Resources.hpp"
+#include "game/ArmsUpMount.hpp"
 #include "tests/game/GameTestScene.hpp"
 
 namespace GameTesting {
@@ -157,6 +158,17 @@ TEST_F(InertableObjectTest, NothingSlidesOnTheElevatorOrWithoutTheSwitch) {
   StepFrames(10);
   EXPECT_FLOAT_EQ(x, ball->transform()->position().x);
   EXPECT_FLOAT_EQ(1, ball->m_DragPower) << "kept while it cannot slide";
+}
+
+TEST_F(InertableObjectTest, AnObjectHeldUpInTheArmsDoesNotSlideAfterItsRelease) {
+  auto* arms = ball->gameObject()->AddComponent<ArmsUpMount>();
+  Step();
+  for (bool heldUp : {true, false}) {
+    arms->m_IsMounted = heldUp;
+    ball->ActionDown({});
+    ball->ActionUp({});
+    EXPECT_EQ(!heldUp, ball->m_CanSlide);
+  }
 }
 
 }  // namespace

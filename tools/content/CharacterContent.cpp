@@ -21,6 +21,7 @@
 #include "game/CreateMaterialInstance.hpp"
 #include "game/ObjectBottom.hpp"
 #include "support/EnumTraits.hpp"
+#include "tools/content/CharacterTriggers.hpp"
 #include "tools/content/ContentSet.hpp"
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/ProjectBuilder.hpp"
@@ -279,6 +280,7 @@ GameObject* MakeCharacter(Workbench& bench, const Look& look) {
     character->m_MouthSprites.emplace_back(Engine::Resources::Load<Engine::Sprite>(MouthSpritePath(type)));
   character->m_EmotionSound = ExpressionSounds();
   Layer(root, ProjectBuilder::kCharacterLayer);
+  CharacterTriggers::Add(bench, *root);
   return root;
 }
 

@@ -34,10 +34,10 @@
 #include "game/ObjectBottom.hpp"
 #include "game/Particles.hpp"
 #include "game/Rotate.hpp"
-#include "game/XmasGiftsEvent.hpp"
 #include "game/SoundManager.hpp"
 #include "game/TweenAnchorPosition.hpp"
 #include "game/UITip.hpp"
+#include "game/XmasGiftsEvent.hpp"
 #include "game/Zorder.hpp"
 #include "packages/propertytween/TweenPosition.hpp"
 #include "packages/propertytween/TweenScale.hpp"
@@ -47,6 +47,8 @@
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/GameTemplates.hpp"
 #include "tools/content/GiftTemplates.hpp"
+#include "tools/content/HoldingContent.hpp"
+#include "tools/content/MountContent.hpp"
 #include "tools/content/ProjectBuilder.hpp"
 #include "tools/content/Workbench.hpp"
 
@@ -328,6 +330,8 @@ void Floors(Workbench& bench, Parts& parts) {
     CameraControll::DoorTweens tweens{Door(bench, "Door1", doors->transform(), -1),
                                       Door(bench, "Door2", doors->transform(), 1)};
     Furniture(bench, floor->transform(), look, groundTop, index);
+    HoldingContent::Build(bench, floor->transform(), index, groundTop);
+    MountContent::Build(bench, floor->transform(), index, groundTop);
     if (index == kFanFloor) Fan(bench, floor->transform(), rect);
     if (index == kBeltFloor) Belt(bench, floor->transform(), groundTop);
     CharacterScene::OnFloor(floor->transform(), index, groundTop);
