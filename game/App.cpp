@@ -11,6 +11,7 @@
 #include "game/CameraControll.hpp"
 #include "game/CharRepositioning.hpp"
 #include "game/GameFader.hpp"
+#include "game/GravityManager.hpp"
 #include "game/InputProcess.hpp"
 #include "game/Particles.hpp"
 #include "game/SoundManager.hpp"
@@ -42,6 +43,7 @@ void App::Awake() {
   InitManager(m_Camera.get(), "m_Camera");
   InitManager(m_Inputs.get(), "m_Inputs");
   InitManager(m_Sounds.get(), "m_Sounds");
+  InitManager(m_Gravity.get(), "m_Gravity");
 }
 
 void App::Start() {
@@ -171,5 +173,6 @@ void App::VisitFields(Engine::FieldVisitor& v) {
   v("m_Sounds", m_Sounds);
   v("m_Reposition", m_Reposition);
   v("m_Particles", m_Particles);
+  v("m_Gravity", m_Gravity);
   v("m_RootSceneObject", m_RootSceneObject);
 }

@@ -10,6 +10,7 @@
 
 class CameraControll;
 class CharRepositioning;
+class GravityManager;
 class InputProcess;
 class Particles;
 class SoundManager;
@@ -33,11 +34,12 @@ class App : public InstanceComponent<App> {
   Engine::Handle<SoundManager> m_Sounds;
   Engine::Handle<CharRepositioning> m_Reposition;
   Engine::Handle<Particles> m_Particles;
+  Engine::Handle<GravityManager> m_Gravity;
   // The scene object under which the whole game lives.
   Engine::Handle<Engine::GameObject> m_RootSceneObject;
 
-  // Becomes the instance, then initializes Zorder, CameraControll, InputProcess and SoundManager, in
-  // this order.
+  // Becomes the instance, then initializes Zorder, CameraControll, InputProcess, SoundManager and
+  // GravityManager, in this order.
   void Awake() override;
   // Wires the dock buttons: their click actions and their press feedback (SetUpButton).
   void Start() override;

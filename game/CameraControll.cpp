@@ -26,6 +26,7 @@
 #include "game/Floor.hpp"
 #include "game/InputProcess.hpp"
 #include "game/OrderedObject.hpp"
+#include "game/TweenFinished.hpp"
 #include "packages/propertytween/TweenPosition.hpp"
 #include "support/Format.hpp"
 
@@ -41,13 +42,6 @@ constexpr float kGlideDecay = 1.15f;
 constexpr float kEdgeParts = 15.0f;
 constexpr float kEdgeTargetZ = -10.0f;
 constexpr int32_t kPromoRide = 3;
-
-// Replaces what runs when the tween ends.
-void SetFinished(PropertyTween& tween, std::function<void()> action) {
-  tween.onFinished.persistentCalls().clear();
-  tween.onFinished.RemoveAllListeners();
-  tween.onFinished.AddListener(std::move(action));
-}
 
 InputProcess* Inputs() {
   App* app = App::Instance().get();
@@ -178,7 +172,7 @@ void CameraControll::SwitchFloor(int32_t floor, float delay, std::function<void(
     if (m_Tween->enabled()) {
       m_Tween->to = {position.x, GetCurrentFloorRect().yMin() + size, position.z};
       m_Tween->delay = 0;
-      SetFinished(*m_Tween, [self, finished] {
+      SetTweenFinished(*m_Tween, [self, finished] {
         if (self) self->RideEnd(finished);
       });
       m_Tween->duration = kLegSeconds;
@@ -190,7 +184,7 @@ void CameraControll::SwitchFloor(int32_t floor, float delay, std::function<void(
       Engine::Rect old = m_FloorRects[static_cast<size_t>(ClampFloor(oldFloor))];
       m_Tween->to = {position.x, old.yMin() + size, position.z};
       m_Tween->duration = delay;
-      SetFinished(*m_Tween, [self, finished] {
+      SetTweenFinished(*m_Tween, [self, finished] {
         if (self) self->SecondLeg(finished);
       });
     }
@@ -216,7 +210,7 @@ void CameraControll::SecondLeg(std::function<void()> finished) {
   m_Tween->to = {position.x, GetCurrentFloorRect().yMin() + m_Camera->orthographicSize(), position.z};
   m_Tween->delay = 0;
   m_Tween->duration = kLegSeconds;
-  SetFinished(*m_Tween, [self, finished] {
+  SetTweenFinished(*m_Tween, [self, finished] {
     if (self) self->RideEnd(finished);
   });
   m_Tween->ResetToBeginning();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,18 +11,23 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/preferences/Preferences.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/runner/RunnerFolders.hpp"
 #include "engine/scenes/Content.hpp"
 #include "engine/scenes/Resources.hpp"
 #include "engine/scenes/SceneLoading.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "game/App.hpp"
 #include "game/CameraControll.hpp"
 #include "game/Floor.hpp"
 #include "game/GameFader.hpp"
+#include "game/GravityObject.hpp"
 #include "game/InputProcess.hpp"
 #include "game/InteractableObject.hpp"
 #include "game/Particles.hpp"
+#include "game/Rotate.hpp"
 #include "game/SoundManager.hpp"
 
 namespace {
@@ -78,7 +84,8 @@ class GameContentTest : public Engine::Testing::WorldTest {
 
 TEST_F(GameContentTest, TheGameSceneStartsItsManagersOnTheShopFloor) {
   App& app = *App::Instance();
-  ASSERT_TRUE(app.m_Zorder && app.m_Camera && app.m_Inputs && app.m_Sounds && app.m_Particles && app.m_Reposition);
+  ASSERT_TRUE(app.m_Zorder && app.m_Camera && app.m_Inputs && app.m_Sounds && app.m_Particles && app.m_Reposition &&
+              app.m_Gravity);
   EXPECT_EQ(4u, camera().m_FloorRects.size());
   EXPECT_EQ(std::vector<std::string>{"Shop"}, ActiveFloors());
   EXPECT_FLOAT_EQ(5, mainCamera().transform()->position().y);
@@ -138,6 +145,51 @@ TEST_F(GameContentTest, ATouchedCrateIsPressedUntilTheFingerLiftsAndAFreeFingerP
   DragWorld({{x + 2, y + 3, 0}, {x, y + 3, 0}}, 10, mainCamera());
   StepSeconds(1);
   EXPECT_GT(mainCamera().transform()->position().x, x + 1) << "the view follows the finger and glides on";
+}
+
+TEST_F(GameContentTest, ACrateDroppedOnEachFloorLandsOnItsLedge) {
+  for (int32_t floor = 0; floor < 4; ++floor) {
+    SCOPED_TRACE(floor);
+    camera().GetCurrentFloorObject()->SetActive(false);
+    Engine::Transform* room = camera().m_FloorObjects[static_cast<size_t>(floor)]->transform();
+    Engine::Transform* ledge = room->Find("Ledge1");
+    // The crate nearer the ledge, seen from the side it stands on.
+    GravityObject* crate = nullptr;
+    for (const char* name : {"Crate1", "Crate2"}) {
+      auto* candidate = room->Find(name)->GetComponent<GravityObject>();
+      if (!crate || std::abs(candidate->transform()->position().x) < std::abs(crate->transform()->position().x))
+        crate = candidate;
+    }
+    EnterGame(floor, crate->transform()->position().x > 0);
+    float ledgeTop = ledge->position().y + 0.75f;  // 1.5 high
+    Vector3 from = crate->transform()->position();
+    EXPECT_FLOAT_EQ(ledgeTop - 1.5f + 0.5f, from.y) << "standing on the floor's ground";
+    DragWorld({from, {ledge->position().x, ledgeTop + 2, from.z}}, 10, mainCamera());
+    EXPECT_TRUE(crate->m_IsFalling);
+    ASSERT_TRUE(StepUntil([&] { return !crate->m_IsFalling; }, 100, "the crate lands"));
+    Vector3 landed = crate->transform()->position();
+    EXPECT_FLOAT_EQ(ledgeTop + 0.5f, landed.y);
+    EXPECT_NEAR(ledge->position().x, landed.x, 0.01f);
+    EXPECT_EQ(ledge->gameObject(), crate->GetGroundObject());
+  }
+}
+
+TEST_F(GameContentTest, TheFloorsMoveTheirSceneryAndTheTipPointsAtTheCharacterButtonForAWhile) {
+  EnterGame(3);
+  Engine::Transform* kitchen = camera().GetCurrentFloorObject()->transform();
+  auto* belt = kitchen->Find("Belt")->GetComponent<Engine::SpriteRenderer>();
+  Engine::Transform* fan = camera().m_FloorObjects[0]->transform()->Find("Fan");
+  GameObject* tip = Dock("GUI/Selection/Dock/Button/Tip");
+  auto* image = tip->GetComponent<Engine::Image>();
+  EXPECT_FALSE(image->enabled());
+  StepSeconds(5.1f);
+  EXPECT_TRUE(image->enabled()) << "shown after 5 s";
+  EXPECT_GT(belt->material()->mainTextureOffset().x, 0) << "the belt runs";
+  EXPECT_FLOAT_EQ(mainCamera().transform()->position().x, kitchen->Find("Background")->position().x);
+  EXPECT_NEAR(20, kitchen->Find("Toy")->eulerAngles().z, 1e-3f) << "the toy leans on the slope";
+  EXPECT_GT(fan->GetComponent<Rotate>()->m_Angle.z, 900) << "the shop's fan turns at 180 degrees a second";
+  StepSeconds(5.5f);
+  EXPECT_FALSE(tip->activeSelf()) << "shrunk away 5 s later";
 }
 
 }  // namespace

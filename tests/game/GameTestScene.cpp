@@ -138,6 +138,7 @@ GameTestScene& GameTest::BuildGame(const std::function<void(GameTestScene&)>& be
   cameraObject->transform()->set_position({0, 5, -10});
   s.mainCamera = cameraObject->AddComponent<Engine::Camera>();
   s.mainCamera->set_orthographic(true);
+  s.mainCamera->set_nearClipPlane(-50);  // as in the game: the floors' depths reach below the camera's z
   auto* cameraTween = cameraObject->AddComponent<TweenPosition>();
   cameraTween->worldSpace = true;
   cameraTween->set_enabled(false);
@@ -150,6 +151,7 @@ GameTestScene& GameTest::BuildGame(const std::function<void(GameTestScene&)>& be
   s.sounds->gameObject()->AddComponent<Engine::AudioSource>()->playOnAwake = false;
   s.particles = Manager<Particles>("Particles", managers);
   auto* reposition = Manager<CharRepositioning>("Reposition", managers);
+  s.gravity = Manager<GravityManager>("Gravity", managers);
 
   CameraControll& camera = *s.camera;
   camera.m_Camera = s.mainCamera;
@@ -187,6 +189,7 @@ GameTestScene& GameTest::BuildGame(const std::function<void(GameTestScene&)>& be
   s.app->m_Sounds = s.sounds;
   s.app->m_Reposition = reposition;
   s.app->m_Particles = s.particles;
+  s.app->m_Gravity = s.gravity;
   s.app->m_RootSceneObject = s.root;
   if (before) before(s);
   appObject->SetActive(true);
@@ -207,6 +210,20 @@ GameObject* GameTest::MakeBox(const std::string& name, Vector3 position, int32_t
   box->AddComponent<Engine::BoxCollider2D>();
   box->AddComponent<ObjectBottom>();
   return box;
+}
+
+void GameTest::StandOnLowerEdge(GameObject& box) {
+  auto* bottom = box.GetComponent<ObjectBottom>();
+  bottom->m_Center = {0, -0.5f, 0};
+  bottom->m_Width = 1;
+}
+
+GameObject* GameTest::MakeGround(const std::string& name, float left, float right, float top, int32_t floor) {
+  GameObject* ground = GameObject::Create(name, scene_.floors[static_cast<size_t>(floor)]->transform());
+  ground->set_layer(kGroundLayer);
+  ground->transform()->set_position({(left + right) / 2, top - 0.5f, 0});
+  ground->AddComponent<Engine::BoxCollider2D>()->set_size({right - left, 1});
+  return ground;
 }
 
 }  // namespace GameTesting

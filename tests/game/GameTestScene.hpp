@@ -11,6 +11,7 @@
 #include "game/App.hpp"
 #include "game/CameraControll.hpp"
 #include "game/Floor.hpp"
+#include "game/GravityManager.hpp"
 #include "game/InputProcess.hpp"
 #include "game/InteractableObject.hpp"
 #include "game/Particles.hpp"
@@ -50,6 +51,7 @@ struct GameTestScene {
   SoundManager* sounds = nullptr;
   Zorder* zorder = nullptr;
   Particles* particles = nullptr;
+  GravityManager* gravity = nullptr;
   Engine::Camera* mainCamera = nullptr;
   Engine::GameObject* root = nullptr;
   std::vector<Floor*> floors;
@@ -66,6 +68,7 @@ struct GameTestScene {
 // A WorldTest with the game's components registered.
 class GameTest : public Engine::Testing::WorldTest {
  protected:
+  static constexpr int32_t kGroundLayer = 8;
   void SetUp() override;
   void RegisterComponents(Engine::ComponentRegistry& registry) override;
   // Builds the scene; `before` runs on it after wiring and before the hooks.
@@ -73,6 +76,12 @@ class GameTest : public Engine::Testing::WorldTest {
   // An interactable box (1 × 1 collider, bottom at its centre) on a floor of the built scene.
   template <class T>
   T* MakeObject(const std::string& name, Engine::Vector3 position, int32_t floor = 0);
+  // The same, standing on its collider's lower edge (bottom centre 0.5 below the position, width 1).
+  template <class T>
+  T* MakeStanding(const std::string& name, Engine::Vector3 position, int32_t floor = 0);
+  // A ground collider on layer 8 under the floor's object: from x `left` to `right`, its top at `top`,
+  // one unit deep.
+  Engine::GameObject* MakeGround(const std::string& name, float left, float right, float top, int32_t floor = 0);
   Engine::Camera& mainCamera() { return *scene_.mainCamera; }
   // The screen point of a UI object's centre.
   static Engine::Vector2 ScreenOf(Engine::GameObject* ui);
@@ -80,6 +89,7 @@ class GameTest : public Engine::Testing::WorldTest {
 
  private:
   Engine::GameObject* MakeBox(const std::string& name, Engine::Vector3 position, int32_t floor);
+  static void StandOnLowerEdge(Engine::GameObject& box);
 
   GameTestScene scene_;
 };
@@ -90,6 +100,13 @@ T* GameTest::MakeObject(const std::string& name, Engine::Vector3 position, int32
   T* object = box->AddComponent<T>();
   object->m_PFloor = floor;
   box->SetActive(true);
+  return object;
+}
+
+template <class T>
+T* GameTest::MakeStanding(const std::string& name, Engine::Vector3 position, int32_t floor) {
+  T* object = MakeObject<T>(name, position, floor);
+  StandOnLowerEdge(*object->gameObject());
   return object;
 }
 

@@ -23,6 +23,9 @@ void Build(ContentSet& set) {
   sprite["pivot"] = {{"x", 0.5}, {"y", 0.5}};
   sprite["pixelsPerUnit"] = kFlatPixels;  // one unit square
   set.Add("Resources/" + std::string(kFlatSprite) + ".sprite.json", Text(sprite));
+  nlohmann::ordered_json belt;
+  belt["shader"] = "Sprites/Default";
+  set.Add("Resources/" + std::string(kBeltMaterial) + ".mat.json", Text(belt));
   for (const auto& [type, name] : Support::EnumTraits<SoundType>::members) {
     nlohmann::ordered_json clip;
     clip["length"] = kClipSeconds;

@@ -6,11 +6,13 @@
 
 class ContentSet;
 
-// The game's asset manifests: one flat sprite that every scene picture tints and scales, and one
-// clip per SoundType. Content is data without art: the manifests carry sizes and lengths only.
+// The game's asset manifests: one flat sprite that every scene picture tints and scales, the belt's
+// material and one clip per SoundType. Content is data without art: the manifests carry sizes and lengths only.
 namespace GameManifests {
 
 inline constexpr std::string_view kFlatSprite = "Game/Sprites/Flat";
+// The belt's material, whose texture offset scrolls.
+inline constexpr std::string_view kBeltMaterial = "Game/Materials/Belt";
 inline constexpr float kClipSeconds = 0.5f;
 
 // The resource path of the type's clip: "Game/Sounds/" + its name.

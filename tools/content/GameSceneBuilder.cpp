@@ -9,6 +9,8 @@
 #include "engine/cameras/Camera.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scenes/Resources.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -17,15 +19,24 @@
 #include "engine/ui/GraphicRaycaster.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/AngleDependingOnGround.hpp"
 #include "game/App.hpp"
+#include "game/CameraAlign.hpp"
 #include "game/CameraControll.hpp"
 #include "game/CharRepositioning.hpp"
 #include "game/Floor.hpp"
+#include "game/GravityManager.hpp"
+#include "game/GravityObject.hpp"
+#include "game/InertableObject.hpp"
 #include "game/InputProcess.hpp"
-#include "game/InteractableObject.hpp"
+#include "game/MainCamera.hpp"
+#include "game/MaterialOffsetAnimation.hpp"
 #include "game/ObjectBottom.hpp"
 #include "game/Particles.hpp"
+#include "game/Rotate.hpp"
 #include "game/SoundManager.hpp"
+#include "game/TweenAnchorPosition.hpp"
+#include "game/UITip.hpp"
 #include "game/Zorder.hpp"
 #include "packages/propertytween/TweenPosition.hpp"
 #include "packages/propertytween/TweenScale.hpp"
@@ -57,8 +68,31 @@ constexpr float kDoorWidth = kShaftWidth / 2;
 constexpr float kDoorSeconds = 0.5f;
 constexpr float kCabinSeconds = 1;
 constexpr float kCrateSize = 1;
+constexpr float kBallX = -7.5f;
+constexpr float kToyX = -17.5f;
+// The toy leans back on the slope at the left end of each floor.
+constexpr float kSlopeLeft = -20, kSlopeRight = -15.5f, kSlopeHeight = 0.4f;
+constexpr float kToyLean = 20;
+// The shop's ceiling fan and the kitchen's belt.
+constexpr int32_t kFanFloor = 0, kBeltFloor = 3;
+constexpr float kFanDegreesPerSecond = 180;
+constexpr float kBeltSpeed = 0.5f;
+// The pointer hint beside the character panel's button: it pops up, then bobs.
+constexpr float kTipSize = 60;
+constexpr float kTipPopSeconds = 0.3f;
+constexpr float kTipBobSeconds = 0.5f;
 constexpr float kButtonSize = 110;
 constexpr float kPressSeconds = 0.1f;
+
+// A raised part of the ground: from x `left` to `right`, `height` above the floor's ground.
+struct Ledge {
+  float left;
+  float right;
+  float height;
+};
+
+// Two ledges of unequal heights on every floor, clear of the crates.
+constexpr std::array<Ledge, 2> kLedges{{{-1.5f, 1.5f, 1.5f}, {11, 14, 0.8f}}};
 
 struct FloorLook {
   const char* name;
@@ -117,6 +151,31 @@ Transform* Stretched(Workbench& bench, const char* name, Transform* parent) {
   return rect;
 }
 
+// The hint "Tip" over the button: hidden until its UITip shows it (image and both tweens off), it
+// takes no touches.
+void Tip(Workbench& bench, Transform* button) {
+  const Vector2 at{kTipSize, kTipSize};
+  GameObject* tip = bench.Rect("Tip", button, {0.5f, 0.5f}, at, {kTipSize, kTipSize})->gameObject();
+  auto* image = tip->AddComponent<Engine::Image>();
+  image->set_color(Color(1, 1, 1, 0.9f));
+  image->set_raycastTarget(false);
+  image->set_enabled(false);
+  auto* bob = tip->AddComponent<TweenAnchorPosition>();
+  bob->from = {at.x, at.y, 0};
+  bob->to = {at.x + kTipSize / 4, at.y + kTipSize / 4, 0};
+  bob->style = PropertyTween::Style::PingPong;
+  bob->duration = kTipBobSeconds;
+  bob->ignoreTimeScale = false;
+  bob->set_enabled(false);
+  auto* pop = tip->AddComponent<TweenScale>();
+  pop->from = Vector3::zero;
+  pop->to = {2, 2, 2};
+  pop->duration = kTipPopSeconds;
+  pop->ignoreTimeScale = false;
+  pop->set_enabled(false);
+  tip->AddComponent<UITip>();
+}
+
 // The docks as on floor 0: home at the top left, the character panel's button at the bottom left,
 // floor up and down at the bottom right (down shown by its deactivated twin).
 void Docks(Workbench& bench, Transform* app) {
@@ -135,12 +194,14 @@ void Docks(Workbench& bench, Transform* app) {
   Twin(bench, "Down_Deactivated", down, true);
   Transform* selection = Stretched(bench, "Dock", Stretched(bench, "Selection", gui->transform()));
   Button(bench, "Button", selection, {0, 0}, {94.5f, 87.5f}, true, Color(0.5f, 0.7f, 1, 1));
+  Tip(bench, selection->Find("Button"));
 }
 
 void MainCamera(Workbench& bench, Parts& parts) {
   GameObject* camera = bench.Object("Main Camera", parts.root->transform(), {0, kCameraSize, kCameraZ});
   camera->set_tag("MainCamera");
   parts.camera = camera->AddComponent<Engine::Camera>();
+  camera->AddComponent<::MainCamera>();
   parts.camera->set_orthographic(true);
   parts.camera->set_orthographicSize(kCameraSize);
   // The depths of the floors reach below the camera's own z.
@@ -165,13 +226,88 @@ TweenPosition* Door(Workbench& bench, const char* name, Transform* doors, float 
   return tween;
 }
 
+// A ground collider on the ground layer (or the slope's), its top at `top`.
+GameObject* Ground(Workbench& bench, Transform* floor, const std::string& name, float left, float right, float top,
+                   float height, Color color, int32_t layer = ProjectBuilder::kGroundLayer) {
+  GameObject* ground =
+      bench.Flat(name, floor, {(left + right) / 2, top - height / 2, 0.5f}, {right - left, height}, color);
+  ground->set_layer(layer);
+  Collider(ground, {1, 1});
+  return ground;
+}
+
+// A one-unit object on the floor whose bottom is its lower edge: it falls onto the ground below at
+// start.
+template <class T>
+T* Prop(Workbench& bench, Transform* floor, const std::string& name, float x, float y, int32_t index, Color color) {
+  GameObject* prop = bench.Flat(name, floor, {x, y + kCrateSize / 2, 0}, {kCrateSize, kCrateSize}, color);
+  Collider(prop, {1, 1});
+  auto* bottom = prop->AddComponent<ObjectBottom>();
+  bottom->m_Center = {0, -kCrateSize / 2, 0};
+  bottom->m_Width = kCrateSize;
+  T* component = prop->AddComponent<T>();
+  component->m_PFloor = index;
+  return component;
+}
+
 void Crate(Workbench& bench, Transform* floor, const std::string& name, float x, float groundTop, int32_t index) {
-  GameObject* crate = bench.Flat(name, floor, {x, groundTop + kCrateSize / 2, 0}, {kCrateSize, kCrateSize},
-                                 Color(0.8f, 0.55f, 0.3f, 1));
-  Collider(crate, {1, 1});
-  crate->AddComponent<ObjectBottom>()->m_Center = {0, -kCrateSize / 2, 0};
-  crate->GetComponent<ObjectBottom>()->m_Width = kCrateSize;
-  crate->AddComponent<InteractableObject>()->m_PFloor = index;
+  auto* crate = Prop<GravityObject>(bench, floor, name, x, groundTop, index, Color(0.8f, 0.55f, 0.3f, 1));
+  crate->m_PickSound = SoundType::PickWood;
+  crate->m_DropSound = SoundType::DropWood;
+}
+
+// A ball that glides on after a flick, with its looping slide sound.
+void Ball(Workbench& bench, Transform* floor, float groundTop, int32_t index) {
+  auto* ball = Prop<InertableObject>(bench, floor, "Ball", kBallX, groundTop, index, Color(0.9f, 0.3f, 0.3f, 1));
+  ball->m_PickSound = SoundType::Ball1;
+  ball->m_DropSound = SoundType::Ball2;
+  ball->m_FallMethod = PropertyTween::Method::BounceOut;
+  ball->m_CanSlide = true;
+  auto* slide = ball->gameObject()->AddComponent<Engine::AudioSource>();
+  slide->playOnAwake = false;
+  slide->loop = true;
+  slide->clip = Engine::Resources::Load<Engine::AudioClip>(GameManifests::SoundPath(SoundType::CircleSpin));
+  ball->m_Source = slide;
+}
+
+// A toy standing upright on the ground and leaning back on the slope.
+void Toy(Workbench& bench, Transform* floor, float groundTop, int32_t index) {
+  auto* toy = Prop<AngleDependingOnGround>(bench, floor, "Toy", kToyX, groundTop + kSlopeHeight, index,
+                                           Color(0.4f, 0.5f, 0.9f, 1));
+  constexpr uint32_t kGroundBit = 1u << ProjectBuilder::kGroundLayer, kSlopeBit = 1u << ProjectBuilder::kSlopeLayer;
+  toy->m_Mask = static_cast<int32_t>(kGroundBit | kSlopeBit);
+  const Vector3 bottom{0, -kCrateSize / 2, 0};
+  toy->m_Rotations = {{static_cast<int32_t>(kGroundBit), Vector3::zero, bottom, kCrateSize},
+                      {static_cast<int32_t>(kSlopeBit), {0, 0, kToyLean}, bottom, kCrateSize * 0.8f}};
+}
+
+// The ledges, the slope and the props on them.
+void Furniture(Workbench& bench, Transform* floor, const FloorLook& look, float groundTop, int32_t index) {
+  for (size_t i = 0; i < kLedges.size(); ++i) {
+    const Ledge& ledge = kLedges[i];
+    Ground(bench, floor, "Ledge" + std::to_string(i + 1), ledge.left, ledge.right, groundTop + ledge.height,
+           ledge.height, look.ground);
+  }
+  Ground(bench, floor, "Slope", kSlopeLeft, kSlopeRight, groundTop + kSlopeHeight, kSlopeHeight, look.ground,
+         ProjectBuilder::kSlopeLayer);
+  for (size_t i = 0; i < look.crates.size(); ++i)
+    Crate(bench, floor, "Crate" + std::to_string(i + 1), look.crates[i], groundTop, index);
+  Ball(bench, floor, groundTop, index);
+  Toy(bench, floor, groundTop, index);
+}
+
+void Fan(Workbench& bench, Transform* floor, const Engine::Rect& rect) {
+  GameObject* fan = bench.Flat("Fan", floor, {0, rect.yMax() - 1, 0.9f}, {3, 0.3f}, Color(0.5f, 0.5f, 0.55f, 1));
+  auto* rotate = fan->AddComponent<Rotate>();
+  rotate->m_SpeedY = 0;
+  rotate->m_SpeedZ = kFanDegreesPerSecond;
+}
+
+void Belt(Workbench& bench, Transform* floor, float groundTop) {
+  GameObject* belt = bench.Flat("Belt", floor, {6, groundTop + 2.5f, 0.9f}, {6, 0.4f}, Color(0.35f, 0.35f, 0.35f, 1));
+  belt->GetComponent<Engine::SpriteRenderer>()->set_sharedMaterial(
+      Engine::Resources::Load<Engine::Material>(GameManifests::kBeltMaterial));
+  belt->AddComponent<MaterialOffsetAnimation>()->m_XSpeed = kBeltSpeed;
 }
 
 void Floors(Workbench& bench, Parts& parts) {
@@ -181,17 +317,16 @@ void Floors(Workbench& bench, Parts& parts) {
     GameObject* floor = bench.Object(look.name, parts.root->transform());
     auto* component = floor->AddComponent<Floor>();
     Vector2 centre = rect.center();
-    bench.Flat("Background", floor->transform(), {centre.x, centre.y, 1}, rect.size(), look.wall);
+    bench.Flat("Background", floor->transform(), {centre.x, centre.y, 1}, rect.size(), look.wall)
+        ->AddComponent<CameraAlign>();
     float groundTop = rect.yMin() + kGroundHeight;
-    GameObject* ground = bench.Flat("Ground", floor->transform(), {centre.x, rect.yMin() + kGroundHeight / 2, 0.5f},
-                                    {rect.width(), kGroundHeight}, look.ground);
-    ground->set_layer(ProjectBuilder::kGroundLayer);
-    Collider(ground, {1, 1});
+    Ground(bench, floor->transform(), "Ground", rect.xMin(), rect.xMax(), groundTop, kGroundHeight, look.ground);
     GameObject* doors = bench.Object("Doors", floor->transform(), {kShaftX, groundTop + 1.75f, -0.1f});
     CameraControll::DoorTweens tweens{Door(bench, "Door1", doors->transform(), -1),
                                       Door(bench, "Door2", doors->transform(), 1)};
-    for (size_t i = 0; i < look.crates.size(); ++i)
-      Crate(bench, floor->transform(), "Crate" + std::to_string(i + 1), look.crates[i], groundTop, index);
+    Furniture(bench, floor->transform(), look, groundTop, index);
+    if (index == kFanFloor) Fan(bench, floor->transform(), rect);
+    if (index == kBeltFloor) Belt(bench, floor->transform(), groundTop);
     CameraControll& camera = *parts.cameraControll;
     camera.m_FloorRects.push_back(rect);
     camera.m_FloorObjects.emplace_back(component);
@@ -239,6 +374,7 @@ void Managers(Workbench& bench, Parts& parts) {
     particles->m_Particles.emplace_back(Engine::Resources::Load<GameObject>(particle));
   parts.app->m_Particles = particles;
   parts.app->m_Reposition = manager("Reposition")->AddComponent<CharRepositioning>();
+  parts.app->m_Gravity = manager("Gravity")->AddComponent<GravityManager>();
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ void Build(ContentSet& set) {
   // Layers 8 to 10 keep the demo's names; 8 is also the game's ground.
   settings.layers[kGroundLayer] = "Sparks";
   settings.layers[9] = "Props";
-  settings.layers[10] = "Ground";
+  settings.layers[kSlopeLayer] = "Ground";
   settings.layers[kCharacterLayer] = "Characters";
   settings.layers[kDraggedLayer] = "Dragged";
   settings.layers[kWornLayer] = "Worn";
