@@ -53,7 +53,10 @@ TEST_P(ConsoleOpenOnScreenTest, TheGestureAndThePinOpenTheConsoleAndNeitherIsPri
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ConsoleOpenOnScreenTest,
-                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{800, 1280}, ScreenSize{2560, 1600}));
+                         ::testing::Values(ScreenSize{1280, 720}, ScreenSize{800, 1280}, ScreenSize{2560, 1600}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(ConsoleOpenStepTest, AClosedPinPadTimesOutAndAHeldFingerFails) {
   for (int i = 0; i < DevConsole::kFreeWrongPins; ++i) {
