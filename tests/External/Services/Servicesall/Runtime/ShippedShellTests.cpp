@@ -302,6 +302,11 @@ TEST_F(ShippedFirstStartTest, EveryServiceIsRegisteredAndTheUiCameraServesTheCam
   EXPECT_EQ(canvas->worldCamera(), services.uiCamera().get());
   EXPECT_EQ(Fader::Instance()->uiCamera().unsafeGet().get(), services.uiCamera().get());
   EXPECT_NE(Engine::Camera::main(), services.uiCamera().get()) << "the UI camera is not the game's main camera";
+
+  // A World that ends while the notice's timeline plays keeps the timeline's listeners alive.
+  Engine::Handle<Engine::GameObject> notice(ShownNotice()->gameObject());
+  ClickUi(notice->GetComponent<IntroPrivacyPopup>()->_closeButton->gameObject());
+  StepUntil([&] { return !notice; }, 100, "the notice to go");
 }
 
 TEST_F(ShippedFirstStartTest, ThePrivacyNoticeShowsOnceAndALaterStartSkipsIt) {
