@@ -33,7 +33,7 @@ class ConsoleOpenStep final : public Engine::ScriptStep {
  public:
   Status Run(Engine::StepFrame& frame, std::string& note) override {
     if (frame.starting && !Start(frame, note)) return Status::Failed;
-    if (touched_ < Locks::gesture.size()) {
+    if (touched_ <= Locks::gesture.size()) {
       Touch(frame);
       return Status::Running;
     }
@@ -70,13 +70,14 @@ class ConsoleOpenStep final : public Engine::ScriptStep {
     lifted_ = pinSubmitted_ = false;
     return true;
   }
-  // Down on the gesture's first region, then into each next one.
+  // Down on a lead-in region other than the gesture's first, then into each region of the gesture: the
+  // detector counts a region entered again after a lift only once, so a gesture that began where the
+  // last touch ended would lose its first region.
   void Touch(Engine::StepFrame& frame) {
-    const Engine::Vector2 centre = RegionCentre(Locks::gesture[touched_]);
     if (touched_ == 0)
-      frame.input.Begin(0, centre);
+      frame.input.Begin(0, RegionCentre((Locks::gesture.front() + 1) % (kColumns * kRows)));
     else
-      frame.input.Move(0, centre);
+      frame.input.Move(0, RegionCentre(Locks::gesture[touched_ - 1]));
     ++touched_;
   }
 

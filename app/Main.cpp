@@ -8,9 +8,9 @@
 #include "engine/runner/RunWorld.hpp"
 #include "engine/runner/RunnerOptions.hpp"
 
-// The program prints the utility layer's self-check and runs the content. Without arguments it plays
-// the shell tour (ShellTourCommandLine) and names the data folder it leaves. The command line is read
-// first, so that --help and a bad option stop the program before anything runs.
+// The program prints the utility layer's self-check and runs the game from its boot scene. Without
+// arguments it plays the shell tour (ShellTourCommandLine) and names the data folder it leaves. The
+// command line is read first, so that --help and a bad option stop the program before anything runs.
 int main(int argc, char** argv) {
   std::vector<std::string> words(argv, argv + argc);
   if (argc == 1) {

@@ -5,7 +5,6 @@
 #include "External/Services/Servicesall/Runtime/RegisterServices.hpp"
 #include "app/RegisterEverything.hpp"
 #include "engine/core/World.hpp"
-#include "engine/runner/DemoComponents.hpp"
 #include "engine/scenes/SceneLoading.hpp"
 #include "support/Delegate.hpp"
 
@@ -13,15 +12,16 @@ namespace PlayHouse {
 
 void SetUpServicesBoot(Engine::World& world) {
   RegisterEverything(world);
-  Engine::RegisterDemoComponents(world.registry());
   RegisterServices(world);
-  // The boot scene stays loaded beside the scenes that follow; a Single load after it would unload it.
+  // The content's first scene is normally the boot scene itself; another one gets it beside it. The
+  // boot scene stays loaded beside the scenes that follow; a Single load after it would unload it.
   auto requested = std::make_shared<bool>(false);
-  Engine::SceneManager::sceneLoaded().Add(
-      Support::Delegate<void(const Engine::Scene&, Engine::LoadSceneMode)>([requested](const Engine::Scene&, Engine::LoadSceneMode) {
+  Engine::SceneManager::sceneLoaded().Add(Support::Delegate<void(const Engine::Scene&, Engine::LoadSceneMode)>(
+      [requested](const Engine::Scene& scene, Engine::LoadSceneMode) {
         if (*requested) return;
         *requested = true;
-        Engine::SceneManager::LoadSceneAsync("Boot", Engine::LoadSceneMode::Additive);
+        if (scene.name() != kBootScene)
+          Engine::SceneManager::LoadSceneAsync(kBootScene, Engine::LoadSceneMode::Additive);
       }));
 }
 

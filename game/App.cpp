@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "External/Services/Bindings/Runtime/RemoteConfig.hpp"
 #include "External/Services/Fader/Runtime/Fader.hpp"
 #include "External/Services/State/Runtime/StateManager.hpp"
 #include "External/Services/Utils/Runtime/Log.hpp"
@@ -10,17 +11,24 @@
 #include "engine/ui/Button.hpp"
 #include "game/CameraControll.hpp"
 #include "game/CharRepositioning.hpp"
+#include "game/EventTriggerEntries.hpp"
 #include "game/GameFader.hpp"
 #include "game/GravityManager.hpp"
+#include "game/GravityObject.hpp"
 #include "game/InputProcess.hpp"
+#include "game/LevelState.hpp"
 #include "game/Particles.hpp"
 #include "game/SoundManager.hpp"
+#include "game/XmasGiftsEvent.Init.hpp"
 #include "game/Zorder.hpp"
 #include "packages/propertytween/TweenScale.hpp"
 
 namespace {
 
 constexpr int32_t kTopFloor = 3;
+constexpr float kGiftParticleSeconds = 2;
+// The ground layer (8) alone.
+constexpr int32_t kGiftGroundMask = 256;
 constexpr std::string_view kHome = "GUI/Dock/Home";
 constexpr std::string_view kDown = "GUI/UD/Dock/Down/Down";
 constexpr std::string_view kDownDeactivated = "GUI/UD/Dock/Down/Down_Deactivated";
@@ -44,6 +52,48 @@ void App::Awake() {
   InitManager(m_Inputs.get(), "m_Inputs");
   InitManager(m_Sounds.get(), "m_Sounds");
   InitManager(m_Gravity.get(), "m_Gravity");
+  SetUpSeasonalEvent();
+}
+
+void App::SetUpSeasonalEvent() {
+  namespace Bindings = Quillon::Services::Bindings;
+  const std::string event = Bindings::RemoteConfig::instance()->string_()->GetUnreliable(
+      Bindings::RemoteConfigKey(std::string(SPECIAL_EVENT_KEY)));
+  if (event != "xmas") return;
+  if (!_xmasGiftsEvent || !m_Camera) {
+    Log::Error("App: the seasonal event needs _xmasGiftsEvent and m_Camera; it stays off");
+    return;
+  }
+  Engine::Handle<App> self(this);
+  auto onGiftSpawn = [self](Engine::Transform* gift, Engine::Vector3 position, int32_t floor) {
+    if (self) self->OnGiftSpawned(gift, position, floor);
+  };
+  xmasInit = Quillon::Services::Functional::Option<std::shared_ptr<XmasGiftsEvent::Init>>::Some(
+      std::make_shared<XmasGiftsEvent::Init>(_xmasGiftsEvent, m_Camera->m_Camera, m_Camera->m_FloorObjects,
+                                             std::move(onGiftSpawn)));
+}
+
+void App::OnGiftSpawned(Engine::Transform* gift, Engine::Vector3 position, int32_t floor) {
+  if (!gift) return;
+  auto* box = gift->GetComponent<GravityObject>();
+  if (m_Particles) m_Particles->CreateParticle(ParticleType::GiftOpen, position, kGiftParticleSeconds);
+  if (!box) {
+    Log::Error("App: the gift " + gift->name() + " has no GravityObject; it stays where it appeared");
+    return;
+  }
+  box->m_PFloor = floor;
+  box->ManualInit();
+  Engine::Handle<GravityObject> handle(box);
+  box->AddEvent(
+      ActionType::Down, box->gameObject(),
+      [handle] {
+        if (!handle) return;
+        // Once touched, the gift falls onto the floor's ground only, as any toy does.
+        handle->m_Mask = kGiftGroundMask;
+        handle->RemoveAllEvents();
+      },
+      1);
+  box->ActionUp(Engine::Vector3::zero);
 }
 
 void App::Start() {
@@ -121,6 +171,10 @@ void App::BackRoutine() {
     if (!self) return;
     if (self->m_Camera) self->m_Camera->m_EnabledMovement = true;
     if (Engine::GameObject* floor = self->GetCurrentFloorObject()) floor->SetActive(false);
+    if (StateManager* states = StateManager::Instance().get())
+      states->SetState(std::make_shared<LevelState>(true), "LevelSelectState from OnBack()");
+    else
+      Log::Error("App: there is no StateManager to return to the floor select");
     if (Fader* covering = Fader::Instance().get()) covering->FadeOut();
   });
 }
@@ -151,10 +205,7 @@ void App::SetUpButton(const std::string& path) {
 }
 
 void App::AddEventTrigger(Engine::EventTrigger& trigger, std::function<void()> action, Engine::EventTriggerType type) {
-  Engine::EventTrigger::Entry entry;
-  entry.eventID = type;
-  entry.callback.AddListener([action = std::move(action)](Engine::PointerEventData*) { action(); });
-  trigger.triggers.push_back(std::move(entry));
+  EventTriggerEntries::Add(trigger, std::move(action), type);
 }
 
 void App::ScaleUp(Engine::GameObject* g, float target) {
@@ -175,4 +226,5 @@ void App::VisitFields(Engine::FieldVisitor& v) {
   v("m_Particles", m_Particles);
   v("m_Gravity", m_Gravity);
   v("m_RootSceneObject", m_RootSceneObject);
+  v("_xmasGiftsEvent", _xmasGiftsEvent);
 }

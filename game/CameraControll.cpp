@@ -27,6 +27,7 @@
 #include "game/InputProcess.hpp"
 #include "game/OrderedObject.hpp"
 #include "game/TweenFinished.hpp"
+#include "game/XmasGiftsEvent.Init.hpp"
 #include "packages/propertytween/TweenPosition.hpp"
 #include "support/Format.hpp"
 
@@ -163,6 +164,8 @@ void CameraControll::SwitchFloor(int32_t floor, float delay, std::function<void(
   if (!m_Tween && m_Camera) m_Tween = m_Camera->GetComponent<TweenPosition>();
   int32_t oldFloor = m_CurrentFloor;
   m_CurrentFloor = ClampFloor(floor);
+  if (App* app = App::Instance().get(); app && app->xmasInit.isSome())
+    app->xmasInit.unsafeGet()->FloorChanged(m_CurrentFloor).Forget();
   ActivateCurrentFloor(m_CurrentFloor);
   if (m_Tween && m_Camera) {
     Engine::Handle<CameraControll> self(this);

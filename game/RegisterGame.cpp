@@ -18,6 +18,8 @@
 #include "game/InertableObject.hpp"
 #include "game/InputProcess.hpp"
 #include "game/InteractableObject.hpp"
+#include "game/Intro.hpp"
+#include "game/LevelLoader.hpp"
 #include "game/MainCamera.hpp"
 #include "game/MainComponent.hpp"
 #include "game/MaterialOffsetAnimation.hpp"
@@ -54,6 +56,8 @@
 #include "game/TweenUIArrayColor.hpp"
 #include "game/TweenUVOffset.hpp"
 #include "game/UITip.hpp"
+#include "game/XmasGiftOpen.hpp"
+#include "game/XmasGiftsEvent.hpp"
 #include "game/Zorder.hpp"
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
@@ -111,4 +115,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Register<TweenTrailWitdth>("TweenTrailWitdth");
   registry.Register<TweenUIArrayColor>("TweenUIArrayColor");
   registry.Register<TweenUVOffset>("TweenUVOffset");
+  registry.Register<LevelLoader>("LevelLoader");
+  registry.Register<Intro>("Intro");
+  registry.Register<XmasGiftsEvent>("XmasGiftsEvent");
+  registry.Register<XmasGiftOpen>("XmasGiftOpen");
 }

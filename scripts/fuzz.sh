@@ -18,7 +18,7 @@ cmake --build "$build_dir" --parallel
 # Seeds beyond fuzz/seeds/: the shipped content.
 extra_seeds() {
   case "$1" in
-    SceneFuzz) echo "$root/content/Scenes $root/content/Resources/Demo" ;;
+    SceneFuzz) echo "$root/content/Scenes $root/tests/engine/runner/demo/Scenes $root/tests/engine/runner/demo/Resources/Demo" ;;
     ProjectSettingsFuzz) echo "$root/content" ;;
   esac
 }

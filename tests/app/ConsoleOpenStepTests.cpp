@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "External/Services/Developerconsole/Runtime/DevConsole.hpp"
+#include "External/Services/Developerconsole/Runtime/DevConsoleLocks.hpp"
 #include "app/ConsoleOpenStep.hpp"
 #include "engine/input/InputScript.hpp"
 #include "engine/testing/WorldTest.hpp"
@@ -23,7 +24,7 @@ class ConsoleOpenStepTest : public Engine::Testing::WorldTest {
     RegisterConsoleOpenStep();
     devConsole = DevConsole::Instance();
   }
-  std::shared_ptr<Engine::InputScript> PlayUntilQuit(std::string_view text) {
+  std::shared_ptr<Engine::InputScript> PlayUntilQuit(const std::string& text) {
     auto script = PlayScript(text);
     for (int32_t i = 0; script && i < 700 && !world().hasQuit(); ++i) Step();
     return script;
@@ -57,6 +58,16 @@ INSTANTIATE_TEST_SUITE_P(Screens, ConsoleOpenOnScreenTest,
                          [](const ::testing::TestParamInfo<ScreenSize>& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+TEST_F(ConsoleOpenStepTest, TheGestureIsRecognisedAlsoSecondsAfterATapWhereItBegins) {
+  namespace Locks = Quillon::Services::DevConsole::Locks;
+  const int32_t first = Locks::gesture.front();
+  const float x = first % 2 == 0 ? 320 : 960, y = first < 2 ? 180 : 540;
+  auto script = PlayUntilQuit("tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 3\nconsole-open\nend\n");
+  ASSERT_NE(script, nullptr);
+  EXPECT_EQ(script->failure(), "");
+  EXPECT_TRUE(panel().isVisible());
+}
 
 TEST_F(ConsoleOpenStepTest, AClosedPinPadTimesOutAndAHeldFingerFails) {
   for (int i = 0; i < DevConsole::kFreeWrongPins; ++i) {

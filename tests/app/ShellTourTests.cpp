@@ -139,6 +139,11 @@ TEST(ShellTour, TheTourShowsTheShellAndLeavesADataFolderWhoseNextRunShowsNoNotic
   size_t open = Find(log, "GrownUps Open");
   EXPECT_LT(open, log.size());
   EXPECT_LT(Find(log, "GrownUps Close", open), log.size()) << "the back key closes the area it opened";
+  size_t intro = Find(log, "StateManager state changed to IntroState, debugName=IntroState.");
+  size_t floors = Find(log, "StateManager state changed to LevelState, debugName=LevelSelectState from OnPlayButton().");
+  EXPECT_LT(intro, floors);
+  EXPECT_LT(Find(log, "StateManager state changed to IntroState, debugName=IntroState from OnBack().", floors),
+            log.size());
   for (const char* unit : {"CrossPromoInterstitial", "HouseInterstitial"})
     EXPECT_LT(Find(log, std::string("Interstitial ad [") + unit + "] was shown with a result [Shown]."), log.size())
         << unit;

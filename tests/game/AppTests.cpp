@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scenes/Resources.hpp"
 #include "game/GameFader.hpp"
+#include "game/LevelState.hpp"
 #include "game/MusicEnable.hpp"
 #include "tests/game/GameTestScene.hpp"
 
@@ -156,6 +157,7 @@ TEST_F(AppTest, TheBackRoutineCoversTheScreenThenLeavesTheFloorAndFadesOut) {
   AddGameFaderTemplate();
   BuildGame();
   auto* fader = GameObject::Create("Fader")->AddComponent<Fader>();
+  auto* states = GameObject::Create("State")->AddComponent<StateManager>();
   Step();
   scene().camera->m_EnabledMovement = false;
   scene().app->BackRoutine();
@@ -167,6 +169,11 @@ TEST_F(AppTest, TheBackRoutineCoversTheScreenThenLeavesTheFloorAndFadesOut) {
   ASSERT_TRUE(StepUntil([&] { return !floor->activeSelf(); }, 100, "the floor leaves"));
   EXPECT_TRUE(scene().camera->m_EnabledMovement);
   EXPECT_GE(cover->m_Object->GetComponent<Engine::SpriteRenderer>()->color().a, 1.0f) << "covered";
+  Step();
+  auto floorSelect = std::dynamic_pointer_cast<LevelState>(states->GetState().unsafeGet());
+  ASSERT_TRUE(floorSelect) << "the floor-select screen follows";
+  EXPECT_TRUE(floorSelect->m_Fast);
+  EXPECT_TRUE(console().Contains(Engine::ConsoleLevel::Log, "debugName=LevelSelectState from OnBack()"));
   Engine::Handle<GameObject> object = cover->m_Object;
   ASSERT_TRUE(StepUntil([&] { return !object; }, 100, "the cover goes once faded out"));
 }

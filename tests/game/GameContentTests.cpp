@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "External/Services/Guielements/Runtime/GuiElementsManager.hpp"
 #include "External/Services/PromoPopup/Runtime/PromoPopup.Init.hpp"
+#include "External/Services/Dialogs/Runtime/CleanDialog.hpp"
+#include "External/Services/Fader/Runtime/Fader.hpp"
 #include "External/Services/Servicesall/Runtime/Services.hpp"
+#include "External/Services/Splash/Runtime/SplashScreen.hpp"
+#include "External/Services/State/Runtime/StateManager.hpp"
+#include "External/Services/Utils/Runtime/Ui/UIButton.hpp"
 #include "app/RegisterEverything.hpp"
+#include "engine/audio/AudioListener.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/preferences/Preferences.hpp"
@@ -17,25 +25,36 @@
 #include "engine/scenes/Content.hpp"
 #include "engine/scenes/Resources.hpp"
 #include "engine/scenes/SceneLoading.hpp"
+#include "engine/scenes/TextAsset.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/testing/WorldTest.hpp"
 #include "game/App.hpp"
 #include "game/CameraControll.hpp"
 #include "game/Floor.hpp"
 #include "game/GameFader.hpp"
+#include "game/GameState.hpp"
+#include "game/XmasGiftOpen.hpp"
+#include "game/XmasGiftsEvent.Init.hpp"
 #include "game/GravityObject.hpp"
 #include "game/InputProcess.hpp"
 #include "game/InteractableObject.hpp"
+#include "game/Intro.hpp"
+#include "game/IntroState.hpp"
+#include "game/LevelState.hpp"
 #include "game/Particles.hpp"
 #include "game/Rotate.hpp"
 #include "game/SoundManager.hpp"
+#include "tests/External/Services/Bindings/Runtime/RemoteConfigTestSupport.hpp"
 
 namespace {
 
 using Engine::GameObject;
+using Engine::Transform;
 using Engine::Vector3;
 
-// The shipped content with every library registered: the boot scene's services, then the scene "Game".
+// The shipped content with every library registered, booted from the scene "Boot" up to the intro
+// screen; the game is entered through the screens, as a child does.
 class GameContentTest : public Engine::Testing::WorldTest {
  protected:
   static void SetUpTestSuite() { InstallWorldSetup(PlayHouse::RegisterEverything); }
@@ -47,25 +66,95 @@ class GameContentTest : public Engine::Testing::WorldTest {
     ASSERT_TRUE(content) << error;
     Engine::Content::current().SetFolder(*content);
     Engine::Preferences::SetInt("introPrivacyPopupShown", 1);  // the first start's privacy notice was closed
+    BeforeBoot();
     Engine::SceneManager::LoadScene("Boot", Engine::LoadSceneMode::Additive);
+    ASSERT_TRUE(StepUntil([] { return CurrentIs<IntroState>() && !SplashScreen::Instance()->IsOn(); }, 200,
+                          "the intro screen shows"));
+  }
+  void TearDown() override {
+    // Offline, the more-apps icon's feed gives up its download after its retries, in the longer runs.
+    constexpr std::string_view kFeedGivesUp = "Cant download json request so abort update MoreAppsIcon";
+    if (console().Contains(Engine::ConsoleLevel::Error, kFeedGivesUp)) ExpectConsoleError(std::string(kFeedGivesUp));
+    if (Services::Instance()) Engine::Object::DestroyImmediate(Services::Instance()->gameObject());
+    WorldTest::TearDown();
+  }
+  // Runs in the fresh World before the program starts; nothing here.
+  virtual void BeforeBoot() {}
+  template <class State>
+  static std::shared_ptr<State> CurrentIs() {
+    StateManager* states = StateManager::Instance().get();
+    if (!states || states->GetState().isNone()) return nullptr;
+    return std::dynamic_pointer_cast<State>(states->GetState().unsafeGet());
+  }
+  // The object at the path under the intro's GUI.
+  static GameObject* IntroUi(const std::string& path) {
+    return Intro::Instance()->m_GUI->transform()->Find(path)->gameObject();
+  }
+  static bool Uncovered() {
+    const auto& cover = Fader::Instance()->fadeObject();
+    return !cover || (cover->m_Direction == 0 && cover->m_Alpha <= 0);
+  }
+  // The game scene beside the intro, as the first floor tap loads it.
+  void LoadGame() {
     Engine::SceneManager::LoadScene("Game", Engine::LoadSceneMode::Additive);
     Step();
     ASSERT_TRUE(App::Instance());
   }
-  void TearDown() override {
-    if (Services::Instance()) Engine::Object::DestroyImmediate(Services::Instance()->gameObject());
-    WorldTest::TearDown();
+  // From the screen shown now to the floor-select screen: the play button, or back from a floor.
+  void ShowFloorSelect() {
+    if (CurrentIs<IntroState>()) ClickIntroButton("PlayButton/Play");
+    if (CurrentIs<GameState>()) ClickUi(Dock("GUI/Dock/Home"));
+    ASSERT_TRUE(StepUntil(
+        [] { return CurrentIs<LevelState>() && IntroUi("Levels")->activeInHierarchy() && Uncovered(); }, 200,
+        "the floor-select screen shows"));
   }
-  // Switches the game on and stands the camera on the floor, entered from one side, as the game state
-  // does when a floor is chosen (the states keep the intro's banner hidden).
+  // Taps the floor's button for the side on the floor-select screen and waits for the uncovered game.
+  void TapFloor(int32_t floor, bool right = false) {
+    ClickUi(IntroUi("Levels/Floor" + std::to_string(floor + 1) + (right ? "a" : "")));
+    ASSERT_TRUE(StepUntil([] { return CurrentIs<GameState>() && App::Instance() && Uncovered(); }, 300,
+                          "the floor is played"));
+  }
+  // The floor-select screen once it has shown, then the floor's tap.
+  void TapFloorWhenShown(int32_t floor) {
+    ASSERT_TRUE(StepUntil([] { return IntroUi("Levels")->activeInHierarchy(); }, 100, "the floors show"));
+    TapFloor(floor);
+  }
   void EnterGame(int32_t floor, bool right = false) {
-    GuiElementsManager::Instance()->SetElementStatus("MoreAppsBanner", "State", true);
-    App& app = *App::Instance();
-    app.SetOn(true);
-    app.m_Camera->m_CurrentFloor = floor;
-    app.m_Camera->FastElevatorSwitch(floor);
-    app.m_Camera->SetFloorSide(right);
-    Step();
+    ShowFloorSelect();
+    TapFloor(floor, right);
+  }
+  // Clicks the intro's button at the path once its dock has brought it in.
+  void ClickIntroButton(const std::string& path) {
+    ASSERT_TRUE(StepUntil([&] { return IntroUi(path)->GetComponent<Engine::Button>()->interactable(); }, 200,
+                          "the button has come in"));
+    ClickUi(IntroUi(path));
+  }
+  // Back from the floor-select screen to the intro screen with the intro's back button.
+  void BackToIntro() {
+    ClickIntroButton("BackButton/Back");
+    ASSERT_TRUE(CurrentIs<IntroState>());
+  }
+  // The keys the owner "State" hides now, of those the states set.
+  static std::set<std::string> HiddenByState() {
+    std::set<std::string> hidden;
+    for (const char* key : {"MoreAppsIcon", "GrownUpsIcon", "IntroPrivacyPolicy", "Back", "Reload", "Sound",
+                            "MoreAppsBanner", "PlayButton", "GHome", "GSelect", "GUp", "GDown", "GameExit"}) {
+      const auto* owners = GuiElementsManager::Instance()->m_Permissions.Lookup(key);
+      if (owners && owners->Contains("State")) hidden.insert(key);
+    }
+    return hidden;
+  }
+  // The debug names the state machine logged, in order.
+  std::vector<std::string> DebugNames() {
+    std::vector<std::string> names;
+    const std::string marker = "debugName=";
+    for (const auto& entry : console().entries()) {
+      const std::string text = entry.ToString();
+      const size_t at = text.find(marker);
+      if (at != std::string::npos && text.find("StateManager state changed") != std::string::npos)
+        names.push_back(text.substr(at + marker.size(), text.size() - at - marker.size() - 1));
+    }
+    return names;
   }
   CameraControll& camera() { return *App::Instance()->m_Camera; }
   Engine::Camera& mainCamera() { return *camera().m_Camera; }
@@ -83,6 +172,7 @@ class GameContentTest : public Engine::Testing::WorldTest {
 };
 
 TEST_F(GameContentTest, TheGameSceneStartsItsManagersOnTheShopFloor) {
+  LoadGame();
   App& app = *App::Instance();
   ASSERT_TRUE(app.m_Zorder && app.m_Camera && app.m_Inputs && app.m_Sounds && app.m_Particles && app.m_Reposition &&
               app.m_Gravity);
@@ -102,12 +192,13 @@ TEST_F(GameContentTest, EveryFloorIsEnteredFromEitherSide) {
   const std::vector<std::string> names{"Shop", "Fashion", "MusicAndSport", "Kitchen"};
   for (int32_t floor = 0; floor < 4; ++floor)
     for (bool right : {false, true}) {
-      camera().GetCurrentFloorObject()->SetActive(false);  // as leaving a floor does
       EnterGame(floor, right);
       EXPECT_EQ(std::vector<std::string>{names[static_cast<size_t>(floor)]}, ActiveFloors());
       Vector3 position = mainCamera().transform()->localPosition();
       EXPECT_FLOAT_EQ(right ? 6 : -6, position.x);
       EXPECT_FLOAT_EQ(camera().m_FloorRects[static_cast<size_t>(floor)].yMin() + 5, position.y);
+      EXPECT_EQ(floor != 0, Dock("GUI/UD/Dock/Down/Down")->activeSelf());
+      EXPECT_EQ(floor != 3, Dock("GUI/UD/Dock/Up/Up")->activeSelf());
     }
 }
 
@@ -147,7 +238,119 @@ TEST_F(GameContentTest, ATouchedCrateIsPressedUntilTheFingerLiftsAndAFreeFingerP
   EXPECT_GT(mainCamera().transform()->position().x, x + 1) << "the view follows the finger and glides on";
 }
 
+TEST_F(GameContentTest, TheStatesSetTheHudOnTheRoadIntoAFloorAndBack) {
+  using Keys = std::set<std::string>;
+  const Keys gameDock{"GHome", "GSelect", "GUp", "GDown"};
+  const Keys introHud{"MoreAppsIcon", "GrownUpsIcon", "IntroPrivacyPolicy", "MoreAppsBanner", "PlayButton"};
+  auto with = [](Keys keys, const Keys& more) {
+    keys.insert(more.begin(), more.end());
+    return keys;
+  };
+  EXPECT_EQ(with(gameDock, {"Back", "Reload", "Sound"}), HiddenByState()) << "the intro screen";
+  ShowFloorSelect();
+  EXPECT_EQ(with(with(gameDock, introHud), {"Reload", "Sound"}), HiddenByState()) << "no game scene yet";
+  EXPECT_FALSE(GuiElementsManager::Instance()->GetVisualState("Reload"));
+  TapFloor(2);
+  EXPECT_EQ(with(introHud, {"Back", "Reload", "Sound"}), HiddenByState()) << "a played floor";
+  ShowFloorSelect();
+  EXPECT_EQ(with(with(gameDock, introHud), {"Sound", "GameExit"}), HiddenByState()) << "back from the floor";
+  EXPECT_TRUE(GuiElementsManager::Instance()->GetVisualState("Reload"));
+  BackToIntro();
+  EXPECT_EQ(with(gameDock, {"Back", "Reload", "Sound", "GameExit"}), HiddenByState()) << "the intro again";
+  EXPECT_EQ((std::vector<std::string>{"InitialState", "IntroState", "LevelSelectState from OnPlayButton()",
+                                      "GameState, floor=2, right=False", "LevelSelectState from OnBack()",
+                                      "IntroState from OnBack()"}),
+            DebugNames());
+}
+
+TEST_F(GameContentTest, ASecondEntrySwitchesTheLoadedGameOnAndAReloadLoadsAFreshOne) {
+  EnterGame(0);
+  Engine::Handle<App> first(App::Instance().get());
+  ShowFloorSelect();
+  EXPECT_FALSE(first->m_RootSceneObject->activeSelf()) << "the game is off on the floor-select screen";
+  ClickUi(IntroUi("Levels/Floor2a"));
+  ASSERT_TRUE(StepUntil([] { return CurrentIs<GameState>() != nullptr; }, 200, "the floor's state starts"));
+  EXPECT_EQ(first.get(), App::Instance().get()) << "no new game scene";
+  EXPECT_TRUE(first->m_RootSceneObject->activeSelf()) << "switched on within the state's start";
+  EXPECT_FLOAT_EQ(6, mainCamera().transform()->localPosition().x);
+  EXPECT_EQ(std::vector<std::string>{"Fashion"}, ActiveFloors());
+  EXPECT_FALSE(Intro::Instance()->gameObject()->activeSelf());
+
+  ShowFloorSelect();
+  ClickIntroButton("ReloadButton/Reload");
+  ASSERT_TRUE(CleanDialog::Instance());
+  for (const char* key : {"Reload", "Sound", "MoreAppsIcon", "Back", "GrownUpsIcon"})
+    EXPECT_TRUE(GuiElementsManager::Instance()->m_Permissions.Lookup(key)->Contains("Dialog")) << key;
+  CleanDialog::Instance()->OnAccept();
+  ASSERT_TRUE(StepUntil([] { return !App::Instance(); }, 100, "the game scene goes"));
+  EXPECT_TRUE(HiddenByState().count("Reload"));
+  EXPECT_FALSE(GuiElementsManager::Instance()->m_Permissions.Lookup("Back")->Contains("Dialog"));
+  TapFloor(3);
+  EXPECT_FALSE(first) << "the old game is gone";
+  EXPECT_EQ((std::vector<std::string>{"Shop", "Kitchen"}), ActiveFloors())
+      << "a fresh game scene, whose ground floor stays on until the first ride";
+}
+
+TEST_F(GameContentTest, TwoQuickFloorTapsStartOneFadeAndOneGame) {
+  ShowFloorSelect();
+  ClickUi(IntroUi("Levels/Floor1"));
+  std::shared_ptr<FaderObjectBase> cover = Fader::Instance()->fadeObject();
+  ASSERT_TRUE(cover);
+  ClickUi(IntroUi("Levels/Floor3a"));
+  EXPECT_EQ(cover, Fader::Instance()->fadeObject()) << "no second fade";
+  ASSERT_TRUE(StepUntil([] { return CurrentIs<GameState>() && Uncovered(); }, 300, "the floor is played"));
+  StepFrames(10);
+  EXPECT_EQ(0, CurrentIs<GameState>()->m_Floor);
+  EXPECT_FALSE(CurrentIs<GameState>()->m_Right);
+  std::vector<std::string> names = DebugNames();
+  EXPECT_EQ(1, std::count(names.begin(), names.end(), "GameState, floor=0, right=False"));
+  EXPECT_EQ("GameState, floor=0, right=False", names.back());
+}
+
+TEST_F(GameContentTest, CancellingTheResetDialogShowsTheButtonsAgainAndKeepsTheGame) {
+  EnterGame(1);
+  ShowFloorSelect();
+  ClickIntroButton("ReloadButton/Reload");
+  ASSERT_TRUE(CleanDialog::Instance());
+  CleanDialog::Instance()->OnCancel();
+  Step();
+  for (const char* key : {"Reload", "Sound", "MoreAppsIcon", "Back", "GrownUpsIcon"})
+    EXPECT_FALSE(GuiElementsManager::Instance()->m_Permissions.Lookup(key)->Contains("Dialog")) << key;
+  EXPECT_TRUE(App::Instance());
+  EXPECT_TRUE(GuiElementsManager::Instance()->GetVisualState("Reload"));
+}
+
+TEST_F(GameContentTest, BackFromAFloorTheBackgroundStandsAtOnce) {
+  Transform* background = IntroUi("Background")->transform();
+  const Vector3 near = Intro::Instance()->m_BackgroundScaleOn;
+  ASSERT_NE(Vector3::one, near);
+  ClickIntroButton("PlayButton/Play");
+  Step();
+  EXPECT_NE(near, background->localScale()) << "from the intro screen the background zooms";
+  TapFloorWhenShown(0);
+  ClickUi(Dock("GUI/Dock/Home"));
+  ASSERT_TRUE(StepUntil([] { return CurrentIs<LevelState>() != nullptr; }, 200, "the floor-select screen"));
+  EXPECT_EQ(near, background->localScale()) << "at once";
+  StepSeconds(1.1f);
+  EXPECT_EQ(near, background->localScale());
+}
+
+// The intro's sound switch, stored off before the program starts.
+class SoundOffContentTest : public GameContentTest {
+ protected:
+  void BeforeBoot() override { Engine::Preferences::SetInt(Intro::kSoundEnabledKey, 0); }
+};
+
+TEST_F(SoundOffContentTest, AStoredOffMutesTheListenerAndShowsTheButtonsAlternativeStateFromTheStart) {
+  EXPECT_EQ(0, Engine::AudioListener::volume());
+  ASSERT_TRUE(Intro::Instance()->soundButton);
+  EXPECT_EQ(Quillon::Services::Functional::Option<Quillon::Services::Utils::Ui::UIButtonStateOverride>::Some(
+                Quillon::Services::Utils::Ui::UIButtonStateOverride::Alternative),
+            Intro::Instance()->soundButton->currentStateOverride());
+}
+
 TEST_F(GameContentTest, ACrateDroppedOnEachFloorLandsOnItsLedge) {
+  LoadGame();
   for (int32_t floor = 0; floor < 4; ++floor) {
     SCOPED_TRACE(floor);
     camera().GetCurrentFloorObject()->SetActive(false);
@@ -190,6 +393,65 @@ TEST_F(GameContentTest, TheFloorsMoveTheirSceneryAndTheTipPointsAtTheCharacterBu
   EXPECT_GT(fan->GetComponent<Rotate>()->m_Angle.z, 900) << "the shop's fan turns at 180 degrees a second";
   StepSeconds(5.5f);
   EXPECT_FALSE(tip->activeSelf()) << "shrunk away 5 s later";
+}
+
+// The shipped content with the seasonal event switched on in the remote configuration's defaults.
+class XmasContentTest : public GameContentTest {
+ protected:
+  void BeforeBoot() override {
+    const std::string path = "Builder-Generated/RemoteConfigData";
+    std::string defaults(Engine::Resources::Load<Engine::TextAsset>(path)->text());
+    const std::string none = R"("SpecialEvent", "Type": 2, "StringValue": "none")";
+    const size_t at = defaults.find(none);
+    ASSERT_NE(std::string::npos, at);
+    defaults.replace(at, none.size(), R"("SpecialEvent", "Type": 2, "StringValue": "xmas")");
+    BindingsTestSupport::SetDefaults(defaults);
+  }
+  std::vector<XmasGiftOpen*> Gifts() {
+    std::vector<XmasGiftOpen*> gifts;
+    Transform* floor = camera().GetCurrentFloorObject()->transform();
+    for (int32_t i = 0; i < floor->childCount(); ++i)
+      if (auto* gift = floor->GetChild(i)->GetComponent<XmasGiftOpen>()) gifts.push_back(gift);
+    return gifts;
+  }
+};
+
+TEST_F(XmasContentTest, GiftsFallInFrontOfTheCameraAndATappedOneLeavesItsToys) {
+  EnterGame(2);
+  ASSERT_TRUE(App::Instance()->xmasInit.isSome());
+  ASSERT_TRUE(StepUntil([&] { return Gifts().size() == 3; }, 60, "three gifts a second after the entry"));
+  // The same point may have been chosen twice, so the tap opens whichever box lies on top there.
+  std::vector<std::pair<Engine::Handle<GameObject>, std::vector<Engine::Handle<Transform>>>> boxes;
+  for (XmasGiftOpen* gift : Gifts()) {
+    auto* gravity = gift->GetComponent<GravityObject>();
+    ASSERT_TRUE(StepUntil([&] { return !gravity->m_IsFalling; }, 200, "the gift lands"));
+    boxes.emplace_back(gift->gameObject(), gift->gifts);
+  }
+  auto opened = [&]() -> const std::vector<Engine::Handle<Transform>>* {
+    for (const auto& box : boxes)
+      if (!box.first) return &box.second;
+    return nullptr;
+  };
+  // A prop of the floor may stand in front of a box: the first box a tap reaches opens.
+  for (const auto& box : boxes) {
+    TapWorld(box.first->transform()->position(), mainCamera());
+    StepFrames(40);
+    if (opened()) break;
+  }
+  ASSERT_TRUE(opened()) << "a box grows and pops";
+  ASSERT_FALSE(opened()->empty());
+  for (const auto& toy : *opened()) {
+    ASSERT_TRUE(toy);
+    EXPECT_TRUE(toy->gameObject()->activeSelf());
+    EXPECT_EQ(camera().GetCurrentFloorObject()->transform(), toy->parent());
+  }
+  ClickUi(Dock("GUI/UD/Dock/Down/Down"));
+  // Of the four boxes, the next floor gets the one left.
+  ASSERT_TRUE(StepUntil([&] { return camera().m_CurrentFloor == 1 && Gifts().size() == 1; }, 200,
+                        "the last gift at one of the floor's points after the ride"));
+  const float x = Gifts().front()->transform()->position().x;
+  EXPECT_TRUE(x == -10 || x == 0 || x == 10) << x;
+  EXPECT_TRUE(App::Instance()->xmasInit.unsafeGet()->giftStack.empty());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/RegisterGame.hpp"
 #include "packages/propertytween/TweenScale.hpp"
 #include "support/EnumTraits.hpp"
+#include "tests/External/Services/Bindings/Runtime/RemoteConfigTestSupport.hpp"
 
 namespace GameTesting {
 
@@ -114,6 +115,12 @@ void Probe::ActionClick(Vector3 mousePosition) {
 void GameTest::SetUp() {
   Engine::Testing::WorldTest::SetUp();
   Journal().clear();
+  SetSpecialEvent("none");
+}
+
+void GameTest::SetSpecialEvent(const std::string& value) {
+  BindingsTestSupport::SetDefaults(R"({"m_Data": [{"Key": "SpecialEvent", "Type": 2, "StringValue": ")" + value +
+                                   R"("}]})");
 }
 
 GameObject* GameTestScene::Dock(const std::string& path) const {

@@ -69,7 +69,11 @@ struct GameTestScene {
 class GameTest : public Engine::Testing::WorldTest {
  protected:
   static constexpr int32_t kGroundLayer = 8;
+  // The remote configuration's defaults hold "SpecialEvent" = "none".
   void SetUp() override;
+  // The default of "SpecialEvent" from now on; read when the configuration is first asked (the
+  // first App made).
+  static void SetSpecialEvent(const std::string& value);
   void RegisterComponents(Engine::ComponentRegistry& registry) override;
   // Builds the scene; `before` runs on it after wiring and before the hooks.
   GameTestScene& BuildGame(const std::function<void(GameTestScene&)>& before = {});

@@ -3,9 +3,12 @@
 #include "app/RegisterEverything.hpp"
 #include "engine/core/World.hpp"
 #include "engine/core/WorldConfig.hpp"
+#include "tools/content/BootSceneBuilder.hpp"
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/GameSceneBuilder.hpp"
 #include "tools/content/GameTemplates.hpp"
+#include "tools/content/GiftTemplates.hpp"
+#include "tools/content/IntroSceneBuilder.hpp"
 #include "tools/content/ProjectBuilder.hpp"
 
 ContentSet BuildContent() {
@@ -17,6 +20,9 @@ ContentSet BuildContent() {
   ProjectBuilder::Build(set);
   GameManifests::Build(set);
   GameTemplates::Build(set);
+  GiftTemplates::Build(set);
+  BootSceneBuilder::Build(set);
+  IntroSceneBuilder::Build(set);
   GameSceneBuilder::Build(set);
   return set;
 }

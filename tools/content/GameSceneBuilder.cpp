@@ -34,6 +34,7 @@
 #include "game/ObjectBottom.hpp"
 #include "game/Particles.hpp"
 #include "game/Rotate.hpp"
+#include "game/XmasGiftsEvent.hpp"
 #include "game/SoundManager.hpp"
 #include "game/TweenAnchorPosition.hpp"
 #include "game/UITip.hpp"
@@ -44,6 +45,7 @@
 #include "tools/content/ContentSet.hpp"
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/GameTemplates.hpp"
+#include "tools/content/GiftTemplates.hpp"
 #include "tools/content/ProjectBuilder.hpp"
 #include "tools/content/Workbench.hpp"
 
@@ -377,6 +379,26 @@ void Managers(Workbench& bench, Parts& parts) {
   parts.app->m_Gravity = manager("Gravity")->AddComponent<GravityManager>();
 }
 
+// The seasonal gifts: the event's settings among the managers, the points in front of the camera
+// where the first gifts fall from (they move to the camera) and three points high on each floor.
+void SeasonalGifts(Workbench& bench, Parts& parts) {
+  GameObject* gifts = bench.Object("XmasGifts", parts.root->transform()->Find("Managers"));
+  auto* event = gifts->AddComponent<XmasGiftsEvent>();
+  for (std::string_view gift : GiftTemplates::kGifts)
+    event->_gifts.emplace_back(Engine::Resources::Load<GameObject>(gift)->transform());
+  Transform* inFront = bench.Object("GiftCameraPositions", parts.root->transform())->transform();
+  event->_giftCameraPositionsParent = inFront;
+  for (float x : {-5.0f, -2.0f, 2.0f, 5.0f})
+    event->_giftCameraPositions.emplace_back(bench.Object("GiftPoint", inFront, {x, 3, -kCameraZ})->transform());
+  for (int32_t index = 0; index < kFloors; ++index) {
+    Floor& floor = *parts.cameraControll->m_FloorObjects[static_cast<size_t>(index)];
+    for (float x : {-10.0f, 0.0f, 10.0f})
+      floor._xmasGiftsPositions.emplace_back(
+          bench.Object("GiftPoint", floor.transform(), {x, FloorRect(index).yMax() - 2, 0})->transform());
+  }
+  parts.app->_xmasGiftsEvent = event;
+}
+
 }  // namespace
 
 void Build(ContentSet& set) {
@@ -391,6 +413,7 @@ void Build(ContentSet& set) {
   Managers(bench, parts);
   Floors(bench, parts);
   Elevator(bench, parts);
+  SeasonalGifts(bench, parts);
   GameObject* events = bench.Object("EventSystem");
   events->AddComponent<Engine::EventSystem>();
   set.Add("Scenes/Game.scene.json", Workbench::SceneText({app, events}));

@@ -10,8 +10,8 @@ namespace ProjectBuilder {
 
 void Build(ContentSet& set) {
   Engine::ProjectSettings settings;
-  // The demo scenes stay first: the runner starts the first scene of the list.
-  settings.scenes = {"Demo", "Annex", "Boot", "Game"};
+  // The runner starts the first scene of the list: the boot scene starts the game.
+  settings.scenes = {"Boot", "Intro", "Game"};
   settings.layers.assign(kWornLayer + 1, "");
   settings.layers[0] = "Default";
   // Layers 8 to 10 keep the demo's names; 8 is also the game's ground.
@@ -25,7 +25,6 @@ void Build(ContentSet& set) {
                    "Potatoes", "FriesBag", "Money",  "Microphone",      "FireExtinguisher",
                    "Log",      "Oil",      "Respawn"};
   settings.fixedDeltaTime = 0.02f;
-  settings.executionOrder = {{"Director", -10}};
   // The ground is found by rays, never by triggers: its colliders pair with no layer.
   constexpr uint32_t kGroundBit = 1u << kGroundLayer;
   settings.layerCollisionMatrix.assign(32, ~kGroundBit);

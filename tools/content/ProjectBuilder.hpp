@@ -4,7 +4,7 @@
 class ContentSet;
 
 // The project settings, "project.json": the scene build list, the layer and tag names, the 2D
-// layer-collision matrix, the fixed step and the execution orders.
+// layer-collision matrix and the fixed step.
 namespace ProjectBuilder {
 
 // The layer of the ground colliders that the gravity probes look for (their mask 256), and those of

@@ -21,17 +21,18 @@
 #include "engine/scenes/SceneLoading.hpp"
 #include "engine/scenes/TextAsset.hpp"
 #include "engine/testing/WorldTest.hpp"
+#include "tests/engine/runner/RunnerSamples.hpp"
 
 namespace Engine {
 namespace {
 
-// The repository's demo content, with the Demo scene loaded in the first frame.
+// The engine's demo content, with the Demo scene loaded in the first frame.
 class DemoContent : public Testing::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
     std::string error;
-    auto content = RunnerFolders::FindContent("", error);
+    auto content = RunnerSamples::DemoContent(error);
     ASSERT_TRUE(content) << error;
     Content::current().SetFolder(*content);
     SceneManager::LoadScene("Demo");

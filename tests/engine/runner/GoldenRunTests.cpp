@@ -55,9 +55,9 @@ void Write(const fs::path& file, const Lines& lines) {
 
 TEST(GoldenRun, TheDemoRunGivesTheGoldenTraceEveryTime) {
   std::string error;
-  auto content = RunnerFolders::FindContent("", error);
+  auto content = RunnerSamples::DemoContent(error);
   ASSERT_TRUE(content) << error;
-  fs::path golden = fs::path(*content).parent_path() / "tests" / "engine" / "runner" / "GoldenRun.trace";
+  fs::path golden = fs::path(*content).parent_path() / "GoldenRun.trace";
 
   DemoRun first = RunDemo(*content);
   ASSERT_EQ(first.exitCode, 0);

@@ -2,11 +2,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/runner/RunnerFolders.hpp"
 #include "engine/runner/RunnerOptions.hpp"
 #include "tests/common/CapturedConsole.hpp"
 
@@ -53,6 +55,15 @@ inline RunnerOptions FastRun(std::string content, std::string data, int32_t fram
   options.content = std::move(content);
   options.data = std::move(data);
   return options;
+}
+
+// The engine's demo content, beside these tests: the scenes "Demo" and "Annex" and their resources;
+// none, with the reason in `error`, when the repository's content is not found.
+inline std::optional<std::string> DemoContent(std::string& error) {
+  std::optional<std::string> content = RunnerFolders::FindContent("", error);
+  if (!content) return std::nullopt;
+  const std::filesystem::path demo = std::filesystem::path(*content).parent_path() / "tests/engine/runner/demo";
+  return RunnerFolders::FindContent(demo.string(), error);
 }
 
 inline std::vector<std::string> ReadLines(const std::string& path) {
