@@ -7,8 +7,8 @@
 
 #include "External/Services/Developerconsole/Runtime/DevConsoleLocks.hpp"
 #include "engine/input/InputScript.hpp"
-#include "engine/input/ScriptArgs.hpp"
 #include "engine/input/Screen.hpp"
+#include "engine/input/ScriptArgs.hpp"
 #include "engine/ports/LocalDebugPanel.hpp"
 #include "engine/ports/Ports.hpp"
 

@@ -36,8 +36,9 @@ std::optional<std::vector<std::string>> ShellTourCommandLine(const std::string& 
   if (!content) return std::nullopt;
   std::optional<std::string> data = FreshDataFolder(error);
   if (!data) return std::nullopt;
-  return std::vector<std::string>{program,    "--input", (std::filesystem::path(*content) / "Input" / "ShellTour.txt").string(),
-                                  "--fixed-dt", "0.02",  "--seed", "7", "--offline", "--data", *data};
+  const std::string script = (std::filesystem::path(*content) / "Input" / "ShellTour.txt").string();
+  return std::vector<std::string>{program,  "--input", script,      "--fixed-dt", "0.02",
+                                  "--seed", "7",       "--offline", "--data",     *data};
 }
 
 }  // namespace PlayHouse

@@ -140,7 +140,8 @@ TEST(ShellTour, TheTourShowsTheShellAndLeavesADataFolderWhoseNextRunShowsNoNotic
   EXPECT_LT(open, log.size());
   EXPECT_LT(Find(log, "GrownUps Close", open), log.size()) << "the back key closes the area it opened";
   size_t intro = Find(log, "StateManager state changed to IntroState, debugName=IntroState.");
-  size_t floors = Find(log, "StateManager state changed to LevelState, debugName=LevelSelectState from OnPlayButton().");
+  size_t floors =
+      Find(log, "StateManager state changed to LevelState, debugName=LevelSelectState from OnPlayButton().");
   EXPECT_LT(intro, floors);
   EXPECT_LT(Find(log, "StateManager state changed to IntroState, debugName=IntroState from OnBack().", floors),
             log.size());

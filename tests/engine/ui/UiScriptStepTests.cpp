@@ -108,11 +108,10 @@ TEST_F(UiScriptStepTests, ClicksTapWhatTheirPathsName) {
   EXPECT_TRUE(script->ended());
   EXPECT_EQ(clicks_, (Lines{"2 Play", "6 Play", "8 Quit"})) << "a click lands when the finger lifts";
   EXPECT_EQ(ClickedLinks(), Lines{"privacy"});
-  EXPECT_EQ(scriptLines().values(),
-            (Lines{"0001 > click Canvas/Play", "0003 > click-link Canvas/Terms privacy",
-                   "0005 > when-text Canvas/Question \"3 + 5\" click Canvas/Quit",
-                   "0005 > when-text Canvas/Question \"3 + 4\" click Canvas/Play Canvas/Quit",
-                   "0009 > when-text Canvas/Gone \"3 + 4\" click Canvas/Quit", "0009 > end"}))
+  EXPECT_EQ(scriptLines().values(), (Lines{"0001 > click Canvas/Play", "0003 > click-link Canvas/Terms privacy",
+                                           "0005 > when-text Canvas/Question \"3 + 5\" click Canvas/Quit",
+                                           "0005 > when-text Canvas/Question \"3 + 4\" click Canvas/Play Canvas/Quit",
+                                           "0009 > when-text Canvas/Gone \"3 + 4\" click Canvas/Quit", "0009 > end"}))
       << "a text that does not match, or no object to show one, goes on at once";
 }
 

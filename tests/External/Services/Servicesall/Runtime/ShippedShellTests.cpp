@@ -286,13 +286,13 @@ TEST_F(ShippedFirstStartTest, EveryServiceIsRegisteredAndTheUiCameraServesTheCam
   using Quillon::Services::Popups::PopupManager;
   const Services& services = *Services::Instance();
   auto registered = [&]<class... T>() { return (int32_t{services.GetObjectIfInitialized<T>().isSome()} + ...); };
-  EXPECT_EQ((registered.operator()<GuiElementsManager, LanguageManager, KidLock, SubscriptionPagePopupController,
-                                   PopupManager, IntroPrivacyPolicyButton, AnalyticsManager, InitRemoteConfig,
-                                   CrossPromoteBundleVideo, MoreAppsBanner, MoreAppsIcon, MoreApps, GrownUps,
-                                   GrownUpsIcon, RateAndReviewManager, BackWindow, BackManager, Loader, SplashScreen,
-                                   StateManager, Fader, Tamo::Services::Sound::SoundManager, ResetDialog, PromoPopup,
-                                   IntroPrivacyPopup>()),
-            25);
+  EXPECT_EQ(
+      (registered.operator()<GuiElementsManager, LanguageManager, KidLock, SubscriptionPagePopupController,
+                             PopupManager, IntroPrivacyPolicyButton, AnalyticsManager, InitRemoteConfig,
+                             CrossPromoteBundleVideo, MoreAppsBanner, MoreAppsIcon, MoreApps, GrownUps, GrownUpsIcon,
+                             RateAndReviewManager, BackWindow, BackManager, Loader, SplashScreen, StateManager, Fader,
+                             Tamo::Services::Sound::SoundManager, ResetDialog, PromoPopup, IntroPrivacyPopup>()),
+      25);
 
   ASSERT_TRUE(services.uiCamera());
   Engine::Transform* cameraSpace = services.uiCameraSpaceParent.get();
