@@ -3,10 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,21 +66,6 @@ TourRun PlayTheTour(const TempFolder& temp, const std::string& traceName) {
   return run;
 }
 
-// Empty when the traces are equal, else where they first differ.
-std::string FirstDifference(const Lines& expected, const Lines& actual) {
-  auto [left, right] = std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
-  if (left == expected.end() && right == actual.end()) return {};
-  size_t line = static_cast<size_t>(left - expected.begin()) + 1;
-  return "first difference at line " + std::to_string(line) +
-         ":\n  expected: " + (left == expected.end() ? "(end of trace)" : *left) +
-         "\n  actual:   " + (right == actual.end() ? "(end of trace)" : *right);
-}
-
-void Write(const fs::path& file, const Lines& lines) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  for (const std::string& line : lines) out << line << '\n';
-}
-
 fs::path GoldenFile() {
   std::string error;
   auto content = Engine::RunnerFolders::FindContent("", error);
@@ -99,20 +82,11 @@ TEST(ShellTour, TheTourGivesTheGoldenTraceTwiceInOneProcess) {
   ASSERT_EQ(first.exitCode, 0);
   ASSERT_EQ(second.exitCode, 0);
   ASSERT_FALSE(first.trace.empty());
-  std::string rerun = FirstDifference(first.trace, second.trace);
+  std::string rerun = Engine::RunnerSamples::FirstDifference(first.trace, second.trace);
   EXPECT_TRUE(rerun.empty()) << "a second tour in the same process differs; " << rerun;
 
-  const char* update = std::getenv("GOLDEN_UPDATE");
-  if (update && std::string(update) == "1") {
-    Write(GoldenFile(), first.trace);
-    std::cout << "rewrote " << GoldenFile().string() << " (" << first.trace.size() << " lines)\n";
-    return;
-  }
-  ASSERT_TRUE(fs::is_regular_file(GoldenFile()))
-      << GoldenFile().string() << " is missing; run with GOLDEN_UPDATE=1 to write it";
-  std::string difference = FirstDifference(Engine::RunnerSamples::ReadLines(GoldenFile().string()), first.trace);
-  EXPECT_TRUE(difference.empty()) << "the tour differs from " << GoldenFile().string() << "; " << difference
-                                  << "\n(GOLDEN_UPDATE=1 rewrites the file once the change is intended)";
+  std::string golden = Engine::RunnerSamples::DifferenceFromGolden(first.trace, GoldenFile());
+  EXPECT_TRUE(golden.empty()) << golden;
 }
 
 // The index of the first line holding the text at or after `from`; the end when there is none.
