@@ -11,6 +11,7 @@
 #include "engine/ui/Button.hpp"
 #include "game/CameraControll.hpp"
 #include "game/CharRepositioning.hpp"
+#include "game/CharSelectionRefactor.hpp"
 #include "game/EventTriggerEntries.hpp"
 #include "game/GameFader.hpp"
 #include "game/GravityManager.hpp"
@@ -161,6 +162,8 @@ void App::LoadMenu() {
 }
 
 void App::BackRoutine() {
+  if (CharSelectionRefactor* panel = CharSelectionRefactor::Instance().get(); panel && panel->m_Opened)
+    panel->TogglePanel();
   Fader* fader = Fader::Instance().get();
   if (!fader) {
     Log::Error("App: there is no fader to leave the floor behind");

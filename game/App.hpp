@@ -65,9 +65,9 @@ class App : public InstanceComponent<App> {
   void ReactivateButtons();
   // The current state's back action, when there is a current state.
   void LoadMenu();
-  // Leaves the played floor: covers the screen with a GameFader; once it is covered, allows camera
-  // movement again, switches the floor's object off, switches to the floor-select screen (LevelState,
-  // fast) and fades out.
+  // Leaves the played floor: closes an open character panel, covers the screen with a GameFader;
+  // once it is covered, allows camera movement again, switches the floor's object off, switches to
+  // the floor-select screen (LevelState, fast) and fades out.
   void BackRoutine();
   // The seasonal event's handler of a new gift at the position on the floor: a GiftOpen particle
   // there for 2 s, the gift's GravityObject set on the floor and started, a Down event that at the

@@ -23,6 +23,7 @@
 #include "engine/input/Screen.hpp"
 #include "engine/maths/Mathf.hpp"
 #include "game/App.hpp"
+#include "game/CharSelectionRefactor.hpp"
 #include "game/Floor.hpp"
 #include "game/InputProcess.hpp"
 #include "game/OrderedObject.hpp"
@@ -36,6 +37,8 @@ namespace {
 constexpr float kSideX = 6.0f;
 constexpr float kFloorButtonRideSeconds = 0.7f;
 constexpr float kLegSeconds = 1.0f;
+// The first leg of a ride that closed the character panel, so that the panel is down first.
+constexpr float kPanelLegSeconds = 0.7f;
 constexpr float kCabinStartDelay = 1.0f;
 constexpr float kCabinGap = 0.5f;
 constexpr float kGlideStop = 0.01f;
@@ -80,6 +83,12 @@ void CameraControll::Update() {
 
 void CameraControll::CameraProcess(bool down, bool hold, bool up, float x, float y) {
   if (!m_EnabledMovement || !m_Camera) return;
+  CharSelectionRefactor* panel = CharSelectionRefactor::Instance().get();
+  InputProcess* inputs = Inputs();
+  if (panel && panel->m_Opened && inputs && inputs->IsInGUIArea()) {
+    m_WasDown = false;
+    return;
+  }
   if (down) {
     m_DragPowerList.clear();
     m_DragPower = 0;
@@ -161,6 +170,9 @@ void CameraControll::SwitchFloor(int32_t floor, float delay, std::function<void(
     Log::Error("CameraControll: no floors to ride to");
     return;
   }
+  CharSelectionRefactor* panel = CharSelectionRefactor::Instance().get();
+  bool panelWasOpen = panel && panel->m_Opened;
+  if (panelWasOpen) panel->TogglePanel();
   if (!m_Tween && m_Camera) m_Tween = m_Camera->GetComponent<TweenPosition>();
   int32_t oldFloor = m_CurrentFloor;
   m_CurrentFloor = ClampFloor(floor);
@@ -186,7 +198,7 @@ void CameraControll::SwitchFloor(int32_t floor, float delay, std::function<void(
       }
       Engine::Rect old = m_FloorRects[static_cast<size_t>(ClampFloor(oldFloor))];
       m_Tween->to = {position.x, old.yMin() + size, position.z};
-      m_Tween->duration = delay;
+      m_Tween->duration = panelWasOpen ? kPanelLegSeconds : delay;
       SetTweenFinished(*m_Tween, [self, finished] {
         if (self) self->SecondLeg(finished);
       });

@@ -90,7 +90,8 @@ class CameraControll : public MainComponent {
   // The inertia after a pan and the soft edge's return.
   void Update() override;
 
-  // The pan for one finger slot that holds no object, with its frame flags and screen position.
+  // The pan for one finger slot that holds no object, with its frame flags and screen position; none
+  // while the newest touch lies on the open character panel.
   void CameraProcess(bool down, bool hold, bool up, float x, float y);
   // Edge scrolling while a finger holds an object.
   void ProcessDragToEgdes();
@@ -99,8 +100,9 @@ class CameraControll : public MainComponent {
   // Registers a level change with the current ads manager and shows the interstitial when its caps
   // allow one (awaiting the show), else logs why not; the rides start it without waiting.
   Engine::Task<void> TryShowInterstitial();
-  // The camera's and cabin's moves of a ride; a ride under way is retargeted. `finished` runs when
-  // the camera arrives (may be empty).
+  // The camera's and cabin's moves of a ride; a ride under way is retargeted. An open character
+  // panel is closed first, and the ride's first leg then lasts 0.7 s. `finished` runs when the camera
+  // arrives (may be empty).
   void SwitchFloor(int32_t floor, float delay, std::function<void()> finished);
   // Jumps to the floor without a ride.
   void FastElevatorSwitch(int32_t floor);

@@ -7,6 +7,8 @@
 #include "engine/physics2d/Physics2D.hpp"
 #include "game/App.hpp"
 #include "game/CameraControll.hpp"
+#include "game/CharRepositioning.hpp"
+#include "game/Character.hpp"
 #include "game/GravityObject.hpp"
 #include "game/ObjectBottom.hpp"
 #include "game/TweenPositionX.hpp"
@@ -98,7 +100,8 @@ void GravityManager::HitGround(GravityObject* go, const Engine::RaycastHit2D& hi
   CameraControll* camera = go->m_CameraControll();
   if (camera && camera->m_ElevatorCollider && ground->gameObject() == camera->m_ElevatorCollider->gameObject())
     go->MoveToElevator();
-  // A landing character re-spreads the characters' depths here, once the game has characters.
+  if (go->GetComponent<Character>())
+    if (App* app = App::Instance().get(); app && app->m_Reposition) app->m_Reposition->RepositionCharacters();
   if (useSounds) go->DropSound();
   for (GravityObject* gravity : go->GetComponents<GravityObject>())
     if (gravity->m_HitGroundDelegate) {

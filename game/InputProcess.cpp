@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.hpp"
 #include "game/App.hpp"
 #include "game/CameraControll.hpp"
+#include "game/CharSelectionRefactor.hpp"
 #include "game/InteractableObject.hpp"
 
 namespace {
@@ -18,6 +19,8 @@ Engine::Vector3 ScreenPoint(const Engine::Touch& touch) { return {touch.position
 bool InGuiArea(float screenY) {
   return screenY / static_cast<float>(Engine::Screen::height()) < InputProcess::kGuiAreaHeight;
 }
+
+CharSelectionRefactor* Panel() { return CharSelectionRefactor::Instance().get(); }
 
 }  // namespace
 
@@ -29,6 +32,7 @@ InputProcess::InputProcess() {
 void InputProcess::Update() {
   if (!m_InputsEnabled) return;
   CaptureMouseStates();
+  if (CharSelectionRefactor* panel = Panel()) panel->CameraProcess(down[0], hold[0], up[0]);
   App* app = App::Instance().get();
   CameraControll* camera = app ? app->m_Camera.get() : nullptr;
   if (!camera) return;
@@ -68,7 +72,9 @@ void InputProcess::CaptureMouseStates() {
 }
 
 bool InputProcess::MouseDown(int32_t index) {
-  Engine::Camera* camera = Engine::Camera::main();
+  CharSelectionRefactor* panel = Panel();
+  Engine::Camera* camera =
+      panel && panel->m_Opened && panel->m_Camera && IsInGUIArea() ? panel->m_Camera.get() : Engine::Camera::main();
   if (!camera) return false;
   auto slot = static_cast<size_t>(index);
   m_Ray = camera->ScreenPointToRay(m_MousePos[slot]);
@@ -122,8 +128,9 @@ bool InputProcess::IsInGUIArea() const {
   return InGuiArea(y);
 }
 
-bool InputProcess::IsInGUIArea(Engine::Vector3 WorlsPos, bool /*inGUI*/) const {
-  Engine::Camera* camera = Engine::Camera::main();
+bool InputProcess::IsInGUIArea(Engine::Vector3 WorlsPos, bool inGUI) const {
+  CharSelectionRefactor* panel = Panel();
+  Engine::Camera* camera = inGUI ? (panel ? panel->m_Camera.get() : nullptr) : Engine::Camera::main();
   return camera && InGuiArea(camera->WorldToScreenPoint(WorlsPos).y);
 }
 

@@ -16,10 +16,11 @@ class InteractableObject;
 
 // The game scene's touch manager, one of App's managers: every frame it reads the touches into 25
 // finger slots (slot = finger id; a finger id outside 0 to 24 is ignored), finds by a 2D ray which
-// object a new touch lands on and calls the down, stay and up actions of that object's enabled
+// object a new touch lands on (through the character panel's camera when the panel is open and the
+// newest touch lies in its bottom 30 % of the screen) and calls the down, stay and up actions of that object's enabled
 // interactive components for as long as the finger stays. Slots that hold no object drive the
-// camera's pan, slots that hold one its edge scrolling. While the pointer is over the UI a frame's
-// touches are not read at all. Main thread only.
+// camera's pan, slots that hold one its edge scrolling; slot 0 also scrolls the character panel. While the pointer is
+// over the UI a frame's touches are not read at all. Main thread only.
 class InputProcess : public MainComponent {
  public:
   static constexpr std::string_view typeNamespace = "", typeName = "InputProcess";
@@ -58,7 +59,8 @@ class InputProcess : public MainComponent {
   bool MouseUp(int32_t index);
   // The newest touch (else the pointer) lies in the bottom 30 % of the screen.
   bool IsInGUIArea() const;
-  // The world position, seen through the main camera, lies in the bottom 30 % of the screen.
+  // The world position, seen through the character panel's camera (inGUI) or the main camera, lies in
+  // the bottom 30 % of the screen; false without that camera.
   bool IsInGUIArea(Engine::Vector3 WorlsPos, bool inGUI) const;
   // The place in the engine's touch list of the first touch whose ray from the main camera meets a
   // collider of g; 0 when none does.

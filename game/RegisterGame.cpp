@@ -6,9 +6,15 @@
 #include "game/AngleDependingOnGround.hpp"
 #include "game/AnimationRandomStart.hpp"
 #include "game/App.hpp"
+#include "game/AudioController.hpp"
 #include "game/CameraAlign.hpp"
 #include "game/CameraControll.hpp"
 #include "game/CharRepositioning.hpp"
+#include "game/CharSelectionRefactor.hpp"
+#include "game/Character.hpp"
+#include "game/CharacterMouth.hpp"
+#include "game/ChildCollider.hpp"
+#include "game/CreateMaterialInstance.hpp"
 #include "game/DeactivateAfterDelay.hpp"
 #include "game/DestroyAfterDelay.hpp"
 #include "game/EmptyGraphic.hpp"
@@ -74,6 +80,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Register<ObjectBottom>("ObjectBottom");
   registry.Register<OrderedObject>("OrderedObject");
   registry.Register<InteractableObject>("InteractableObject");
+  registry.Register<ChildCollider>("ChildCollider");
+  registry.Register<Character>("Character");
+  registry.Register<CharacterMouth>("CharacterMouth");
+  registry.Register<CharSelectionRefactor>("CharSelectionRefactor");
   registry.Register<MovingObject>("MovingObject");
   registry.Register<GravityObject>("GravityObject");
   registry.Register<InertableObject>("InertableObject");
@@ -100,6 +110,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Register<SpriteToLocalize>("SpriteToLocalize");
   registry.Register<TextToLocalize>("TextToLocalize");
   registry.Register<UITip>("UITip");
+  registry.Register<AudioController>("AudioController");
+  registry.Register<CreateMaterialInstance>("CreateMaterialInstance");
   registry.Register<ResetTween>("ResetTween");
   registry.Register<TweenAnchorPosition>("TweenAnchorPosition");
   registry.Register<TweenCameraRect>("TweenCameraRect");

@@ -25,7 +25,9 @@ namespace Engine {
 // std::optional the mode applies to the elements. On other types ByRef is the same as Field.
 //
 // The JSON reader and writer, the copier of Instantiate and the enumerator are FieldVisitors; each
-// receives the fields one by one as FieldRefs and recurses through the descriptors.
+// receives the fields one by one as FieldRefs and recurses through the descriptors. A listed field is
+// the object's own storage, never a local: the enumerator's FieldRefs, which the copier reads, are
+// used after the listing has returned.
 class FieldVisitor {
  public:
   virtual ~FieldVisitor() = default;

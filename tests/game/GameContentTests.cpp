@@ -31,6 +31,8 @@
 #include "engine/testing/WorldTest.hpp"
 #include "game/App.hpp"
 #include "game/CameraControll.hpp"
+#include "game/CharSelectionRefactor.hpp"
+#include "game/Character.hpp"
 #include "game/Floor.hpp"
 #include "game/GameFader.hpp"
 #include "game/GameState.hpp"
@@ -393,6 +395,39 @@ TEST_F(GameContentTest, TheFloorsMoveTheirSceneryAndTheTipPointsAtTheCharacterBu
   EXPECT_GT(fan->GetComponent<Rotate>()->m_Angle.z, 900) << "the shop's fan turns at 180 degrees a second";
   StepSeconds(5.5f);
   EXPECT_FALSE(tip->activeSelf()) << "shrunk away 5 s later";
+}
+
+TEST_F(GameContentTest, ACharacterDraggedOutOfThePanelLandsOnTheFloorAndDraggedBackJoinsTheRow) {
+  EnterGame(0);
+  CharSelectionRefactor& panel = *CharSelectionRefactor::Instance();
+  ASSERT_EQ(4u, panel.m_CharactersInGUI.size());
+  ClickUi(Dock(std::string(CharSelectionRefactor::kButton)));
+  StepSeconds(0.4f);
+  ASSERT_TRUE(panel.m_Opened);
+  Character* c = panel.m_CharactersInGUI[1].get();
+  Engine::Camera& panelCamera = *panel.m_Camera;
+  Vector3 body = c->transform()->position() + Vector3(0, 0.7f, 0);
+  DragWorld({body, body + Vector3(0, 1.5f, 0), body + Vector3(0, 6, 0)}, 20, panelCamera);
+  EXPECT_FALSE(c->m_InGUI);
+  EXPECT_EQ(camera().GetCurrentFloorObject()->transform(), c->transform()->parent());
+  EXPECT_EQ(3u, panel.m_CharactersInGUI.size());
+  StepSeconds(2);
+  EXPECT_FLOAT_EQ(CharSelectionRefactor::kGameScale, c->transform()->localScale().x);
+  EXPECT_FALSE(c->m_IsFalling);
+  EXPECT_NEAR(camera().GetCurrentFloorRect().yMin() + 1, c->transform()->position().y, 1e-3f) << "on the ground";
+  EXPECT_EQ(Character::kIdleLayer, c->gameObject()->layer());
+
+  ASSERT_TRUE(panel.m_Opened) << "used within its 10 s";
+  // Its head, above the panel's strip over the bottom 30 % of the screen.
+  Vector3 standing = c->transform()->position() + Vector3(0, 2.2f, 0);
+  Vector3 bottom = mainCamera().ScreenToWorldPoint({100, 60, 0});
+  DragWorld({standing, {bottom.x, standing.y, standing.z}, {bottom.x, bottom.y + 1, standing.z}}, 20, mainCamera());
+  EXPECT_TRUE(c->m_InGUI);
+  ASSERT_EQ(4u, panel.m_CharactersInGUI.size());
+  EXPECT_EQ(c, panel.m_CharactersInGUI[0].get()) << "dragged in at the left, first in the row";
+  EXPECT_TRUE(StepUntil([&] { return c->transform()->localPosition() == Vector3(-5, -0.1f, 0); }, 400,
+                        "it settles into its place at 4 units a second"));
+  EXPECT_FLOAT_EQ(CharSelectionRefactor::kPanelScale, c->transform()->localScale().x);
 }
 
 // The shipped content with the seasonal event switched on in the remote configuration's defaults.

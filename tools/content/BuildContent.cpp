@@ -4,6 +4,7 @@
 #include "engine/core/World.hpp"
 #include "engine/core/WorldConfig.hpp"
 #include "tools/content/BootSceneBuilder.hpp"
+#include "tools/content/CharacterContent.hpp"
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/GameSceneBuilder.hpp"
 #include "tools/content/GameTemplates.hpp"
@@ -21,6 +22,7 @@ ContentSet BuildContent() {
   GameManifests::Build(set);
   GameTemplates::Build(set);
   GiftTemplates::Build(set);
+  CharacterContent::Build(set);
   BootSceneBuilder::Build(set);
   IntroSceneBuilder::Build(set);
   GameSceneBuilder::Build(set);

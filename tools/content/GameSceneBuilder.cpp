@@ -42,6 +42,7 @@
 #include "packages/propertytween/TweenPosition.hpp"
 #include "packages/propertytween/TweenScale.hpp"
 #include "support/EnumTraits.hpp"
+#include "tools/content/CharacterScene.hpp"
 #include "tools/content/ContentSet.hpp"
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/GameTemplates.hpp"
@@ -329,6 +330,7 @@ void Floors(Workbench& bench, Parts& parts) {
     Furniture(bench, floor->transform(), look, groundTop, index);
     if (index == kFanFloor) Fan(bench, floor->transform(), rect);
     if (index == kBeltFloor) Belt(bench, floor->transform(), groundTop);
+    CharacterScene::OnFloor(floor->transform(), index, groundTop);
     CameraControll& camera = *parts.cameraControll;
     camera.m_FloorRects.push_back(rect);
     camera.m_FloorObjects.emplace_back(component);
@@ -414,6 +416,8 @@ void Build(ContentSet& set) {
   Floors(bench, parts);
   Elevator(bench, parts);
   SeasonalGifts(bench, parts);
+  CharacterScene::Panel(bench, parts.root->transform());
+  CharacterScene::DockTweens(app->transform());
   GameObject* events = bench.Object("EventSystem");
   events->AddComponent<Engine::EventSystem>();
   set.Add("Scenes/Game.scene.json", Workbench::SceneText({app, events}));

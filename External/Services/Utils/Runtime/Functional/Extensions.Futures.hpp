@@ -12,7 +12,6 @@
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureImpl.hpp"
 #include "External/Services/Utils/Runtime/Functional/Option.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/NoOpDisposableTracker.hpp"
-#include "External/Services/Utils/Runtime/Functional/Reactive/ObservableOps.Elementwise.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/ObservableSubscribeOps.hpp"
 #include "External/Services/Utils/Runtime/Functional/Unit.hpp"
 #include "engine/async/Phase.hpp"
@@ -97,7 +96,8 @@ inline Fablet::core::concurrent::Future<Unit> ToFuture(Engine::Task<void> task) 
   return future;
 }
 
-// The first event delivered after the call; a reactive value completes it during the call.
+// The first event delivered after the call; a reactive value completes it during the call. Until that
+// event a derived stream stays attached, which keeps it and its source alive.
 template <class Src, class A = Support::ElementOf<Fablet::core::reactive::IRxObservable2, Src>>
 Fablet::core::concurrent::Future<A> ToFuture(const std::shared_ptr<Src>& obs) {
   auto [future, promise] = detail::Pending<A>();
@@ -123,10 +123,16 @@ Engine::Task<Option<A>> ToAsyncTask(const Fablet::core::concurrent::Future<A>& f
   return detail::PollFuture(ftr, timeout);
 }
 
-// One run of the manager's timeline: completes at its next end event.
+// One run of the manager's timeline: completes at its next end event. A run that never ends leaves
+// the future pending and holds nothing back: the waiting subscriber sits straight on the manager's end
+// stream, so it goes with the manager. (A derived stream in between would hold that stream while
+// attached, and with it the subscriber and the future, after the manager had gone.)
 template <TweenManagerInterface T>
 Fablet::core::concurrent::Future<Unit> PlayToEnd(const std::shared_ptr<T>& t, bool forwards) {
-  auto future = ToFuture(Fablet::core::reactive::ObservableOps::DiscardValue(Support::NotNull(t)->onEnd()));
+  auto [future, promise] = detail::Pending<Unit>();
+  Fablet::core::reactive::ObservableSubscribeOps::subscribeForOneEvent(
+      Support::NotNull(t)->onEnd(), Fablet::core::reactive::NoOpDisposableTracker::instance,
+      [promise = std::move(promise)](const auto&) { promise->Complete(Unit::_); });
   t->play(forwards);
   return future;
 }

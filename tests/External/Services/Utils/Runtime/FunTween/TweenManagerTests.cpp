@@ -191,6 +191,42 @@ TEST_F(TweenManagerTest, PlayToEndCompletesWhenTheRunnerEndsTheRun) {
   EXPECT_FLOAT_EQ(f.box->value, 0.1f);
 }
 
+// A run that never reaches its end leaves its future pending, and its manager, end stream and waiting
+// subscriber still go with the manager's last owner: stopped, or dropped by the runner when the object
+// its lifetime follows is destroyed.
+TEST_F(TweenManagerTest, PlayToEndOfARunAbandonedBeforeItsEndFreesEverythingWithItsOwner) {
+  struct Case {
+    const char* abandon;
+    void (*act)(TweenManager& manager, Engine::GameObject* lifetime);
+  };
+  for (const Case& c : {Case{"stopped", [](TweenManager& m, Engine::GameObject*) { m.stop(); }},
+                        Case{"lifetime destroyed", [](TweenManager&, Engine::GameObject* o) {
+                               Engine::Object::DestroyImmediate(o);
+                             }}}) {
+    SCOPED_TRACE(c.abandon);
+    std::weak_ptr<TweenManager> manager;
+    std::weak_ptr<Fablet::core::reactive::IRxObservable2<Event>> onEnd;
+    Quillon::Services::Functional::Option<Quillon::Services::Functional::Unit> ended;
+    {
+      auto box = std::make_shared<Box>();
+      Engine::GameObject* lifetime = Engine::GameObject::Create("Lifetime");
+      auto played = ft::TweenManagerExts::managed(FloatTweener(box, 0, 10, 10), lifetime, Loop::single,
+                                                  TweenTime::OnUpdate, 0);
+      auto future = Quillon::Services::Functional::Extensions::PlayToEnd(played, true);
+      StepFrames(3);
+      c.act(*played, lifetime);
+      StepFrames(2);
+      EXPECT_FALSE(played->isPlaying());
+      ended = future.value();
+      manager = played;
+      onEnd = played->onEnd();
+    }
+    EXPECT_FALSE(ended.isSome());
+    EXPECT_TRUE(manager.expired());
+    EXPECT_TRUE(onEnd.expired()) << "the end stream outlived its manager";
+  }
+}
+
 TEST_F(TweenManagerTest, LifetimesFollowObjectsAndTokens) {
   Engine::Handle<Engine::GameObject> go = Engine::GameObject::Create("Target");
   ft::TweenManagerLifetime fromObject = go.get();
