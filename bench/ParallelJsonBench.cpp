@@ -1,6 +1,6 @@
 // The parallel JSON readers on a generated 10 MB object whose member "items" holds 40,000 records,
-// read into a wrapper of records: the sliced reader and ReadArrayInParallelAsync (both capped at two
-// converting threads), against nlohmann single-threaded (parse, then get) and simdjson 3 parsing and
+// read into a wrapper of records: the sliced reader (converting nlohmann nodes, or the parsed elements
+// themselves) and ReadArrayInParallelAsync (all capped at two converting threads), against nlohmann single-threaded (parse, then get) and simdjson 3 parsing and
 // converting the same records on one thread. Wall-clock time per read; the readers take a copy of the
 // text made outside the timing, as a caller moves its downloaded text in.
 #include <benchmark/benchmark.h>
@@ -137,6 +137,20 @@ void SlicedReader(benchmark::State& state) {
   SetBytes(state);
 }
 BENCHMARK(SlicedReader)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The sliced reader converting each parsed element itself through the field listing, no node built.
+void SlicedReaderOnElements(benchmark::State& state) {
+  BenchWorld world;
+  for (auto _ : state) {
+    Wrapper wrapper = world.Await(ParallelJsonReader::ReadArrayBySlicingThenParseInParallelAsync<Wrapper, Item>(
+        TextToMove(state), ParallelJsonReader::StrType::Json, "items",
+        [](const Engine::Json::Element& element) { return Engine::Json::ToObject<Item>(element); },
+        [](std::vector<Item> items) { return Wrapper{std::move(items)}; }, "bench"));
+    benchmark::DoNotOptimize(wrapper.items.data());
+  }
+  SetBytes(state);
+}
+BENCHMARK(SlicedReaderOnElements)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void ArrayInParallel(benchmark::State& state) {
   BenchWorld world;

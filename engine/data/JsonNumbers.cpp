@@ -19,8 +19,15 @@ bool ReadReal(const nlohmann::json& value, double& result) {
     result = value.get<double>();
     return true;
   }
-  if (!value.is_string()) return false;
-  const auto& text = value.get_ref<const std::string&>();
+  return value.is_string() && ReadRealText(value.get_ref<const std::string&>(), result);
+}
+
+bool ReadFloat(const nlohmann::json& value, float& result) {
+  double number = 0;
+  return ReadReal(value, number) && NarrowToFloat(number, result);
+}
+
+bool ReadRealText(std::string_view text, double& result) {
   if (text == "NaN") result = std::numeric_limits<double>::quiet_NaN();
   else if (text == "Infinity") result = std::numeric_limits<double>::infinity();
   else if (text == "-Infinity") result = -std::numeric_limits<double>::infinity();
@@ -28,9 +35,7 @@ bool ReadReal(const nlohmann::json& value, double& result) {
   return true;
 }
 
-bool ReadFloat(const nlohmann::json& value, float& result) {
-  double number = 0;
-  if (!ReadReal(value, number)) return false;
+bool NarrowToFloat(double number, float& result) {
   if (std::isfinite(number) && !(std::fabs(number) < kFloatLimit)) return false;
   result = static_cast<float>(number);
   return true;

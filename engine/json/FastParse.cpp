@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "engine/json/TreeParse.hpp"
+
 namespace Engine::Json {
 namespace {
 
@@ -99,25 +101,23 @@ void Assign(json& target, simdjson::dom::element element) {
   target = Build(element);
 }
 
-// The depth limit is set with the buffers; parse keeps it when it grows them.
-std::optional<simdjson::dom::element> TryParse(simdjson::dom::parser& parser, std::string_view text) {
-  if (parser.max_depth() != kMaxDepth && parser.allocate(text.size(), kMaxDepth) != simdjson::SUCCESS)
-    return std::nullopt;
-  simdjson::dom::element root;
-  if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
-  return root;
-}
-
 // Calls use(root) with simdjson's tree of text; false when simdjson refuses the text.
 template <class Use>
 bool WithTree(std::string_view text, const Use& use) {
   auto run = [&](simdjson::dom::parser& parser) {
-    std::optional<simdjson::dom::element> root = TryParse(parser, text);
+    std::optional<simdjson::dom::element> root = ParseTree(parser, text);
     if (root) use(*root);
     return root.has_value();
   };
-  if (text.size() <= kReusedParserCapacity) {
+  // A use that parses again (a converter of ParseElement reading a text of its own) gets a parser of
+  // its own, so the tree it is reading stays whole.
+  thread_local bool reusedInUse = false;
+  if (text.size() <= kReusedParserCapacity && !reusedInUse) {
     thread_local simdjson::dom::parser parser;
+    reusedInUse = true;
+    struct Release {
+      ~Release() { reusedInUse = false; }
+    } release;
     return run(parser);
   }
   simdjson::dom::parser parser;
@@ -125,6 +125,15 @@ bool WithTree(std::string_view text, const Use& use) {
 }
 
 }  // namespace
+
+// The depth limit is set with the buffers; parse keeps it when it grows them.
+std::optional<simdjson::dom::element> ParseTree(simdjson::dom::parser& parser, std::string_view text) {
+  if (parser.max_depth() != kMaxDepth && parser.allocate(text.size(), kMaxDepth) != simdjson::SUCCESS)
+    return std::nullopt;
+  simdjson::dom::element root;
+  if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
+  return root;
+}
 
 ParseResult FastParse(std::string_view text) {
   std::optional<json> document;
@@ -141,6 +150,15 @@ std::optional<ParseFailure> FastParseInto(std::string_view text, nlohmann::json&
     return std::nullopt;
   }
   return parsed.failure();
+}
+
+std::optional<ParseFailure> ParseElementThrough(std::string_view text, void (*use)(const void*, const Element&),
+                                                const void* context) {
+  if (WithTree(text, [&](simdjson::dom::element root) { use(context, Element(root)); })) return std::nullopt;
+  ParseResult parsed = Parse(text);
+  if (!parsed.ok()) return parsed.failure();
+  use(context, Element(parsed.document()));
+  return std::nullopt;
 }
 
 }  // namespace Engine::Json

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/json/Element.hpp"
 #include "engine/jsonparse/Parse.hpp"
 
 namespace Engine::Json {
@@ -16,5 +17,19 @@ ParseResult FastParse(std::string_view text);
 // elements of an array) allocate little. On success document equals FastParse(text).document(); on
 // failure it is null and Parse's failure is returned. Any thread.
 std::optional<ParseFailure> FastParseInto(std::string_view text, nlohmann::json& document);
+
+// Parses text for one converter call without building a document: use(element) gets simdjson's
+// tree of the text, or Parse's document where simdjson refuses a text Parse reads (integers beyond
+// 64 bits), so it sees what FastParse gives; Parse's failure, without calling use, where neither
+// reads it. The element lives until use returns; what use throws passes through; use may parse
+// again. Any thread.
+template <class Use>
+std::optional<ParseFailure> ParseElement(std::string_view text, const Use& use) {
+  auto call = [](const void* context, const Element& element) { (*static_cast<const Use*>(context))(element); };
+  return ParseElementThrough(text, call, &use);
+}
+// ParseElement's untyped form.
+std::optional<ParseFailure> ParseElementThrough(std::string_view text, void (*use)(const void*, const Element&),
+                                                const void* context);
 
 }  // namespace Engine::Json

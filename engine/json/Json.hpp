@@ -7,6 +7,7 @@
 
 #include "engine/data/FieldTraits.hpp"
 #include "engine/data/FieldVisitor.hpp"
+#include "engine/json/Element.hpp"
 #include "engine/json/JsonError.hpp"
 #include "engine/jsonparse/Parse.hpp"
 #include "engine/json/ReadMode.hpp"
@@ -19,6 +20,10 @@ namespace Engine::Json {
 // the value may be partly filled.
 std::optional<std::string> ReadInto(const nlohmann::json& node, FieldRef value, ReadMode mode);
 
+// ReadInto for a parsed element: the same fields and fault as for the nlohmann node FastParse builds
+// from the same text.
+std::optional<std::string> ReadInto(const Element& element, FieldRef value, ReadMode mode);
+
 // Reads node into value; the first fault or none.
 template <class T>
 std::optional<std::string> Read(const nlohmann::json& node, T& value, ReadMode mode) {
@@ -30,6 +35,14 @@ template <class T>
 T ToObject(const nlohmann::json& node, ReadMode mode = ReadMode::Lenient) {
   T value{};
   if (auto fault = Read(node, value, mode)) throw JsonError(std::move(*fault));
+  return value;
+}
+
+// ToObject for a parsed element, the same way. Throws JsonError.
+template <class T>
+T ToObject(const Element& element, ReadMode mode = ReadMode::Lenient) {
+  T value{};
+  if (auto fault = ReadInto(element, FieldRef{&FieldTypeOf<T>(), &value}, mode)) throw JsonError(std::move(*fault));
   return value;
 }
 

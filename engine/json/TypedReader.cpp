@@ -11,11 +11,14 @@ JsonReadPolicy::Undeclared UndeclaredMembers(ReadMode mode) {
 }  // namespace
 
 TypedReader::TypedReader(const nlohmann::json& object, ReadMode mode, std::string path)
-    : run_(JsonReadPolicy{JsonReadPolicy::Misfit::Fail, UndeclaredMembers(mode), JsonReadPolicy::Dialect::PlainJson,
-                          static_cast<int32_t>(kMaxDepth), nullptr},
-           {}),
+    : run_(Policy(mode), {}),
       path_(std::move(path)),
       root_{nullptr, path_},
       walk_(object, run_, root_) {}
+
+JsonReadPolicy TypedReader::Policy(ReadMode mode) {
+  return JsonReadPolicy{JsonReadPolicy::Misfit::Fail, UndeclaredMembers(mode), JsonReadPolicy::Dialect::PlainJson,
+                        static_cast<int32_t>(kMaxDepth), nullptr};
+}
 
 }  // namespace Engine::Json

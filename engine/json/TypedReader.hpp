@@ -19,6 +19,8 @@ namespace Engine::Json {
 class TypedReader final : public FieldVisitor {
  public:
   TypedReader(const nlohmann::json& object, ReadMode mode, std::string path = {});
+  // The walk's setting in mode, for the walks over other parsed forms.
+  static JsonReadPolicy Policy(ReadMode mode);
   TypedReader(const TypedReader&) = delete;
   TypedReader& operator=(const TypedReader&) = delete;
 

@@ -15,6 +15,7 @@
 #include "engine/core/SystemInfo.hpp"
 #include "engine/core/World.hpp"
 #include "engine/files/Files.hpp"
+#include "engine/json/ElementDocument.hpp"
 #include "engine/json/FastParse.hpp"
 #include "engine/json/JsonError.hpp"
 #include "engine/json/Tokenizer.hpp"
@@ -65,15 +66,7 @@ struct ReadContext {
 
 int32_t Length(const std::string& text) { return static_cast<int32_t>(text.size()); }
 
-// The root object of a parse; JsonError for bad text or another root.
-template <class Document>
-Document RootObject(Engine::Json::BasicParseResult<Document> parsed) {
-  if (!parsed.ok()) throw Engine::Json::JsonError(parsed.failure().message, parsed.failure().position);
-  if (!parsed.document().is_object()) throw Engine::Json::JsonError("The JSON root is not an object.");
-  return std::move(parsed).document();
-}
-
-nlohmann::json ParseObject(std::string_view text) { return RootObject(Engine::Json::FastParse(text)); }
+const char* const kRootNotObject = "The JSON root is not an object.";
 
 // Releases the gate when the conversion phase ends, also by an exception.
 class GateHold {
@@ -177,14 +170,15 @@ Engine::Task<void> RunPipeline(std::shared_ptr<typename Steps::Read> read) {
   });
 }
 
-// The collection reader's nodes: the array's elements, or the root's member values with their names.
+// The collection reader's parsed document and its parts: the array's elements, or the root's member
+// values with their names.
 struct Collection {
-  std::vector<nlohmann::json> tokens;
-  std::vector<nlohmann::ordered_json> orderedTokens;
+  Engine::Json::ElementDocument document;
+  std::vector<Engine::Json::Element> elements;
   std::vector<std::string> keys;
 };
 
-// The array reader and the dictionary reader: one parse of the whole text, then its nodes.
+// The array reader and the dictionary reader: one parse of the whole text, then its parts.
 struct CollectionSteps {
   using Read = CollectionRead;
   using Elements = Collection;
@@ -193,19 +187,17 @@ struct CollectionSteps {
   static std::shared_ptr<Collection> Locate(CollectionRead& read, ReadStatistics& statistics) {
     auto collection = std::make_shared<Collection>();
     statistics.parse.Start();
+    if (auto failure = collection->document.Parse(read.text))
+      throw Engine::Json::JsonError(failure->message, failure->position);
+    Engine::Json::Element root = collection->document.root();
+    if (!root.isObject()) throw Engine::Json::JsonError(kRootNotObject);
     if (!read.arrayPropertyName) {
-      nlohmann::ordered_json root = RootObject(Engine::Json::ParseOrdered(read.text));
+      collection->document.Members(collection->keys, collection->elements);
       statistics.parse.Stop();
-      for (auto& [name, value] : root.items()) {
-        collection->keys.push_back(name);
-        collection->orderedTokens.push_back(std::move(value));
-      }
       return collection;
     }
-    nlohmann::json root = ParseObject(read.text);
     statistics.parse.Stop();
-    auto member = root.find(*read.arrayPropertyName);
-    if (member == root.end() || !member->is_array()) {
+    if (!collection->document.MemberArray(*read.arrayPropertyName, collection->elements)) {
       read.fallback(root);
       statistics.total.Stop();
       Engine::Console::Log(Support::Format("----[json-parallel:{0}] len={1} parse={2}ms ", read.debugName,
@@ -213,20 +205,13 @@ struct CollectionSteps {
                            Support::Format("FALLBACK total={0}ms", statistics.total.ms()));
       return nullptr;
     }
-    collection->tokens = std::move(member->get_ref<nlohmann::json::array_t&>());
     return collection;
   }
-  static int32_t Count(const Collection& collection) {
-    return static_cast<int32_t>(collection.keys.empty() ? collection.tokens.size() : collection.orderedTokens.size());
-  }
+  static int32_t Count(const Collection& collection) { return static_cast<int32_t>(collection.elements.size()); }
   // All in one chunk.
   static int32_t ChunkSize(int32_t count) { return count; }
   static void Convert(CollectionRead& read, const Collection& collection, int32_t i) {
-    auto index = static_cast<size_t>(i);
-    if (collection.keys.empty())
-      read.convert(i, collection.tokens[index]);
-    else
-      read.convert(i, nlohmann::json(collection.orderedTokens[index]));
+    read.convert(i, collection.elements[static_cast<size_t>(i)]);
   }
   static void Build(CollectionRead& read, Collection& collection) { read.build(std::move(collection.keys)); }
   static std::string Report(const CollectionRead& read, const ReadStatistics& statistics, const ReadContext&) {
@@ -242,7 +227,7 @@ struct CollectionSteps {
 // the same shape reuses. A document that held a large element is dropped, so a worker keeps little.
 constexpr size_t kReusedElementLength = 64 * 1024;
 
-void ConvertSlice(SlicedRead& read, int32_t index, std::string_view range) {
+void ConvertSliceNode(SlicedRead& read, int32_t index, std::string_view range) {
   thread_local nlohmann::json element;
   struct DropLarge {
     size_t length;
@@ -252,8 +237,19 @@ void ConvertSlice(SlicedRead& read, int32_t index, std::string_view range) {
   } dropLarge{range.size()};
   if (auto failure = Engine::Json::FastParseInto(range, element))
     throw Engine::Json::JsonError(failure->message, failure->position);
-  if (!element.is_object()) throw Engine::Json::JsonError("The JSON root is not an object.");
+  if (!element.is_object()) throw Engine::Json::JsonError(kRootNotObject);
   read.convert(index, element);
+}
+
+// The element goes to convertElement as simdjson parsed it, with no node built.
+void ConvertSlice(SlicedRead& read, int32_t index, std::string_view range) {
+  if (!read.convertElement) return ConvertSliceNode(read, index, range);
+  auto convert = [&read, index](const Engine::Json::Element& element) {
+    if (!element.isObject()) throw Engine::Json::JsonError(kRootNotObject);
+    read.convertElement(index, element);
+  };
+  if (auto failure = Engine::Json::ParseElement(range, convert))
+    throw Engine::Json::JsonError(failure->message, failure->position);
 }
 
 // The element objects of the array in the text, and where the array's brackets are.

@@ -18,6 +18,7 @@
 #include "engine/async/RunOnPool.hpp"
 #include "engine/async/Task.hpp"
 #include "engine/files/Files.hpp"
+#include "engine/json/Element.hpp"
 #include "engine/json/Json.hpp"
 #include "support/Dictionary.hpp"
 
@@ -25,7 +26,9 @@
 // on a pool thread and convert the elements of the big collection on at most two pool threads at once
 // (GetJsonParseMaxDegreeOfParallelism), one conversion phase at a time in the whole engine context
 // behind one gate; parsing and buildResult run outside the gate. Reads convert with the field
-// listings (VisitFields) and skip undeclared members. Positions and jsonLength are UTF-8 byte counts
+// listings (VisitFields) and skip undeclared members; the array and dictionary readers convert the
+// parsed values themselves (Engine::Json::Element), with no nlohmann node built, and so does the
+// sliced reader for a buildElement that takes the Element. Positions and jsonLength are UTF-8 byte counts
 // of the text. The asynchronous readers are called on the main thread; buildElement and buildResult
 // run on pool threads. Every failure (unreadable file, malformed JSON, a root that is not an object,
 // a failed conversion, a throwing buildResult) fails the task, and the timed scope still writes its
@@ -34,6 +37,9 @@ class ParallelJsonReader {
  public:
   using StrType = ParallelJsonReaderStrType;
   using JsonSlice = ParallelJsonReaderJsonSlice;
+  // What form 3 of the slicing reader builds its result with.
+  template <class TWrapper, class TElement>
+  using SlicedResult = std::function<TWrapper(std::vector<TElement>, const std::string&, int32_t, int32_t)>;
 
   ParallelJsonReader() = delete;
 
@@ -97,12 +103,12 @@ class ParallelJsonReader {
     auto read = std::make_shared<ParallelJsonRead::CollectionRead>();
     read->arrayPropertyName = std::move(arrayPropertyName);
     Engine::Json::ReadMode mode = settingsNotIndented().readMode;
-    read->fallback = [result, mode](const nlohmann::json& root) {
+    read->fallback = [result, mode](const Engine::Json::Element& root) {
       result->emplace(Engine::Json::ToObject<TWrapper>(root, mode));
     };
     read->prepare = [elements](int32_t count) { elements->resize(static_cast<size_t>(count)); };
-    read->convert = [elements, mode](int32_t i, const nlohmann::json& node) {
-      (*elements)[static_cast<size_t>(i)] = Engine::Json::ToObject<TElement>(node, mode);
+    read->convert = [elements, mode](int32_t i, const Engine::Json::Element& element) {
+      (*elements)[static_cast<size_t>(i)] = Engine::Json::ToObject<TElement>(element, mode);
     };
     read->build = [elements, result, buildResult = std::move(buildResult)](std::vector<std::string>) {
       result->emplace(buildResult(std::move(*elements)));
@@ -121,8 +127,8 @@ class ParallelJsonReader {
     auto read = std::make_shared<ParallelJsonRead::CollectionRead>();
     Engine::Json::ReadMode mode = settingsNotIndented().readMode;
     read->prepare = [values](int32_t count) { values->resize(static_cast<size_t>(count)); };
-    read->convert = [values, mode](int32_t i, const nlohmann::json& node) {
-      (*values)[static_cast<size_t>(i)] = Engine::Json::ToObject<TValue>(node, mode);
+    read->convert = [values, mode](int32_t i, const Engine::Json::Element& element) {
+      (*values)[static_cast<size_t>(i)] = Engine::Json::ToObject<TValue>(element, mode);
     };
     read->build = [values, result, buildResult = std::move(buildResult)](std::vector<std::string> keys) {
       Support::Dictionary<std::string, TValue> dictionary;
@@ -142,22 +148,33 @@ class ParallelJsonReader {
   template <class TWrapper, class TElement>
   static Engine::Task<TWrapper> ReadArrayBySlicingThenParseInParallelAsync(
       std::string str, StrType strType, std::string arrayPropertyName,
-      std::function<TElement(const nlohmann::json&)> buildElement,
-      std::function<TWrapper(std::vector<TElement>, const std::string&, int32_t, int32_t)> buildResult,
+      std::function<TElement(const nlohmann::json&)> buildElement, SlicedResult<TWrapper, TElement> buildResult,
       std::string debugName) {
-    auto result = std::make_shared<std::optional<TWrapper>>();
     auto elements = std::make_shared<std::vector<TElement>>();
     auto read = std::make_shared<ParallelJsonRead::SlicedRead>();
-    read->arrayPropertyName = std::move(arrayPropertyName);
-    read->prepare = [elements](int32_t count) { elements->resize(static_cast<size_t>(count)); };
     read->convert = [elements, buildElement = std::move(buildElement)](int32_t i, const nlohmann::json& node) {
       (*elements)[static_cast<size_t>(i)] = buildElement(node);
     };
-    read->build = [elements, result, buildResult = std::move(buildResult), read = read.get()](int32_t start,
-                                                                                             int32_t end) {
-      result->emplace(buildResult(std::move(*elements), read->text, start, end));
+    return RunSliced(std::move(str), strType, std::move(arrayPropertyName), std::move(read), std::move(elements),
+                     std::move(buildResult), std::move(debugName));
+  }
+
+  // Form 3 with buildElement reading the parsed element itself, with no nlohmann node built for it:
+  // with [](const Engine::Json::Element& element) { return Engine::Json::ToObject<TElement>(element); }
+  // the elements and failures are those of ToObject on the node, in a fraction of the steps.
+  template <class TWrapper, class TElement>
+  static Engine::Task<TWrapper> ReadArrayBySlicingThenParseInParallelAsync(
+      std::string str, StrType strType, std::string arrayPropertyName,
+      std::function<TElement(const Engine::Json::Element&)> buildElement, SlicedResult<TWrapper, TElement> buildResult,
+      std::string debugName) {
+    auto elements = std::make_shared<std::vector<TElement>>();
+    auto read = std::make_shared<ParallelJsonRead::SlicedRead>();
+    read->convertElement = [elements, buildElement = std::move(buildElement)](int32_t i,
+                                                                              const Engine::Json::Element& element) {
+      (*elements)[static_cast<size_t>(i)] = buildElement(element);
     };
-    return RunParallel(std::move(str), strType, std::move(debugName), "json parse parallel-slice `", read, result);
+    return RunSliced(std::move(str), strType, std::move(arrayPropertyName), std::move(read), std::move(elements),
+                     std::move(buildResult), std::move(debugName));
   }
 
   // Form 2: buildResult gets the elements and the text.
@@ -166,13 +183,19 @@ class ParallelJsonReader {
       std::string str, StrType strType, std::string arrayPropertyName,
       std::function<TElement(const nlohmann::json&)> buildElement,
       std::function<TWrapper(std::vector<TElement>, const std::string&)> buildResult, std::string debugName) {
-    std::function<TWrapper(std::vector<TElement>, const std::string&, int32_t, int32_t)> withPositions =
-        [buildResult = std::move(buildResult)](std::vector<TElement> elements, const std::string& text, int32_t,
-                                               int32_t) { return buildResult(std::move(elements), text); };
     // Form 3's own task: awaiting it here would copy the result out once more.
     return ReadArrayBySlicingThenParseInParallelAsync<TWrapper, TElement>(
-        std::move(str), strType, std::move(arrayPropertyName), std::move(buildElement), std::move(withPositions),
-        std::move(debugName));
+        std::move(str), strType, std::move(arrayPropertyName), std::move(buildElement),
+        WithPositions<TWrapper, TElement>(std::move(buildResult)), std::move(debugName));
+  }
+  template <class TWrapper, class TElement>
+  static Engine::Task<TWrapper> ReadArrayBySlicingThenParseInParallelAsync(
+      std::string str, StrType strType, std::string arrayPropertyName,
+      std::function<TElement(const Engine::Json::Element&)> buildElement,
+      std::function<TWrapper(std::vector<TElement>, const std::string&)> buildResult, std::string debugName) {
+    return ReadArrayBySlicingThenParseInParallelAsync<TWrapper, TElement>(
+        std::move(str), strType, std::move(arrayPropertyName), std::move(buildElement),
+        WithPositions<TWrapper, TElement>(std::move(buildResult)), std::move(debugName));
   }
 
   // Form 1: buildResult gets the elements only.
@@ -181,13 +204,18 @@ class ParallelJsonReader {
       std::string str, StrType strType, std::string arrayPropertyName,
       std::function<TElement(const nlohmann::json&)> buildElement,
       std::function<TWrapper(std::vector<TElement>)> buildResult, std::string debugName) {
-    std::function<TWrapper(std::vector<TElement>, const std::string&)> withText =
-        [buildResult = std::move(buildResult)](std::vector<TElement> elements, const std::string&) {
-          return buildResult(std::move(elements));
-        };
     return ReadArrayBySlicingThenParseInParallelAsync<TWrapper, TElement>(
-        std::move(str), strType, std::move(arrayPropertyName), std::move(buildElement), std::move(withText),
-        std::move(debugName));
+        std::move(str), strType, std::move(arrayPropertyName), std::move(buildElement),
+        WithPositions<TWrapper, TElement>(std::move(buildResult)), std::move(debugName));
+  }
+  template <class TWrapper, class TElement>
+  static Engine::Task<TWrapper> ReadArrayBySlicingThenParseInParallelAsync(
+      std::string str, StrType strType, std::string arrayPropertyName,
+      std::function<TElement(const Engine::Json::Element&)> buildElement,
+      std::function<TWrapper(std::vector<TElement>)> buildResult, std::string debugName) {
+    return ReadArrayBySlicingThenParseInParallelAsync<TWrapper, TElement>(
+        std::move(str), strType, std::move(arrayPropertyName), std::move(buildElement),
+        WithPositions<TWrapper, TElement>(std::move(buildResult)), std::move(debugName));
   }
 
   // min(max(1, processor count), 2): the conversion degree of every parallel read.
@@ -210,6 +238,35 @@ class ParallelJsonReader {
 
  private:
   static std::string SyncText(const std::string& str, StrType strType);
+
+  // The shorter forms' buildResult as form 3's.
+  template <class TWrapper, class TElement>
+  static SlicedResult<TWrapper, TElement> WithPositions(
+      std::function<TWrapper(std::vector<TElement>, const std::string&)> buildResult) {
+    return [buildResult = std::move(buildResult)](std::vector<TElement> elements, const std::string& text, int32_t,
+                                                  int32_t) { return buildResult(std::move(elements), text); };
+  }
+  template <class TWrapper, class TElement>
+  static SlicedResult<TWrapper, TElement> WithPositions(std::function<TWrapper(std::vector<TElement>)> buildResult) {
+    return [buildResult = std::move(buildResult)](std::vector<TElement> elements, const std::string&, int32_t,
+                                                  int32_t) { return buildResult(std::move(elements)); };
+  }
+
+  // Form 3 once read holds its convert.
+  template <class TWrapper, class TElement>
+  static Engine::Task<TWrapper> RunSliced(std::string str, StrType strType, std::string arrayPropertyName,
+                                          std::shared_ptr<ParallelJsonRead::SlicedRead> read,
+                                          std::shared_ptr<std::vector<TElement>> elements,
+                                          SlicedResult<TWrapper, TElement> buildResult, std::string debugName) {
+    auto result = std::make_shared<std::optional<TWrapper>>();
+    read->arrayPropertyName = std::move(arrayPropertyName);
+    read->prepare = [elements](int32_t count) { elements->resize(static_cast<size_t>(count)); };
+    read->build = [elements, result, buildResult = std::move(buildResult), read = read.get()](int32_t start,
+                                                                                             int32_t end) {
+      result->emplace(buildResult(std::move(*elements), read->text, start, end));
+    };
+    return RunParallel(std::move(str), strType, std::move(debugName), "json parse parallel-slice `", read, result);
+  }
 
   // The outer part every parallel reader shares: the timed scope, the text, the pool work.
   template <class TWrapper, class Read>

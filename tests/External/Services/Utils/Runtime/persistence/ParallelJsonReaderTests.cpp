@@ -384,6 +384,170 @@ TEST_F(ParallelJsonReaderTest, ElementsConvertInChunksOfSixtyFourOneAfterTheOthe
   EXPECT_LT(lastEnd(64, 128), firstStart(128, 130));
 }
 
+// The converter of the parsed element and the converter of its nlohmann node give the same elements,
+// or fail the read with the same error, over good and bad elements.
+TEST_F(ParallelJsonReaderTest, TheElementConverterReadsAsTheNodeConverterDoes) {
+  auto read = [&](const std::string& text, Engine::Json::ReadMode mode, bool elements) {
+    auto build = [](std::vector<Record> items, const std::string&, int32_t start, int32_t end) {
+      return Sliced{std::move(items), start, end};
+    };
+    auto task = elements
+                    ? ParallelJsonReader::ReadArrayBySlicingThenParseInParallelAsync<Sliced, Record>(
+                          text, StrType::Json, "items",
+                          [mode](const Engine::Json::Element& element) {
+                            return Engine::Json::ToObject<Record>(element, mode);
+                          },
+                          build, "element")
+                    : ParallelJsonReader::ReadArrayBySlicingThenParseInParallelAsync<Sliced, Record>(
+                          text, StrType::Json, "items",
+                          [mode](const nlohmann::json& node) { return Engine::Json::ToObject<Record>(node, mode); },
+                          build, "node");
+    StepUntil([&] { return task.IsCompleted(); }, 2000, "the read completes");
+    if (!task.IsFaulted()) {
+      std::string outcome;
+      for (const Record& record : task.Result().items) outcome += std::to_string(record.id) + ":" + record.name + ";";
+      return outcome;
+    }
+    try {
+      task.Result();
+    } catch (const Engine::Json::JsonError& error) {
+      return std::string("JsonError ") + error.what();
+    } catch (const std::exception& error) {
+      return std::string("other ") + error.what();
+    }
+    return std::string("unknown");
+  };
+  std::string deep = R"({"id":1,"x":)" + std::string(300, '[') + std::string(300, ']') + "}";
+  std::string tooDeep = R"({"id":1,"x":)" + std::string(600, '[') + std::string(600, ']') + "}";
+  for (const std::string& elements : std::vector<std::string>{
+           R"({"id":1,"name":"a"},{"id":2,"name":"b\u00e9"},{"name":"only a name"},{})",
+           R"({"id":"1"})", R"({"id":1.5})", R"({"id":2147483648})", R"({"id":-2147483649})", R"({"name":["x"]})",
+           R"({"id":1,"extra":{"deep":[1,2]},"zz":0,"aa":0})", R"({"id":1,"id":2})", R"({"id":"no","id":3})",
+           R"({"id":123456789012345678901234567890})", R"({"id":1e400})", "{\"name\":\"\xff\xfe\"}",
+           "{\"name\":\"\xed\xa0\x80\"}", R"({"id":})", deep, tooDeep}) {
+    std::string text = R"({"items":[)" + elements + "]}";
+    for (Engine::Json::ReadMode mode : {Engine::Json::ReadMode::Lenient, Engine::Json::ReadMode::Strict}) {
+      std::string node = read(text, mode, false);
+      EXPECT_EQ(read(text, mode, true), node) << text.substr(0, 100);
+      EXPECT_EQ(node.rfind("other", 0), std::string::npos) << node;
+    }
+  }
+  std::string many = Records(130);
+  EXPECT_EQ(read(many, Engine::Json::ReadMode::Lenient, true), read(many, Engine::Json::ReadMode::Lenient, false));
+  EXPECT_EQ(read(R"({"items":[{"id":1,"name":"a"}]})", Engine::Json::ReadMode::Strict, true), "1:a;");
+  EXPECT_EQ(read(R"({"items":[{"id":"x"}]})", Engine::Json::ReadMode::Strict, true),
+            "JsonError The member 'id' expects Int32 but holds a string.");
+  EXPECT_EQ(GateCount(), 1);
+}
+
+// The array and dictionary readers convert the parsed values themselves; they give what converting
+// the nlohmann nodes of the same text gives, or fail with the same error.
+TEST_F(ParallelJsonReaderTest, TheCollectionReadersConvertAsTheNodesOfTheTextDo) {
+  auto outcome = [&](auto task, auto describe) {
+    StepUntil([&] { return task.IsCompleted(); }, 2000, "the read completes");
+    if (!task.IsFaulted()) return describe(task.Result());
+    try {
+      task.Result();
+    } catch (const Engine::Json::JsonError& error) {
+      return std::string("JsonError ") + error.what();
+    }
+    return std::string("other");
+  };
+  auto describeRecords = [](const std::vector<Record>& records) {
+    std::string text;
+    for (const Record& record : records) text += std::to_string(record.id) + ":" + record.name + ";";
+    return text;
+  };
+  // What the nodes give: each converted by ToObject, the first fault failing the whole read.
+  auto fromNodes = [&](const std::vector<std::pair<std::string, nlohmann::json>>& nodes) {
+    std::string text;
+    try {
+      for (const auto& [name, node] : nodes) {
+        Record record = Engine::Json::ToObject<Record>(node);
+        text += name + "=" + std::to_string(record.id) + ":" + record.name + ";";
+      }
+    } catch (const Engine::Json::JsonError& error) {
+      return std::string("JsonError ") + error.what();
+    }
+    return text;
+  };
+  for (const std::string& elements : std::vector<std::string>{
+           R"({"id":1,"name":"a"},{"id":2,"name":"b\u00e9","more":[1]},{})", R"({"id":"1"})", R"({"id":1.5})",
+           R"({"id":1,"id":2})", R"({"id":4294967296})", R"({"id":123456789012345678901234567890})",
+           R"({"name":{"x":1}})"}) {
+    std::string text = R"({"version":1,"items":[)" + elements + "]}";
+    std::vector<std::pair<std::string, nlohmann::json>> nodes;
+    Engine::Json::ParseResult parsed = Engine::Json::Parse(text);
+    for (const nlohmann::json& node : parsed.document().at("items")) nodes.emplace_back("", node);
+    std::string expected = fromNodes(nodes);
+    if (expected.rfind("JsonError", 0) != 0) {
+      expected.clear();
+      for (const auto& [name, node] : nodes) expected += describeRecords({Engine::Json::ToObject<Record>(node)});
+    }
+    EXPECT_EQ(outcome(ParallelJsonReader::ReadArrayInParallelAsync<Wrapper, Record>(
+                          text, StrType::Json, "items",
+                          [](std::vector<Record> items) { return Wrapper{std::move(items), 0}; }, "array"),
+                      [&](const Wrapper& wrapper) { return describeRecords(wrapper.items); }),
+              expected)
+        << text;
+
+    std::vector<Slice> slices;
+    ParallelJsonReader::SliceJsonObjectArrayElementRanges(text, 22, slices);
+    std::string first = text.substr(static_cast<size_t>(slices.at(0).start()), static_cast<size_t>(slices[0].length()));
+    std::string dictionary = R"({"z":{"id":9},"first":)" + first + R"(,"z":{"id":5}})";
+    std::vector<std::pair<std::string, nlohmann::json>> members;
+    Engine::Json::OrderedParseResult ordered = Engine::Json::ParseOrdered(dictionary);
+    for (const auto& [name, value] : ordered.document().items())
+      members.emplace_back(name, nlohmann::json(value));
+    EXPECT_EQ(outcome(ParallelJsonReader::ReadDictionaryInParallelAsync<std::string, Record>(
+                          dictionary, StrType::Json,
+                          [](Support::Dictionary<std::string, Record> records) {
+                            std::string text;
+                            for (const auto& [key, value] : records)
+                              text += key + "=" + std::to_string(value.id) + ":" + value.name + ";";
+                            return text;
+                          },
+                          "dictionary"),
+                      [](const std::string& text) { return text; }),
+              fromNodes(members))
+        << dictionary;
+  }
+  // A repeated array member: the later one, as the node of the text holds.
+  EXPECT_EQ(outcome(ParallelJsonReader::ReadArrayInParallelAsync<Wrapper, Record>(
+                        R"({"items":[{"id":1}],"version":2,"items":[{"id":2},{"id":3}]})", StrType::Json, "items",
+                        [](std::vector<Record> items) { return Wrapper{std::move(items), 0}; }, "twice"),
+                    [&](const Wrapper& wrapper) { return describeRecords(wrapper.items); }),
+            "2:;3:;");
+  // The whole document read instead, and texts that are no object or no JSON.
+  std::string wrongWhole = R"({"version":"x","items":{}})";
+  std::string wholeFault;
+  try {
+    Engine::Json::ToObject<Versioned>(Engine::Json::Parse(wrongWhole).document());
+  } catch (const Engine::Json::JsonError& error) {
+    wholeFault = std::string("JsonError ") + error.what();
+  }
+  EXPECT_EQ(outcome(ParallelJsonReader::ReadArrayInParallelAsync<Versioned, Record>(
+                        wrongWhole, StrType::Json, "items", [](std::vector<Record>) { return Versioned{}; }, "fallback"),
+                    [](const Versioned& read) { return std::to_string(read.version); }),
+            wholeFault);
+  EXPECT_EQ(wholeFault, "JsonError The member 'version' expects Int32 but holds a string.");
+  for (std::string text : {"[1]", "{\"items\":[", "{\"a\":\"\xff\"}"}) {
+    Engine::Json::ParseResult parsed = Engine::Json::Parse(text);
+    std::string expected = parsed.ok() ? "JsonError The JSON root is not an object."
+                                       : "JsonError " + parsed.failure().message;
+    EXPECT_EQ(outcome(ParallelJsonReader::ReadArrayInParallelAsync<Wrapper, Record>(
+                          text, StrType::Json, "items", [](std::vector<Record>) { return Wrapper{}; }, "bad"),
+                      [](const Wrapper&) { return std::string("read"); }),
+              expected);
+    EXPECT_EQ(outcome(ParallelJsonReader::ReadDictionaryInParallelAsync<Wrapper, Record>(
+                          text, StrType::Json, [](Support::Dictionary<std::string, Record>) { return Wrapper{}; },
+                          "bad"),
+                      [](const Wrapper&) { return std::string("read"); }),
+              expected);
+  }
+  EXPECT_EQ(GateCount(), 1);
+}
+
 TEST_F(ParallelJsonReaderTest, LineColToIndexCountsOnlyLineFeeds) {
   std::string text = "{\n  \"items\": [";
   EXPECT_EQ(ParallelJsonReader::LineColToIndex(text, 2, 12), 14);
