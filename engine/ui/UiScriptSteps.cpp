@@ -80,10 +80,12 @@ class WhenTextStep final : public ScriptStep {
 
   Status Run(StepFrame& frame, std::string& note) override {
     if (frame.starting) {
+      // Nothing active there shows the text, as after a gate that closed on an earlier line's answer.
       GameObject* object = GameObject::Find(path_);
-      auto* label = object ? object->GetComponent<TextGraphic>() : nullptr;
+      if (!object) return Status::Done;
+      auto* label = object->GetComponent<TextGraphic>();
       if (!label) {
-        note = object ? Quoted(path_) + " shows no text" : "no active object " + Quoted(path_);
+        note = Quoted(path_) + " shows no text";
         return Status::Failed;
       }
       if (label->text() != text_) return Status::Done;

@@ -8,8 +8,10 @@ namespace Engine {
 //   click-link PATH ID        taps the link ID of the RichTextLabel on PATH the same way
 //   when-text PATH "TEXT" click PATH …
 //                             when the text on PATH (a Text or RichTextLabel) is TEXT, clicks each
-//                             PATH after "click" in turn; otherwise goes on at once
-// What a step names must be active when it starts ("no active object …" otherwise); a tap waits at
+//                             PATH after "click" in turn; otherwise, also when no active object is
+//                             on PATH, goes on at once (so a list of them answers whichever question
+//                             a gate asks, the lines after the answer finding it closed)
+// What a click names must be active when it starts ("no active object …" otherwise); a tap waits at
 // most 500 frames (ScriptStep::kDefaultFrameLimit) per click for its object to be reachable, as
 // while a fade or a popup's entrance covers it.
 void RegisterUiScriptSteps();

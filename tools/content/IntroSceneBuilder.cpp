@@ -16,7 +16,6 @@
 #include "engine/scenes/Resources.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/EventTrigger.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"
 #include "engine/ui/Image.hpp"
@@ -200,10 +199,8 @@ void Build(ContentSet& set) {
   Levels(bench, gui->transform());
   PlayButton(bench, gui->transform(), *intro);
   CornerButtons(bench, gui->transform(), *intro);
-
-  GameObject* events = bench.Object("EventSystem");
-  events->AddComponent<Engine::EventSystem>();
-  set.Add("Scenes/Intro.scene.json", Workbench::SceneText({root, events}));
+  // The boot scene's event system serves this scene's buttons too.
+  set.Add("Scenes/Intro.scene.json", Workbench::SceneText({root}));
 }
 
 }  // namespace IntroSceneBuilder

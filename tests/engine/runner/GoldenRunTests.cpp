@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -38,21 +35,6 @@ DemoRun RunDemo(const std::string& content) {
   return run;
 }
 
-// Empty when the traces are equal, else where they first differ.
-std::string FirstDifference(const Lines& expected, const Lines& actual) {
-  auto [left, right] = std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
-  if (left == expected.end() && right == actual.end()) return {};
-  size_t line = static_cast<size_t>(left - expected.begin()) + 1;
-  return "first difference at line " + std::to_string(line) +
-         ":\n  expected: " + (left == expected.end() ? "(end of trace)" : *left) +
-         "\n  actual:   " + (right == actual.end() ? "(end of trace)" : *right);
-}
-
-void Write(const fs::path& file, const Lines& lines) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  for (const std::string& line : lines) out << line << '\n';
-}
-
 TEST(GoldenRun, TheDemoRunGivesTheGoldenTraceEveryTime) {
   std::string error;
   auto content = RunnerSamples::DemoContent(error);
@@ -67,19 +49,11 @@ TEST(GoldenRun, TheDemoRunGivesTheGoldenTraceEveryTime) {
 
   DemoRun second = RunDemo(*content);
   EXPECT_EQ(second.exitCode, 0);
-  std::string rerun = FirstDifference(first.trace, second.trace);
+  std::string rerun = RunnerSamples::FirstDifference(first.trace, second.trace);
   EXPECT_TRUE(rerun.empty()) << "a second run in the same process differs; " << rerun;
 
-  const char* update = std::getenv("GOLDEN_UPDATE");
-  if (update && std::string(update) == "1") {
-    Write(golden, first.trace);
-    std::cout << "rewrote " << golden.string() << " (" << first.trace.size() << " lines)\n";
-    return;
-  }
-  ASSERT_TRUE(fs::is_regular_file(golden)) << golden.string() << " is missing; run with GOLDEN_UPDATE=1 to write it";
-  std::string difference = FirstDifference(RunnerSamples::ReadLines(golden.string()), first.trace);
-  EXPECT_TRUE(difference.empty()) << "the demo run differs from " << golden.string() << "; " << difference
-                                  << "\n(GOLDEN_UPDATE=1 rewrites the file once the change is intended)";
+  std::string goldenDifference = RunnerSamples::DifferenceFromGolden(first.trace, golden);
+  EXPECT_TRUE(goldenDifference.empty()) << goldenDifference;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -12,7 +15,8 @@
 #include "engine/runner/RunnerOptions.hpp"
 #include "tests/common/CapturedConsole.hpp"
 
-// Helpers for tests of whole runs: temporary folders, the console of a run, unpaced options.
+// Helpers for tests of whole runs: temporary folders, the console of a run, unpaced options, traces
+// against their golden files.
 namespace Engine::RunnerSamples {
 
 // A fresh folder under the temporary folder, removed with everything in it at the end of the scope.
@@ -71,6 +75,35 @@ inline std::vector<std::string> ReadLines(const std::string& path) {
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+// Empty when the traces are equal, else where they first differ.
+inline std::string FirstDifference(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
+  auto [left, right] = std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
+  if (left == expected.end() && right == actual.end()) return {};
+  size_t line = static_cast<size_t>(left - expected.begin()) + 1;
+  return "first difference at line " + std::to_string(line) +
+         ":\n  expected: " + (left == expected.end() ? "(end of trace)" : *left) +
+         "\n  actual:   " + (right == actual.end() ? "(end of trace)" : *right);
+}
+
+// A trace against its checked-in golden file: empty when the file holds the same lines, else why not
+// (the file is missing, or where the two first differ). With GOLDEN_UPDATE=1 the file is rewritten
+// with the lines instead, which is said on standard output, and the answer is empty.
+inline std::string DifferenceFromGolden(const std::vector<std::string>& trace, const std::filesystem::path& golden) {
+  const char* update = std::getenv("GOLDEN_UPDATE");
+  if (update && std::string(update) == "1") {
+    std::ofstream out(golden, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : trace) out << line << '\n';
+    std::cout << "rewrote " << golden.string() << " (" << trace.size() << " lines)\n";
+    return {};
+  }
+  if (!std::filesystem::is_regular_file(golden))
+    return golden.string() + " is missing; run with GOLDEN_UPDATE=1 to write it";
+  std::string difference = FirstDifference(ReadLines(golden.string()), trace);
+  if (difference.empty()) return {};
+  return "the run differs from " + golden.string() + "; " + difference +
+         "\n(GOLDEN_UPDATE=1 rewrites the file once the change is intended)";
 }
 
 // A scene file of one active object with the components, named by their registered types.

@@ -101,17 +101,18 @@ TEST_F(UiScriptStepTests, ClicksTapWhatTheirPathsName) {
       "click-link Canvas/Terms privacy\n"
       "when-text Canvas/Question \"3 + 5\" click Canvas/Quit\n"
       "when-text Canvas/Question \"3 + 4\" click Canvas/Play Canvas/Quit\n"
+      "when-text Canvas/Gone \"3 + 4\" click Canvas/Quit\n"
       "end\n");
   ASSERT_NE(script, nullptr);
   EXPECT_EQ(script->failure(), "");
   EXPECT_TRUE(script->ended());
   EXPECT_EQ(clicks_, (Lines{"2 Play", "6 Play", "8 Quit"})) << "a click lands when the finger lifts";
   EXPECT_EQ(ClickedLinks(), Lines{"privacy"});
-  EXPECT_EQ(scriptLines().values(),
-            (Lines{"0001 > click Canvas/Play", "0003 > click-link Canvas/Terms privacy",
-                   "0005 > when-text Canvas/Question \"3 + 5\" click Canvas/Quit",
-                   "0005 > when-text Canvas/Question \"3 + 4\" click Canvas/Play Canvas/Quit", "0009 > end"}))
-      << "a text that does not match goes on at once";
+  EXPECT_EQ(scriptLines().values(), (Lines{"0001 > click Canvas/Play", "0003 > click-link Canvas/Terms privacy",
+                                           "0005 > when-text Canvas/Question \"3 + 5\" click Canvas/Quit",
+                                           "0005 > when-text Canvas/Question \"3 + 4\" click Canvas/Play Canvas/Quit",
+                                           "0009 > when-text Canvas/Gone \"3 + 4\" click Canvas/Quit", "0009 > end"}))
+      << "a text that does not match, or no object to show one, goes on at once";
 }
 
 TEST_F(UiScriptStepTests, AClickWaitsWhileSomethingCoversItsObject) {
@@ -146,7 +147,6 @@ TEST_F(UiScriptStepTests, FailuresNameTheLine) {
       {"click-link Canvas/Terms nope\n",
        "input test:1: timed out after 500 frame(s) waiting for a tap to reach \"Canvas/Terms\" (Terms has no link "
        "\"nope\")"},
-      {"when-text Canvas/Nope \"3 + 4\" click Canvas/Quit\n", "input test:1: no active object \"Canvas/Nope\""},
       {"when-text Canvas/Play \"3 + 4\" click Canvas/Quit\n", "input test:1: \"Canvas/Play\" shows no text"},
       {"when-text Canvas/Question \"3 + 4\" click Canvas/Quit Canvas/Nope\n",
        "input test:1: no active object \"Canvas/Nope\""},

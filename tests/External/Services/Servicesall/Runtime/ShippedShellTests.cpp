@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "External/Services/Ads/Runtime/CrossPromoInterstitial.hpp"
+#include "External/Services/Ads/Runtime/CrossPromoteBundleVideo.hpp"
+#include "External/Services/Analytics/Runtime/AnalyticsManager.hpp"
+#include "External/Services/Analytics/Runtime/InitRemoteConfig.hpp"
 #include "External/Services/Backbutton/Runtime/BackManager.hpp"
 #include "External/Services/Backbutton/Runtime/BackWindow.hpp"
 #include "External/Services/Dialogs/Runtime/CleanDialog.hpp"
@@ -12,9 +15,11 @@
 #include "External/Services/Grownups/Runtime/GrownUps.hpp"
 #include "External/Services/Grownups/Runtime/GrownUpsIcon.hpp"
 #include "External/Services/Guielements/Runtime/GuiElementsManager.hpp"
+#include "External/Services/IntroPrivacyPopup/Runtime/IntroPrivacyPolicyButton.hpp"
 #include "External/Services/IntroPrivacyPopup/Runtime/IntroPrivacyPopup.hpp"
 #include "External/Services/Kidlock/Runtime/KidLock.hpp"
 #include "External/Services/Loader/Runtime/Loader.hpp"
+#include "External/Services/Localizedtext/Runtime/LanguageManager.hpp"
 #include "External/Services/Moreapps/Runtime/MoreApps.hpp"
 #include "External/Services/Moreapps/Runtime/MoreAppsBanner.hpp"
 #include "External/Services/Moreapps/Runtime/MoreAppsIcon.hpp"
@@ -22,8 +27,10 @@
 #include "External/Services/Popups/Runtime/PopupManager.hpp"
 #include "External/Services/PromoPopup/Runtime/PromoPopup.Init.hpp"
 #include "External/Services/PromoPopup/Runtime/TamoPromoPopupConsts.hpp"
+#include "External/Services/Rateandreview/Runtime/RateAndReviewManager.hpp"
 #include "External/Services/Servicesall/Runtime/RegisterServices.hpp"
 #include "External/Services/Servicesall/Runtime/Services.hpp"
+#include "External/Services/Sound/Runtime/SoundManager.hpp"
 #include "External/Services/Splash/Runtime/SplashScreen.hpp"
 #include "External/Services/State/Runtime/StateManager.hpp"
 #include "External/Services/SubscriptionPopups/Runtime/PopupController/SubscriptionPagePopupController.hpp"
@@ -37,6 +44,7 @@
 #include "engine/scenes/SceneLoading.hpp"
 #include "engine/testing/SceneBuilder.hpp"
 #include "engine/testing/WorldTest.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RichTextLabel.hpp"
 #include "engine/ui/UiModule.hpp"
@@ -64,18 +72,15 @@ class ShippedShellTest : public Engine::Testing::WorldTest {
     if (!firstStart) Engine::Preferences::SetInt("introPrivacyPopupShown", 1);
     Boot();
   }
-  // The boot scene from the shipped content, with an event system beside it.
+  // The boot scene from the shipped content.
   void Boot() {
     std::string error;
     auto content = Engine::RunnerFolders::FindContent("", error);
     ASSERT_TRUE(content) << error;
     Engine::Content::current().SetFolder(*content);
     Engine::SceneManager::LoadScene("Boot");
-    Step();
-    Engine::Testing::SceneBuilder b;
-    b.Object("EventSystem").Add<Engine::EventSystem>();
-    b.Build();
-    Step();
+    StepFrames(2);
+    ASSERT_NE(Engine::EventSystem::current(), nullptr) << "the boot scene brings its event system";
   }
   void TearDown() override {
     EndShell();
@@ -274,6 +279,35 @@ class ShippedFirstStartTest : public ShippedShellTest {
  protected:
   ShippedFirstStartTest() { firstStart = true; }
 };
+
+TEST_F(ShippedFirstStartTest, EveryServiceIsRegisteredAndTheUiCameraServesTheCameraSpaceCanvasAndTheFader) {
+  using Quillon::Services::Ads::CrossPromoteBundleVideo;
+  using Quillon::Services::IntroPrivacyPolicy::IntroPrivacyPolicyButton;
+  using Quillon::Services::Popups::PopupManager;
+  const Services& services = *Services::Instance();
+  auto registered = [&]<class... T>() { return (int32_t{services.GetObjectIfInitialized<T>().isSome()} + ...); };
+  EXPECT_EQ(
+      (registered.operator()<GuiElementsManager, LanguageManager, KidLock, SubscriptionPagePopupController,
+                             PopupManager, IntroPrivacyPolicyButton, AnalyticsManager, InitRemoteConfig,
+                             CrossPromoteBundleVideo, MoreAppsBanner, MoreAppsIcon, MoreApps, GrownUps, GrownUpsIcon,
+                             RateAndReviewManager, BackWindow, BackManager, Loader, SplashScreen, StateManager, Fader,
+                             Tamo::Services::Sound::SoundManager, ResetDialog, PromoPopup, IntroPrivacyPopup>()),
+      25);
+
+  ASSERT_TRUE(services.uiCamera());
+  Engine::Transform* cameraSpace = services.uiCameraSpaceParent.get();
+  ASSERT_NE(cameraSpace, nullptr);
+  auto* canvas = cameraSpace->GetComponent<Engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->worldCamera(), services.uiCamera().get());
+  EXPECT_EQ(Fader::Instance()->uiCamera().unsafeGet().get(), services.uiCamera().get());
+  EXPECT_NE(Engine::Camera::main(), services.uiCamera().get()) << "the UI camera is not the game's main camera";
+
+  // A World that ends while the notice's timeline plays keeps the timeline's listeners alive.
+  Engine::Handle<Engine::GameObject> notice(ShownNotice()->gameObject());
+  ClickUi(notice->GetComponent<IntroPrivacyPopup>()->_closeButton->gameObject());
+  StepUntil([&] { return !notice; }, 100, "the notice to go");
+}
 
 TEST_F(ShippedFirstStartTest, ThePrivacyNoticeShowsOnceAndALaterStartSkipsIt) {
   EXPECT_EQ(Count("PopupManager: Showing popup: IntroPrivacyPopup"), 1);
