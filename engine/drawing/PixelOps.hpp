@@ -127,45 +127,64 @@ struct Sampler {
     return Texel<kInside>(static_cast<int32_t>(u >> 16), static_cast<int32_t>(v >> 16));
   }
 
+  // The four texels a bilinear read at cell (x, y) blends: (x, y), (x + 1, y), (x, y + 1), (x + 1, y + 1).
+  struct Corners {
+    uint32_t bottomLeft, bottomRight, topLeft, topRight;
+  };
+
+  template <bool kInside>
+  [[gnu::always_inline]] Corners CornersAt(int32_t x, int32_t y) const {
+    if constexpr (kInside) {
+      const Color32* row = texels + static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+      uint64_t bottom, top;
+      std::memcpy(&bottom, static_cast<const void*>(row), 8);
+      std::memcpy(&top, static_cast<const void*>(row + width), 8);
+      return {static_cast<uint32_t>(bottom), static_cast<uint32_t>(bottom >> 32), static_cast<uint32_t>(top),
+              static_cast<uint32_t>(top >> 32)};
+    }
+    return {Texel<false>(x, y), Texel<false>(x + 1, y), Texel<false>(x, y + 1), Texel<false>(x + 1, y + 1)};
+  }
+
+  // The corners blended across by fx, then the two rows by fy (each in 0..255), two channels at a time.
+  [[gnu::always_inline]] static uint32_t BlendInLanes(const Corners& c, uint32_t fx, uint32_t fy) {
+    return Lerp(Lerp(c.bottomLeft, c.bottomRight, fx), Lerp(c.topLeft, c.topRight, fx), fy);
+  }
+
+  // BlendInLanes four channels at a time where SSE2 is there: the same arithmetic, the same bytes.
+  [[gnu::always_inline]] static uint32_t Blend(const Corners& c, uint32_t fx, uint32_t fy) {
+#if defined(__SSE2__)
+    __m128i zero = _mm_setzero_si128();
+    auto pair = [&](uint32_t left, uint32_t right) {
+      __m128i both = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int32_t>(left)),
+                                        _mm_cvtsi32_si128(static_cast<int32_t>(right)));
+      return _mm_unpacklo_epi8(both, zero);
+    };
+    auto gx = static_cast<short>(256 - fx), wx = static_cast<short>(fx);
+    __m128i across = _mm_set_epi16(wx, wx, wx, wx, gx, gx, gx, gx);
+    auto lerp = [](__m128i two, __m128i weights) {
+      __m128i product = _mm_mullo_epi16(two, weights);
+      return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_si128(product, 8)), 8);
+    };
+    __m128i rows = _mm_unpacklo_epi64(lerp(pair(c.bottomLeft, c.bottomRight), across),
+                                      lerp(pair(c.topLeft, c.topRight), across));
+    auto gy = static_cast<short>(256 - fy), wy = static_cast<short>(fy);
+    __m128i result = lerp(rows, _mm_set_epi16(wy, wy, wy, wy, gy, gy, gy, gy));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(result, zero)));
+#else
+    return BlendInLanes(c, fx, fy);
+#endif
+  }
+
   template <bool kInside>
   [[gnu::always_inline]] uint32_t Bilinear(int64_t u, int64_t v) const {
     u -= 32768;
     v -= 32768;
     auto x = static_cast<int32_t>(u >> 16), y = static_cast<int32_t>(v >> 16);
     auto fx = static_cast<uint32_t>((u >> 8) & 255), fy = static_cast<uint32_t>((v >> 8) & 255);
-#if defined(__SSE2__)
-    if constexpr (kInside) return BilinearInside(x, y, fx, fy);
-#endif
-    uint32_t bottom = Lerp(Texel<kInside>(x, y), Texel<kInside>(x + 1, y), fx);
-    uint32_t top = Lerp(Texel<kInside>(x, y + 1), Texel<kInside>(x + 1, y + 1), fx);
-    return Lerp(bottom, top, fy);
+    // The wrapping read keeps the lanes, so that a test can hold the two forms to the same bytes.
+    if constexpr (kInside) return Blend(CornersAt<true>(x, y), fx, fy);
+    return BlendInLanes(CornersAt<false>(x, y), fx, fy);
   }
-
-#if defined(__SSE2__)
-  // The same arithmetic as the Lerps above, four channels at a time: the same bytes.
-  [[gnu::always_inline]] uint32_t BilinearInside(int32_t x, int32_t y, uint32_t fx, uint32_t fy) const {
-    const Color32* row = texels + static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
-    // Four equal texels (the inside of a flat picture) blend to themselves.
-    uint64_t low, high;
-    std::memcpy(&low, static_cast<const void*>(row), 8);
-    std::memcpy(&high, static_cast<const void*>(row + width), 8);
-    if (low == high && static_cast<uint32_t>(low) == static_cast<uint32_t>(low >> 32))
-      return static_cast<uint32_t>(low);
-    __m128i zero = _mm_setzero_si128();
-    __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row)), zero);
-    __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + width)), zero);
-    auto gx = static_cast<short>(256 - fx), wx = static_cast<short>(fx);
-    __m128i across = _mm_set_epi16(wx, wx, wx, wx, gx, gx, gx, gx);
-    auto lerp = [](__m128i pair, __m128i weights) {
-      __m128i product = _mm_mullo_epi16(pair, weights);
-      return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_si128(product, 8)), 8);
-    };
-    __m128i rows = _mm_unpacklo_epi64(lerp(bottom, across), lerp(top, across));
-    auto gy = static_cast<short>(256 - fy), wy = static_cast<short>(fy);
-    __m128i result = lerp(rows, _mm_set_epi16(wy, wy, wy, wy, gy, gy, gy, gy));
-    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(result, zero)));
-  }
-#endif
 
   // Of a straight run of points (u, v) + k (du, dv), k in [0, count), the steps [first, last] that
   // read inside the texture (with the neighbour a bilinear read takes); first > last when none do.

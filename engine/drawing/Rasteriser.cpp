@@ -116,12 +116,6 @@ bool SpanOf(const Triangle& t, int32_t y, int32_t& first, int32_t& last) {
   return true;
 }
 
-template <Sampling kSampling, bool kInside>
-[[gnu::always_inline]] inline uint32_t Fetch(const Sampler& s, int64_t u, int64_t v) {
-  if constexpr (kSampling == Sampling::Nearest) return s.Nearest<kInside>(u, v);
-  return s.Bilinear<kInside>(u, v);
-}
-
 // Applies the item's rules to one pixel; false when it draws no colour there.
 bool PassRules(const Rules& rules, uint32_t src, uint8_t* maskBits, uint8_t* stencil) {
   if (rules.interaction == SpriteMaskInteraction::VisibleInsideMask && (*maskBits & rules.maskBits) == 0) return false;
@@ -138,14 +132,27 @@ bool PassRules(const Rules& rules, uint32_t src, uint8_t* maskBits, uint8_t* ste
   return rules.colorWrite;
 }
 
+// Blends src into pixel x of the span's row, through the item's rules when it has any.
+template <bool kRules>
+[[gnu::always_inline]] inline void Put(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t x,
+                                       uint32_t src) {
+  if (AlphaOf(src) == 0) return;
+  if constexpr (kRules) {
+    size_t at = rowStart + static_cast<size_t>(x);
+    uint8_t none = 0;
+    if (!PassRules(*t.rules, src, tile.maskBits ? tile.maskBits + at : &none, tile.stencil ? tile.stencil + at : &none))
+      return;
+  }
+  BlendOver(tile.pixels[rowStart + static_cast<size_t>(x)], src);
+}
+
+// The span's colour at each pixel: the tint alone, or the texel read there times the tint.
 template <Sampling kSampling, Tint kTint, bool kRules, bool kInside>
 void DrawPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last, int64_t u,
                 int64_t du, int64_t v, int64_t dv, const int64_t (&start)[4], const int64_t (&step)[4]) {
-  Color32* out = tile.pixels + rowStart;
   int64_t channel[4] = {start[0], start[1], start[2], start[3]};
-  const uint32_t flat = t.flat;
   for (int32_t x = first; x <= last; ++x) {
-    uint32_t tint = flat;
+    uint32_t tint = t.flat;
     if constexpr (kTint == Tint::Varying) {
       tint = static_cast<uint32_t>(ClampByte(channel[0])) | static_cast<uint32_t>(ClampByte(channel[1])) << 8 |
              static_cast<uint32_t>(ClampByte(channel[2])) << 16 | static_cast<uint32_t>(ClampByte(channel[3])) << 24;
@@ -153,21 +160,84 @@ void DrawPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_
     }
     uint32_t src = tint;
     if constexpr (kSampling != Sampling::None) {
-      uint32_t texel = Fetch<kSampling, kInside>(*t.sampler, u, v);
+      uint32_t texel = kSampling == Sampling::Nearest ? t.sampler->Nearest<kInside>(u, v)
+                                                      : t.sampler->Bilinear<kInside>(u, v);
       src = kTint == Tint::White ? texel : Modulate(texel, tint);
       u += du;
       v += dv;
     }
-    if (AlphaOf(src) == 0) continue;
-    if constexpr (kRules) {
-      size_t at = rowStart + static_cast<size_t>(x);
-      uint8_t none = 0;
-      if (!PassRules(*t.rules, src, tile.maskBits ? tile.maskBits + at : &none,
-                     tile.stencil ? tile.stencil + at : &none))
-        continue;
-    }
-    BlendOver(out[x], src);
+    Put<kRules>(t, tile, rowStart, x, src);
   }
+}
+
+// DrawPixels for bilinear reads with one colour over the span: a magnified picture reads each cell of
+// four texels for several pixels in a row, and most cells are of one colour (or rows of one colour,
+// where v stays along the span), which gives every pixel of the cell the same source: filled,
+// skipped or blended as a run.
+template <Tint kTint, bool kRules, bool kInside>
+void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last,
+                      int64_t u, int64_t du, int64_t v, int64_t dv) {
+  const Sampler sampler = *t.sampler;  // a copy, which the pixel stores cannot change
+  const uint32_t tint = t.flat;
+  Color32* row = tile.pixels + rowStart;
+  // Along a row of the picture (v stays, u grows) a cell's run of pixels ends at a known u.
+  const bool alongRows = dv == 0 && du > 0;
+  const double perStep = alongRows ? 1.0 / static_cast<double>(du) : 0;
+  int32_t x = first;
+  while (x <= last) {
+    int64_t cu = u - 32768, cv = v - 32768;
+    auto cellX = static_cast<int32_t>(cu >> 16), cellY = static_cast<int32_t>(cv >> 16);
+    auto fy = static_cast<uint32_t>((cv >> 8) & 255);
+    Sampler::Corners c = sampler.CornersAt<kInside>(cellX, cellY);
+    bool steady = c.bottomLeft == c.bottomRight && c.topLeft == c.topRight && (dv == 0 || c.bottomLeft == c.topLeft);
+    if (!steady) {
+      uint32_t texel = Sampler::Blend(c, static_cast<uint32_t>((cu >> 8) & 255), fy);
+      Put<kRules>(t, tile, rowStart, x, kTint == Tint::White ? texel : Modulate(texel, tint));
+      ++x;
+      u += du;
+      v += dv;
+      continue;
+    }
+    uint32_t texel = c.bottomLeft == c.topLeft ? c.bottomLeft : Lerp(c.bottomLeft, c.topLeft, fy);
+    uint32_t src = kTint == Tint::White ? texel : Modulate(texel, tint);
+    int32_t end = x;
+    if (alongRows) {
+      // The steps to the next cell's first u, from a floating-point division made exact by the tests.
+      int64_t border = ((static_cast<int64_t>(cellX) + 1) << 16) + 32768;
+      auto steps = static_cast<int64_t>(std::min(static_cast<double>(border - u) * perStep, last - x + 1.0));
+      while (steps > 1 && u + (steps - 1) * du >= border) --steps;
+      while (x + steps <= last && u + steps * du < border) ++steps;
+      steps = std::max<int64_t>(steps, 1);
+      end = x + static_cast<int32_t>(steps);
+      u += steps * du;
+    } else {
+      do {
+        ++end;
+        u += du;
+        v += dv;
+      } while (end <= last && static_cast<int32_t>((u - 32768) >> 16) == cellX &&
+               static_cast<int32_t>((v - 32768) >> 16) == cellY);
+    }
+    if (AlphaOf(src) == 0) {
+    } else if (AlphaOf(src) == 255 && !kRules) {
+      Color32 pixel;
+      Store(pixel, src);
+      std::fill(row + x, row + end, pixel);
+    } else {
+      for (int32_t i = x; i < end; ++i) Put<kRules>(t, tile, rowStart, i, src);
+    }
+    x = end;
+  }
+}
+
+template <Sampling kSampling, Tint kTint, bool kRules, bool kInside>
+void DrawSampledPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last,
+                       int64_t u, int64_t du, int64_t v, int64_t dv, const int64_t (&start)[4],
+                       const int64_t (&step)[4]) {
+  if constexpr (kSampling == Sampling::Bilinear && kTint != Tint::Varying)
+    DrawBilinearRuns<kTint, kRules, kInside>(t, tile, rowStart, first, last, u, du, v, dv);
+  else
+    DrawPixels<kSampling, kTint, kRules, kInside>(t, tile, rowStart, first, last, u, du, v, dv, start, step);
 }
 
 template <Sampling kSampling, Tint kTint, bool kRules>
@@ -194,7 +264,7 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first,
     int32_t inFirst = 0, inLast = -1;
     t.sampler->InsideSteps(u, v, du, dv, last - first + 1, kSampling == Sampling::Bilinear, inFirst, inLast);
     if (inFirst > inLast) {
-      DrawPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first, last, u, du, v, dv, channel, step);
+      DrawSampledPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first, last, u, du, v, dv, channel, step);
       return;
     }
     auto advance = [&](int32_t steps) {
@@ -203,14 +273,14 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first,
       for (int i = 0; i < 4; ++i) channel[i] += step[i] * steps;
     };
     if (inFirst > 0)
-      DrawPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first, first + inFirst - 1, u, du, v, dv, channel,
-                                                  step);
+      DrawSampledPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first, first + inFirst - 1, u, du, v, dv,
+                                                         channel, step);
     advance(inFirst);
-    DrawPixels<kSampling, kTint, kRules, true>(t, tile, rowStart, first + inFirst, first + inLast, u, du, v, dv,
+    DrawSampledPixels<kSampling, kTint, kRules, true>(t, tile, rowStart, first + inFirst, first + inLast, u, du, v, dv,
                                                channel, step);
     advance(inLast - inFirst + 1);
     if (first + inLast < last)
-      DrawPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first + inLast + 1, last, u, du, v, dv, channel,
+      DrawSampledPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first + inLast + 1, last, u, du, v, dv, channel,
                                                   step);
   }
 }
