@@ -132,16 +132,19 @@ struct Sampler {
     uint32_t bottomLeft, bottomRight, topLeft, topRight;
   };
 
+  // The corners whose bottom-left texel is at, inside the texture.
+  [[gnu::always_inline]] Corners CornersFrom(const Color32* at) const {
+    uint64_t bottom, top;
+    std::memcpy(&bottom, static_cast<const void*>(at), 8);
+    std::memcpy(&top, static_cast<const void*>(at + width), 8);
+    return {static_cast<uint32_t>(bottom), static_cast<uint32_t>(bottom >> 32), static_cast<uint32_t>(top),
+            static_cast<uint32_t>(top >> 32)};
+  }
+
   template <bool kInside>
   [[gnu::always_inline]] Corners CornersAt(int32_t x, int32_t y) const {
-    if constexpr (kInside) {
-      const Color32* row = texels + static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
-      uint64_t bottom, top;
-      std::memcpy(&bottom, static_cast<const void*>(row), 8);
-      std::memcpy(&top, static_cast<const void*>(row + width), 8);
-      return {static_cast<uint32_t>(bottom), static_cast<uint32_t>(bottom >> 32), static_cast<uint32_t>(top),
-              static_cast<uint32_t>(top >> 32)};
-    }
+    if constexpr (kInside)
+      return CornersFrom(texels + static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x));
     return {Texel<false>(x, y), Texel<false>(x + 1, y), Texel<false>(x, y + 1), Texel<false>(x + 1, y + 1)};
   }
 

@@ -132,24 +132,35 @@ bool PassRules(const Rules& rules, uint32_t src, uint8_t* maskBits, uint8_t* ste
   return rules.colorWrite;
 }
 
-// Blends src into pixel x of the span's row, through the item's rules when it has any.
+// The row of a span in the tile: its pixels and, when the tile has them, its mask bits and stencil.
+struct SpanRow {
+  Color32* pixels;
+  uint8_t* maskBits;
+  uint8_t* stencil;
+
+  SpanRow(const TileRows& tile, size_t rowStart)
+      : pixels(tile.pixels + rowStart),
+        maskBits(tile.maskBits ? tile.maskBits + rowStart : nullptr),
+        stencil(tile.stencil ? tile.stencil + rowStart : nullptr) {}
+};
+
+// Blends src into pixel x of the row, through the item's rules when it has any.
 template <bool kRules>
-[[gnu::always_inline]] inline void Put(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t x,
-                                       uint32_t src) {
+[[gnu::always_inline]] inline void Put(const Triangle& t, const SpanRow& row, int32_t x, uint32_t src) {
   if (AlphaOf(src) == 0) return;
   if constexpr (kRules) {
-    size_t at = rowStart + static_cast<size_t>(x);
     uint8_t none = 0;
-    if (!PassRules(*t.rules, src, tile.maskBits ? tile.maskBits + at : &none, tile.stencil ? tile.stencil + at : &none))
+    if (!PassRules(*t.rules, src, row.maskBits ? row.maskBits + x : &none, row.stencil ? row.stencil + x : &none))
       return;
   }
-  BlendOver(tile.pixels[rowStart + static_cast<size_t>(x)], src);
+  BlendOver(row.pixels[x], src);
 }
 
 // The span's colour at each pixel: the tint alone, or the texel read there times the tint.
 template <Sampling kSampling, Tint kTint, bool kRules, bool kInside>
 void DrawPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last, int64_t u,
                 int64_t du, int64_t v, int64_t dv, const int64_t (&start)[4], const int64_t (&step)[4]) {
+  const SpanRow row(tile, rowStart);
   int64_t channel[4] = {start[0], start[1], start[2], start[3]};
   for (int32_t x = first; x <= last; ++x) {
     uint32_t tint = t.flat;
@@ -166,33 +177,54 @@ void DrawPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_
       u += du;
       v += dv;
     }
-    Put<kRules>(t, tile, rowStart, x, src);
+    Put<kRules>(t, row, x, src);
   }
 }
 
+// Puts one source over pixels [first, end) of the row: filled, skipped or blended.
+template <bool kRules>
+[[gnu::always_inline]] inline void PutRun(const Triangle& t, const SpanRow& row, int32_t first, int32_t end,
+                                          uint32_t src) {
+  if (AlphaOf(src) == 0) return;
+  if (AlphaOf(src) == 255 && !kRules) {
+    Color32 pixel;
+    Store(pixel, src);
+    std::fill(row.pixels + first, row.pixels + end, pixel);
+    return;
+  }
+  for (int32_t x = first; x < end; ++x) Put<kRules>(t, row, x, src);
+}
+
 // DrawPixels for bilinear reads with one colour over the span: a magnified picture reads each cell of
-// four texels for several pixels in a row, and most cells are of one colour (or rows of one colour,
-// where v stays along the span), which gives every pixel of the cell the same source: filled,
-// skipped or blended as a run.
-template <Tint kTint, bool kRules, bool kInside>
+// four texels for several pixels in a row, and most cells are of one colour (or, where v stays along
+// the span, of rows of one colour), which gives every pixel reading the cell the same source.
+template <Tint kTint, bool kRules, bool kInside, bool kRowsStay>
 void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last,
                       int64_t u, int64_t du, int64_t v, int64_t dv) {
   const Sampler sampler = *t.sampler;  // a copy, which the pixel stores cannot change
   const uint32_t tint = t.flat;
-  Color32* row = tile.pixels + rowStart;
-  // Along a row of the picture (v stays, u grows) a cell's run of pixels ends at a known u.
-  const bool alongRows = dv == 0 && du > 0;
-  const double perStep = alongRows ? 1.0 / static_cast<double>(du) : 0;
+  const SpanRow row(tile, rowStart);
+  // Where the rows stay, so do the texel rows read, and a cell's run ends at a known u when u grows.
+  const int64_t rowsV = v - 32768;
+  const auto rowsY = static_cast<int32_t>(rowsV >> 16);
+  const auto rowsFy = static_cast<uint32_t>((rowsV >> 8) & 255);
+  const Color32* bottom =
+      kRowsStay && kInside ? sampler.texels + static_cast<size_t>(rowsY) * static_cast<size_t>(sampler.width) : nullptr;
+  const double perStep = kRowsStay && du > 0 ? 1.0 / static_cast<double>(du) : 0;
   int32_t x = first;
   while (x <= last) {
-    int64_t cu = u - 32768, cv = v - 32768;
-    auto cellX = static_cast<int32_t>(cu >> 16), cellY = static_cast<int32_t>(cv >> 16);
-    auto fy = static_cast<uint32_t>((cv >> 8) & 255);
-    Sampler::Corners c = sampler.CornersAt<kInside>(cellX, cellY);
-    bool steady = c.bottomLeft == c.bottomRight && c.topLeft == c.topRight && (dv == 0 || c.bottomLeft == c.topLeft);
+    int64_t cu = u - 32768, cv = kRowsStay ? rowsV : v - 32768;
+    auto cellX = static_cast<int32_t>(cu >> 16), cellY = kRowsStay ? rowsY : static_cast<int32_t>(cv >> 16);
+    auto fy = kRowsStay ? rowsFy : static_cast<uint32_t>((cv >> 8) & 255);
+    Sampler::Corners c;
+    if constexpr (kRowsStay && kInside)
+      c = sampler.CornersFrom(bottom + cellX);
+    else
+      c = sampler.CornersAt<kInside>(cellX, cellY);
+    bool steady = c.bottomLeft == c.bottomRight && c.topLeft == c.topRight && (kRowsStay || c.bottomLeft == c.topLeft);
     if (!steady) {
       uint32_t texel = Sampler::Blend(c, static_cast<uint32_t>((cu >> 8) & 255), fy);
-      Put<kRules>(t, tile, rowStart, x, kTint == Tint::White ? texel : Modulate(texel, tint));
+      Put<kRules>(t, row, x, kTint == Tint::White ? texel : Modulate(texel, tint));
       ++x;
       u += du;
       v += dv;
@@ -201,7 +233,7 @@ void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, 
     uint32_t texel = c.bottomLeft == c.topLeft ? c.bottomLeft : Lerp(c.bottomLeft, c.topLeft, fy);
     uint32_t src = kTint == Tint::White ? texel : Modulate(texel, tint);
     int32_t end = x;
-    if (alongRows) {
+    if (kRowsStay && du > 0) {
       // The steps to the next cell's first u, from a floating-point division made exact by the tests.
       int64_t border = ((static_cast<int64_t>(cellX) + 1) << 16) + 32768;
       auto steps = static_cast<int64_t>(std::min(static_cast<double>(border - u) * perStep, last - x + 1.0));
@@ -216,16 +248,9 @@ void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, 
         u += du;
         v += dv;
       } while (end <= last && static_cast<int32_t>((u - 32768) >> 16) == cellX &&
-               static_cast<int32_t>((v - 32768) >> 16) == cellY);
+               (kRowsStay || static_cast<int32_t>((v - 32768) >> 16) == cellY));
     }
-    if (AlphaOf(src) == 0) {
-    } else if (AlphaOf(src) == 255 && !kRules) {
-      Color32 pixel;
-      Store(pixel, src);
-      std::fill(row + x, row + end, pixel);
-    } else {
-      for (int32_t i = x; i < end; ++i) Put<kRules>(t, tile, rowStart, i, src);
-    }
+    PutRun<kRules>(t, row, x, end, src);
     x = end;
   }
 }
@@ -234,9 +259,12 @@ template <Sampling kSampling, Tint kTint, bool kRules, bool kInside>
 void DrawSampledPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last,
                        int64_t u, int64_t du, int64_t v, int64_t dv, const int64_t (&start)[4],
                        const int64_t (&step)[4]) {
-  if constexpr (kSampling == Sampling::Bilinear && kTint != Tint::Varying)
-    DrawBilinearRuns<kTint, kRules, kInside>(t, tile, rowStart, first, last, u, du, v, dv);
-  else
+  if constexpr (kSampling == Sampling::Bilinear && kTint != Tint::Varying) {
+    if (dv == 0)
+      DrawBilinearRuns<kTint, kRules, kInside, true>(t, tile, rowStart, first, last, u, du, v, dv);
+    else
+      DrawBilinearRuns<kTint, kRules, kInside, false>(t, tile, rowStart, first, last, u, du, v, dv);
+  } else
     DrawPixels<kSampling, kTint, kRules, kInside>(t, tile, rowStart, first, last, u, du, v, dv, start, step);
 }
 
