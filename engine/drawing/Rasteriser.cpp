@@ -53,7 +53,8 @@ struct Triangle {
   const Rules* rules = nullptr;      // null: blend only
   Sampling sampling = Sampling::None;
   bool flatColor = true;
-  Edge edges[3];
+  Edge edges[3];         // the slanted ones first
+  int32_t slantedEdges = 3;  // the others are folded into the box
   int32_t xMin = 0, xMax = -1, yMin = 0, yMax = -1;  // pixels, inclusive
   Plane u, v;                                       // texels
   Plane color[4];                                   // 0..255
@@ -83,33 +84,37 @@ Plane PlaneThrough(const Vector2 (&p)[3], double f0, double f1, double f2) {
   return plane;
 }
 
-// The pixel columns [first, last] of row y (pixel centre y + 0.5) inside the triangle. Each edge's
-// bound comes from a floating-point division, then is made exact by the integer test on both sides.
+// Narrows [lo, hi] (within [min, max]) to the pixels n whose centre passes an edge's test along one
+// axis, a (256 n + 128) + k >= bias; false when none is left. The bound comes from a floating-point
+// division, then is made exact by the integer test on both sides.
+bool NarrowByEdge(int64_t a, int64_t k, int64_t bias, int64_t min, int64_t max, int64_t& lo, int64_t& hi) {
+  auto inside = [&](int64_t n) { return a * (256 * n + 128) + k >= bias; };
+  if (a == 0) return k >= bias && lo <= hi;
+  // Within [min, max] (one beyond on each side), so the corrections stay short.
+  double crossing = (static_cast<double>(bias - k) / static_cast<double>(a) - 128) / 256;
+  crossing = std::clamp(crossing, static_cast<double>(min - 1), static_cast<double>(max + 1));
+  if (a > 0) {  // inside from the crossing upwards
+    auto n = static_cast<int64_t>(std::ceil(crossing));
+    while (n <= max && !inside(n)) ++n;
+    while (n > min && inside(n - 1)) --n;
+    lo = std::max(lo, n);
+  } else {  // inside up to the crossing
+    auto n = static_cast<int64_t>(std::floor(crossing));
+    while (n >= min && !inside(n)) --n;
+    while (n < max && inside(n + 1)) ++n;
+    hi = std::min(hi, n);
+  }
+  return lo <= hi;
+}
+
+// The pixel columns [first, last] of row y (pixel centre y + 0.5) inside the triangle, by the edges
+// that depend on both coordinates (the others are in its box).
 bool SpanOf(const Triangle& t, int32_t y, int32_t& first, int32_t& last) {
   int64_t lo = t.xMin, hi = t.xMax;
   int64_t py = static_cast<int64_t>(y) * 256 + 128;
-  for (const Edge& e : t.edges) {
-    int64_t k = e.b * py + e.c;
-    auto inside = [&](int64_t x) { return e.a * (256 * x + 128) + k >= e.bias; };
-    if (e.a == 0) {
-      if (k < e.bias) return false;
-      continue;
-    }
-    // Within the triangle's columns (one beyond on each side), so the corrections stay short.
-    double crossing = (static_cast<double>(e.bias - k) / static_cast<double>(e.a) - 128) / 256;
-    crossing = std::clamp(crossing, static_cast<double>(t.xMin - 1), static_cast<double>(t.xMax + 1));
-    if (e.a > 0) {  // inside from the crossing rightwards
-      auto x = static_cast<int64_t>(std::ceil(crossing));
-      while (x <= t.xMax && !inside(x)) ++x;
-      while (x > t.xMin && inside(x - 1)) --x;
-      lo = std::max(lo, x);
-    } else {  // inside up to the crossing
-      auto x = static_cast<int64_t>(std::floor(crossing));
-      while (x >= t.xMin && !inside(x)) --x;
-      while (x < t.xMax && inside(x + 1)) ++x;
-      hi = std::min(hi, x);
-    }
-    if (lo > hi) return false;
+  for (int32_t i = 0; i < t.slantedEdges; ++i) {
+    const Edge& e = t.edges[i];
+    if (!NarrowByEdge(e.a, e.b * py + e.c, e.bias, t.xMin, t.xMax, lo, hi)) return false;
   }
   first = static_cast<int32_t>(lo);
   last = static_cast<int32_t>(hi);
@@ -464,6 +469,31 @@ class Preparation {
     return lastGlyph_;
   }
 
+  // Folds the upright and level edges, whose bounds stay from row to row, into the triangle's box;
+  // false when the box is left empty.
+  static bool FoldStraightEdges(Triangle& t) {
+    int64_t xMin = t.xMin, xMax = t.xMax, yMin = t.yMin, yMax = t.yMax;
+    Edge slanted[3];
+    int32_t count = 0;
+    for (const Edge& e : t.edges) {
+      bool left = true;
+      if (e.b == 0)
+        left = NarrowByEdge(e.a, e.c, e.bias, t.xMin, t.xMax, xMin, xMax);
+      else if (e.a == 0)
+        left = NarrowByEdge(e.b, e.c, e.bias, t.yMin, t.yMax, yMin, yMax);
+      else
+        slanted[count++] = e;
+      if (!left) return false;
+    }
+    std::copy(slanted, slanted + count, t.edges);
+    t.slantedEdges = count;
+    t.xMin = static_cast<int32_t>(xMin);
+    t.xMax = static_cast<int32_t>(xMax);
+    t.yMin = static_cast<int32_t>(yMin);
+    t.yMax = static_cast<int32_t>(yMax);
+    return true;
+  }
+
   void Add(const uint32_t* corner, const Sampler* sampler, Sampling sampling, const Rules* rules, const PixelBox& box) {
     const DrawVertex* v[3] = {&snapshot_.vertices[corner[0]], &snapshot_.vertices[corner[1]],
                               &snapshot_.vertices[corner[2]]};
@@ -503,6 +533,7 @@ class Preparation {
     t.yMin = std::max(box.y0, static_cast<int32_t>(std::floor(minY - 0.5f)));
     t.yMax = std::min(box.y1 - 1, static_cast<int32_t>(std::ceil(maxY - 0.5f)));
     if (t.xMin > t.xMax || t.yMin > t.yMax) return;
+    if (!FoldStraightEdges(t)) return;
     if (sampler) {
       double w = sampler->width, h = sampler->height;
       t.u = PlaneThrough(p, v[0]->uv.x * w, v[1]->uv.x * w, v[2]->uv.x * w);
