@@ -112,6 +112,8 @@ struct Sampler {
   int32_t width = 0;
   int32_t height = 0;
   TextureWrapMode wrap = TextureWrapMode::Clamp;
+  // Per texel, the column of the last equal texel from it along its row; null when not reckoned.
+  const uint16_t* sameAlongRows = nullptr;
 
   template <bool kInside>
   [[gnu::always_inline]] uint32_t Texel(int32_t x, int32_t y) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/drawing/GlyphCache.hpp"
@@ -121,6 +122,25 @@ bool SpanOf(const Triangle& t, int32_t y, int32_t& first, int32_t& last) {
   return true;
 }
 
+// Per texel, the column of the last texel equal to it from it along its row: where bilinear runs along
+// a row of the picture end. Reckoned for pictures up to this many texels (a cost per draw).
+constexpr int32_t kMostTexelsWithRuns = 1 << 16;
+
+std::vector<uint16_t> SameAlongRows(const Color32* texels, int32_t width, int32_t height) {
+  std::vector<uint16_t> lastEqual(static_cast<size_t>(width) * static_cast<size_t>(height));
+  for (int32_t y = 0; y < height; ++y) {
+    size_t row = static_cast<size_t>(y) * static_cast<size_t>(width);
+    auto last = static_cast<uint16_t>(width - 1);
+    lastEqual[row + static_cast<size_t>(width - 1)] = last;
+    for (int32_t x = width - 2; x >= 0; --x) {
+      size_t at = row + static_cast<size_t>(x);
+      if (Pack(texels[at]) != Pack(texels[at + 1])) last = static_cast<uint16_t>(x);
+      lastEqual[at] = last;
+    }
+  }
+  return lastEqual;
+}
+
 // Applies the item's rules to one pixel; false when it draws no colour there.
 bool PassRules(const Rules& rules, uint32_t src, uint8_t* maskBits, uint8_t* stencil) {
   if (rules.interaction == SpriteMaskInteraction::VisibleInsideMask && (*maskBits & rules.maskBits) == 0) return false;
@@ -216,6 +236,10 @@ void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, 
   const Color32* bottom =
       kRowsStay && kInside ? sampler.texels + static_cast<size_t>(rowsY) * static_cast<size_t>(sampler.width) : nullptr;
   const double perStep = kRowsStay && du > 0 ? 1.0 / static_cast<double>(du) : 0;
+  const uint16_t* sameBottom = kRowsStay && kInside && du > 0 && sampler.sameAlongRows
+                                   ? sampler.sameAlongRows + static_cast<size_t>(rowsY) * static_cast<size_t>(sampler.width)
+                                   : nullptr;
+  const uint16_t* sameTop = sameBottom ? sameBottom + sampler.width : nullptr;
   int32_t x = first;
   while (x <= last) {
     int64_t cu = u - 32768, cv = kRowsStay ? rowsV : v - 32768;
@@ -227,6 +251,12 @@ void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, 
     else
       c = sampler.CornersAt<kInside>(cellX, cellY);
     bool steady = c.bottomLeft == c.bottomRight && c.topLeft == c.topRight && (kRowsStay || c.bottomLeft == c.topLeft);
+    int64_t border = ((static_cast<int64_t>(cellX) + 1) << 16) + 32768;  // where the run of u ends
+    if (kRowsStay && kInside && sameBottom) {
+      // The cells up to lastEqual - 1 read the same two colours: one run across them all.
+      int32_t lastEqual = std::min(sameBottom[cellX], sameTop[cellX]);
+      if (lastEqual > cellX) border = (static_cast<int64_t>(lastEqual) << 16) + 32768;
+    }
     if (!steady) {
       uint32_t texel = Sampler::Blend(c, static_cast<uint32_t>((cu >> 8) & 255), fy);
       Put<kRules>(t, row, x, kTint == Tint::White ? texel : Modulate(texel, tint));
@@ -239,8 +269,7 @@ void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, 
     uint32_t src = kTint == Tint::White ? texel : Modulate(texel, tint);
     int32_t end = x;
     if (kRowsStay && du > 0) {
-      // The steps to the next cell's first u, from a floating-point division made exact by the tests.
-      int64_t border = ((static_cast<int64_t>(cellX) + 1) << 16) + 32768;
+      // The steps up to the border, from a floating-point division made exact by the tests.
       auto steps = static_cast<int64_t>(std::min(static_cast<double>(border - u) * perStep, last - x + 1.0));
       while (steps > 1 && u + (steps - 1) * du >= border) --steps;
       while (x + steps <= last && u + steps * du < border) ++steps;
@@ -396,7 +425,13 @@ class Preparation {
       copies_.push_back(std::make_unique<std::vector<Color32>>(texels->begin(), texels->end()));
       data = copies_.back()->data();
     }
-    return &samplers_.emplace_back(Sampler{data, w, h, item.wrapMode});
+    Sampler sampler{data, w, h, item.wrapMode};
+    if (item.filterMode != FilterMode::Point && w * h <= kMostTexelsWithRuns) {
+      auto [runs, added] = sameAlongRows_.try_emplace(data);
+      if (added) runs->second = SameAlongRows(data, w, h);
+      sampler.sameAlongRows = runs->second.data();
+    }
+    return &samplers_.emplace_back(sampler);
   }
 
   const Rules* RulesOf(const DrawItem& item) {
@@ -558,6 +593,7 @@ class Preparation {
   PixelBox scissor_{};
   // Deques: the triangles point into them.
   std::deque<Sampler> samplers_;
+  std::unordered_map<const Color32*, std::vector<uint16_t>> sameAlongRows_;  // of the samplers' texels
   std::deque<Rules> rules_;
   std::vector<Triangle> triangles_;
   std::vector<std::shared_ptr<const GlyphCell>> glyphs_;
