@@ -26,6 +26,16 @@ inline uint32_t Pack(const Color32& c) {
 inline void Store(Color32& pixel, uint32_t p) { std::memcpy(static_cast<void*>(&pixel), &p, 4); }
 inline uint32_t AlphaOf(uint32_t p) { return p >> 24; }
 
+// Stores p into count pixels from at.
+inline void Fill(Color32* at, int32_t count, uint32_t p) {
+  int32_t i = 0;
+#if defined(__SSE2__)
+  __m128i four = _mm_set1_epi32(static_cast<int32_t>(p));
+  for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), four);
+#endif
+  for (; i < count; ++i) Store(at[i], p);
+}
+
 // x / 255 rounded to the nearest, for x in 0..65025.
 inline uint32_t Div255(uint32_t x) {
   x += 128;

@@ -212,9 +212,7 @@ template <bool kRules>
                                           uint32_t src) {
   if (AlphaOf(src) == 0) return;
   if (AlphaOf(src) == 255 && !kRules) {
-    Color32 pixel;
-    Store(pixel, src);
-    std::fill(row.pixels + first, row.pixels + end, pixel);
+    Fill(row.pixels + first, end - first, src);
     return;
   }
   for (int32_t x = first; x < end; ++x) Put<kRules>(t, row, x, src);
