@@ -221,8 +221,8 @@ struct Sampler {
         return;
       }
       double a = min / static_cast<double>(dp), b = max / static_cast<double>(dp);
-      lo = std::max(lo, std::ceil(std::min(a, b)));
-      hi = std::min(hi, std::floor(std::max(a, b)));
+      lo = std::max(lo, std::min(a, b));
+      hi = std::min(hi, std::max(a, b));
     };
     limit(u, du, width);
     limit(v, dv, height);

@@ -95,12 +95,12 @@ bool NarrowByEdge(int64_t a, int64_t k, int64_t bias, int64_t min, int64_t max, 
   double crossing = (static_cast<double>(bias - k) / static_cast<double>(a) - 128) / 256;
   crossing = std::clamp(crossing, static_cast<double>(min - 1), static_cast<double>(max + 1));
   if (a > 0) {  // inside from the crossing upwards
-    auto n = static_cast<int64_t>(std::ceil(crossing));
+    auto n = static_cast<int64_t>(crossing);  // truncated: the corrections find the bound either way
     while (n <= max && !inside(n)) ++n;
     while (n > min && inside(n - 1)) --n;
     lo = std::max(lo, n);
   } else {  // inside up to the crossing
-    auto n = static_cast<int64_t>(std::floor(crossing));
+    auto n = static_cast<int64_t>(crossing);
     while (n >= min && !inside(n)) --n;
     while (n < max && inside(n + 1)) ++n;
     hi = std::min(hi, n);
