@@ -256,11 +256,16 @@ void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, 
       if (lastEqual > cellX) border = (static_cast<int64_t>(lastEqual) << 16) + 32768;
     }
     if (!steady) {
-      uint32_t texel = Sampler::Blend(c, static_cast<uint32_t>((cu >> 8) & 255), fy);
-      Put<kRules>(t, row, x, kTint == Tint::White ? texel : Modulate(texel, tint));
-      ++x;
-      u += du;
-      v += dv;
+      // Pixel by pixel while the read stays in this cell.
+      do {
+        uint32_t texel = Sampler::Blend(c, static_cast<uint32_t>(((u - 32768) >> 8) & 255),
+                                        kRowsStay ? fy : static_cast<uint32_t>(((v - 32768) >> 8) & 255));
+        Put<kRules>(t, row, x, kTint == Tint::White ? texel : Modulate(texel, tint));
+        ++x;
+        u += du;
+        v += dv;
+      } while (x <= last && static_cast<int32_t>((u - 32768) >> 16) == cellX &&
+               (kRowsStay || static_cast<int32_t>((v - 32768) >> 16) == cellY));
       continue;
     }
     uint32_t texel = c.bottomLeft == c.topLeft ? c.bottomLeft : Lerp(c.bottomLeft, c.topLeft, fy);
