@@ -613,12 +613,10 @@ void DrawTile(const RenderSnapshot& snapshot, const Preparation& prepared, std::
   const PixelBox& scissor = prepared.scissor();
   size_t width = static_cast<size_t>(snapshot.width);
   if (snapshot.clearColor) {
-    Color32 background(snapshot.background);
+    uint32_t background = Pack(Color32(snapshot.background));
     for (int32_t y = std::max(firstRow, scissor.y0); y < std::min(rowEnd, scissor.y1); ++y)
-      std::fill(
-          pixels.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(y) * width + static_cast<size_t>(scissor.x0)),
-          pixels.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(y) * width + static_cast<size_t>(scissor.x1)),
-          background);
+      Fill(pixels.data() + static_cast<size_t>(y) * width + static_cast<size_t>(scissor.x0), scissor.x1 - scissor.x0,
+           background);
   }
   size_t cells = static_cast<size_t>(rowEnd - firstRow) * width;
   std::vector<uint8_t> maskBits(prepared.usesMasks() ? cells : 0), stencil(prepared.usesStencil() ? cells : 0);
