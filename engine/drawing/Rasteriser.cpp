@@ -231,26 +231,35 @@ void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, 
   const int64_t rowsV = v - 32768;
   const auto rowsY = static_cast<int32_t>(rowsV >> 16);
   const auto rowsFy = static_cast<uint32_t>((rowsV >> 8) & 255);
-  const Color32* bottom =
-      kRowsStay && kInside ? sampler.texels + static_cast<size_t>(rowsY) * static_cast<size_t>(sampler.width) : nullptr;
+  // The texel rows read (wrapped once for the span where reads leave the picture).
+  const int32_t bottomY = !kRowsStay ? 0 : kInside ? rowsY : WrapIndex(rowsY, sampler.height, sampler.wrap);
+  const int32_t topY = !kRowsStay ? 0 : kInside ? rowsY + 1 : WrapIndex(rowsY + 1, sampler.height, sampler.wrap);
+  const Color32* bottom = sampler.texels + static_cast<size_t>(bottomY) * static_cast<size_t>(sampler.width);
+  const Color32* top = sampler.texels + static_cast<size_t>(topY) * static_cast<size_t>(sampler.width);
   const double perStep = kRowsStay && du > 0 ? 1.0 / static_cast<double>(du) : 0;
-  const uint16_t* sameBottom = kRowsStay && kInside && du > 0 && sampler.sameAlongRows
-                                   ? sampler.sameAlongRows + static_cast<size_t>(rowsY) * static_cast<size_t>(sampler.width)
-                                   : nullptr;
-  const uint16_t* sameTop = sameBottom ? sameBottom + sampler.width : nullptr;
+  const bool runsKnown = kRowsStay && du > 0 && sampler.sameAlongRows;
+  const uint16_t* sameBottom =
+      runsKnown ? sampler.sameAlongRows + static_cast<size_t>(bottomY) * static_cast<size_t>(sampler.width) : nullptr;
+  const uint16_t* sameTop =
+      runsKnown ? sampler.sameAlongRows + static_cast<size_t>(topY) * static_cast<size_t>(sampler.width) : nullptr;
   int32_t x = first;
   while (x <= last) {
     int64_t cu = u - 32768, cv = kRowsStay ? rowsV : v - 32768;
     auto cellX = static_cast<int32_t>(cu >> 16), cellY = kRowsStay ? rowsY : static_cast<int32_t>(cv >> 16);
     auto fy = kRowsStay ? rowsFy : static_cast<uint32_t>((cv >> 8) & 255);
     Sampler::Corners c;
-    if constexpr (kRowsStay && kInside)
+    if constexpr (kRowsStay && kInside) {
       c = sampler.CornersFrom(bottom + cellX);
-    else
+    } else if constexpr (kRowsStay) {
+      size_t left = static_cast<size_t>(WrapIndex(cellX, sampler.width, sampler.wrap)),
+             right = static_cast<size_t>(WrapIndex(cellX + 1, sampler.width, sampler.wrap));
+      c = {Pack(bottom[left]), Pack(bottom[right]), Pack(top[left]), Pack(top[right])};
+    } else {
       c = sampler.CornersAt<kInside>(cellX, cellY);
+    }
     bool steady = c.bottomLeft == c.bottomRight && c.topLeft == c.topRight && (kRowsStay || c.bottomLeft == c.topLeft);
     int64_t border = ((static_cast<int64_t>(cellX) + 1) << 16) + 32768;  // where the run of u ends
-    if (kRowsStay && kInside && sameBottom) {
+    if (runsKnown && (kInside || (cellX >= 0 && cellX + 1 < sampler.width))) {
       // The cells up to lastEqual - 1 read the same two colours: one run across them all.
       int32_t lastEqual = std::min(sameBottom[cellX], sameTop[cellX]);
       if (lastEqual > cellX) border = (static_cast<int64_t>(lastEqual) << 16) + 32768;
