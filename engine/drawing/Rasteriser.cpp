@@ -258,12 +258,6 @@ void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, 
       c = sampler.CornersAt<kInside>(cellX, cellY);
     }
     bool steady = c.bottomLeft == c.bottomRight && c.topLeft == c.topRight && (kRowsStay || c.bottomLeft == c.topLeft);
-    int64_t border = ((static_cast<int64_t>(cellX) + 1) << 16) + 32768;  // where the run of u ends
-    if (runsKnown && (kInside || (cellX >= 0 && cellX + 1 < sampler.width))) {
-      // The cells up to lastEqual - 1 read the same two colours: one run across them all.
-      int32_t lastEqual = std::min(sameBottom[cellX], sameTop[cellX]);
-      if (lastEqual > cellX) border = (static_cast<int64_t>(lastEqual) << 16) + 32768;
-    }
     if (!steady) {
       // Pixel by pixel while the read stays in this cell.
       do {
@@ -281,6 +275,12 @@ void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, 
     uint32_t src = kTint == Tint::White ? texel : Modulate(texel, tint);
     int32_t end = x;
     if (kRowsStay && du > 0) {
+      int64_t border = ((static_cast<int64_t>(cellX) + 1) << 16) + 32768;  // the next cell's first u
+      if (runsKnown && (kInside || (cellX >= 0 && cellX + 1 < sampler.width))) {
+        // The cells up to lastEqual - 1 read the same two colours: one run across them all.
+        int32_t lastEqual = std::min(sameBottom[cellX], sameTop[cellX]);
+        if (lastEqual > cellX) border = (static_cast<int64_t>(lastEqual) << 16) + 32768;
+      }
       // The steps up to the border, from a floating-point division made exact by the tests.
       auto steps = static_cast<int64_t>(std::min(static_cast<double>(border - u) * perStep, last - x + 1.0));
       while (steps > 1 && u + (steps - 1) * du >= border) --steps;
@@ -301,6 +301,8 @@ void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, 
   }
 }
 
+// The pixels of a span read from its texture: by runs where a bilinear read has a flat tint, else
+// pixel by pixel.
 template <Sampling kSampling, Tint kTint, bool kRules, bool kInside>
 void DrawSampledPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last,
                        int64_t u, int64_t du, int64_t v, int64_t dv, const int64_t (&start)[4],
