@@ -58,6 +58,8 @@ struct Triangle {
   int32_t slantedEdges = 3;  // the others are folded into the box
   int32_t xMin = 0, xMax = -1, yMin = 0, yMax = -1;  // pixels, inclusive
   Plane u, v;                                       // texels
+  int64_t du = 0, dv = 0;                           // their steps along a row, 16.16
+  double perDu = 0;                                 // 1 / du when du > 0
   Plane color[4];                                   // 0..255
   uint32_t flat = 0xFFFFFFFFu;                      // packed
 };
@@ -236,7 +238,7 @@ void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, 
   const int32_t topY = !kRowsStay ? 0 : kInside ? rowsY + 1 : WrapIndex(rowsY + 1, sampler.height, sampler.wrap);
   const Color32* bottom = sampler.texels + static_cast<size_t>(bottomY) * static_cast<size_t>(sampler.width);
   const Color32* top = sampler.texels + static_cast<size_t>(topY) * static_cast<size_t>(sampler.width);
-  const double perStep = kRowsStay && du > 0 ? 1.0 / static_cast<double>(du) : 0;
+  const double perStep = t.perDu;
   const bool runsKnown = kRowsStay && du > 0 && sampler.sameAlongRows;
   const uint16_t* sameBottom =
       runsKnown ? sampler.sameAlongRows + static_cast<size_t>(bottomY) * static_cast<size_t>(sampler.width) : nullptr;
@@ -323,9 +325,9 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first,
   int64_t u = 0, du = 0, v = 0, dv = 0;
   if constexpr (kSampling != Sampling::None) {
     u = Round(t.u.At(px, py) * 65536);
-    du = Round(t.u.a * 65536);
+    du = t.du;
     v = Round(t.v.At(px, py) * 65536);
-    dv = Round(t.v.a * 65536);
+    dv = t.dv;
   }
   int64_t channel[4] = {}, step[4] = {};
   if constexpr (kTint == Tint::Varying)
@@ -587,6 +589,9 @@ class Preparation {
       double w = sampler->width, h = sampler->height;
       t.u = PlaneThrough(p, v[0]->uv.x * w, v[1]->uv.x * w, v[2]->uv.x * w);
       t.v = PlaneThrough(p, v[0]->uv.y * h, v[1]->uv.y * h, v[2]->uv.y * h);
+      t.du = Round(t.u.a * 65536);
+      t.dv = Round(t.v.a * 65536);
+      t.perDu = t.du > 0 ? 1.0 / static_cast<double>(t.du) : 0;
     }
     Color32 c[3] = {Color32(v[0]->color), Color32(v[1]->color), Color32(v[2]->color)};
     t.flat = Pack(c[0]);
