@@ -29,6 +29,7 @@ enum class Tint { White, Flat, Varying };
 // One edge's test: a pixel centre (X, Y in subpixels) lies inside when a X + b Y + c >= bias.
 struct Edge {
   int64_t a = 0, b = 0, c = 0, bias = 0;
+  double perA = 0;  // 1 / a; 0 when a is
 };
 
 // A value over the target: at pixel centre (px, py) it is a px + b py + c.
@@ -88,13 +89,14 @@ Plane PlaneThrough(const Vector2 (&p)[3], double f0, double f1, double f2) {
 }
 
 // Narrows [lo, hi] (within [min, max]) to the pixels n whose centre passes an edge's test along one
-// axis, a (256 n + 128) + k >= bias; false when none is left. The bound comes from a floating-point
-// division, then is made exact by the integer test on both sides.
-bool NarrowByEdge(int64_t a, int64_t k, int64_t bias, int64_t min, int64_t max, int64_t& lo, int64_t& hi) {
+// axis, a (256 n + 128) + k >= bias; false when none is left. The bound comes from floating point
+// (perA is 1 / a), then is made exact by the integer test on both sides.
+bool NarrowByEdge(int64_t a, double perA, int64_t k, int64_t bias, int64_t min, int64_t max, int64_t& lo,
+                  int64_t& hi) {
   auto inside = [&](int64_t n) { return a * (256 * n + 128) + k >= bias; };
   if (a == 0) return k >= bias && lo <= hi;
   // Within [min, max] (one beyond on each side), so the corrections stay short.
-  double crossing = (static_cast<double>(bias - k) / static_cast<double>(a) - 128) / 256;
+  double crossing = (static_cast<double>(bias - k) * perA - 128) / 256;
   crossing = std::clamp(crossing, static_cast<double>(min - 1), static_cast<double>(max + 1));
   if (a > 0) {  // inside from the crossing upwards
     auto n = static_cast<int64_t>(crossing);  // truncated: the corrections find the bound either way
@@ -117,7 +119,7 @@ bool SpanOf(const Triangle& t, int32_t y, int32_t& first, int32_t& last) {
   int64_t py = static_cast<int64_t>(y) * 256 + 128;
   for (int32_t i = 0; i < t.slantedEdges; ++i) {
     const Edge& e = t.edges[i];
-    if (!NarrowByEdge(e.a, e.b * py + e.c, e.bias, t.xMin, t.xMax, lo, hi)) return false;
+    if (!NarrowByEdge(e.a, e.perA, e.b * py + e.c, e.bias, t.xMin, t.xMax, lo, hi)) return false;
   }
   first = static_cast<int32_t>(lo);
   last = static_cast<int32_t>(hi);
@@ -529,9 +531,9 @@ class Preparation {
     for (const Edge& e : t.edges) {
       bool left = true;
       if (e.b == 0)
-        left = NarrowByEdge(e.a, e.c, e.bias, t.xMin, t.xMax, xMin, xMax);
+        left = NarrowByEdge(e.a, e.perA, e.c, e.bias, t.xMin, t.xMax, xMin, xMax);
       else if (e.a == 0)
-        left = NarrowByEdge(e.b, e.c, e.bias, t.yMin, t.yMax, yMin, yMax);
+        left = NarrowByEdge(e.b, 1.0 / static_cast<double>(e.b), e.c, e.bias, t.yMin, t.yMax, yMin, yMax);
       else
         slanted[count++] = e;
       if (!left) return false;
@@ -576,6 +578,7 @@ class Preparation {
       e.b = X[j] - X[i];
       e.c = -(e.a * X[i] + e.b * Y[i]);
       e.bias = (e.a > 0 || (e.a == 0 && e.b < 0)) ? 0 : 1;
+      e.perA = e.a == 0 ? 0 : 1.0 / static_cast<double>(e.a);
     }
     float minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
     float minY = std::min({p[0].y, p[1].y, p[2].y}), maxY = std::max({p[0].y, p[1].y, p[2].y});
