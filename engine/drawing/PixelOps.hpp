@@ -203,8 +203,8 @@ struct Sampler {
 
   // Of a straight run of points (u, v) + k (du, dv), k in [0, count), the steps [first, last] that
   // read inside the texture (with the neighbour a bilinear read takes); first > last when none do.
-  // The steps come from floating-point divisions and are checked exactly at both ends (the inside of
-  // a straight run is one piece), so only steps that surely read inside are given.
+  // The steps come from floating point (one division a coordinate) and are checked exactly at both
+  // ends (the inside of a straight run is one piece), so only steps that surely read inside are given.
   void InsideSteps(int64_t u, int64_t v, int64_t du, int64_t dv, int32_t count, bool bilinear, int32_t& first,
                    int32_t& last) const {
     int64_t shift = bilinear ? 32768 : 0, margin = bilinear ? 1 : 0;
@@ -220,7 +220,7 @@ struct Sampler {
         if (min > 0 || max < 0) hi = -1;
         return;
       }
-      double a = min / static_cast<double>(dp), b = max / static_cast<double>(dp);
+      double perDp = 1 / static_cast<double>(dp), a = min * perDp, b = max * perDp;
       lo = std::max(lo, std::min(a, b));
       hi = std::min(hi, std::max(a, b));
     };
