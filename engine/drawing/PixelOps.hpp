@@ -168,22 +168,20 @@ struct Sampler {
   // BlendInLanes four channels at a time where SSE2 is there: the same arithmetic, the same bytes.
   [[gnu::always_inline]] static uint32_t Blend(const Corners& c, uint32_t fx, uint32_t fy) {
 #if defined(__SSE2__)
+    // a (256 - f) + b f as 256 a + (b - a) f: its value lies in 0..65280, so 16-bit lanes that wrap
+    // on the way still end on it.
     __m128i zero = _mm_setzero_si128();
-    auto pair = [&](uint32_t left, uint32_t right) {
-      __m128i both = _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int32_t>(left)),
-                                        _mm_cvtsi32_si128(static_cast<int32_t>(right)));
-      return _mm_unpacklo_epi8(both, zero);
+    auto two = [&](uint32_t first, uint32_t second) {
+      return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int32_t>(first)),
+                                                  _mm_cvtsi32_si128(static_cast<int32_t>(second))),
+                               zero);
     };
-    auto gx = static_cast<short>(256 - fx), wx = static_cast<short>(fx);
-    __m128i across = _mm_set_epi16(wx, wx, wx, wx, gx, gx, gx, gx);
-    auto lerp = [](__m128i two, __m128i weights) {
-      __m128i product = _mm_mullo_epi16(two, weights);
-      return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_si128(product, 8)), 8);
+    auto lerp = [](__m128i from, __m128i to, uint32_t f) {
+      __m128i step = _mm_mullo_epi16(_mm_sub_epi16(to, from), _mm_set1_epi16(static_cast<short>(f)));
+      return _mm_srli_epi16(_mm_add_epi16(_mm_slli_epi16(from, 8), step), 8);
     };
-    __m128i rows = _mm_unpacklo_epi64(lerp(pair(c.bottomLeft, c.bottomRight), across),
-                                      lerp(pair(c.topLeft, c.topRight), across));
-    auto gy = static_cast<short>(256 - fy), wy = static_cast<short>(fy);
-    __m128i result = lerp(rows, _mm_set_epi16(wy, wy, wy, wy, gy, gy, gy, gy));
+    __m128i rows = lerp(two(c.bottomLeft, c.topLeft), two(c.bottomRight, c.topRight), fx);  // bottom, top
+    __m128i result = lerp(rows, _mm_srli_si128(rows, 8), fy);
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(result, zero)));
 #else
     return BlendInLanes(c, fx, fy);
