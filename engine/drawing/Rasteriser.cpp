@@ -414,9 +414,14 @@ class Preparation {
     scissor_ = ScissorOf(snapshot);
     triangles_.reserve(snapshot.indices.size() / 3);
     for (const DrawItem& item : snapshot.items) Prepare(item);
+    byTile_.resize(static_cast<size_t>((snapshot.height + kTileRows - 1) / kTileRows));
+    for (const Triangle& t : triangles_)
+      for (int32_t tile = t.yMin / kTileRows; tile <= t.yMax / kTileRows; ++tile)
+        byTile_[static_cast<size_t>(tile)].push_back(&t);
   }
 
-  const std::vector<Triangle>& triangles() const { return triangles_; }
+  // The triangles that reach the rows of the tile, in draw order.
+  const std::vector<const Triangle*>& TrianglesOf(int32_t tile) const { return byTile_[static_cast<size_t>(tile)]; }
   const PixelBox& scissor() const { return scissor_; }
   bool usesMasks() const { return usesMasks_; }
   bool usesStencil() const { return usesStencil_; }
@@ -618,6 +623,7 @@ class Preparation {
   std::unordered_map<const Color32*, std::vector<uint16_t>> sameAlongRows_;  // of the samplers' texels
   std::deque<Rules> rules_;
   std::vector<Triangle> triangles_;
+  std::vector<std::vector<const Triangle*>> byTile_;
   std::vector<std::shared_ptr<const GlyphCell>> glyphs_;
   std::vector<std::unique_ptr<std::vector<Color32>>> copies_;
   const DrawItem* lastItem_ = nullptr;
@@ -641,8 +647,7 @@ void DrawTile(const RenderSnapshot& snapshot, const Preparation& prepared, std::
   std::vector<uint8_t> maskBits(prepared.usesMasks() ? cells : 0), stencil(prepared.usesStencil() ? cells : 0);
   TileRows rows{pixels.data() + static_cast<size_t>(firstRow) * width, maskBits.empty() ? nullptr : maskBits.data(),
                 stencil.empty() ? nullptr : stencil.data(), snapshot.width, firstRow};
-  for (const Triangle& triangle : prepared.triangles())
-    if (triangle.yMax >= firstRow && triangle.yMin < rowEnd) DrawRows(triangle, rows, rowEnd);
+  for (const Triangle* triangle : prepared.TrianglesOf(tile)) DrawRows(*triangle, rows, rowEnd);
 }
 
 }  // namespace
