@@ -26,6 +26,16 @@ inline uint32_t Pack(const Color32& c) {
 inline void Store(Color32& pixel, uint32_t p) { std::memcpy(static_cast<void*>(&pixel), &p, 4); }
 inline uint32_t AlphaOf(uint32_t p) { return p >> 24; }
 
+// Stores p into count pixels from at.
+inline void Fill(Color32* at, int32_t count, uint32_t p) {
+  int32_t i = 0;
+#if defined(__SSE2__)
+  __m128i four = _mm_set1_epi32(static_cast<int32_t>(p));
+  for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), four);
+#endif
+  for (; i < count; ++i) Store(at[i], p);
+}
+
 // x / 255 rounded to the nearest, for x in 0..65025.
 inline uint32_t Div255(uint32_t x) {
   x += 128;
@@ -112,6 +122,8 @@ struct Sampler {
   int32_t width = 0;
   int32_t height = 0;
   TextureWrapMode wrap = TextureWrapMode::Clamp;
+  // Per texel, the column of the last equal texel from it along its row; null when not reckoned.
+  const uint16_t* sameAlongRows = nullptr;
 
   template <bool kInside>
   [[gnu::always_inline]] uint32_t Texel(int32_t x, int32_t y) const {
@@ -127,50 +139,70 @@ struct Sampler {
     return Texel<kInside>(static_cast<int32_t>(u >> 16), static_cast<int32_t>(v >> 16));
   }
 
+  // The four texels a bilinear read at cell (x, y) blends: (x, y), (x + 1, y), (x, y + 1), (x + 1, y + 1).
+  struct Corners {
+    uint32_t bottomLeft, bottomRight, topLeft, topRight;
+  };
+
+  // The corners whose bottom-left texel is at, inside the texture.
+  [[gnu::always_inline]] Corners CornersFrom(const Color32* at) const {
+    uint64_t bottom, top;
+    std::memcpy(&bottom, static_cast<const void*>(at), 8);
+    std::memcpy(&top, static_cast<const void*>(at + width), 8);
+    return {static_cast<uint32_t>(bottom), static_cast<uint32_t>(bottom >> 32), static_cast<uint32_t>(top),
+            static_cast<uint32_t>(top >> 32)};
+  }
+
+  template <bool kInside>
+  [[gnu::always_inline]] Corners CornersAt(int32_t x, int32_t y) const {
+    if constexpr (kInside)
+      return CornersFrom(texels + static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x));
+    return {Texel<false>(x, y), Texel<false>(x + 1, y), Texel<false>(x, y + 1), Texel<false>(x + 1, y + 1)};
+  }
+
+  // The corners blended across by fx, then the two rows by fy (each in 0..255), two channels at a time.
+  [[gnu::always_inline]] static uint32_t BlendInLanes(const Corners& c, uint32_t fx, uint32_t fy) {
+    return Lerp(Lerp(c.bottomLeft, c.bottomRight, fx), Lerp(c.topLeft, c.topRight, fx), fy);
+  }
+
+  // BlendInLanes four channels at a time where SSE2 is there: the same arithmetic, the same bytes.
+  [[gnu::always_inline]] static uint32_t Blend(const Corners& c, uint32_t fx, uint32_t fy) {
+#if defined(__SSE2__)
+    // a (256 - f) + b f as 256 a + (b - a) f: its value lies in 0..65280, so 16-bit lanes that wrap
+    // on the way still end on it.
+    __m128i zero = _mm_setzero_si128();
+    auto two = [&](uint32_t first, uint32_t second) {
+      return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int32_t>(first)),
+                                                  _mm_cvtsi32_si128(static_cast<int32_t>(second))),
+                               zero);
+    };
+    auto lerp = [](__m128i from, __m128i to, uint32_t f) {
+      __m128i step = _mm_mullo_epi16(_mm_sub_epi16(to, from), _mm_set1_epi16(static_cast<short>(f)));
+      return _mm_srli_epi16(_mm_add_epi16(_mm_slli_epi16(from, 8), step), 8);
+    };
+    __m128i rows = lerp(two(c.bottomLeft, c.topLeft), two(c.bottomRight, c.topRight), fx);  // bottom, top
+    __m128i result = lerp(rows, _mm_srli_si128(rows, 8), fy);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(result, zero)));
+#else
+    return BlendInLanes(c, fx, fy);
+#endif
+  }
+
   template <bool kInside>
   [[gnu::always_inline]] uint32_t Bilinear(int64_t u, int64_t v) const {
     u -= 32768;
     v -= 32768;
     auto x = static_cast<int32_t>(u >> 16), y = static_cast<int32_t>(v >> 16);
     auto fx = static_cast<uint32_t>((u >> 8) & 255), fy = static_cast<uint32_t>((v >> 8) & 255);
-#if defined(__SSE2__)
-    if constexpr (kInside) return BilinearInside(x, y, fx, fy);
-#endif
-    uint32_t bottom = Lerp(Texel<kInside>(x, y), Texel<kInside>(x + 1, y), fx);
-    uint32_t top = Lerp(Texel<kInside>(x, y + 1), Texel<kInside>(x + 1, y + 1), fx);
-    return Lerp(bottom, top, fy);
+    // The wrapping read keeps the lanes, so that a test can hold the two forms to the same bytes.
+    if constexpr (kInside) return Blend(CornersAt<true>(x, y), fx, fy);
+    return BlendInLanes(CornersAt<false>(x, y), fx, fy);
   }
-
-#if defined(__SSE2__)
-  // The same arithmetic as the Lerps above, four channels at a time: the same bytes.
-  [[gnu::always_inline]] uint32_t BilinearInside(int32_t x, int32_t y, uint32_t fx, uint32_t fy) const {
-    const Color32* row = texels + static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
-    // Four equal texels (the inside of a flat picture) blend to themselves.
-    uint64_t low, high;
-    std::memcpy(&low, static_cast<const void*>(row), 8);
-    std::memcpy(&high, static_cast<const void*>(row + width), 8);
-    if (low == high && static_cast<uint32_t>(low) == static_cast<uint32_t>(low >> 32))
-      return static_cast<uint32_t>(low);
-    __m128i zero = _mm_setzero_si128();
-    __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row)), zero);
-    __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + width)), zero);
-    auto gx = static_cast<short>(256 - fx), wx = static_cast<short>(fx);
-    __m128i across = _mm_set_epi16(wx, wx, wx, wx, gx, gx, gx, gx);
-    auto lerp = [](__m128i pair, __m128i weights) {
-      __m128i product = _mm_mullo_epi16(pair, weights);
-      return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_si128(product, 8)), 8);
-    };
-    __m128i rows = _mm_unpacklo_epi64(lerp(bottom, across), lerp(top, across));
-    auto gy = static_cast<short>(256 - fy), wy = static_cast<short>(fy);
-    __m128i result = lerp(rows, _mm_set_epi16(wy, wy, wy, wy, gy, gy, gy, gy));
-    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(result, zero)));
-  }
-#endif
 
   // Of a straight run of points (u, v) + k (du, dv), k in [0, count), the steps [first, last] that
   // read inside the texture (with the neighbour a bilinear read takes); first > last when none do.
-  // The steps come from floating-point divisions and are checked exactly at both ends (the inside of
-  // a straight run is one piece), so only steps that surely read inside are given.
+  // The steps come from floating point (one division a coordinate) and are checked exactly at both
+  // ends (the inside of a straight run is one piece), so only steps that surely read inside are given.
   void InsideSteps(int64_t u, int64_t v, int64_t du, int64_t dv, int32_t count, bool bilinear, int32_t& first,
                    int32_t& last) const {
     int64_t shift = bilinear ? 32768 : 0, margin = bilinear ? 1 : 0;
@@ -186,9 +218,9 @@ struct Sampler {
         if (min > 0 || max < 0) hi = -1;
         return;
       }
-      double a = min / static_cast<double>(dp), b = max / static_cast<double>(dp);
-      lo = std::max(lo, std::ceil(std::min(a, b)));
-      hi = std::min(hi, std::floor(std::max(a, b)));
+      double perDp = 1 / static_cast<double>(dp), a = min * perDp, b = max * perDp;
+      lo = std::max(lo, std::min(a, b));
+      hi = std::min(hi, std::max(a, b));
     };
     limit(u, du, width);
     limit(v, dv, height);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/drawing/GlyphCache.hpp"
@@ -28,6 +29,7 @@ enum class Tint { White, Flat, Varying };
 // One edge's test: a pixel centre (X, Y in subpixels) lies inside when a X + b Y + c >= bias.
 struct Edge {
   int64_t a = 0, b = 0, c = 0, bias = 0;
+  double perA = 0;  // 1 / a; 0 when a is
 };
 
 // A value over the target: at pixel centre (px, py) it is a px + b py + c.
@@ -53,9 +55,12 @@ struct Triangle {
   const Rules* rules = nullptr;      // null: blend only
   Sampling sampling = Sampling::None;
   bool flatColor = true;
-  Edge edges[3];
+  Edge edges[3];         // the slanted ones first
+  int32_t slantedEdges = 3;  // the others are folded into the box
   int32_t xMin = 0, xMax = -1, yMin = 0, yMax = -1;  // pixels, inclusive
   Plane u, v;                                       // texels
+  int64_t du = 0, dv = 0;                           // their steps along a row, 16.16
+  double perDu = 0;                                 // 1 / du when du > 0
   Plane color[4];                                   // 0..255
   uint32_t flat = 0xFFFFFFFFu;                      // packed
 };
@@ -83,43 +88,61 @@ Plane PlaneThrough(const Vector2 (&p)[3], double f0, double f1, double f2) {
   return plane;
 }
 
-// The pixel columns [first, last] of row y (pixel centre y + 0.5) inside the triangle. Each edge's
-// bound comes from a floating-point division, then is made exact by the integer test on both sides.
+// Narrows [lo, hi] (within [min, max]) to the pixels n whose centre passes an edge's test along one
+// axis, a (256 n + 128) + k >= bias; false when none is left. The bound comes from floating point
+// (perA is 1 / a), then is made exact by the integer test on both sides.
+bool NarrowByEdge(int64_t a, double perA, int64_t k, int64_t bias, int64_t min, int64_t max, int64_t& lo,
+                  int64_t& hi) {
+  auto inside = [&](int64_t n) { return a * (256 * n + 128) + k >= bias; };
+  if (a == 0) return k >= bias && lo <= hi;
+  // Within [min, max] (one beyond on each side), so the corrections stay short.
+  double crossing = (static_cast<double>(bias - k) * perA - 128) / 256;
+  crossing = std::clamp(crossing, static_cast<double>(min - 1), static_cast<double>(max + 1));
+  if (a > 0) {  // inside from the crossing upwards
+    auto n = static_cast<int64_t>(crossing);  // truncated: the corrections find the bound either way
+    while (n <= max && !inside(n)) ++n;
+    while (n > min && inside(n - 1)) --n;
+    lo = std::max(lo, n);
+  } else {  // inside up to the crossing
+    auto n = static_cast<int64_t>(crossing);
+    while (n >= min && !inside(n)) --n;
+    while (n < max && inside(n + 1)) ++n;
+    hi = std::min(hi, n);
+  }
+  return lo <= hi;
+}
+
+// The pixel columns [first, last] of row y (pixel centre y + 0.5) inside the triangle, by the edges
+// that depend on both coordinates (the others are in its box).
 bool SpanOf(const Triangle& t, int32_t y, int32_t& first, int32_t& last) {
   int64_t lo = t.xMin, hi = t.xMax;
   int64_t py = static_cast<int64_t>(y) * 256 + 128;
-  for (const Edge& e : t.edges) {
-    int64_t k = e.b * py + e.c;
-    auto inside = [&](int64_t x) { return e.a * (256 * x + 128) + k >= e.bias; };
-    if (e.a == 0) {
-      if (k < e.bias) return false;
-      continue;
-    }
-    // Within the triangle's columns (one beyond on each side), so the corrections stay short.
-    double crossing = (static_cast<double>(e.bias - k) / static_cast<double>(e.a) - 128) / 256;
-    crossing = std::clamp(crossing, static_cast<double>(t.xMin - 1), static_cast<double>(t.xMax + 1));
-    if (e.a > 0) {  // inside from the crossing rightwards
-      auto x = static_cast<int64_t>(std::ceil(crossing));
-      while (x <= t.xMax && !inside(x)) ++x;
-      while (x > t.xMin && inside(x - 1)) --x;
-      lo = std::max(lo, x);
-    } else {  // inside up to the crossing
-      auto x = static_cast<int64_t>(std::floor(crossing));
-      while (x >= t.xMin && !inside(x)) --x;
-      while (x < t.xMax && inside(x + 1)) ++x;
-      hi = std::min(hi, x);
-    }
-    if (lo > hi) return false;
+  for (int32_t i = 0; i < t.slantedEdges; ++i) {
+    const Edge& e = t.edges[i];
+    if (!NarrowByEdge(e.a, e.perA, e.b * py + e.c, e.bias, t.xMin, t.xMax, lo, hi)) return false;
   }
   first = static_cast<int32_t>(lo);
   last = static_cast<int32_t>(hi);
   return true;
 }
 
-template <Sampling kSampling, bool kInside>
-[[gnu::always_inline]] inline uint32_t Fetch(const Sampler& s, int64_t u, int64_t v) {
-  if constexpr (kSampling == Sampling::Nearest) return s.Nearest<kInside>(u, v);
-  return s.Bilinear<kInside>(u, v);
+// Per texel, the column of the last texel equal to it from it along its row: where bilinear runs along
+// a row of the picture end. Reckoned for pictures up to this many texels (a cost per draw).
+constexpr int32_t kMostTexelsWithRuns = 1 << 16;
+
+std::vector<uint16_t> SameAlongRows(const Color32* texels, int32_t width, int32_t height) {
+  std::vector<uint16_t> lastEqual(static_cast<size_t>(width) * static_cast<size_t>(height));
+  for (int32_t y = 0; y < height; ++y) {
+    size_t row = static_cast<size_t>(y) * static_cast<size_t>(width);
+    auto last = static_cast<uint16_t>(width - 1);
+    lastEqual[row + static_cast<size_t>(width - 1)] = last;
+    for (int32_t x = width - 2; x >= 0; --x) {
+      size_t at = row + static_cast<size_t>(x);
+      if (Pack(texels[at]) != Pack(texels[at + 1])) last = static_cast<uint16_t>(x);
+      lastEqual[at] = last;
+    }
+  }
+  return lastEqual;
 }
 
 // Applies the item's rules to one pixel; false when it draws no colour there.
@@ -138,14 +161,38 @@ bool PassRules(const Rules& rules, uint32_t src, uint8_t* maskBits, uint8_t* ste
   return rules.colorWrite;
 }
 
+// The row of a span in the tile: its pixels and, when the tile has them, its mask bits and stencil.
+struct SpanRow {
+  Color32* pixels;
+  uint8_t* maskBits;
+  uint8_t* stencil;
+
+  SpanRow(const TileRows& tile, size_t rowStart)
+      : pixels(tile.pixels + rowStart),
+        maskBits(tile.maskBits ? tile.maskBits + rowStart : nullptr),
+        stencil(tile.stencil ? tile.stencil + rowStart : nullptr) {}
+};
+
+// Blends src into pixel x of the row, through the item's rules when it has any.
+template <bool kRules>
+[[gnu::always_inline]] inline void Put(const Triangle& t, const SpanRow& row, int32_t x, uint32_t src) {
+  if (AlphaOf(src) == 0) return;
+  if constexpr (kRules) {
+    uint8_t none = 0;
+    if (!PassRules(*t.rules, src, row.maskBits ? row.maskBits + x : &none, row.stencil ? row.stencil + x : &none))
+      return;
+  }
+  BlendOver(row.pixels[x], src);
+}
+
+// The span's colour at each pixel: the tint alone, or the texel read there times the tint.
 template <Sampling kSampling, Tint kTint, bool kRules, bool kInside>
 void DrawPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last, int64_t u,
                 int64_t du, int64_t v, int64_t dv, const int64_t (&start)[4], const int64_t (&step)[4]) {
-  Color32* out = tile.pixels + rowStart;
+  const SpanRow row(tile, rowStart);
   int64_t channel[4] = {start[0], start[1], start[2], start[3]};
-  const uint32_t flat = t.flat;
   for (int32_t x = first; x <= last; ++x) {
-    uint32_t tint = flat;
+    uint32_t tint = t.flat;
     if constexpr (kTint == Tint::Varying) {
       tint = static_cast<uint32_t>(ClampByte(channel[0])) | static_cast<uint32_t>(ClampByte(channel[1])) << 8 |
              static_cast<uint32_t>(ClampByte(channel[2])) << 16 | static_cast<uint32_t>(ClampByte(channel[3])) << 24;
@@ -153,21 +200,124 @@ void DrawPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_
     }
     uint32_t src = tint;
     if constexpr (kSampling != Sampling::None) {
-      uint32_t texel = Fetch<kSampling, kInside>(*t.sampler, u, v);
+      uint32_t texel = kSampling == Sampling::Nearest ? t.sampler->Nearest<kInside>(u, v)
+                                                      : t.sampler->Bilinear<kInside>(u, v);
       src = kTint == Tint::White ? texel : Modulate(texel, tint);
       u += du;
       v += dv;
     }
-    if (AlphaOf(src) == 0) continue;
-    if constexpr (kRules) {
-      size_t at = rowStart + static_cast<size_t>(x);
-      uint8_t none = 0;
-      if (!PassRules(*t.rules, src, tile.maskBits ? tile.maskBits + at : &none,
-                     tile.stencil ? tile.stencil + at : &none))
-        continue;
-    }
-    BlendOver(out[x], src);
+    Put<kRules>(t, row, x, src);
   }
+}
+
+// Puts one source over pixels [first, end) of the row: filled, skipped or blended.
+template <bool kRules>
+[[gnu::always_inline]] inline void PutRun(const Triangle& t, const SpanRow& row, int32_t first, int32_t end,
+                                          uint32_t src) {
+  if (AlphaOf(src) == 0) return;
+  if (AlphaOf(src) == 255 && !kRules) {
+    Fill(row.pixels + first, end - first, src);
+    return;
+  }
+  for (int32_t x = first; x < end; ++x) Put<kRules>(t, row, x, src);
+}
+
+// DrawPixels for bilinear reads with one colour over the span: a magnified picture reads each cell of
+// four texels for several pixels in a row, and most cells are of one colour (or, where v stays along
+// the span, of rows of one colour), which gives every pixel reading the cell the same source.
+template <Tint kTint, bool kRules, bool kInside, bool kRowsStay>
+void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last,
+                      int64_t u, int64_t du, int64_t v, int64_t dv) {
+  const Sampler sampler = *t.sampler;  // a copy, which the pixel stores cannot change
+  const uint32_t tint = t.flat;
+  const SpanRow row(tile, rowStart);
+  // Where the rows stay, so do the texel rows read, and a cell's run ends at a known u when u grows.
+  const int64_t rowsV = v - 32768;
+  const auto rowsY = static_cast<int32_t>(rowsV >> 16);
+  const auto rowsFy = static_cast<uint32_t>((rowsV >> 8) & 255);
+  // The texel rows read (wrapped once for the span where reads leave the picture).
+  const int32_t bottomY = !kRowsStay ? 0 : kInside ? rowsY : WrapIndex(rowsY, sampler.height, sampler.wrap);
+  const int32_t topY = !kRowsStay ? 0 : kInside ? rowsY + 1 : WrapIndex(rowsY + 1, sampler.height, sampler.wrap);
+  const Color32* bottom = sampler.texels + static_cast<size_t>(bottomY) * static_cast<size_t>(sampler.width);
+  const Color32* top = sampler.texels + static_cast<size_t>(topY) * static_cast<size_t>(sampler.width);
+  const double perStep = t.perDu;
+  const bool runsKnown = kRowsStay && du > 0 && sampler.sameAlongRows;
+  const uint16_t* sameBottom =
+      runsKnown ? sampler.sameAlongRows + static_cast<size_t>(bottomY) * static_cast<size_t>(sampler.width) : nullptr;
+  const uint16_t* sameTop =
+      runsKnown ? sampler.sameAlongRows + static_cast<size_t>(topY) * static_cast<size_t>(sampler.width) : nullptr;
+  int32_t x = first;
+  while (x <= last) {
+    int64_t cu = u - 32768, cv = kRowsStay ? rowsV : v - 32768;
+    auto cellX = static_cast<int32_t>(cu >> 16), cellY = kRowsStay ? rowsY : static_cast<int32_t>(cv >> 16);
+    auto fy = kRowsStay ? rowsFy : static_cast<uint32_t>((cv >> 8) & 255);
+    Sampler::Corners c;
+    if constexpr (kRowsStay && kInside) {
+      c = sampler.CornersFrom(bottom + cellX);
+    } else if constexpr (kRowsStay) {
+      size_t left = static_cast<size_t>(WrapIndex(cellX, sampler.width, sampler.wrap)),
+             right = static_cast<size_t>(WrapIndex(cellX + 1, sampler.width, sampler.wrap));
+      c = {Pack(bottom[left]), Pack(bottom[right]), Pack(top[left]), Pack(top[right])};
+    } else {
+      c = sampler.CornersAt<kInside>(cellX, cellY);
+    }
+    bool steady = c.bottomLeft == c.bottomRight && c.topLeft == c.topRight && (kRowsStay || c.bottomLeft == c.topLeft);
+    if (!steady) {
+      // Pixel by pixel while the read stays in this cell.
+      do {
+        uint32_t texel = Sampler::Blend(c, static_cast<uint32_t>(((u - 32768) >> 8) & 255),
+                                        kRowsStay ? fy : static_cast<uint32_t>(((v - 32768) >> 8) & 255));
+        Put<kRules>(t, row, x, kTint == Tint::White ? texel : Modulate(texel, tint));
+        ++x;
+        u += du;
+        v += dv;
+      } while (x <= last && static_cast<int32_t>((u - 32768) >> 16) == cellX &&
+               (kRowsStay || static_cast<int32_t>((v - 32768) >> 16) == cellY));
+      continue;
+    }
+    uint32_t texel = c.bottomLeft == c.topLeft ? c.bottomLeft : Lerp(c.bottomLeft, c.topLeft, fy);
+    uint32_t src = kTint == Tint::White ? texel : Modulate(texel, tint);
+    int32_t end = x;
+    if (kRowsStay && du > 0) {
+      int64_t border = ((static_cast<int64_t>(cellX) + 1) << 16) + 32768;  // the next cell's first u
+      if (runsKnown && (kInside || (cellX >= 0 && cellX + 1 < sampler.width))) {
+        // The cells up to lastEqual - 1 read the same two colours: one run across them all.
+        int32_t lastEqual = std::min(sameBottom[cellX], sameTop[cellX]);
+        if (lastEqual > cellX) border = (static_cast<int64_t>(lastEqual) << 16) + 32768;
+      }
+      // The steps up to the border, from a floating-point division made exact by the tests.
+      auto steps = static_cast<int64_t>(std::min(static_cast<double>(border - u) * perStep, last - x + 1.0));
+      while (steps > 1 && u + (steps - 1) * du >= border) --steps;
+      while (x + steps <= last && u + steps * du < border) ++steps;
+      steps = std::max<int64_t>(steps, 1);
+      end = x + static_cast<int32_t>(steps);
+      u += steps * du;
+    } else {
+      do {
+        ++end;
+        u += du;
+        v += dv;
+      } while (end <= last && static_cast<int32_t>((u - 32768) >> 16) == cellX &&
+               (kRowsStay || static_cast<int32_t>((v - 32768) >> 16) == cellY));
+    }
+    PutRun<kRules>(t, row, x, end, src);
+    x = end;
+  }
+}
+
+// The pixels of a span read from its texture: by runs where a bilinear read has a flat tint, else
+// pixel by pixel.
+template <Sampling kSampling, Tint kTint, bool kRules, bool kInside>
+void DrawSampledPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last,
+                       int64_t u, int64_t du, int64_t v, int64_t dv, const int64_t (&start)[4],
+                       const int64_t (&step)[4]) {
+  if constexpr (kSampling == Sampling::Bilinear && kTint != Tint::Varying) {
+    if (dv == 0)
+      DrawBilinearRuns<kTint, kRules, kInside, true>(t, tile, rowStart, first, last, u, du, v, dv);
+    else
+      DrawBilinearRuns<kTint, kRules, kInside, false>(t, tile, rowStart, first, last, u, du, v, dv);
+  } else
+    DrawPixels<kSampling, kTint, kRules, kInside>(t, tile, rowStart, first, last, u, du, v, dv, start, step);
 }
 
 template <Sampling kSampling, Tint kTint, bool kRules>
@@ -177,9 +327,9 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first,
   int64_t u = 0, du = 0, v = 0, dv = 0;
   if constexpr (kSampling != Sampling::None) {
     u = Round(t.u.At(px, py) * 65536);
-    du = Round(t.u.a * 65536);
+    du = t.du;
     v = Round(t.v.At(px, py) * 65536);
-    dv = Round(t.v.a * 65536);
+    dv = t.dv;
   }
   int64_t channel[4] = {}, step[4] = {};
   if constexpr (kTint == Tint::Varying)
@@ -194,7 +344,7 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first,
     int32_t inFirst = 0, inLast = -1;
     t.sampler->InsideSteps(u, v, du, dv, last - first + 1, kSampling == Sampling::Bilinear, inFirst, inLast);
     if (inFirst > inLast) {
-      DrawPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first, last, u, du, v, dv, channel, step);
+      DrawSampledPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first, last, u, du, v, dv, channel, step);
       return;
     }
     auto advance = [&](int32_t steps) {
@@ -203,14 +353,14 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first,
       for (int i = 0; i < 4; ++i) channel[i] += step[i] * steps;
     };
     if (inFirst > 0)
-      DrawPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first, first + inFirst - 1, u, du, v, dv, channel,
-                                                  step);
+      DrawSampledPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first, first + inFirst - 1, u, du, v, dv,
+                                                         channel, step);
     advance(inFirst);
-    DrawPixels<kSampling, kTint, kRules, true>(t, tile, rowStart, first + inFirst, first + inLast, u, du, v, dv,
+    DrawSampledPixels<kSampling, kTint, kRules, true>(t, tile, rowStart, first + inFirst, first + inLast, u, du, v, dv,
                                                channel, step);
     advance(inLast - inFirst + 1);
     if (first + inLast < last)
-      DrawPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first + inLast + 1, last, u, du, v, dv, channel,
+      DrawSampledPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first + inLast + 1, last, u, du, v, dv, channel,
                                                   step);
   }
 }
@@ -264,9 +414,14 @@ class Preparation {
     scissor_ = ScissorOf(snapshot);
     triangles_.reserve(snapshot.indices.size() / 3);
     for (const DrawItem& item : snapshot.items) Prepare(item);
+    byTile_.resize(static_cast<size_t>((snapshot.height + kTileRows - 1) / kTileRows));
+    for (const Triangle& t : triangles_)
+      for (int32_t tile = t.yMin / kTileRows; tile <= t.yMax / kTileRows; ++tile)
+        byTile_[static_cast<size_t>(tile)].push_back(&t);
   }
 
-  const std::vector<Triangle>& triangles() const { return triangles_; }
+  // The triangles that reach the rows of the tile, in draw order.
+  const std::vector<const Triangle*>& TrianglesOf(int32_t tile) const { return byTile_[static_cast<size_t>(tile)]; }
   const PixelBox& scissor() const { return scissor_; }
   bool usesMasks() const { return usesMasks_; }
   bool usesStencil() const { return usesStencil_; }
@@ -293,7 +448,13 @@ class Preparation {
       copies_.push_back(std::make_unique<std::vector<Color32>>(texels->begin(), texels->end()));
       data = copies_.back()->data();
     }
-    return &samplers_.emplace_back(Sampler{data, w, h, item.wrapMode});
+    Sampler sampler{data, w, h, item.wrapMode};
+    if (item.filterMode != FilterMode::Point && w * h <= kMostTexelsWithRuns) {
+      auto [runs, added] = sameAlongRows_.try_emplace(data);
+      if (added) runs->second = SameAlongRows(data, w, h);
+      sampler.sameAlongRows = runs->second.data();
+    }
+    return &samplers_.emplace_back(sampler);
   }
 
   const Rules* RulesOf(const DrawItem& item) {
@@ -366,6 +527,31 @@ class Preparation {
     return lastGlyph_;
   }
 
+  // Folds the upright and level edges, whose bounds stay from row to row, into the triangle's box;
+  // false when the box is left empty.
+  static bool FoldStraightEdges(Triangle& t) {
+    int64_t xMin = t.xMin, xMax = t.xMax, yMin = t.yMin, yMax = t.yMax;
+    Edge slanted[3];
+    int32_t count = 0;
+    for (const Edge& e : t.edges) {
+      bool left = true;
+      if (e.b == 0)
+        left = NarrowByEdge(e.a, e.perA, e.c, e.bias, t.xMin, t.xMax, xMin, xMax);
+      else if (e.a == 0)
+        left = NarrowByEdge(e.b, 1.0 / static_cast<double>(e.b), e.c, e.bias, t.yMin, t.yMax, yMin, yMax);
+      else
+        slanted[count++] = e;
+      if (!left) return false;
+    }
+    std::copy(slanted, slanted + count, t.edges);
+    t.slantedEdges = count;
+    t.xMin = static_cast<int32_t>(xMin);
+    t.xMax = static_cast<int32_t>(xMax);
+    t.yMin = static_cast<int32_t>(yMin);
+    t.yMax = static_cast<int32_t>(yMax);
+    return true;
+  }
+
   void Add(const uint32_t* corner, const Sampler* sampler, Sampling sampling, const Rules* rules, const PixelBox& box) {
     const DrawVertex* v[3] = {&snapshot_.vertices[corner[0]], &snapshot_.vertices[corner[1]],
                               &snapshot_.vertices[corner[2]]};
@@ -397,6 +583,7 @@ class Preparation {
       e.b = X[j] - X[i];
       e.c = -(e.a * X[i] + e.b * Y[i]);
       e.bias = (e.a > 0 || (e.a == 0 && e.b < 0)) ? 0 : 1;
+      e.perA = e.a == 0 ? 0 : 1.0 / static_cast<double>(e.a);
     }
     float minX = std::min({p[0].x, p[1].x, p[2].x}), maxX = std::max({p[0].x, p[1].x, p[2].x});
     float minY = std::min({p[0].y, p[1].y, p[2].y}), maxY = std::max({p[0].y, p[1].y, p[2].y});
@@ -405,10 +592,14 @@ class Preparation {
     t.yMin = std::max(box.y0, static_cast<int32_t>(std::floor(minY - 0.5f)));
     t.yMax = std::min(box.y1 - 1, static_cast<int32_t>(std::ceil(maxY - 0.5f)));
     if (t.xMin > t.xMax || t.yMin > t.yMax) return;
+    if (!FoldStraightEdges(t)) return;
     if (sampler) {
       double w = sampler->width, h = sampler->height;
       t.u = PlaneThrough(p, v[0]->uv.x * w, v[1]->uv.x * w, v[2]->uv.x * w);
       t.v = PlaneThrough(p, v[0]->uv.y * h, v[1]->uv.y * h, v[2]->uv.y * h);
+      t.du = Round(t.u.a * 65536);
+      t.dv = Round(t.v.a * 65536);
+      t.perDu = t.du > 0 ? 1.0 / static_cast<double>(t.du) : 0;
     }
     Color32 c[3] = {Color32(v[0]->color), Color32(v[1]->color), Color32(v[2]->color)};
     t.flat = Pack(c[0]);
@@ -429,8 +620,10 @@ class Preparation {
   PixelBox scissor_{};
   // Deques: the triangles point into them.
   std::deque<Sampler> samplers_;
+  std::unordered_map<const Color32*, std::vector<uint16_t>> sameAlongRows_;  // of the samplers' texels
   std::deque<Rules> rules_;
   std::vector<Triangle> triangles_;
+  std::vector<std::vector<const Triangle*>> byTile_;
   std::vector<std::shared_ptr<const GlyphCell>> glyphs_;
   std::vector<std::unique_ptr<std::vector<Color32>>> copies_;
   const DrawItem* lastItem_ = nullptr;
@@ -445,19 +638,16 @@ void DrawTile(const RenderSnapshot& snapshot, const Preparation& prepared, std::
   const PixelBox& scissor = prepared.scissor();
   size_t width = static_cast<size_t>(snapshot.width);
   if (snapshot.clearColor) {
-    Color32 background(snapshot.background);
+    uint32_t background = Pack(Color32(snapshot.background));
     for (int32_t y = std::max(firstRow, scissor.y0); y < std::min(rowEnd, scissor.y1); ++y)
-      std::fill(
-          pixels.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(y) * width + static_cast<size_t>(scissor.x0)),
-          pixels.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(y) * width + static_cast<size_t>(scissor.x1)),
-          background);
+      Fill(pixels.data() + static_cast<size_t>(y) * width + static_cast<size_t>(scissor.x0), scissor.x1 - scissor.x0,
+           background);
   }
   size_t cells = static_cast<size_t>(rowEnd - firstRow) * width;
   std::vector<uint8_t> maskBits(prepared.usesMasks() ? cells : 0), stencil(prepared.usesStencil() ? cells : 0);
   TileRows rows{pixels.data() + static_cast<size_t>(firstRow) * width, maskBits.empty() ? nullptr : maskBits.data(),
                 stencil.empty() ? nullptr : stencil.data(), snapshot.width, firstRow};
-  for (const Triangle& triangle : prepared.triangles())
-    if (triangle.yMax >= firstRow && triangle.yMin < rowEnd) DrawRows(triangle, rows, rowEnd);
+  for (const Triangle* triangle : prepared.TrianglesOf(tile)) DrawRows(*triangle, rows, rowEnd);
 }
 
 }  // namespace

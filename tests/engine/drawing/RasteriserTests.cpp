@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <random>
 #include <vector>
 
 #include "engine/drawing/PixelOps.hpp"
+#include "engine/render/Texture2D.hpp"
+#include "engine/testing/WorldTest.hpp"
 
 namespace Engine::Render {
 namespace {
@@ -69,6 +72,75 @@ TEST(Rasteriser, HugeAndBrokenTrianglesAreDrawnOrSkippedWithoutHanging) {
   std::vector<Color32> wrongSize(15);
   Rasterise(huge, wrongSize);
   EXPECT_EQ(wrongSize[0], Color32()) << "pixels of the wrong size draw nothing";
+}
+
+// A bilinear picture of 16 × 16 texels (exact in texture coordinates) in blocks of three by three from clear, half-transparent and opaque
+// colours, a few single texels among them: cells of one colour, of rows of one colour and mixed.
+Texture2D* BlockPicture(TextureWrapMode wrap) {
+  const Color32 colours[] = {{0, 0, 0, 0}, {250, 40, 30, 255}, {20, 90, 240, 128}, {240, 240, 10, 255}, {30, 200, 90, 40}};
+  std::mt19937 random(11);
+  std::vector<Color32> texels;
+  for (int32_t y = 0; y < 16; ++y)
+    for (int32_t x = 0; x < 16; ++x)
+      texels.push_back(random() % 9 == 0 ? colours[random() % 5] : colours[(x / 3 * 7 + y / 3 * 3) % 5]);
+  Texture2D* picture = Texture2D::New(16, 16);
+  picture->SetPixels32(texels);
+  picture->Apply();
+  picture->set_filterMode(FilterMode::Bilinear);
+  picture->set_wrapMode(wrap);
+  return picture;
+}
+
+// How a picture lies over a 64 × 48 target: texels per pixel along x and y (negative: mirrored), its
+// turn, where the target's centre reads (in texels), its wrap and the tint.
+struct PictureLie {
+  double texelsPerPixelX, texelsPerPixelY, turn, centreU, centreV;
+  TextureWrapMode wrap;
+  Color tint;
+};
+
+// One triangle far over the target with the picture laid as given; farTint at the third corner.
+RenderSnapshot LaidPicture(const PictureLie& lie, const Texture2D* picture, Color farTint) {
+  const Vector2 corners[] = {{-1000, -1000}, {3000, -1000}, {-1000, 3000}};
+  RenderSnapshot snapshot = OneItem(64, 48, {corners[0], corners[1], corners[2]}, lie.tint);
+  snapshot.vertices[2].color = farTint;
+  double c = std::cos(lie.turn), s = std::sin(lie.turn);
+  for (DrawVertex& vertex : snapshot.vertices) {
+    double x = vertex.position.x - 32.0, y = vertex.position.y - 24.0;
+    double u = lie.centreU + (c * x - s * y) * lie.texelsPerPixelX, v = lie.centreV + (s * x + c * y) * lie.texelsPerPixelY;
+    vertex.uv = Vector2(static_cast<float>(u / picture->width()), static_cast<float>(v / picture->height()));
+  }
+  snapshot.items[0].texture = picture;
+  snapshot.items[0].filterMode = FilterMode::Bilinear;
+  snapshot.items[0].wrapMode = lie.wrap;
+  return snapshot;
+}
+
+class RasteriserPictureTest : public Testing::WorldTest {};
+
+TEST_F(RasteriserPictureTest, ReadsByRunsOfOneCellGiveTheBytesOfReadsPixelByPixel) {
+  // A tint that varies (a far corner a step darker, rounding back to the tint over the target) is
+  // drawn pixel by pixel; a flat one by runs of pixels that read one cell. Both give the same bytes.
+  Color white = Color::white, grey(128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1);
+  const PictureLie lies[] = {
+      {1 / 7.3, 1 / 7.3, 0, 7.5, 6, TextureWrapMode::Clamp, white},       // magnified, rows stay
+      {-1 / 2.6, 1 / 2.6, 0, 7.5, 6, TextureWrapMode::Repeat, white},     // mirrored across
+      {1 / 3.1, -1 / 3.1, 0, 7.5, 6, TextureWrapMode::Clamp, grey},       // mirrored upwards, tinted
+      {1 / 5.0, 1 / 5.0, 0.3, 7.5, 6, TextureWrapMode::Clamp, white},     // turned: v moves along a row
+      {1 / 0.7, 1 / 0.7, 0, 7.5, 6, TextureWrapMode::Repeat, grey},       // shrunk
+      {1 / 11.0, 1 / 9.0, 0, 1.5, 11.5, TextureWrapMode::Mirror, white},  // reads beyond the edges
+      {1 / 8.0, 1 / 8.0, 0, 0.4375, 1.0, TextureWrapMode::Clamp, grey},   // cell borders on pixel centres
+  };
+  for (const PictureLie& lie : lies) {
+    Texture2D* picture = BlockPicture(lie.wrap);
+    Color darker(lie.tint.r - 1 / 255.0f, lie.tint.g - 1 / 255.0f, lie.tint.b - 1 / 255.0f, 1);
+    std::vector<Color32> byRuns(64 * 48, Color32(90, 60, 30, 255)), byPixels = byRuns;
+    Rasterise(LaidPicture(lie, picture, lie.tint), byRuns);
+    Rasterise(LaidPicture(lie, picture, darker), byPixels);
+    for (size_t i = 0; i < byRuns.size(); ++i)
+      ASSERT_EQ(byRuns[i], byPixels[i]) << "pixel " << i % 64 << ", " << i / 64 << " of the lie with "
+                                        << lie.texelsPerPixelX << " texels a pixel, turn " << lie.turn;
+  }
 }
 
 }  // namespace
