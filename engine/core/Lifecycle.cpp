@@ -15,6 +15,7 @@
 #include "engine/core/SceneData.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
+#include "support/Finally.hpp"
 
 namespace Engine {
 
@@ -224,11 +225,21 @@ void Lifecycle::StartPass() {
     if (b->alive()) startCandidates_.push_back(b);
 }
 
+template <class Fn>
+void Lifecycle::Deliver(ReceiverList& list, bool startedOnly, const Fn& deliver) {
+  auto spare = snapshots_.Take();
+  ReceiverList::Walk walk(list, spare.items());
+  for (Behaviour* b : walk.items()) {
+    // Until the walk changes the list, each receiver in it is alive; until something is marked for
+    // destruction, nothing is pending.
+    if (!b->enableSent_ || (startedOnly && !b->started_) || (walk.changed() && !b->alive())) continue;
+    if (anyPendingDestroy() && b->isPendingDestroy()) continue;
+    Contain(b, [&deliver, b] { deliver(*b); });
+  }
+}
+
 void Lifecycle::RunPass(ReceiverList& list, void (Behaviour::*hook)()) {
-  auto snapshot = snapshots_.Take();
-  list.SnapshotInto(snapshot.items());
-  for (Behaviour* b : snapshot.items())
-    if (b->alive() && b->started_ && b->enableSent_ && !b->isPendingDestroy()) Contain(b, [b, hook] { (b->*hook)(); });
+  Deliver(list, true, [hook](Behaviour& b) { (b.*hook)(); });
 }
 
 void Lifecycle::FixedUpdatePass() { RunPass(fixedUpdate_, &Behaviour::FixedUpdate); }
@@ -236,12 +247,7 @@ void Lifecycle::UpdatePass() { RunPass(update_, &Behaviour::Update); }
 void Lifecycle::LateUpdatePass() { RunPass(lateUpdate_, &Behaviour::LateUpdate); }
 void Lifecycle::OnGuiPass() { RunPass(onGui_, &Behaviour::OnGUI); }
 
-void Lifecycle::Notify(const std::function<void(Behaviour&)>& fn) {
-  auto snapshot = snapshots_.Take();
-  all_.SnapshotInto(snapshot.items());
-  for (Behaviour* b : snapshot.items())
-    if (b->alive() && b->enableSent_ && !b->isPendingDestroy()) Contain(b, [&fn, b] { fn(*b); });
-}
+void Lifecycle::Notify(const std::function<void(Behaviour&)>& fn) { Deliver(all_, false, fn); }
 
 void Lifecycle::Destroy(Object& object, float delay) {
   if (!object.alive() || object.destroying_) return;
@@ -293,6 +299,8 @@ void Lifecycle::Sweep() {
     // Hooks that destroy more objects extend the sweep by another round.
     std::vector<Handle<Object>> batch = std::move(destroyQueue_);
     destroyQueue_.clear();
+    ++sweepingRounds_;
+    Support::Finally leave([this] { --sweepingRounds_; });
     for (const Handle<Object>& handle : batch)
       if (Object* object = handle.get()) DestroyNow(*object);
   }
