@@ -107,6 +107,7 @@ void Lifecycle::ReplaceTransform(GameObject& object, std::unique_ptr<Component> 
 void Lifecycle::Attach(Component& component) {
   if (!component.componentType().isBehaviour()) return;
   auto& behaviour = static_cast<Behaviour&>(component);
+  ++changes_;
   all_.Add(&behaviour);
   Sync(behaviour, true);
 }
@@ -187,12 +188,14 @@ void Lifecycle::Sync(Behaviour& b, bool wake) {
 
 void Lifecycle::SendEnable(Behaviour& b) {
   b.enableSent_ = true;
+  ++changes_;
   ForEachFrameList(b, [&b](ReceiverList& list) { list.Add(&b); });
   Contain(&b, [&b] { b.OnEnable(); });
 }
 
 void Lifecycle::SendDisable(Behaviour& b) {
   b.enableSent_ = false;
+  ++changes_;
   ForEachFrameList(b, [&b](ReceiverList& list) { list.Remove(&b); });
   Contain(&b, [&b] { b.OnDisable(); });
 }
@@ -229,23 +232,26 @@ template <class Fn>
 void Lifecycle::Deliver(ReceiverList& list, bool startedOnly, const Fn& deliver) {
   auto spare = snapshots_.Take();
   ReceiverList::Walk walk(list, spare.items());
+  const uint64_t changesBefore = changes_;
+  const bool nonePending = !anyPendingDestroy();
   for (Behaviour* b : walk.items()) {
-    // Until the walk changes the list, each receiver in it is alive; until something is marked for
-    // destruction, nothing is pending.
-    if (!b->enableSent_ || (startedOnly && !b->started_) || (walk.changed() && !b->alive())) continue;
-    if (anyPendingDestroy() && b->isPendingDestroy()) continue;
+    if (!b->enableSent_ || (startedOnly && !b->started_)) continue;
+    // Until a list changes or something is marked for destruction, every receiver of the walk is
+    // alive and none is pending.
+    if ((changes_ != changesBefore || !nonePending) && (!b->alive() || b->isPendingDestroy())) continue;
     Contain(b, [&deliver, b] { deliver(*b); });
   }
 }
 
-void Lifecycle::RunPass(ReceiverList& list, void (Behaviour::*hook)()) {
-  Deliver(list, true, [hook](Behaviour& b) { (b.*hook)(); });
+template <void (Behaviour::*Hook)()>
+void Lifecycle::RunPass(ReceiverList& list) {
+  Deliver(list, true, [](Behaviour& b) { (b.*Hook)(); });
 }
 
-void Lifecycle::FixedUpdatePass() { RunPass(fixedUpdate_, &Behaviour::FixedUpdate); }
-void Lifecycle::UpdatePass() { RunPass(update_, &Behaviour::Update); }
-void Lifecycle::LateUpdatePass() { RunPass(lateUpdate_, &Behaviour::LateUpdate); }
-void Lifecycle::OnGuiPass() { RunPass(onGui_, &Behaviour::OnGUI); }
+void Lifecycle::FixedUpdatePass() { RunPass<&Behaviour::FixedUpdate>(fixedUpdate_); }
+void Lifecycle::UpdatePass() { RunPass<&Behaviour::Update>(update_); }
+void Lifecycle::LateUpdatePass() { RunPass<&Behaviour::LateUpdate>(lateUpdate_); }
+void Lifecycle::OnGuiPass() { RunPass<&Behaviour::OnGUI>(onGui_); }
 
 void Lifecycle::Notify(const std::function<void(Behaviour&)>& fn) { Deliver(all_, false, fn); }
 
@@ -264,7 +270,12 @@ void Lifecycle::Destroy(Object& object, float delay) {
     return;
   }
   if (object.pendingDestroy_) return;
+  QueueDestroy(object);
+}
+
+void Lifecycle::QueueDestroy(Object& object) {
   object.pendingDestroy_ = true;
+  ++changes_;
   destroyQueue_.push_back(Handle<Object>(&object));
 }
 
@@ -323,8 +334,7 @@ void Lifecycle::DestroyAll(const std::vector<SceneData*>& scenes) {
     for (const auto& root : scene->roots) roots.push_back(root.get());
     for (GameObject* root : roots) {
       if (!root->alive() || root->pendingDestroy_) continue;
-      root->pendingDestroy_ = true;
-      destroyQueue_.push_back(Handle<Object>(root));
+      QueueDestroy(*root);
     }
   }
   Sweep();
@@ -404,6 +414,7 @@ void Lifecycle::End(Object& object) {
 }
 
 void Lifecycle::Forget(Behaviour& b) {
+  ++changes_;
   all_.Remove(&b);
   ForEachFrameList(b, [&b](ReceiverList& list) { list.Remove(&b); });
   // startCandidates_ drops it at ReleaseDestroyed; the start pass skips it until then.

@@ -79,7 +79,10 @@ class Lifecycle {
   // (with startedOnly) started to deliver, each call contained.
   template <class Fn>
   void Deliver(ReceiverList& list, bool startedOnly, const Fn& deliver);
-  void RunPass(ReceiverList& list, void (Behaviour::*hook)());
+  template <void (Behaviour::*Hook)()>
+  void RunPass(ReceiverList& list);
+  // Marks the object pending and queues it for the sweep.
+  void QueueDestroy(Object& object);
   void DestroyNow(Object& object);
   void DestroyObject(GameObject& object);
   void DestroyComponent(Component& component);
@@ -105,6 +108,8 @@ class Lifecycle {
   };
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<std::unique_ptr<Object>> destroyed_;
+  // Bumped whenever a receiver list changes or an object is marked for destruction.
+  uint64_t changes_ = 0;
   int32_t sweepingRounds_ = 0;  // sweep rounds under way (nested when a hook sweeps)
 };
 

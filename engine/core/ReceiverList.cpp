@@ -18,7 +18,6 @@ bool EntryBefore(const auto& entry, const Behaviour* behaviour) { return Receive
 }  // namespace
 
 void ReceiverList::Add(Behaviour* behaviour) {
-  ++version_;
   liveStale_ = true;
   auto at = std::lower_bound(items_.begin(), items_.end(), behaviour, EntryBefore<Entry>);
   if (at != items_.end() && at->behaviour == behaviour) {
@@ -32,7 +31,6 @@ void ReceiverList::Add(Behaviour* behaviour) {
 }
 
 void ReceiverList::Remove(Behaviour* behaviour) {
-  ++version_;
   liveStale_ = true;
   auto at = std::lower_bound(items_.begin(), items_.end(), behaviour, EntryBefore<Entry>);
   if (at == items_.end() || at->behaviour != behaviour || at->removed) return;
@@ -54,7 +52,7 @@ void ReceiverList::Compact() {
 }
 
 ReceiverList::Walk::Walk(ReceiverList& list, std::vector<Behaviour*>& spare)
-    : list_(list), items_(&list.live_), version_(list.version_), nested_(list.walking_) {
+    : list_(list), items_(&list.live_), nested_(list.walking_) {
   if (nested_) {
     list.SnapshotInto(spare);
     items_ = &spare;

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -28,14 +27,10 @@ class ReceiverList {
     Walk& operator=(const Walk&) = delete;
     ~Walk();
     const std::vector<Behaviour*>& items() const { return *items_; }
-    // False while no receiver was added or removed since the walk began: every receiver of items()
-    // is then still in the list, so alive.
-    bool changed() const { return list_.version_ != version_; }
 
    private:
     ReceiverList& list_;
     const std::vector<Behaviour*>* items_;
-    uint64_t version_;
     bool nested_;
   };
 
@@ -52,7 +47,6 @@ class ReceiverList {
   std::vector<Behaviour*> live_;  // the receivers of items_ in order, when !liveStale_
   bool liveStale_ = false;
   bool walking_ = false;
-  uint64_t version_ = 0;  // counts the calls of Add and Remove
 };
 
 // True when a comes before b in receiver order.
