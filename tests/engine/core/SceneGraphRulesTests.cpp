@@ -326,6 +326,7 @@ TEST_F(SceneGraphRules, ChangesDuringAPassReachTheRestOfIt) {
     auto* actor = GameObject::Create("Actor")->AddComponent<Scripted>();
     GameObject* parent = GameObject::Create("Parent");
     auto* target = GameObject::Create("Target", parent->transform())->AddComponent<LifecycleRecorder>();
+    Handle<GameObject> actorObject = actor->gameObject(), parentHandle = parent;
     Step();
     if (c.disabledBefore) target->set_enabled(false);
     ClearLog();
@@ -337,8 +338,9 @@ TEST_F(SceneGraphRules, ChangesDuringAPassReachTheRestOfIt) {
     };
     EXPECT_EQ(count("Target.Update"), c.updates);
     EXPECT_EQ(count("Target.LateUpdate"), c.lateUpdates);
-    Object::DestroyImmediate(actor->gameObject());
-    Object::DestroyImmediate(parent);
+    // The case may have destroyed them: handles read as absent then.
+    Object::DestroyImmediate(actorObject.get());
+    Object::DestroyImmediate(parentHandle.get());
     Step();
   }
 }
