@@ -76,6 +76,12 @@ std::coroutine_handle<> TaskStateBase::Finish(TaskStatus status, Support::Except
   if (status == TaskStatus::Canceled && !error) error = Support::ExceptionRef::Make<OperationCanceledError>();
   error_ = std::move(error);
   if (status_ == TaskStatus::Faulted && forgotten_ && !observed_) ReportUnobserved();
+  if (firstContinuation_ && firstContinuation_->awaiter && moreContinuations_.empty()) {
+    // The common case, one awaiting task body: nothing to move but its handle.
+    std::coroutine_handle<> awaiter = firstContinuation_->awaiter;
+    firstContinuation_.reset();
+    return Resumable() ? awaiter : std::coroutine_handle<>();
+  }
   std::optional<Continuation> first = std::move(firstContinuation_);
   firstContinuation_.reset();
   std::vector<Continuation> more = std::move(moreContinuations_);

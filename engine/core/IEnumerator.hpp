@@ -12,6 +12,9 @@ class IEnumerator {
   virtual ~IEnumerator() = default;
   virtual bool MoveNext() = 0;
   virtual YieldValue Current() const = 0;
+  // Where Current's value lives while the enumerator stands at it, for the routine runner to read in
+  // place; null (the default) when the enumerator keeps none, and the runner copies Current.
+  virtual const YieldValue* CurrentInPlace() const { return nullptr; }
   virtual void Reset() = 0;
 };
 

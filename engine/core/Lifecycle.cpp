@@ -15,6 +15,7 @@
 #include "engine/core/SceneData.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
+#include "support/Finally.hpp"
 
 namespace Engine {
 
@@ -106,6 +107,7 @@ void Lifecycle::ReplaceTransform(GameObject& object, std::unique_ptr<Component> 
 void Lifecycle::Attach(Component& component) {
   if (!component.componentType().isBehaviour()) return;
   auto& behaviour = static_cast<Behaviour&>(component);
+  ++changes_;
   all_.Add(&behaviour);
   Sync(behaviour, true);
 }
@@ -186,12 +188,14 @@ void Lifecycle::Sync(Behaviour& b, bool wake) {
 
 void Lifecycle::SendEnable(Behaviour& b) {
   b.enableSent_ = true;
+  ++changes_;
   ForEachFrameList(b, [&b](ReceiverList& list) { list.Add(&b); });
   Contain(&b, [&b] { b.OnEnable(); });
 }
 
 void Lifecycle::SendDisable(Behaviour& b) {
   b.enableSent_ = false;
+  ++changes_;
   ForEachFrameList(b, [&b](ReceiverList& list) { list.Remove(&b); });
   Contain(&b, [&b] { b.OnDisable(); });
 }
@@ -224,24 +228,32 @@ void Lifecycle::StartPass() {
     if (b->alive()) startCandidates_.push_back(b);
 }
 
-void Lifecycle::RunPass(ReceiverList& list, void (Behaviour::*hook)()) {
-  auto snapshot = snapshots_.Take();
-  list.SnapshotInto(snapshot.items());
-  for (Behaviour* b : snapshot.items())
-    if (b->alive() && b->started_ && b->enableSent_ && !b->isPendingDestroy()) Contain(b, [b, hook] { (b->*hook)(); });
+template <class Fn>
+void Lifecycle::Deliver(ReceiverList& list, bool startedOnly, const Fn& deliver) {
+  auto spare = snapshots_.Take();
+  ReceiverList::Walk walk(list, spare.items());
+  const uint64_t changesBefore = changes_;
+  const bool nonePending = !anyPendingDestroy();
+  for (Behaviour* b : walk.items()) {
+    if (!b->enableSent_ || (startedOnly && !b->started_)) continue;
+    // Until a list changes or something is marked for destruction, every receiver of the walk is
+    // alive and none is pending.
+    if ((changes_ != changesBefore || !nonePending) && (!b->alive() || b->isPendingDestroy())) continue;
+    Contain(b, [&deliver, b] { deliver(*b); });
+  }
 }
 
-void Lifecycle::FixedUpdatePass() { RunPass(fixedUpdate_, &Behaviour::FixedUpdate); }
-void Lifecycle::UpdatePass() { RunPass(update_, &Behaviour::Update); }
-void Lifecycle::LateUpdatePass() { RunPass(lateUpdate_, &Behaviour::LateUpdate); }
-void Lifecycle::OnGuiPass() { RunPass(onGui_, &Behaviour::OnGUI); }
-
-void Lifecycle::Notify(const std::function<void(Behaviour&)>& fn) {
-  auto snapshot = snapshots_.Take();
-  all_.SnapshotInto(snapshot.items());
-  for (Behaviour* b : snapshot.items())
-    if (b->alive() && b->enableSent_ && !b->isPendingDestroy()) Contain(b, [&fn, b] { fn(*b); });
+template <void (Behaviour::*Hook)()>
+void Lifecycle::RunPass(ReceiverList& list) {
+  Deliver(list, true, [](Behaviour& b) { (b.*Hook)(); });
 }
+
+void Lifecycle::FixedUpdatePass() { RunPass<&Behaviour::FixedUpdate>(fixedUpdate_); }
+void Lifecycle::UpdatePass() { RunPass<&Behaviour::Update>(update_); }
+void Lifecycle::LateUpdatePass() { RunPass<&Behaviour::LateUpdate>(lateUpdate_); }
+void Lifecycle::OnGuiPass() { RunPass<&Behaviour::OnGUI>(onGui_); }
+
+void Lifecycle::Notify(const std::function<void(Behaviour&)>& fn) { Deliver(all_, false, fn); }
 
 void Lifecycle::Destroy(Object& object, float delay) {
   if (!object.alive() || object.destroying_) return;
@@ -258,7 +270,12 @@ void Lifecycle::Destroy(Object& object, float delay) {
     return;
   }
   if (object.pendingDestroy_) return;
+  QueueDestroy(object);
+}
+
+void Lifecycle::QueueDestroy(Object& object) {
   object.pendingDestroy_ = true;
+  ++changes_;
   destroyQueue_.push_back(Handle<Object>(&object));
 }
 
@@ -293,6 +310,8 @@ void Lifecycle::Sweep() {
     // Hooks that destroy more objects extend the sweep by another round.
     std::vector<Handle<Object>> batch = std::move(destroyQueue_);
     destroyQueue_.clear();
+    ++sweepingRounds_;
+    Support::Finally leave([this] { --sweepingRounds_; });
     for (const Handle<Object>& handle : batch)
       if (Object* object = handle.get()) DestroyNow(*object);
   }
@@ -315,8 +334,7 @@ void Lifecycle::DestroyAll(const std::vector<SceneData*>& scenes) {
     for (const auto& root : scene->roots) roots.push_back(root.get());
     for (GameObject* root : roots) {
       if (!root->alive() || root->pendingDestroy_) continue;
-      root->pendingDestroy_ = true;
-      destroyQueue_.push_back(Handle<Object>(root));
+      QueueDestroy(*root);
     }
   }
   Sweep();
@@ -396,6 +414,7 @@ void Lifecycle::End(Object& object) {
 }
 
 void Lifecycle::Forget(Behaviour& b) {
+  ++changes_;
   all_.Remove(&b);
   ForEachFrameList(b, [&b](ReceiverList& list) { list.Remove(&b); });
   // startCandidates_ drops it at ReleaseDestroyed; the start pass skips it until then.

@@ -61,6 +61,10 @@ class Lifecycle {
 
   static constexpr int32_t kMaxSweepRounds = 64;
 
+  // False while no live object is marked for destruction: Destroy marks an object only as it queues
+  // it, and a sweep round ends every object it took off the queue.
+  bool anyPendingDestroy() const { return !destroyQueue_.empty() || sweepingRounds_ > 0; }
+
  private:
   void Attach(Component& component);
   // Puts a kind of Transform in the place of the object's plain one, keeping the local pose.
@@ -71,7 +75,14 @@ class Lifecycle {
   void SendEnable(Behaviour& behaviour);
   void SendDisable(Behaviour& behaviour);
   void ForEachFrameList(const Behaviour& behaviour, const std::function<void(ReceiverList&)>& fn);
-  void RunPass(ReceiverList& list, void (Behaviour::*hook)());
+  // Hands each receiver of the list, in order, that is still enabled, not pending destruction and
+  // (with startedOnly) started to deliver, each call contained.
+  template <class Fn>
+  void Deliver(ReceiverList& list, bool startedOnly, const Fn& deliver);
+  template <void (Behaviour::*Hook)()>
+  void RunPass(ReceiverList& list);
+  // Marks the object pending and queues it for the sweep.
+  void QueueDestroy(Object& object);
   void DestroyNow(Object& object);
   void DestroyObject(GameObject& object);
   void DestroyComponent(Component& component);
@@ -97,6 +108,9 @@ class Lifecycle {
   };
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<std::unique_ptr<Object>> destroyed_;
+  // Bumped whenever a receiver list changes or an object is marked for destruction.
+  uint64_t changes_ = 0;
+  int32_t sweepingRounds_ = 0;  // sweep rounds under way (nested when a hook sweeps)
 };
 
 }  // namespace Engine

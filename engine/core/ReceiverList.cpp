@@ -18,6 +18,7 @@ bool EntryBefore(const auto& entry, const Behaviour* behaviour) { return Receive
 }  // namespace
 
 void ReceiverList::Add(Behaviour* behaviour) {
+  liveStale_ = true;
   auto at = std::lower_bound(items_.begin(), items_.end(), behaviour, EntryBefore<Entry>);
   if (at != items_.end() && at->behaviour == behaviour) {
     if (at->removed) {
@@ -30,6 +31,7 @@ void ReceiverList::Add(Behaviour* behaviour) {
 }
 
 void ReceiverList::Remove(Behaviour* behaviour) {
+  liveStale_ = true;
   auto at = std::lower_bound(items_.begin(), items_.end(), behaviour, EntryBefore<Entry>);
   if (at == items_.end() || at->behaviour != behaviour || at->removed) return;
   at->removed = true;
@@ -47,6 +49,24 @@ void ReceiverList::Compact() {
   if (removed_ == 0) return;
   std::erase_if(items_, [](const Entry& entry) { return entry.removed; });
   removed_ = 0;
+}
+
+ReceiverList::Walk::Walk(ReceiverList& list, std::vector<Behaviour*>& spare)
+    : list_(list), items_(&list.live_), nested_(list.walking_) {
+  if (nested_) {
+    list.SnapshotInto(spare);
+    items_ = &spare;
+    return;
+  }
+  if (list.liveStale_) {
+    list.SnapshotInto(list.live_);
+    list.liveStale_ = false;
+  }
+  list.walking_ = true;
+}
+
+ReceiverList::Walk::~Walk() {
+  if (!nested_) list_.walking_ = false;
 }
 
 }  // namespace Engine

@@ -18,7 +18,8 @@ Routine::~Routine() {
 
 bool Routine::MoveNext() {
   if (!handle_ || handle_.done()) return false;
-  handle_.promise().current = {};
+  YieldValue& current = handle_.promise().current;
+  if (!current.isNothing()) current = {};
   handle_.resume();
   if (auto error = std::exchange(handle_.promise().error, nullptr)) std::rethrow_exception(error);
   return !handle_.done();
@@ -27,6 +28,10 @@ bool Routine::MoveNext() {
 YieldValue Routine::Current() const {
   if (!handle_ || handle_.done()) return {};
   return handle_.promise().current;
+}
+
+const YieldValue* Routine::CurrentInPlace() const {
+  return handle_ && !handle_.done() ? &handle_.promise().current : nullptr;
 }
 
 void Routine::Reset() { throw Support::NotSupportedException(); }

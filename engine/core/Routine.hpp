@@ -21,8 +21,9 @@ class Routine final : public virtual IEnumerator {
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
+    // current is nothing while the body runs (MoveNext clears it), so a yield of nothing stores nothing.
     std::suspend_always yield_value(YieldValue value) {
-      current = std::move(value);
+      if (!value.isNothing()) current = std::move(value);
       return {};
     }
     template <class T>
@@ -42,6 +43,7 @@ class Routine final : public virtual IEnumerator {
   // leaves through this call.
   bool MoveNext() override;
   YieldValue Current() const override;
+  const YieldValue* CurrentInPlace() const override;
   // Not supported, as for every compiler-made routine.
   void Reset() override;
 

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Clocks.hpp"
 #include "engine/core/Contain.hpp"
+#include "engine/core/Lifecycle.hpp"
 #include "engine/core/YieldValue.hpp"
 
 namespace Engine {
@@ -18,6 +19,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& host, std::shared_ptr<IEnumerat
   record->methodName = std::string(methodName);
   record->stack.push_back(std::move(routine));
   records_.push_back(record);
+  ++waiting_[static_cast<size_t>(record->wait)];
   ++host.routineCount_;
   Advance(*record);
   return RoutineHandle(record);
@@ -47,6 +49,8 @@ void RoutineScheduler::StopAll(const Behaviour& host) {
 void RoutineScheduler::Clear() {
   auto records = std::move(records_);
   records_.clear();
+  waiting_ = {};
+  endedListed_ = 0;
   for (const auto& record : records) {
     record->ended = true;
     record->stack.clear();
@@ -60,21 +64,25 @@ void RoutineScheduler::RunRoutinePhase() {
 }
 
 void RoutineScheduler::RunFixedStepPoint() {
+  if (waiting_[static_cast<size_t>(RoutineWait::FixedStep)] == 0) return;
   Run([](const RoutineRecord& r) { return r.wait == RoutineWait::FixedStep; });
 }
 
 void RoutineScheduler::RunEndOfFramePoint() {
+  if (waiting_[static_cast<size_t>(RoutineWait::EndOfFrame)] == 0) return;
   Run([](const RoutineRecord& r) { return r.wait == RoutineWait::EndOfFrame; });
 }
 
 template <class Ready>
 void RoutineScheduler::Run(Ready ready) {
-  // Routines started or re-armed during the pass wait for its next occurrence.
-  auto snapshot = snapshots_.Take();
-  snapshot.items().assign(records_.begin(), records_.end());
-  for (const auto& record : snapshot.items()) {
-    if (record->ended || !ready(*record) || record->host->isPendingDestroy()) continue;
-    Advance(*record);
+  // Routines started during the pass are appended and wait for its next occurrence; nothing leaves
+  // records_ before the Purge, so the first `count` are those present at the start.
+  const size_t count = records_.size();
+  for (size_t i = 0; i < count && i < records_.size(); ++i) {
+    RoutineRecord& record = *records_[i];
+    if (record.ended || !ready(record) || (lifecycle_.anyPendingDestroy() && record.host->isPendingDestroy()))
+      continue;
+    Advance(record);
   }
   Purge();
 }
@@ -97,32 +105,56 @@ void RoutineScheduler::Advance(RoutineRecord& record) {
       record.stack.pop_back();
       continue;
     }
-    YieldValue value = top->Current();
-    if (auto nested = value.enumerator()) {
-      record.stack.push_back(std::move(nested));
-      continue;
+    if (const YieldValue* inPlace = top->CurrentInPlace()) {
+      if (inPlace->isNothing()) {
+        WaitNextFrame(record);
+        return;
+      }
+      if (Nest(record, *inPlace)) continue;
+      Wait(record, *inPlace);
+    } else {
+      YieldValue value = top->Current();
+      if (Nest(record, value)) continue;
+      Wait(record, value);
     }
-    Wait(record, value);
     return;
   }
   if (!record.ended) End(record);
 }
 
+bool RoutineScheduler::Nest(RoutineRecord& record, const YieldValue& value) {
+  auto nested = value.enumerator();
+  if (!nested) return false;
+  record.stack.push_back(std::move(nested));
+  return true;
+}
+
+void RoutineScheduler::WaitNextFrame(RoutineRecord& record) {
+  record.waitFrame = clocks_.frameCount();
+  SetWait(record, RoutineWait::NextFrame);
+}
+
 void RoutineScheduler::Wait(RoutineRecord& record, const YieldValue& value) {
   record.waitFrame = clocks_.frameCount();
   if (const auto* wait = value.As<WaitForSeconds>()) {
-    record.wait = RoutineWait::ScaledTime;
+    SetWait(record, RoutineWait::ScaledTime);
     record.dueNs = clocks_.scaledNs() + Clocks::ToNanoseconds(wait->seconds);
   } else if (const auto* realtime = value.As<WaitForSecondsRealtime>()) {
-    record.wait = RoutineWait::RealTime;
+    SetWait(record, RoutineWait::RealTime);
     record.dueNs = clocks_.realNs() + Clocks::ToNanoseconds(realtime->seconds);
   } else if (value.As<WaitForFixedUpdate>()) {
-    record.wait = RoutineWait::FixedStep;
+    SetWait(record, RoutineWait::FixedStep);
   } else if (value.As<WaitForEndOfFrame>()) {
-    record.wait = RoutineWait::EndOfFrame;
+    SetWait(record, RoutineWait::EndOfFrame);
   } else {
-    record.wait = RoutineWait::NextFrame;  // nothing, and any value of no known kind
+    SetWait(record, RoutineWait::NextFrame);  // nothing, and any value of no known kind
   }
+}
+
+void RoutineScheduler::SetWait(RoutineRecord& record, RoutineWait wait) {
+  --waiting_[static_cast<size_t>(record.wait)];
+  ++waiting_[static_cast<size_t>(wait)];
+  record.wait = wait;
 }
 
 bool RoutineScheduler::Due(const RoutineRecord& record) const {
@@ -139,6 +171,8 @@ bool RoutineScheduler::Due(const RoutineRecord& record) const {
 
 void RoutineScheduler::End(RoutineRecord& record) {
   record.ended = true;
+  --waiting_[static_cast<size_t>(record.wait)];
+  ++endedListed_;
   --record.host->routineCount_;
   // Destroys the coroutine frames now, before the host's memory can go.
   auto stack = std::move(record.stack);
@@ -146,6 +180,8 @@ void RoutineScheduler::End(RoutineRecord& record) {
 }
 
 void RoutineScheduler::Purge() {
+  if (endedListed_ == 0) return;
+  endedListed_ = 0;
   std::erase_if(records_, [](const std::shared_ptr<RoutineRecord>& r) { return r->ended; });
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,10 +15,12 @@ namespace Engine {
 
 class Behaviour;
 class Clocks;
+class Lifecycle;
 class YieldValue;
 
 // Where a suspended routine waits.
 enum class RoutineWait { NextFrame, ScaledTime, RealTime, FixedStep, EndOfFrame };
+inline constexpr size_t kRoutineWaitCount = 5;
 
 // One started routine: the host, the stack of enumerators (nested ones on top) and the wait.
 struct RoutineRecord {
@@ -34,7 +38,8 @@ struct RoutineRecord {
 // at most once per phase per frame, in start order.
 class RoutineScheduler {
  public:
-  explicit RoutineScheduler(const Clocks& clocks) : clocks_(clocks) {}
+  // The lifecycle tells which hosts are pending destruction; it need not be built yet.
+  RoutineScheduler(const Clocks& clocks, const Lifecycle& lifecycle) : clocks_(clocks), lifecycle_(lifecycle) {}
 
   // Takes the first step inside the call.
   RoutineHandle Start(Behaviour& host, std::shared_ptr<IEnumerator> routine, std::string_view methodName);
@@ -53,7 +58,12 @@ class RoutineScheduler {
 
  private:
   void Advance(RoutineRecord& record);
+  // Pushes a yielded enumerator onto the stack; false for any other value.
+  static bool Nest(RoutineRecord& record, const YieldValue& value);
   void Wait(RoutineRecord& record, const YieldValue& value);
+  void WaitNextFrame(RoutineRecord& record);
+  // Moves the record to another kind of wait, keeping the counts of waiting_.
+  void SetWait(RoutineRecord& record, RoutineWait wait);
   bool Due(const RoutineRecord& record) const;
   template <class Ready>
   void Run(Ready ready);
@@ -61,7 +71,10 @@ class RoutineScheduler {
   void Purge();
 
   const Clocks& clocks_;
+  const Lifecycle& lifecycle_;
   std::vector<std::shared_ptr<RoutineRecord>> records_;  // in start order
+  std::array<int32_t, kRoutineWaitCount> waiting_{};  // routines not ended, by the kind of their wait
+  size_t endedListed_ = 0;  // ended routines still in records_
   SpareVectors<std::shared_ptr<RoutineRecord>> snapshots_;
 };
 

@@ -65,7 +65,7 @@ World::World(WorldConfig config)
     : config_(std::move(config)),
       context_(Context::Begin()),
       threadPool_(std::make_shared<ThreadPool>(PoolSize(config_.threadPoolSize))),
-      routines_(clocks_),
+      routines_(clocks_, lifecycle_),
       delayedCalls_(clocks_),
       lifecycle_(*this),
       screenWidth_(config_.screenWidth),

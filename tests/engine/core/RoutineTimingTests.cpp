@@ -46,6 +46,12 @@ class Host : public Behaviour {
     }
   }
   Routine Named() { return Forever(); }
+  Routine WaitInTurn(std::vector<YieldValue> waits) {
+    for (const YieldValue& wait : waits) {
+      co_yield wait;
+      Mark();
+    }
+  }
 };
 
 Routine EndsAtOnce() { co_return; }
@@ -104,6 +110,21 @@ TEST_F(RoutineTiming, EachWaitResumesInItsFrameAndPhase) {
     Resume actual{host->resumes[0].frame - start, host->resumes[0].phase};
     EXPECT_EQ(actual, c.expected) << c.name;
   }
+}
+
+// The fixed-step and end-of-frame points run only while a routine waits there: a routine moving
+// from wait to wait, and one stopped in a wait of the same kind, leave the other's waits on time.
+TEST_F(RoutineTiming, ARoutineMovingThroughEveryWaitResumesAtEach) {
+  RoutineHandle stopped = host->StartRoutine(host->WaitOnce(WaitForEndOfFrame()));
+  host->StartRoutine(host->WaitInTurn({WaitForEndOfFrame(), WaitForFixedUpdate(), YieldValue(),
+                                       WaitForSeconds(0.05f), WaitForEndOfFrame(), WaitForFixedUpdate(),
+                                       WaitForEndOfFrame()}));
+  host->StopRoutine(stopped);
+  StepFrames(12);
+  std::vector<std::string> phases;
+  for (const Resume& resume : host->resumes) phases.push_back(resume.phase);
+  EXPECT_EQ(phases, (std::vector<std::string>{"end-of-frame", "fixed", "routines", "routines", "end-of-frame",
+                                              "fixed", "end-of-frame"}));
 }
 
 TEST_F(RoutineTiming, ScaledWaitsStandStillAtTimeScaleZero) {

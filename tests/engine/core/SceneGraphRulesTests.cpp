@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -45,6 +46,16 @@ class Thrower : public Behaviour {
 class Late : public LifecycleRecorder {
  public:
   static constexpr std::string_view typeNamespace = "Tests", typeName = "Late";
+};
+
+// Pauses the app on losing focus, from inside the focus notice.
+class Pauser : public LifecycleRecorder {
+ public:
+  static constexpr std::string_view typeNamespace = "Tests", typeName = "Pauser";
+  void OnApplicationFocus(bool focused) override {
+    LifecycleRecorder::OnApplicationFocus(focused);
+    world().SetPause(!focused);
+  }
 };
 
 class SceneGraphRules : public Testing::WorldTest {
@@ -281,6 +292,70 @@ TEST_F(SceneGraphRules, ReceiversRunInExecutionOrderThenInstanceId) {
   EXPECT_EQ(LifecycleRecorder::Lines(), (Lines{"A.Start", "B.Start", "Z.Start", "A.FixedUpdate", "B.FixedUpdate",
                                                "Z.FixedUpdate", "A.Update", "B.Update", "Z.Update", "A.LateUpdate",
                                                "B.LateUpdate", "Z.LateUpdate", "A.OnGUI", "B.OnGUI", "Z.OnGUI"}));
+}
+
+// Changes a receiver makes during a pass reach the receivers after it in the same pass, and the
+// next pass walks the list as changed.
+TEST_F(SceneGraphRules, ChangesDuringAPassReachTheRestOfIt) {
+  struct Case {
+    const char* name;
+    bool disabledBefore;
+    std::function<void(Scripted& actor, LifecycleRecorder& target)> change;
+    size_t updates, lateUpdates;
+  };
+  const Case cases[] = {
+      {"no change", false, [](Scripted&, LifecycleRecorder&) {}, 1, 1},
+      {"another receiver disabled", false, [](Scripted& actor, LifecycleRecorder&) { actor.set_enabled(false); }, 1, 1},
+      {"disabled", false, [](Scripted&, LifecycleRecorder& t) { t.set_enabled(false); }, 0, 0},
+      {"disabled and enabled again", false,
+       [](Scripted&, LifecycleRecorder& t) {
+         t.set_enabled(false);
+         t.set_enabled(true);
+       },
+       1, 1},
+      {"enabled after the pass began", true, [](Scripted&, LifecycleRecorder& t) { t.set_enabled(true); }, 0, 1},
+      {"object deactivated", false, [](Scripted&, LifecycleRecorder& t) { t.gameObject()->SetActive(false); }, 0, 0},
+      {"object destroyed", false, [](Scripted&, LifecycleRecorder& t) { Object::Destroy(t.gameObject()); }, 0, 0},
+      {"parent destroyed", false,
+       [](Scripted&, LifecycleRecorder& t) { Object::Destroy(t.transform()->parent()->gameObject()); }, 0, 0},
+      {"destroyed at once", false, [](Scripted&, LifecycleRecorder& t) { Object::DestroyImmediate(&t); }, 0, 0},
+      {"component destroyed", false, [](Scripted&, LifecycleRecorder& t) { Object::Destroy(&t); }, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* actor = GameObject::Create("Actor")->AddComponent<Scripted>();
+    GameObject* parent = GameObject::Create("Parent");
+    auto* target = GameObject::Create("Target", parent->transform())->AddComponent<LifecycleRecorder>();
+    Handle<GameObject> actorObject = actor->gameObject(), parentHandle = parent;
+    Step();
+    if (c.disabledBefore) target->set_enabled(false);
+    ClearLog();
+    actor->onUpdate = [&c, target](Scripted& self) { c.change(self, *target); };
+    Step();
+    auto count = [](const char* line) {
+      auto lines = LifecycleRecorder::Lines(line);
+      return static_cast<size_t>(std::count(lines.begin(), lines.end(), std::string(line)));
+    };
+    EXPECT_EQ(count("Target.Update"), c.updates);
+    EXPECT_EQ(count("Target.LateUpdate"), c.lateUpdates);
+    // The case may have destroyed them: handles read as absent then.
+    Object::DestroyImmediate(actorObject.get());
+    Object::DestroyImmediate(parentHandle.get());
+    Step();
+  }
+}
+
+// A notice sent from inside another reaches every receiver, and the outer one goes on.
+TEST_F(SceneGraphRules, NoticesNestInsideNotices) {
+  GameObject::Create("A")->AddComponent<LifecycleRecorder>();
+  GameObject::Create("P")->AddComponent<Pauser>();
+  GameObject::Create("B")->AddComponent<LifecycleRecorder>();
+  Step();
+  ClearLog();
+  world().SetFocus(false);
+  EXPECT_EQ(LifecycleRecorder::Lines(), (Lines{"A.OnApplicationFocus(False)", "P.OnApplicationFocus(False)",
+                                               "A.OnApplicationPause(True)", "P.OnApplicationPause(True)",
+                                               "B.OnApplicationPause(True)", "B.OnApplicationFocus(False)"}));
 }
 
 }  // namespace
