@@ -61,6 +61,9 @@ struct Triangle {
   Plane u, v;                                       // texels
   int64_t du = 0, dv = 0;                           // their steps along a row, 16.16
   double perDu = 0;                                 // 1 / du when du > 0
+  // Draws no rules, an opaque flat colour and, when textured, reads along texel rows with their runs
+  // known: its opaque pixels hide what earlier triangles drew there.
+  bool occludes = false;
   Plane color[4];                                   // 0..255
   uint32_t flat = 0xFFFFFFFFu;                      // packed
 };
@@ -129,6 +132,27 @@ bool SpanOf(const Triangle& t, int32_t y, int32_t& first, int32_t& last) {
 // Per texel, the column of the last texel equal to it from it along its row: where bilinear runs along
 // a row of the picture end. Reckoned for pictures up to this many texels (a cost per draw).
 constexpr int32_t kMostTexelsWithRuns = 1 << 16;
+
+// Per texel row, the first and last column of its longest run of opaque texels (1, 0 when none).
+std::vector<int32_t> OpaqueRuns(const Color32* texels, int32_t width, int32_t height) {
+  std::vector<int32_t> runs(2 * static_cast<size_t>(height));
+  for (int32_t y = 0; y < height; ++y) {
+    const Color32* row = texels + static_cast<size_t>(y) * static_cast<size_t>(width);
+    int32_t bestFirst = 1, bestLast = 0;
+    for (int32_t x = 0; x < width;) {
+      if (row[x].a != 255) {
+        ++x;
+        continue;
+      }
+      int32_t first = x;
+      while (x < width && row[x].a == 255) ++x;
+      if (x - first > bestLast - bestFirst + 1) bestFirst = first, bestLast = x - 1;
+    }
+    runs[2 * static_cast<size_t>(y)] = bestFirst;
+    runs[2 * static_cast<size_t>(y) + 1] = bestLast;
+  }
+  return runs;
+}
 
 std::vector<uint16_t> SameAlongRows(const Color32* texels, int32_t width, int32_t height) {
   std::vector<uint16_t> lastEqual(static_cast<size_t>(width) * static_cast<size_t>(height));
@@ -320,10 +344,12 @@ void DrawSampledPixels(const Triangle& t, const TileRows& tile, size_t rowStart,
     DrawPixels<kSampling, kTint, kRules, kInside>(t, tile, rowStart, first, last, u, du, v, dv, start, step);
 }
 
+// Draws pixels [first, last] of the span of row y that starts at spanFirst: its steps are reckoned from
+// the span's start, so a piece of a span gets the bytes the whole span gives there.
 template <Sampling kSampling, Tint kTint, bool kRules>
-void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last) {
+void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t spanFirst, int32_t first, int32_t last) {
   size_t rowStart = static_cast<size_t>(y - tile.firstRow) * static_cast<size_t>(tile.width);
-  double px = first + 0.5, py = y + 0.5;
+  double px = spanFirst + 0.5, py = y + 0.5;
   int64_t u = 0, du = 0, v = 0, dv = 0;
   if constexpr (kSampling != Sampling::None) {
     u = Round(t.u.At(px, py) * 65536);
@@ -337,6 +363,12 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first,
       channel[i] = Round(t.color[i].At(px, py) * 65536);
       step[i] = Round(t.color[i].a * 65536);
     }
+  if (first > spanFirst) {
+    auto skipped = static_cast<int64_t>(first - spanFirst);
+    u += du * skipped;
+    v += dv * skipped;
+    for (int i = 0; i < 4; ++i) channel[i] += step[i] * skipped;
+  }
   if constexpr (kSampling == Sampling::None) {
     DrawPixels<kSampling, kTint, kRules, true>(t, tile, rowStart, first, last, u, du, v, dv, channel, step);
   } else {
@@ -366,32 +398,170 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first,
 }
 
 template <Sampling kSampling, Tint kTint>
-void DrawSpanWithRules(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last) {
+void DrawSpanWithRules(const Triangle& t, const TileRows& tile, int32_t y, int32_t spanFirst, int32_t first,
+                       int32_t last) {
   if (t.rules)
-    DrawSpan<kSampling, kTint, true>(t, tile, y, first, last);
+    DrawSpan<kSampling, kTint, true>(t, tile, y, spanFirst, first, last);
   else
-    DrawSpan<kSampling, kTint, false>(t, tile, y, first, last);
+    DrawSpan<kSampling, kTint, false>(t, tile, y, spanFirst, first, last);
 }
 
 template <Sampling kSampling>
-void DrawSpanOfKind(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last) {
+void DrawSpanOfKind(const Triangle& t, const TileRows& tile, int32_t y, int32_t spanFirst, int32_t first,
+                    int32_t last) {
   if (!t.flatColor)
-    DrawSpanWithRules<kSampling, Tint::Varying>(t, tile, y, first, last);
+    DrawSpanWithRules<kSampling, Tint::Varying>(t, tile, y, spanFirst, first, last);
   else if (t.flat == 0xFFFFFFFFu && kSampling != Sampling::None)
-    DrawSpanWithRules<kSampling, Tint::White>(t, tile, y, first, last);
+    DrawSpanWithRules<kSampling, Tint::White>(t, tile, y, spanFirst, first, last);
   else
-    DrawSpanWithRules<kSampling, Tint::Flat>(t, tile, y, first, last);
+    DrawSpanWithRules<kSampling, Tint::Flat>(t, tile, y, spanFirst, first, last);
 }
 
-void DrawRows(const Triangle& t, const TileRows& tile, int32_t rowEnd) {
-  int32_t from = std::max(t.yMin, tile.firstRow), to = std::min(t.yMax, rowEnd - 1);
-  for (int32_t y = from; y <= to; ++y) {
-    int32_t first = 0, last = 0;
-    if (!SpanOf(t, y, first, last)) continue;
-    switch (t.sampling) {
-      case Sampling::None: DrawSpanOfKind<Sampling::None>(t, tile, y, first, last); break;
-      case Sampling::Nearest: DrawSpanOfKind<Sampling::Nearest>(t, tile, y, first, last); break;
-      case Sampling::Bilinear: DrawSpanOfKind<Sampling::Bilinear>(t, tile, y, first, last); break;
+void DrawSpanPiece(const Triangle& t, const TileRows& tile, int32_t y, int32_t spanFirst, int32_t first,
+                   int32_t last) {
+  switch (t.sampling) {
+    case Sampling::None: DrawSpanOfKind<Sampling::None>(t, tile, y, spanFirst, first, last); break;
+    case Sampling::Nearest: DrawSpanOfKind<Sampling::Nearest>(t, tile, y, spanFirst, first, last); break;
+    case Sampling::Bilinear: DrawSpanOfKind<Sampling::Bilinear>(t, tile, y, spanFirst, first, last); break;
+  }
+}
+
+// a / b rounded down, b != 0.
+int64_t FloorDiv(int64_t a, int64_t b) {
+  int64_t q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+
+// The columns [from, to] of the span [first, last] of row y where an occluding triangle surely writes
+// opaque pixels: all of it untextured, else where its reads take only opaque texels of the rows' runs;
+// from > to when none.
+void OpaquePart(const Triangle& t, int32_t y, int32_t first, int32_t last, int32_t& from, int32_t& to) {
+  from = first;
+  to = last;
+  if (t.sampling == Sampling::None) return;
+  from = 1;
+  to = 0;
+  bool bilinear = t.sampling == Sampling::Bilinear;
+  int64_t shift = bilinear ? 32768 : 0;
+  // As DrawSpan reckons them, less the bilinear half texel.
+  int64_t u = Round(t.u.At(first + 0.5, y + 0.5) * 65536) - shift;
+  int64_t v = Round(t.v.At(first + 0.5, y + 0.5) * 65536) - shift;
+  auto row = static_cast<int32_t>(v >> 16);
+  if (row < 0 || row + (bilinear ? 1 : 0) >= t.sampler->height) return;
+  int32_t lo = t.sampler->opaqueRuns[2 * row], hi = t.sampler->opaqueRuns[2 * row + 1];
+  if (bilinear) {  // both rows, and the cell's right texel too
+    lo = std::max(lo, t.sampler->opaqueRuns[2 * row + 2]);
+    hi = std::min(hi, t.sampler->opaqueRuns[2 * row + 3]) - 1;
+  }
+  if (lo > hi) return;
+  int64_t min = static_cast<int64_t>(lo) << 16, max = (static_cast<int64_t>(hi) << 16) + 65535, du = t.du;
+  int64_t steps = last - first, kFrom = 0, kTo = steps;
+  if (du == 0) {
+    if (u < min || u > max) return;
+  } else if (du > 0) {
+    kFrom = CeilDiv(min - u, du);
+    kTo = FloorDiv(max - u, du);
+  } else {
+    kFrom = CeilDiv(max - u, du);
+    kTo = FloorDiv(min - u, du);
+  }
+  kFrom = std::max<int64_t>(kFrom, 0);
+  kTo = std::min(kTo, steps);
+  if (kFrom > kTo) return;
+  from = first + static_cast<int32_t>(kFrom);
+  to = first + static_cast<int32_t>(kTo);
+}
+
+// Columns [first, last] of one row.
+struct Columns {
+  int32_t first, last;
+};
+
+// The columns of a row that later occluders write opaque: sorted, apart and not touching.
+class Coverage {
+ public:
+  void Clear() { runs_.clear(); }
+
+  // Calls draw(first, last) for each piece of [first, last] left uncovered, left to right.
+  template <typename Draw>
+  void ForEachUncovered(int32_t first, int32_t last, Draw&& draw) const {
+    auto at = std::lower_bound(runs_.begin(), runs_.end(), first,
+                               [](const Columns& run, int32_t x) { return run.last < x; });
+    for (; at != runs_.end() && at->first <= last && first <= last; ++at) {
+      if (at->first > first) draw(first, at->first - 1);
+      first = std::max(first, at->last + 1);
+    }
+    if (first <= last) draw(first, last);
+  }
+
+  void Add(int32_t first, int32_t last) {
+    auto from = std::lower_bound(runs_.begin(), runs_.end(), first,
+                                 [](const Columns& run, int32_t x) { return run.last + 1 < x; });
+    auto to = from;
+    while (to != runs_.end() && to->first <= last + 1) {
+      first = std::min(first, to->first);
+      last = std::max(last, to->last);
+      ++to;
+    }
+    if (from == to) {
+      runs_.insert(from, {first, last});
+      return;
+    }
+    *from = {first, last};
+    runs_.erase(from + 1, to);
+  }
+
+ private:
+  std::vector<Columns> runs_;
+};
+
+// A piece of a triangle's span to draw.
+struct Piece {
+  int32_t y, spanFirst, first, last;
+};
+
+// A tile's scratch, kept by its thread from draw to draw.
+struct TileScratch {
+  std::vector<Piece> pieces;
+  std::vector<uint32_t> piecesEnd;  // per triangle of the tile, front to back
+  Coverage covered[kTileRows];
+};
+
+// Draws the tile's triangles in order, less the pixels a later occluder writes over: found front to
+// back, with the columns occluders cover on each row.
+void DrawTriangles(const std::vector<const Triangle*>& triangles, const TileRows& tile, int32_t rowEnd) {
+  thread_local TileScratch scratch;
+  scratch.pieces.clear();
+  scratch.piecesEnd.clear();
+  for (Coverage& row : scratch.covered) row.Clear();
+  for (auto at = triangles.rbegin(); at != triangles.rend(); ++at) {
+    const Triangle& t = **at;
+    int32_t from = std::max(t.yMin, tile.firstRow), to = std::min(t.yMax, rowEnd - 1);
+    for (int32_t y = from; y <= to; ++y) {
+      int32_t first = 0, last = 0;
+      if (!SpanOf(t, y, first, last)) continue;
+      Coverage& covered = scratch.covered[y - tile.firstRow];
+      if (t.rules) {
+        scratch.pieces.push_back({y, first, first, last});  // its mask and stencil still change
+        continue;
+      }
+      covered.ForEachUncovered(first, last, [&](int32_t pieceFirst, int32_t pieceLast) {
+        scratch.pieces.push_back({y, first, pieceFirst, pieceLast});
+      });
+      if (!t.occludes) continue;
+      int32_t opaqueFirst = 0, opaqueLast = -1;
+      OpaquePart(t, y, first, last, opaqueFirst, opaqueLast);
+      if (opaqueFirst <= opaqueLast) covered.Add(opaqueFirst, opaqueLast);
+    }
+    scratch.piecesEnd.push_back(static_cast<uint32_t>(scratch.pieces.size()));
+  }
+  for (size_t i = 0; i < triangles.size(); ++i) {
+    size_t front = triangles.size() - 1 - i;
+    uint32_t begin = front == 0 ? 0 : scratch.piecesEnd[front - 1], end = scratch.piecesEnd[front];
+    for (uint32_t p = begin; p < end; ++p) {
+      const Piece& piece = scratch.pieces[p];
+      DrawSpanPiece(*triangles[i], tile, piece.y, piece.spanFirst, piece.first, piece.last);
     }
   }
 }
@@ -453,6 +623,11 @@ class Preparation {
       auto [runs, added] = sameAlongRows_.try_emplace(data);
       if (added) runs->second = SameAlongRows(data, w, h);
       sampler.sameAlongRows = runs->second.data();
+    }
+    if (w * h <= kMostTexelsWithRuns) {
+      auto [runs, added] = opaqueRuns_.try_emplace(data);
+      if (added) runs->second = OpaqueRuns(data, w, h);
+      sampler.opaqueRuns = runs->second.data();
     }
     return &samplers_.emplace_back(sampler);
   }
@@ -612,6 +787,7 @@ class Preparation {
     } else if (AlphaOf(t.flat) == 0) {
       return;  // draws nothing and covers nothing
     }
+    t.occludes = !rules && t.flatColor && AlphaOf(t.flat) == 255 && (!sampler || (sampler->opaqueRuns && t.dv == 0));
     triangles_.push_back(t);
   }
 
@@ -621,6 +797,7 @@ class Preparation {
   // Deques: the triangles point into them.
   std::deque<Sampler> samplers_;
   std::unordered_map<const Color32*, std::vector<uint16_t>> sameAlongRows_;  // of the samplers' texels
+  std::unordered_map<const Color32*, std::vector<int32_t>> opaqueRuns_;       // of the samplers' texels
   std::deque<Rules> rules_;
   std::vector<Triangle> triangles_;
   std::vector<std::vector<const Triangle*>> byTile_;
@@ -647,7 +824,7 @@ void DrawTile(const RenderSnapshot& snapshot, const Preparation& prepared, std::
   std::vector<uint8_t> maskBits(prepared.usesMasks() ? cells : 0), stencil(prepared.usesStencil() ? cells : 0);
   TileRows rows{pixels.data() + static_cast<size_t>(firstRow) * width, maskBits.empty() ? nullptr : maskBits.data(),
                 stencil.empty() ? nullptr : stencil.data(), snapshot.width, firstRow};
-  for (const Triangle* triangle : prepared.TrianglesOf(tile)) DrawRows(*triangle, rows, rowEnd);
+  DrawTriangles(prepared.TrianglesOf(tile), rows, rowEnd);
 }
 
 }  // namespace
