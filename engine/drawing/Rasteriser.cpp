@@ -60,7 +60,7 @@ struct Triangle {
   int32_t xMin = 0, xMax = -1, yMin = 0, yMax = -1;  // pixels, inclusive
   Plane u, v;                                       // texels
   int64_t du = 0, dv = 0;                           // their steps along a row, 16.16
-  double perDu = 0;                                 // 1 / du when du > 0
+  double perDu = 0;                                 // 1 / du; 0 when du is
   // Draws no rules, an opaque flat colour and, when textured, reads along texel rows with their runs
   // known: its opaque pixels hide what earlier triangles drew there.
   bool occludes = false;
@@ -426,13 +426,6 @@ void DrawSpanPiece(const Triangle& t, const TileRows& tile, int32_t y, int32_t s
   }
 }
 
-// a / b rounded down, b != 0.
-int64_t FloorDiv(int64_t a, int64_t b) {
-  int64_t q = a / b;
-  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
-
 // The columns [from, to] of the span [first, last] of row y where an occluding triangle surely writes
 // opaque pixels: all of it untextured, else where its reads take only opaque texels of the rows' runs;
 // from > to when none.
@@ -456,18 +449,23 @@ void OpaquePart(const Triangle& t, int32_t y, int32_t first, int32_t last, int32
   }
   if (lo > hi) return;
   int64_t min = static_cast<int64_t>(lo) << 16, max = (static_cast<int64_t>(hi) << 16) + 65535, du = t.du;
+  auto opaque = [&](int64_t k) {
+    int64_t at = u + du * k;
+    return at >= min && at <= max;
+  };
+  // The steps from floating point, then made exact at both ends (the opaque steps are one piece).
   int64_t steps = last - first, kFrom = 0, kTo = steps;
   if (du == 0) {
-    if (u < min || u > max) return;
-  } else if (du > 0) {
-    kFrom = CeilDiv(min - u, du);
-    kTo = FloorDiv(max - u, du);
+    if (!opaque(0)) return;
   } else {
-    kFrom = CeilDiv(max - u, du);
-    kTo = FloorDiv(min - u, du);
+    double a = static_cast<double>(min - u) * t.perDu, b = static_cast<double>(max - u) * t.perDu;
+    kFrom = static_cast<int64_t>(std::clamp(std::min(a, b), 0.0, static_cast<double>(steps)));
+    kTo = static_cast<int64_t>(std::clamp(std::max(a, b), 0.0, static_cast<double>(steps)));
+    while (kFrom <= kTo && !opaque(kFrom)) ++kFrom;
+    while (kFrom > 0 && opaque(kFrom - 1)) --kFrom;
+    while (kTo >= kFrom && !opaque(kTo)) --kTo;
+    while (kTo < steps && kTo >= kFrom && opaque(kTo + 1)) ++kTo;
   }
-  kFrom = std::max<int64_t>(kFrom, 0);
-  kTo = std::min(kTo, steps);
   if (kFrom > kTo) return;
   from = first + static_cast<int32_t>(kFrom);
   to = first + static_cast<int32_t>(kTo);
@@ -493,6 +491,13 @@ class Coverage {
       first = std::max(first, at->last + 1);
     }
     if (first <= last) draw(first, last);
+  }
+
+  // Whether [first, last] is all covered.
+  bool Covers(int32_t first, int32_t last) const {
+    auto at = std::lower_bound(runs_.begin(), runs_.end(), first,
+                               [](const Columns& run, int32_t x) { return run.last < x; });
+    return at != runs_.end() && at->first <= first && at->last >= last;
   }
 
   void Add(int32_t first, int32_t last) {
@@ -539,17 +544,19 @@ void DrawTriangles(const std::vector<const Triangle*>& triangles, const TileRows
     const Triangle& t = **at;
     int32_t from = std::max(t.yMin, tile.firstRow), to = std::min(t.yMax, rowEnd - 1);
     for (int32_t y = from; y <= to; ++y) {
+      Coverage& covered = scratch.covered[y - tile.firstRow];
+      if (!t.rules && covered.Covers(t.xMin, t.xMax)) continue;
       int32_t first = 0, last = 0;
       if (!SpanOf(t, y, first, last)) continue;
-      Coverage& covered = scratch.covered[y - tile.firstRow];
       if (t.rules) {
         scratch.pieces.push_back({y, first, first, last});  // its mask and stencil still change
         continue;
       }
+      size_t piecesBefore = scratch.pieces.size();
       covered.ForEachUncovered(first, last, [&](int32_t pieceFirst, int32_t pieceLast) {
         scratch.pieces.push_back({y, first, pieceFirst, pieceLast});
       });
-      if (!t.occludes) continue;
+      if (!t.occludes || scratch.pieces.size() == piecesBefore) continue;  // all of it hidden already
       int32_t opaqueFirst = 0, opaqueLast = -1;
       OpaquePart(t, y, first, last, opaqueFirst, opaqueLast);
       if (opaqueFirst <= opaqueLast) covered.Add(opaqueFirst, opaqueLast);
@@ -774,7 +781,7 @@ class Preparation {
       t.v = PlaneThrough(p, v[0]->uv.y * h, v[1]->uv.y * h, v[2]->uv.y * h);
       t.du = Round(t.u.a * 65536);
       t.dv = Round(t.v.a * 65536);
-      t.perDu = t.du > 0 ? 1.0 / static_cast<double>(t.du) : 0;
+      t.perDu = t.du != 0 ? 1.0 / static_cast<double>(t.du) : 0;
     }
     Color32 c[3] = {Color32(v[0]->color), Color32(v[1]->color), Color32(v[2]->color)};
     t.flat = Pack(c[0]);
