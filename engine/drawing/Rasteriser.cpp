@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -344,12 +345,18 @@ void DrawSampledPixels(const Triangle& t, const TileRows& tile, size_t rowStart,
     DrawPixels<kSampling, kTint, kRules, kInside>(t, tile, rowStart, first, last, u, du, v, dv, start, step);
 }
 
-// Draws pixels [first, last] of the span of row y that starts at spanFirst: its steps are reckoned from
-// the span's start, so a piece of a span gets the bytes the whole span gives there.
+// Columns [first, last] of one row.
+struct Columns {
+  int32_t first, last;
+};
+
+// Draws the pieces (left to right, within it) of the span [first, last] of row y, with the steps of
+// the whole span, so a piece gets the bytes the whole span gives there.
 template <Sampling kSampling, Tint kTint, bool kRules>
-void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t spanFirst, int32_t first, int32_t last) {
+void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last,
+              std::span<const Columns> pieces) {
   size_t rowStart = static_cast<size_t>(y - tile.firstRow) * static_cast<size_t>(tile.width);
-  double px = spanFirst + 0.5, py = y + 0.5;
+  double px = first + 0.5, py = y + 0.5;
   int64_t u = 0, du = 0, v = 0, dv = 0;
   if constexpr (kSampling != Sampling::None) {
     u = Round(t.u.At(px, py) * 65536);
@@ -363,66 +370,61 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t spanFi
       channel[i] = Round(t.color[i].At(px, py) * 65536);
       step[i] = Round(t.color[i].a * 65536);
     }
-  if (first > spanFirst) {
-    auto skipped = static_cast<int64_t>(first - spanFirst);
-    u += du * skipped;
-    v += dv * skipped;
-    for (int i = 0; i < 4; ++i) channel[i] += step[i] * skipped;
-  }
-  if constexpr (kSampling == Sampling::None) {
-    DrawPixels<kSampling, kTint, kRules, true>(t, tile, rowStart, first, last, u, du, v, dv, channel, step);
-  } else {
-    // The reads that stay inside the texture skip the wrapping: the middle of the span, as a rule.
-    int32_t inFirst = 0, inLast = -1;
+  // The reads that stay inside the texture skip the wrapping: the middle of the span, as a rule.
+  int32_t inFirst = 0, inLast = last - first;
+  if constexpr (kSampling != Sampling::None)
     t.sampler->InsideSteps(u, v, du, dv, last - first + 1, kSampling == Sampling::Bilinear, inFirst, inLast);
+  // Columns [from, to] of the piece, their reads inside the texture or not.
+  auto draw = [&](const Columns& piece, int32_t from, int32_t to, bool inside) {
+    from = std::max(from, piece.first);
+    to = std::min(to, piece.last);
+    if (from > to) return;
+    int64_t k = from - first, pieceChannel[4];
+    for (int i = 0; i < 4; ++i) pieceChannel[i] = channel[i] + step[i] * k;
+    if (inside)
+      DrawSampledPixels<kSampling, kTint, kRules, true>(t, tile, rowStart, from, to, u + du * k, du, v + dv * k, dv,
+                                                        pieceChannel, step);
+    else
+      DrawSampledPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, from, to, u + du * k, du, v + dv * k, dv,
+                                                         pieceChannel, step);
+  };
+  for (const Columns& piece : pieces) {
     if (inFirst > inLast) {
-      DrawSampledPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first, last, u, du, v, dv, channel, step);
-      return;
+      draw(piece, first, last, false);
+      continue;
     }
-    auto advance = [&](int32_t steps) {
-      u += du * steps;
-      v += dv * steps;
-      for (int i = 0; i < 4; ++i) channel[i] += step[i] * steps;
-    };
-    if (inFirst > 0)
-      DrawSampledPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first, first + inFirst - 1, u, du, v, dv,
-                                                         channel, step);
-    advance(inFirst);
-    DrawSampledPixels<kSampling, kTint, kRules, true>(t, tile, rowStart, first + inFirst, first + inLast, u, du, v, dv,
-                                               channel, step);
-    advance(inLast - inFirst + 1);
-    if (first + inLast < last)
-      DrawSampledPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first + inLast + 1, last, u, du, v, dv, channel,
-                                                  step);
+    draw(piece, first, first + inFirst - 1, false);
+    draw(piece, first + inFirst, first + inLast, true);
+    draw(piece, first + inLast + 1, last, false);
   }
 }
 
 template <Sampling kSampling, Tint kTint>
-void DrawSpanWithRules(const Triangle& t, const TileRows& tile, int32_t y, int32_t spanFirst, int32_t first,
-                       int32_t last) {
+void DrawSpanWithRules(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last,
+                       std::span<const Columns> pieces) {
   if (t.rules)
-    DrawSpan<kSampling, kTint, true>(t, tile, y, spanFirst, first, last);
+    DrawSpan<kSampling, kTint, true>(t, tile, y, first, last, pieces);
   else
-    DrawSpan<kSampling, kTint, false>(t, tile, y, spanFirst, first, last);
+    DrawSpan<kSampling, kTint, false>(t, tile, y, first, last, pieces);
 }
 
 template <Sampling kSampling>
-void DrawSpanOfKind(const Triangle& t, const TileRows& tile, int32_t y, int32_t spanFirst, int32_t first,
-                    int32_t last) {
+void DrawSpanOfKind(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last,
+                    std::span<const Columns> pieces) {
   if (!t.flatColor)
-    DrawSpanWithRules<kSampling, Tint::Varying>(t, tile, y, spanFirst, first, last);
+    DrawSpanWithRules<kSampling, Tint::Varying>(t, tile, y, first, last, pieces);
   else if (t.flat == 0xFFFFFFFFu && kSampling != Sampling::None)
-    DrawSpanWithRules<kSampling, Tint::White>(t, tile, y, spanFirst, first, last);
+    DrawSpanWithRules<kSampling, Tint::White>(t, tile, y, first, last, pieces);
   else
-    DrawSpanWithRules<kSampling, Tint::Flat>(t, tile, y, spanFirst, first, last);
+    DrawSpanWithRules<kSampling, Tint::Flat>(t, tile, y, first, last, pieces);
 }
 
-void DrawSpanPiece(const Triangle& t, const TileRows& tile, int32_t y, int32_t spanFirst, int32_t first,
-                   int32_t last) {
+void DrawSpanPieces(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last,
+                    std::span<const Columns> pieces) {
   switch (t.sampling) {
-    case Sampling::None: DrawSpanOfKind<Sampling::None>(t, tile, y, spanFirst, first, last); break;
-    case Sampling::Nearest: DrawSpanOfKind<Sampling::Nearest>(t, tile, y, spanFirst, first, last); break;
-    case Sampling::Bilinear: DrawSpanOfKind<Sampling::Bilinear>(t, tile, y, spanFirst, first, last); break;
+    case Sampling::None: DrawSpanOfKind<Sampling::None>(t, tile, y, first, last, pieces); break;
+    case Sampling::Nearest: DrawSpanOfKind<Sampling::Nearest>(t, tile, y, first, last, pieces); break;
+    case Sampling::Bilinear: DrawSpanOfKind<Sampling::Bilinear>(t, tile, y, first, last, pieces); break;
   }
 }
 
@@ -471,11 +473,6 @@ void OpaquePart(const Triangle& t, int32_t y, int32_t first, int32_t last, int32
   to = first + static_cast<int32_t>(kTo);
 }
 
-// Columns [first, last] of one row.
-struct Columns {
-  int32_t first, last;
-};
-
 // The columns of a row that later occluders write opaque: sorted, apart and not touching.
 class Coverage {
  public:
@@ -521,15 +518,17 @@ class Coverage {
   std::vector<Columns> runs_;
 };
 
-// A piece of a triangle's span to draw.
-struct Piece {
-  int32_t y, spanFirst, first, last;
+// A span of a triangle with its pieces to draw, [piecesBegin, piecesEnd) of the tile's pieces.
+struct SpanPieces {
+  int32_t y, first, last;
+  uint32_t piecesBegin, piecesEnd;
 };
 
 // A tile's scratch, kept by its thread from draw to draw.
 struct TileScratch {
-  std::vector<Piece> pieces;
-  std::vector<uint32_t> piecesEnd;  // per triangle of the tile, front to back
+  std::vector<SpanPieces> spans;
+  std::vector<Columns> pieces;
+  std::vector<uint32_t> spansEnd;  // per triangle of the tile, front to back
   Coverage covered[kTileRows];
 };
 
@@ -537,8 +536,9 @@ struct TileScratch {
 // back, with the columns occluders cover on each row.
 void DrawTriangles(const std::vector<const Triangle*>& triangles, const TileRows& tile, int32_t rowEnd) {
   thread_local TileScratch scratch;
+  scratch.spans.clear();
   scratch.pieces.clear();
-  scratch.piecesEnd.clear();
+  scratch.spansEnd.clear();
   for (Coverage& row : scratch.covered) row.Clear();
   for (auto at = triangles.rbegin(); at != triangles.rend(); ++at) {
     const Triangle& t = **at;
@@ -548,27 +548,30 @@ void DrawTriangles(const std::vector<const Triangle*>& triangles, const TileRows
       if (!t.rules && covered.Covers(t.xMin, t.xMax)) continue;
       int32_t first = 0, last = 0;
       if (!SpanOf(t, y, first, last)) continue;
-      if (t.rules) {
-        scratch.pieces.push_back({y, first, first, last});  // its mask and stencil still change
-        continue;
-      }
-      size_t piecesBefore = scratch.pieces.size();
-      covered.ForEachUncovered(first, last, [&](int32_t pieceFirst, int32_t pieceLast) {
-        scratch.pieces.push_back({y, first, pieceFirst, pieceLast});
-      });
-      if (!t.occludes || scratch.pieces.size() == piecesBefore) continue;  // all of it hidden already
+      auto piecesBegin = static_cast<uint32_t>(scratch.pieces.size());
+      if (t.rules)
+        scratch.pieces.push_back({first, last});  // its mask and stencil still change
+      else
+        covered.ForEachUncovered(first, last, [&](int32_t pieceFirst, int32_t pieceLast) {
+          scratch.pieces.push_back({pieceFirst, pieceLast});
+        });
+      auto piecesEnd = static_cast<uint32_t>(scratch.pieces.size());
+      if (piecesBegin == piecesEnd) continue;  // all of it hidden already
+      scratch.spans.push_back({y, first, last, piecesBegin, piecesEnd});
+      if (!t.occludes) continue;
       int32_t opaqueFirst = 0, opaqueLast = -1;
       OpaquePart(t, y, first, last, opaqueFirst, opaqueLast);
       if (opaqueFirst <= opaqueLast) covered.Add(opaqueFirst, opaqueLast);
     }
-    scratch.piecesEnd.push_back(static_cast<uint32_t>(scratch.pieces.size()));
+    scratch.spansEnd.push_back(static_cast<uint32_t>(scratch.spans.size()));
   }
   for (size_t i = 0; i < triangles.size(); ++i) {
     size_t front = triangles.size() - 1 - i;
-    uint32_t begin = front == 0 ? 0 : scratch.piecesEnd[front - 1], end = scratch.piecesEnd[front];
-    for (uint32_t p = begin; p < end; ++p) {
-      const Piece& piece = scratch.pieces[p];
-      DrawSpanPiece(*triangles[i], tile, piece.y, piece.spanFirst, piece.first, piece.last);
+    uint32_t begin = front == 0 ? 0 : scratch.spansEnd[front - 1], end = scratch.spansEnd[front];
+    for (uint32_t at = begin; at < end; ++at) {
+      const SpanPieces& span = scratch.spans[at];
+      DrawSpanPieces(*triangles[i], tile, span.y, span.first, span.last,
+                     std::span<const Columns>(scratch.pieces).subspan(span.piecesBegin, span.piecesEnd - span.piecesBegin));
     }
   }
 }
