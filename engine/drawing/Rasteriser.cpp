@@ -532,10 +532,19 @@ struct TileScratch {
   Coverage covered[kTileRows];
 };
 
-// Draws the tile's triangles in order, less the pixels a later occluder writes over: found front to
-// back, with the columns occluders cover on each row.
-void DrawTriangles(const std::vector<const Triangle*>& triangles, const TileRows& tile, int32_t rowEnd) {
-  thread_local TileScratch scratch;
+// The viewport's clear of a tile's rows: columns [x0, x1) of rows [y0, y1) to the background.
+struct Clear {
+  bool wanted;
+  uint32_t background;
+  int32_t x0, x1, y0, y1;
+};
+
+// Draws the tile's triangles in order after its clear, less the pixels a later occluder writes over:
+// found front to back, with the columns occluders cover on each row.
+void DrawTriangles(const std::vector<const Triangle*>& triangles, const TileRows& tile, int32_t rowEnd,
+                   const Clear& clear) {
+  thread_local TileScratch tileScratch;
+  TileScratch& scratch = tileScratch;
   scratch.spans.clear();
   scratch.pieces.clear();
   scratch.spansEnd.clear();
@@ -565,6 +574,12 @@ void DrawTriangles(const std::vector<const Triangle*>& triangles, const TileRows
     }
     scratch.spansEnd.push_back(static_cast<uint32_t>(scratch.spans.size()));
   }
+  if (clear.wanted)
+    for (int32_t y = std::max(tile.firstRow, clear.y0); y < std::min(rowEnd, clear.y1); ++y) {
+      Color32* row = tile.pixels + static_cast<size_t>(y - tile.firstRow) * static_cast<size_t>(tile.width);
+      scratch.covered[y - tile.firstRow].ForEachUncovered(
+          clear.x0, clear.x1 - 1, [&](int32_t first, int32_t last) { Fill(row + first, last - first + 1, clear.background); });
+    }
   for (size_t i = 0; i < triangles.size(); ++i) {
     size_t front = triangles.size() - 1 - i;
     uint32_t begin = front == 0 ? 0 : scratch.spansEnd[front - 1], end = scratch.spansEnd[front];
@@ -824,17 +839,13 @@ void DrawTile(const RenderSnapshot& snapshot, const Preparation& prepared, std::
   int32_t firstRow = tile * kTileRows, rowEnd = std::min(firstRow + kTileRows, snapshot.height);
   const PixelBox& scissor = prepared.scissor();
   size_t width = static_cast<size_t>(snapshot.width);
-  if (snapshot.clearColor) {
-    uint32_t background = Pack(Color32(snapshot.background));
-    for (int32_t y = std::max(firstRow, scissor.y0); y < std::min(rowEnd, scissor.y1); ++y)
-      Fill(pixels.data() + static_cast<size_t>(y) * width + static_cast<size_t>(scissor.x0), scissor.x1 - scissor.x0,
-           background);
-  }
   size_t cells = static_cast<size_t>(rowEnd - firstRow) * width;
   std::vector<uint8_t> maskBits(prepared.usesMasks() ? cells : 0), stencil(prepared.usesStencil() ? cells : 0);
   TileRows rows{pixels.data() + static_cast<size_t>(firstRow) * width, maskBits.empty() ? nullptr : maskBits.data(),
                 stencil.empty() ? nullptr : stencil.data(), snapshot.width, firstRow};
-  DrawTriangles(prepared.TrianglesOf(tile), rows, rowEnd);
+  // Where occluders cover the background, the clear is left out.
+  Clear clear{snapshot.clearColor, Pack(Color32(snapshot.background)), scissor.x0, scissor.x1, scissor.y0, scissor.y1};
+  DrawTriangles(prepared.TrianglesOf(tile), rows, rowEnd, clear);
 }
 
 }  // namespace

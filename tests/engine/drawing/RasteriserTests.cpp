@@ -164,7 +164,9 @@ TEST_F(RasteriserPictureTest, PixelsHiddenByLaterOpaqueQuadsAreDrawnAsIfNotHidde
   RenderSnapshot pile;
   pile.width = 96;
   pile.height = 72;
-  pile.viewport = Rect(0, 0, 96, 72);
+  pile.viewport = Rect(2, 3, 90, 66);  // the clear and the quads within
+  pile.clearColor = true;
+  pile.background = Color(0.2f, 0.4f, 0.6f, 1);
   const Color tints[] = {Color::white, Color::white, {0.5f, 0.8f, 1, 1}, {1, 1, 1, 0.6f}};
   for (uint32_t i = 0; i < 60; ++i) {
     float x = static_cast<float>(random() % 90) - 8, y = static_cast<float>(random() % 70) - 8;
@@ -190,6 +192,9 @@ TEST_F(RasteriserPictureTest, PixelsHiddenByLaterOpaqueQuadsAreDrawnAsIfNotHidde
   std::vector<Color32> whole(96 * 72, Color32(40, 50, 60, 255)), byItems = whole;
   Rasterise(pile, whole);
   RenderSnapshot one = pile;
+  one.items.clear();
+  Rasterise(one, byItems);
+  one.clearColor = false;
   for (const DrawItem& item : pile.items) {
     one.items = {item};
     Rasterise(one, byItems);
