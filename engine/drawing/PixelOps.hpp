@@ -124,6 +124,9 @@ struct Sampler {
   TextureWrapMode wrap = TextureWrapMode::Clamp;
   // Per texel, the column of the last equal texel from it along its row; null when not reckoned.
   const uint16_t* sameAlongRows = nullptr;
+  // Per row, the first and last column of its longest run of opaque texels (first > last when none);
+  // null when not reckoned.
+  const int32_t* opaqueRuns = nullptr;
 
   template <bool kInside>
   [[gnu::always_inline]] uint32_t Texel(int32_t x, int32_t y) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -60,7 +61,10 @@ struct Triangle {
   int32_t xMin = 0, xMax = -1, yMin = 0, yMax = -1;  // pixels, inclusive
   Plane u, v;                                       // texels
   int64_t du = 0, dv = 0;                           // their steps along a row, 16.16
-  double perDu = 0;                                 // 1 / du when du > 0
+  double perDu = 0;                                 // 1 / du; 0 when du is
+  // Draws no rules, an opaque flat colour and, when textured, reads along texel rows with their runs
+  // known: its opaque pixels hide what earlier triangles drew there.
+  bool occludes = false;
   Plane color[4];                                   // 0..255
   uint32_t flat = 0xFFFFFFFFu;                      // packed
 };
@@ -129,6 +133,27 @@ bool SpanOf(const Triangle& t, int32_t y, int32_t& first, int32_t& last) {
 // Per texel, the column of the last texel equal to it from it along its row: where bilinear runs along
 // a row of the picture end. Reckoned for pictures up to this many texels (a cost per draw).
 constexpr int32_t kMostTexelsWithRuns = 1 << 16;
+
+// Per texel row, the first and last column of its longest run of opaque texels (1, 0 when none).
+std::vector<int32_t> OpaqueRuns(const Color32* texels, int32_t width, int32_t height) {
+  std::vector<int32_t> runs(2 * static_cast<size_t>(height));
+  for (int32_t y = 0; y < height; ++y) {
+    const Color32* row = texels + static_cast<size_t>(y) * static_cast<size_t>(width);
+    int32_t bestFirst = 1, bestLast = 0;
+    for (int32_t x = 0; x < width;) {
+      if (row[x].a != 255) {
+        ++x;
+        continue;
+      }
+      int32_t first = x;
+      while (x < width && row[x].a == 255) ++x;
+      if (x - first > bestLast - bestFirst + 1) bestFirst = first, bestLast = x - 1;
+    }
+    runs[2 * static_cast<size_t>(y)] = bestFirst;
+    runs[2 * static_cast<size_t>(y) + 1] = bestLast;
+  }
+  return runs;
+}
 
 std::vector<uint16_t> SameAlongRows(const Color32* texels, int32_t width, int32_t height) {
   std::vector<uint16_t> lastEqual(static_cast<size_t>(width) * static_cast<size_t>(height));
@@ -320,8 +345,16 @@ void DrawSampledPixels(const Triangle& t, const TileRows& tile, size_t rowStart,
     DrawPixels<kSampling, kTint, kRules, kInside>(t, tile, rowStart, first, last, u, du, v, dv, start, step);
 }
 
+// Columns [first, last] of one row.
+struct Columns {
+  int32_t first, last;
+};
+
+// Draws the pieces (left to right, within it) of the span [first, last] of row y, with the steps of
+// the whole span, so a piece gets the bytes the whole span gives there.
 template <Sampling kSampling, Tint kTint, bool kRules>
-void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last) {
+void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last,
+              std::span<const Columns> pieces) {
   size_t rowStart = static_cast<size_t>(y - tile.firstRow) * static_cast<size_t>(tile.width);
   double px = first + 0.5, py = y + 0.5;
   int64_t u = 0, du = 0, v = 0, dv = 0;
@@ -337,61 +370,223 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first,
       channel[i] = Round(t.color[i].At(px, py) * 65536);
       step[i] = Round(t.color[i].a * 65536);
     }
-  if constexpr (kSampling == Sampling::None) {
-    DrawPixels<kSampling, kTint, kRules, true>(t, tile, rowStart, first, last, u, du, v, dv, channel, step);
-  } else {
-    // The reads that stay inside the texture skip the wrapping: the middle of the span, as a rule.
-    int32_t inFirst = 0, inLast = -1;
+  // The reads that stay inside the texture skip the wrapping: the middle of the span, as a rule.
+  int32_t inFirst = 0, inLast = last - first;
+  if constexpr (kSampling != Sampling::None)
     t.sampler->InsideSteps(u, v, du, dv, last - first + 1, kSampling == Sampling::Bilinear, inFirst, inLast);
+  // Columns [from, to] of the piece, their reads inside the texture or not.
+  auto draw = [&](const Columns& piece, int32_t from, int32_t to, bool inside) {
+    from = std::max(from, piece.first);
+    to = std::min(to, piece.last);
+    if (from > to) return;
+    int64_t k = from - first, pieceChannel[4];
+    for (int i = 0; i < 4; ++i) pieceChannel[i] = channel[i] + step[i] * k;
+    if (inside)
+      DrawSampledPixels<kSampling, kTint, kRules, true>(t, tile, rowStart, from, to, u + du * k, du, v + dv * k, dv,
+                                                        pieceChannel, step);
+    else
+      DrawSampledPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, from, to, u + du * k, du, v + dv * k, dv,
+                                                         pieceChannel, step);
+  };
+  for (const Columns& piece : pieces) {
     if (inFirst > inLast) {
-      DrawSampledPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first, last, u, du, v, dv, channel, step);
-      return;
+      draw(piece, first, last, false);
+      continue;
     }
-    auto advance = [&](int32_t steps) {
-      u += du * steps;
-      v += dv * steps;
-      for (int i = 0; i < 4; ++i) channel[i] += step[i] * steps;
-    };
-    if (inFirst > 0)
-      DrawSampledPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first, first + inFirst - 1, u, du, v, dv,
-                                                         channel, step);
-    advance(inFirst);
-    DrawSampledPixels<kSampling, kTint, kRules, true>(t, tile, rowStart, first + inFirst, first + inLast, u, du, v, dv,
-                                               channel, step);
-    advance(inLast - inFirst + 1);
-    if (first + inLast < last)
-      DrawSampledPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, first + inLast + 1, last, u, du, v, dv, channel,
-                                                  step);
+    draw(piece, first, first + inFirst - 1, false);
+    draw(piece, first + inFirst, first + inLast, true);
+    draw(piece, first + inLast + 1, last, false);
   }
 }
 
 template <Sampling kSampling, Tint kTint>
-void DrawSpanWithRules(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last) {
+void DrawSpanWithRules(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last,
+                       std::span<const Columns> pieces) {
   if (t.rules)
-    DrawSpan<kSampling, kTint, true>(t, tile, y, first, last);
+    DrawSpan<kSampling, kTint, true>(t, tile, y, first, last, pieces);
   else
-    DrawSpan<kSampling, kTint, false>(t, tile, y, first, last);
+    DrawSpan<kSampling, kTint, false>(t, tile, y, first, last, pieces);
 }
 
 template <Sampling kSampling>
-void DrawSpanOfKind(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last) {
+void DrawSpanOfKind(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last,
+                    std::span<const Columns> pieces) {
   if (!t.flatColor)
-    DrawSpanWithRules<kSampling, Tint::Varying>(t, tile, y, first, last);
+    DrawSpanWithRules<kSampling, Tint::Varying>(t, tile, y, first, last, pieces);
   else if (t.flat == 0xFFFFFFFFu && kSampling != Sampling::None)
-    DrawSpanWithRules<kSampling, Tint::White>(t, tile, y, first, last);
+    DrawSpanWithRules<kSampling, Tint::White>(t, tile, y, first, last, pieces);
   else
-    DrawSpanWithRules<kSampling, Tint::Flat>(t, tile, y, first, last);
+    DrawSpanWithRules<kSampling, Tint::Flat>(t, tile, y, first, last, pieces);
 }
 
-void DrawRows(const Triangle& t, const TileRows& tile, int32_t rowEnd) {
-  int32_t from = std::max(t.yMin, tile.firstRow), to = std::min(t.yMax, rowEnd - 1);
-  for (int32_t y = from; y <= to; ++y) {
-    int32_t first = 0, last = 0;
-    if (!SpanOf(t, y, first, last)) continue;
-    switch (t.sampling) {
-      case Sampling::None: DrawSpanOfKind<Sampling::None>(t, tile, y, first, last); break;
-      case Sampling::Nearest: DrawSpanOfKind<Sampling::Nearest>(t, tile, y, first, last); break;
-      case Sampling::Bilinear: DrawSpanOfKind<Sampling::Bilinear>(t, tile, y, first, last); break;
+void DrawSpanPieces(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last,
+                    std::span<const Columns> pieces) {
+  switch (t.sampling) {
+    case Sampling::None: DrawSpanOfKind<Sampling::None>(t, tile, y, first, last, pieces); break;
+    case Sampling::Nearest: DrawSpanOfKind<Sampling::Nearest>(t, tile, y, first, last, pieces); break;
+    case Sampling::Bilinear: DrawSpanOfKind<Sampling::Bilinear>(t, tile, y, first, last, pieces); break;
+  }
+}
+
+// The columns [from, to] of the span [first, last] of row y where an occluding triangle surely writes
+// opaque pixels: all of it untextured, else where its reads take only opaque texels of the rows' runs;
+// from > to when none.
+void OpaquePart(const Triangle& t, int32_t y, int32_t first, int32_t last, int32_t& from, int32_t& to) {
+  from = first;
+  to = last;
+  if (t.sampling == Sampling::None) return;
+  from = 1;
+  to = 0;
+  bool bilinear = t.sampling == Sampling::Bilinear;
+  int64_t shift = bilinear ? 32768 : 0;
+  // As DrawSpan reckons them, less the bilinear half texel.
+  int64_t u = Round(t.u.At(first + 0.5, y + 0.5) * 65536) - shift;
+  int64_t v = Round(t.v.At(first + 0.5, y + 0.5) * 65536) - shift;
+  auto row = static_cast<int32_t>(v >> 16);
+  if (row < 0 || row + (bilinear ? 1 : 0) >= t.sampler->height) return;
+  int32_t lo = t.sampler->opaqueRuns[2 * row], hi = t.sampler->opaqueRuns[2 * row + 1];
+  if (bilinear) {  // both rows, and the cell's right texel too
+    lo = std::max(lo, t.sampler->opaqueRuns[2 * row + 2]);
+    hi = std::min(hi, t.sampler->opaqueRuns[2 * row + 3]) - 1;
+  }
+  if (lo > hi) return;
+  int64_t min = static_cast<int64_t>(lo) << 16, max = (static_cast<int64_t>(hi) << 16) + 65535, du = t.du;
+  auto opaque = [&](int64_t k) {
+    int64_t at = u + du * k;
+    return at >= min && at <= max;
+  };
+  // The steps from floating point, then made exact at both ends (the opaque steps are one piece).
+  int64_t steps = last - first, kFrom = 0, kTo = steps;
+  if (du == 0) {
+    if (!opaque(0)) return;
+  } else {
+    double a = static_cast<double>(min - u) * t.perDu, b = static_cast<double>(max - u) * t.perDu;
+    kFrom = static_cast<int64_t>(std::clamp(std::min(a, b), 0.0, static_cast<double>(steps)));
+    kTo = static_cast<int64_t>(std::clamp(std::max(a, b), 0.0, static_cast<double>(steps)));
+    while (kFrom <= kTo && !opaque(kFrom)) ++kFrom;
+    while (kFrom > 0 && opaque(kFrom - 1)) --kFrom;
+    while (kTo >= kFrom && !opaque(kTo)) --kTo;
+    while (kTo < steps && kTo >= kFrom && opaque(kTo + 1)) ++kTo;
+  }
+  if (kFrom > kTo) return;
+  from = first + static_cast<int32_t>(kFrom);
+  to = first + static_cast<int32_t>(kTo);
+}
+
+// The columns of a row that later occluders write opaque: sorted, apart and not touching.
+class Coverage {
+ public:
+  void Clear() { runs_.clear(); }
+
+  // Calls draw(first, last) for each piece of [first, last] left uncovered, left to right.
+  template <typename Draw>
+  void ForEachUncovered(int32_t first, int32_t last, Draw&& draw) const {
+    auto at = std::lower_bound(runs_.begin(), runs_.end(), first,
+                               [](const Columns& run, int32_t x) { return run.last < x; });
+    for (; at != runs_.end() && at->first <= last && first <= last; ++at) {
+      if (at->first > first) draw(first, at->first - 1);
+      first = std::max(first, at->last + 1);
+    }
+    if (first <= last) draw(first, last);
+  }
+
+  // Whether [first, last] is all covered.
+  bool Covers(int32_t first, int32_t last) const {
+    auto at = std::lower_bound(runs_.begin(), runs_.end(), first,
+                               [](const Columns& run, int32_t x) { return run.last < x; });
+    return at != runs_.end() && at->first <= first && at->last >= last;
+  }
+
+  void Add(int32_t first, int32_t last) {
+    auto from = std::lower_bound(runs_.begin(), runs_.end(), first,
+                                 [](const Columns& run, int32_t x) { return run.last + 1 < x; });
+    auto to = from;
+    while (to != runs_.end() && to->first <= last + 1) {
+      first = std::min(first, to->first);
+      last = std::max(last, to->last);
+      ++to;
+    }
+    if (from == to) {
+      runs_.insert(from, {first, last});
+      return;
+    }
+    *from = {first, last};
+    runs_.erase(from + 1, to);
+  }
+
+ private:
+  std::vector<Columns> runs_;
+};
+
+// A span of a triangle with its pieces to draw, [piecesBegin, piecesEnd) of the tile's pieces.
+struct SpanPieces {
+  int32_t y, first, last;
+  uint32_t piecesBegin, piecesEnd;
+};
+
+// A tile's scratch, kept by its thread from draw to draw.
+struct TileScratch {
+  std::vector<SpanPieces> spans;
+  std::vector<Columns> pieces;
+  std::vector<uint32_t> spansEnd;  // per triangle of the tile, front to back
+  Coverage covered[kTileRows];
+};
+
+// The viewport's clear of a tile's rows: columns [x0, x1) of rows [y0, y1) to the background.
+struct Clear {
+  bool wanted;
+  uint32_t background;
+  int32_t x0, x1, y0, y1;
+};
+
+// Draws the tile's triangles in order after its clear, less the pixels a later occluder writes over:
+// found front to back, with the columns occluders cover on each row.
+void DrawTriangles(const std::vector<const Triangle*>& triangles, const TileRows& tile, int32_t rowEnd,
+                   const Clear& clear) {
+  thread_local TileScratch tileScratch;
+  TileScratch& scratch = tileScratch;
+  scratch.spans.clear();
+  scratch.pieces.clear();
+  scratch.spansEnd.clear();
+  for (Coverage& row : scratch.covered) row.Clear();
+  for (auto at = triangles.rbegin(); at != triangles.rend(); ++at) {
+    const Triangle& t = **at;
+    int32_t from = std::max(t.yMin, tile.firstRow), to = std::min(t.yMax, rowEnd - 1);
+    for (int32_t y = from; y <= to; ++y) {
+      Coverage& covered = scratch.covered[y - tile.firstRow];
+      if (!t.rules && covered.Covers(t.xMin, t.xMax)) continue;
+      int32_t first = 0, last = 0;
+      if (!SpanOf(t, y, first, last)) continue;
+      auto piecesBegin = static_cast<uint32_t>(scratch.pieces.size());
+      if (t.rules)
+        scratch.pieces.push_back({first, last});  // its mask and stencil still change
+      else
+        covered.ForEachUncovered(first, last, [&](int32_t pieceFirst, int32_t pieceLast) {
+          scratch.pieces.push_back({pieceFirst, pieceLast});
+        });
+      auto piecesEnd = static_cast<uint32_t>(scratch.pieces.size());
+      if (piecesBegin == piecesEnd) continue;  // all of it hidden already
+      scratch.spans.push_back({y, first, last, piecesBegin, piecesEnd});
+      if (!t.occludes) continue;
+      int32_t opaqueFirst = 0, opaqueLast = -1;
+      OpaquePart(t, y, first, last, opaqueFirst, opaqueLast);
+      if (opaqueFirst <= opaqueLast) covered.Add(opaqueFirst, opaqueLast);
+    }
+    scratch.spansEnd.push_back(static_cast<uint32_t>(scratch.spans.size()));
+  }
+  if (clear.wanted)
+    for (int32_t y = std::max(tile.firstRow, clear.y0); y < std::min(rowEnd, clear.y1); ++y) {
+      Color32* row = tile.pixels + static_cast<size_t>(y - tile.firstRow) * static_cast<size_t>(tile.width);
+      scratch.covered[y - tile.firstRow].ForEachUncovered(
+          clear.x0, clear.x1 - 1, [&](int32_t first, int32_t last) { Fill(row + first, last - first + 1, clear.background); });
+    }
+  for (size_t i = 0; i < triangles.size(); ++i) {
+    size_t front = triangles.size() - 1 - i;
+    uint32_t begin = front == 0 ? 0 : scratch.spansEnd[front - 1], end = scratch.spansEnd[front];
+    for (uint32_t at = begin; at < end; ++at) {
+      const SpanPieces& span = scratch.spans[at];
+      DrawSpanPieces(*triangles[i], tile, span.y, span.first, span.last,
+                     std::span<const Columns>(scratch.pieces).subspan(span.piecesBegin, span.piecesEnd - span.piecesBegin));
     }
   }
 }
@@ -453,6 +648,11 @@ class Preparation {
       auto [runs, added] = sameAlongRows_.try_emplace(data);
       if (added) runs->second = SameAlongRows(data, w, h);
       sampler.sameAlongRows = runs->second.data();
+    }
+    if (w * h <= kMostTexelsWithRuns) {
+      auto [runs, added] = opaqueRuns_.try_emplace(data);
+      if (added) runs->second = OpaqueRuns(data, w, h);
+      sampler.opaqueRuns = runs->second.data();
     }
     return &samplers_.emplace_back(sampler);
   }
@@ -599,7 +799,7 @@ class Preparation {
       t.v = PlaneThrough(p, v[0]->uv.y * h, v[1]->uv.y * h, v[2]->uv.y * h);
       t.du = Round(t.u.a * 65536);
       t.dv = Round(t.v.a * 65536);
-      t.perDu = t.du > 0 ? 1.0 / static_cast<double>(t.du) : 0;
+      t.perDu = t.du != 0 ? 1.0 / static_cast<double>(t.du) : 0;
     }
     Color32 c[3] = {Color32(v[0]->color), Color32(v[1]->color), Color32(v[2]->color)};
     t.flat = Pack(c[0]);
@@ -612,6 +812,7 @@ class Preparation {
     } else if (AlphaOf(t.flat) == 0) {
       return;  // draws nothing and covers nothing
     }
+    t.occludes = !rules && t.flatColor && AlphaOf(t.flat) == 255 && (!sampler || (sampler->opaqueRuns && t.dv == 0));
     triangles_.push_back(t);
   }
 
@@ -621,6 +822,7 @@ class Preparation {
   // Deques: the triangles point into them.
   std::deque<Sampler> samplers_;
   std::unordered_map<const Color32*, std::vector<uint16_t>> sameAlongRows_;  // of the samplers' texels
+  std::unordered_map<const Color32*, std::vector<int32_t>> opaqueRuns_;       // of the samplers' texels
   std::deque<Rules> rules_;
   std::vector<Triangle> triangles_;
   std::vector<std::vector<const Triangle*>> byTile_;
@@ -637,17 +839,13 @@ void DrawTile(const RenderSnapshot& snapshot, const Preparation& prepared, std::
   int32_t firstRow = tile * kTileRows, rowEnd = std::min(firstRow + kTileRows, snapshot.height);
   const PixelBox& scissor = prepared.scissor();
   size_t width = static_cast<size_t>(snapshot.width);
-  if (snapshot.clearColor) {
-    uint32_t background = Pack(Color32(snapshot.background));
-    for (int32_t y = std::max(firstRow, scissor.y0); y < std::min(rowEnd, scissor.y1); ++y)
-      Fill(pixels.data() + static_cast<size_t>(y) * width + static_cast<size_t>(scissor.x0), scissor.x1 - scissor.x0,
-           background);
-  }
   size_t cells = static_cast<size_t>(rowEnd - firstRow) * width;
   std::vector<uint8_t> maskBits(prepared.usesMasks() ? cells : 0), stencil(prepared.usesStencil() ? cells : 0);
   TileRows rows{pixels.data() + static_cast<size_t>(firstRow) * width, maskBits.empty() ? nullptr : maskBits.data(),
                 stencil.empty() ? nullptr : stencil.data(), snapshot.width, firstRow};
-  for (const Triangle* triangle : prepared.TrianglesOf(tile)) DrawRows(*triangle, rows, rowEnd);
+  // Where occluders cover the background, the clear is left out.
+  Clear clear{snapshot.clearColor, Pack(Color32(snapshot.background)), scissor.x0, scissor.x1, scissor.y0, scissor.y1};
+  DrawTriangles(prepared.TrianglesOf(tile), rows, rowEnd, clear);
 }
 
 }  // namespace

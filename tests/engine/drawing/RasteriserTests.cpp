@@ -143,5 +143,65 @@ TEST_F(RasteriserPictureTest, ReadsByRunsOfOneCellGiveTheBytesOfReadsPixelByPixe
   }
 }
 
+// A pile of overlapping quads: opaque and see-through, untextured, magnified, shrunk and mirrored
+// pictures read bilinear and nearest, some tinted, some drawing no colour, over a target of several
+// tiles. Drawn whole (where later opaque quads hide what earlier ones drew) and item
+// by item onto the same pixels (where nothing is hidden), they give the same bytes.
+TEST_F(RasteriserPictureTest, PixelsHiddenByLaterOpaqueQuadsAreDrawnAsIfNotHidden) {
+  std::mt19937 random(5);
+  Texture2D* blocks = BlockPicture(TextureWrapMode::Clamp);
+  std::vector<Color32> ringTexels;  // an opaque ring with a clear middle and corners, a faint band across
+  for (int32_t y = 0; y < 16; ++y)
+    for (int32_t x = 0; x < 16; ++x) {
+      float dx = static_cast<float>(x) - 7.5f, dy = static_cast<float>(y) - 7.5f, d2 = dx * dx + dy * dy;
+      ringTexels.push_back(d2 > 64 || d2 < 9 ? Color32(0, 0, 0, 0)
+                           : y == 11         ? Color32(200, 30, 30, 200)
+                                             : Color32(static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), 90, 255));
+    }
+  Texture2D* ring = Texture2D::New(16, 16);
+  ring->SetPixels32(ringTexels);
+  ring->Apply();
+  RenderSnapshot pile;
+  pile.width = 96;
+  pile.height = 72;
+  pile.viewport = Rect(2, 3, 90, 66);  // the clear and the quads within
+  pile.clearColor = true;
+  pile.background = Color(0.2f, 0.4f, 0.6f, 1);
+  const Color tints[] = {Color::white, Color::white, {0.5f, 0.8f, 1, 1}, {1, 1, 1, 0.6f}};
+  for (uint32_t i = 0; i < 60; ++i) {
+    float x = static_cast<float>(random() % 90) - 8, y = static_cast<float>(random() % 70) - 8;
+    float w = 4 + static_cast<float>(random() % 40), h = 4 + static_cast<float>(random() % 40);
+    bool mirrored = random() % 3 == 0;
+    float u0 = mirrored ? 1 : 0, u1 = mirrored ? 0 : 1;
+    Color tint = tints[random() % 4];
+    DrawItem item;
+    item.firstIndex = static_cast<uint32_t>(pile.indices.size());
+    item.indexCount = 6;
+    int kind = static_cast<int>(random() % 5);
+    item.texture = kind == 0 ? nullptr : kind < 3 ? ring : blocks;
+    item.filterMode = kind == 4 ? FilterMode::Point : FilterMode::Bilinear;
+    item.colorWrite = i % 7 != 3;  // one that draws no colour hides nothing
+    auto base = static_cast<uint32_t>(pile.vertices.size());
+    pile.vertices.push_back({{x, y}, tint, {u0, 0}});
+    pile.vertices.push_back({{x, y + h}, tint, {u0, 1}});
+    pile.vertices.push_back({{x + w, y + h}, tint, {u1, 1}});
+    pile.vertices.push_back({{x + w, y}, tint, {u1, 0}});
+    for (uint32_t corner : {0u, 1u, 2u, 2u, 3u, 0u}) pile.indices.push_back(base + corner);
+    pile.items.push_back(item);
+  }
+  std::vector<Color32> whole(96 * 72, Color32(40, 50, 60, 255)), byItems = whole;
+  Rasterise(pile, whole);
+  RenderSnapshot one = pile;
+  one.items.clear();
+  Rasterise(one, byItems);
+  one.clearColor = false;
+  for (const DrawItem& item : pile.items) {
+    one.items = {item};
+    Rasterise(one, byItems);
+  }
+  for (size_t i = 0; i < whole.size(); ++i)
+    ASSERT_EQ(whole[i], byItems[i]) << "pixel " << i % 96 << ", " << i / 96;
+}
+
 }  // namespace
 }  // namespace Engine::Render
