@@ -36,8 +36,9 @@ void Playback::Leave(Behaviour& component) {
 
 void Playback::AdvanceAll(int64_t dtNs) {
   for (auto& entries : tracks_) {
-    std::vector<Entry> snapshot = entries;
-    for (const Entry& entry : snapshot) {
+    auto snapshot = snapshots_.Take();
+    snapshot.items().assign(entries.begin(), entries.end());
+    for (const Entry& entry : snapshot.items()) {
       Behaviour* component = entry.component.get();
       if (!component || component->isPendingDestroy() || !component->isActiveAndEnabled()) continue;
       Contain(component, [&] { entry.advancing->Advance(dtNs); });

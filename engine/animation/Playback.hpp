@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Handle.hpp"
+#include "engine/core/SpareVectors.hpp"
 
 namespace Engine {
 
@@ -42,6 +43,7 @@ class Playback {
     IAdvancing* advancing;
   };
   std::array<std::vector<Entry>, 4> tracks_;
+  SpareVectors<Entry> snapshots_;
 };
 
 }  // namespace Engine

@@ -28,9 +28,9 @@ void AudioSystem::Remove(AudioSource& source) { sources_.erase(source.instanceId
 void AudioSystem::Advance() {
   if (AudioListener::pause()) return;
   int64_t dt = World::current().clocks().unscaledDeltaNs();
-  std::vector<AudioSource*> snapshot;
-  for (const auto& [id, source] : sources_) snapshot.push_back(source);
-  for (AudioSource* source : snapshot)
+  auto snapshot = snapshots_.Take();
+  for (const auto& [id, source] : sources_) snapshot.items().push_back(source);
+  for (AudioSource* source : snapshot.items())
     if (!source->isPendingDestroy()) source->Advance(dt);
 }
 

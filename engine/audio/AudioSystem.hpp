@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/core/SpareVectors.hpp"
+
 namespace Engine {
 
 class AudioSource;
@@ -24,6 +26,7 @@ class AudioSystem {
   void Advance();
 
   std::map<int32_t, AudioSource*> sources_;
+  SpareVectors<AudioSource*> snapshots_;
   int32_t framePoint_ = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/context/PerEngine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/SpareVectors.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/FieldVisitor.hpp"
@@ -18,10 +19,13 @@ namespace {
 using Cameras = EnabledComponents<Camera>;
 
 PerEngine<Camera::DrawFunction> drawFunction;
+PerEngine<SpareVectors<Camera*>> renderSnapshots;
 
 // After the layout, each enabled camera with a target texture renders into it, in allCameras order.
 void RenderTargets() {
-  for (Camera* camera : Camera::allCameras())
+  auto cameras = renderSnapshots->Take();
+  Camera::allCameras(cameras.items());
+  for (Camera* camera : cameras.items())
     if (camera->targetTexture() && !camera->isPendingDestroy()) camera->Render();
 }
 
@@ -35,11 +39,16 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> cameras = Cameras::current().items();
+  std::vector<Camera*> cameras;
+  allCameras(cameras);
+  return cameras;
+}
+
+void Camera::allCameras(std::vector<Camera*>& cameras) {
+  Cameras::current().items(cameras);
   std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
     return a->depth_ != b->depth_ ? a->depth_ < b->depth_ : a->instanceId() < b->instanceId();
   });
-  return cameras;
 }
 
 int32_t Camera::allCamerasCount() { return static_cast<int32_t>(allCameras().size()); }

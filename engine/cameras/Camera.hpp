@@ -31,6 +31,8 @@ class Camera : public Behaviour {
   static Camera* main();
   // The enabled cameras on active objects, by depth then instance id.
   static std::vector<Camera*> allCameras();
+  // The same into `cameras`, emptied first: no allocation once it has the room.
+  static void allCameras(std::vector<Camera*>& cameras);
   static int32_t allCamerasCount();
 
   bool orthographic() const { return orthographic_; }

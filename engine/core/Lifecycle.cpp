@@ -210,21 +210,22 @@ void Lifecycle::ForEachFrameList(const Behaviour& b, const std::function<void(Re
 
 void Lifecycle::StartPass() {
   if (startCandidates_.empty()) return;
-  // Behaviours woken during the pass wait for the next one.
-  std::vector<Behaviour*> batch = std::move(startCandidates_);
-  startCandidates_.clear();
-  std::sort(batch.begin(), batch.end(), ReceiverOrder);
-  std::vector<Behaviour*> waiting;
-  for (Behaviour* b : batch) {
+  // Behaviours woken during the pass wait for the next one. The candidates swap with a spare, so
+  // that both keep their room.
+  auto batch = snapshots_.Take();
+  batch.items().swap(startCandidates_);
+  std::sort(batch.items().begin(), batch.items().end(), ReceiverOrder);
+  auto waiting = snapshots_.Take();
+  for (Behaviour* b : batch.items()) {
     if (!b->alive() || b->started_) continue;
     if (!b->enableSent_ || b->isPendingDestroy()) {
-      waiting.push_back(b);
+      waiting.items().push_back(b);
       continue;
     }
     b->started_ = true;
     Contain(b, [b] { b->Start(); });
   }
-  for (Behaviour* b : waiting)
+  for (Behaviour* b : waiting.items())
     if (b->alive()) startCandidates_.push_back(b);
 }
 

@@ -33,9 +33,14 @@ class EnabledComponents {
   // The live ones, in enable order.
   std::vector<T*> items() const {
     std::vector<T*> live;
+    items(live);
+    return live;
+  }
+  // The same into `live`, emptied first: no allocation once it has the room.
+  void items(std::vector<T*>& live) const {
+    live.clear();
     for (const Handle<T>& item : items_)
       if (item) live.push_back(item.get());
-    return live;
   }
 
  private:

@@ -36,18 +36,22 @@ void CanvasUpdate::QueueGraphic(Graphic& graphic) {
 }
 
 void CanvasUpdate::Run() {
-  for (Canvas* canvas : std::vector<Canvas*>(canvases_))
-    if (canvas->alive()) canvas->UpdateRect();
+  {
+    auto canvases = canvasSnapshots_.Take();
+    canvases.items().assign(canvases_.begin(), canvases_.end());
+    for (Canvas* canvas : canvases.items())
+      if (canvas->alive()) canvas->UpdateRect();
+  }
   // Rebuilds may queue more work; it waits for the next step.
-  auto layouts = std::move(layouts_);
-  layouts_.clear();
+  auto layouts = layoutSpares_.Take();
+  layouts.items().swap(layouts_);
   queuedLayouts_.clear();
-  for (const auto& root : layouts)
+  for (const auto& root : layouts.items())
     if (RectTransform* rect = root.get()) LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-  auto graphics = std::move(graphics_);
-  graphics_.clear();
+  auto graphics = graphicSpares_.Take();
+  graphics.items().swap(graphics_);
   queuedGraphics_.clear();
-  for (const auto& graphic : graphics)
+  for (const auto& graphic : graphics.items())
     if (Graphic* g = graphic.get()) g->Rebuild();
 }
 

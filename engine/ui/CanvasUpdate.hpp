@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Handle.hpp"
+#include "engine/core/SpareVectors.hpp"
 
 namespace Engine {
 
@@ -35,6 +36,10 @@ class CanvasUpdate {
   std::vector<Handle<Graphic>> graphics_;
   // Instance ids of what is queued, for the no-duplicates rule.
   std::unordered_set<int32_t> queuedLayouts_, queuedGraphics_;
+  // What a step walks; the queues swap with spares so that both keep their room.
+  SpareVectors<Canvas*> canvasSnapshots_;
+  SpareVectors<Handle<RectTransform>> layoutSpares_;
+  SpareVectors<Handle<Graphic>> graphicSpares_;
 };
 
 }  // namespace Engine

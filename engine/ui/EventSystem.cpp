@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/context/PerEngine.hpp"
+#include "engine/core/SpareVectors.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/InputSystem.hpp"
@@ -27,6 +28,8 @@ struct EventSystems {
   std::vector<EventSystem*> list;
 };
 PerEngine<EventSystems> systems;
+// The raycasters a raycast walks, copied so that a raycaster enabled or disabled meanwhile is safe.
+PerEngine<SpareVectors<BaseRaycaster*>> raycasterSnapshots;
 
 GameObject* ParentObject(GameObject* g) {
   Transform* parent = g->transform()->parent();
@@ -37,6 +40,16 @@ bool IsAncestorOrSelf(GameObject* ancestor, GameObject* g) {
   for (; g; g = ParentObject(g))
     if (g == ancestor) return true;
   return false;
+}
+
+// Stable, in place and without the scratch buffer std::stable_sort allocates: a binary insertion
+// sort, for the few hits under one pointer.
+template <class Less>
+void StableSortInPlace(std::vector<RaycastResult>& items, Less less) {
+  for (auto next = items.begin(); next != items.end(); ++next) {
+    auto at = std::upper_bound(items.begin(), next, *next, less);
+    std::rotate(at, next, next + 1);
+  }
 }
 
 }  // namespace
@@ -71,7 +84,7 @@ bool EventSystem::IsPointerOverGameObject() const {
 }
 
 bool EventSystem::IsPointerOverGameObject(int32_t pointerId) const {
-  auto found = hits_.find(pointerId);
+  auto found = std::find_if(hits_.begin(), hits_.end(), [pointerId](const auto& hit) { return hit.first == pointerId; });
   return found != hits_.end() && found->second.alive();
 }
 
@@ -82,11 +95,27 @@ const PointerEventData* EventSystem::pointer(int32_t pointerId) const {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const PointerEventData& eventData) {
   std::vector<RaycastResult> results;
-  for (BaseRaycaster* raycaster : std::vector<BaseRaycaster*>(BaseRaycaster::all()))
-    if (raycaster->alive() && raycaster->isActiveAndEnabled()) raycaster->Raycast(eventData, results);
-  std::stable_sort(results.begin(), results.end(), BaseRaycaster::Compare);
-  for (size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int32_t>(i);
+  RaycastAll(eventData, results);
   return results;
+}
+
+void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+  results.clear();
+  auto snapshot = raycasterSnapshots->Take();
+  snapshot.items().assign(BaseRaycaster::all().begin(), BaseRaycaster::all().end());
+  for (BaseRaycaster* raycaster : snapshot.items())
+    if (raycaster->alive() && raycaster->isActiveAndEnabled()) raycaster->Raycast(eventData, results);
+  StableSortInPlace(results, BaseRaycaster::Compare);
+  for (size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int32_t>(i);
+}
+
+void EventSystem::SetHit(int32_t pointerId, GameObject* over) {
+  for (auto& [id, hit] : hits_)
+    if (id == pointerId) {
+      hit = over;
+      return;
+    }
+  hits_.emplace_back(pointerId, over);
 }
 
 EventSystem::Pointer& EventSystem::PointerFor(int32_t id) {
@@ -118,7 +147,7 @@ void EventSystem::Process() {
     mouse.data.delta = input.rawMousePosition() - mouse.data.position;
     mouse.data.position = input.rawMousePosition();
     ProcessPointer(mouse, input.rawMouseButtonDown(0), input.rawMouseButtonUp(0));
-    hits_[-1] = mouse.data.pointerCurrentRaycast.gameObject;
+    SetHit(-1, mouse.data.pointerCurrentRaycast.gameObject);
     mouse.Store();
     return;
   }
@@ -129,7 +158,7 @@ void EventSystem::Process() {
     bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     ProcessPointer(p, touch.phase == TouchPhase::Began, released);
     if (released) UpdateHover(p, nullptr);
-    hits_[touch.fingerId] = p.data.pointerCurrentRaycast.gameObject;
+    SetHit(touch.fingerId, p.data.pointerCurrentRaycast.gameObject);
     p.Store();
   }
 }
@@ -140,8 +169,8 @@ void EventSystem::ProcessPointer(Pointer& pointer, bool pressed, bool released) 
   data.button = InputButton::Left;
   data.scrollDelta = Vector2::zero;
   data.used = false;
-  auto results = RaycastAll(data);
-  data.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
+  RaycastAll(data, raycastResults_);
+  data.pointerCurrentRaycast = raycastResults_.empty() ? RaycastResult{} : raycastResults_.front();
   GameObject* over = data.pointerCurrentRaycast.gameObject;
   UpdateHover(pointer, over);
   if (pressed) Press(pointer, over);

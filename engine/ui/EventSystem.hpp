@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.hpp"
@@ -34,6 +35,8 @@ class EventSystem : public Behaviour {
   bool IsPointerOverGameObject(int32_t pointerId) const;
   // Every raycaster's hits at the pointer's position, frontmost first.
   static std::vector<RaycastResult> RaycastAll(const PointerEventData& eventData);
+  // The same into `results`, emptied first: no allocation once it has the room.
+  static void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results);
   // The pointer's state between frames (its raycasts cleared); null for a pointer not seen.
   const PointerEventData* pointer(int32_t pointerId) const;
 
@@ -60,10 +63,13 @@ class EventSystem : public Behaviour {
   void Drag(Pointer& pointer);
   void UpdateHover(Pointer& pointer, GameObject* over);
   Pointer& PointerFor(int32_t id);
+  void SetHit(int32_t pointerId, GameObject* over);
 
   std::map<int32_t, Pointer> pointers_;
-  // What each pointer was over in this frame's raycast.
-  std::map<int32_t, Handle<GameObject>> hits_;
+  // What each pointer was over in this frame's raycast, by pointer id (a few pointers: a flat list
+  // keeps its room from frame to frame).
+  std::vector<std::pair<int32_t, Handle<GameObject>>> hits_;
+  std::vector<RaycastResult> raycastResults_;  // reused by each pointer's raycast
   Handle<GameObject> selected_;
 };
 

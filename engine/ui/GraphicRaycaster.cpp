@@ -13,27 +13,24 @@
 
 namespace Engine {
 
-namespace {
-
-// A Mask or RectMask2D on the object or above it (within the canvas) leaves the point outside.
-bool Clipped(const GameObject& object, const GameObject& canvasObject, Vector2 point, const Camera* camera) {
-  for (Transform* t = object.transform(); t; t = t->parent()) {
-    for (Mask* mask : t->gameObject()->GetComponents<Mask>())
-      if (!mask->IsRaycastLocationValid(point, camera)) return true;
-    for (RectMask2D* mask : t->gameObject()->GetComponents<RectMask2D>())
-      if (!mask->IsRaycastLocationValid(point, camera)) return true;
-    if (t->gameObject() == &canvasObject) break;
-  }
-  return false;
-}
-
-}  // namespace
-
 Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
 
 Camera* GraphicRaycaster::eventCamera() const {
   Canvas* own = canvas();
   return own ? own->eventCamera() : nullptr;
+}
+
+bool GraphicRaycaster::Clipped(const GameObject& object, Vector2 point, const Camera* camera) {
+  for (Transform* t = object.transform(); t; t = t->parent()) {
+    t->gameObject()->GetComponents<Mask>(masks_);
+    for (Mask* mask : masks_)
+      if (!mask->IsRaycastLocationValid(point, camera)) return true;
+    t->gameObject()->GetComponents<RectMask2D>(rectMasks_);
+    for (RectMask2D* mask : rectMasks_)
+      if (!mask->IsRaycastLocationValid(point, camera)) return true;
+    if (t->gameObject() == gameObject()) break;
+  }
+  return false;
 }
 
 int32_t GraphicRaycaster::sortOrderPriority() const {
@@ -46,11 +43,12 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   if (!own || !own->isActiveAndEnabled()) return;
   Camera* camera = eventCamera();
   Vector2 point = eventData.position;
-  std::vector<RaycastResult> hits;
+  const size_t firstHit = results.size();
   int32_t depth = -1;
   gameObject()->WalkPreOrder([&](const GameObject& g) {
     if (!g.activeInHierarchy()) return true;
-    for (Graphic* graphic : g.GetComponents<Graphic>()) {
+    g.GetComponents<Graphic>(graphics_);
+    for (Graphic* graphic : graphics_) {
       ++depth;
       if (!graphic->raycastTarget() || !graphic->isActiveAndEnabled() || graphic->isPendingDestroy()) continue;
       // The cheap rect test first; the walks up the tree only for graphics under the pointer.
@@ -58,7 +56,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
       if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(rect, point, camera)) continue;
       if (graphic->canvas() != own) continue;
       if (!graphic->Raycast(point, camera) || !CanvasGroup::EffectOn(g).blocksRaycasts) continue;
-      if (Clipped(g, *gameObject(), point, camera)) continue;
+      if (Clipped(g, point, camera)) continue;
       RaycastResult hit;
       hit.gameObject = const_cast<GameObject*>(&g);
       hit.module = this;
@@ -67,12 +65,12 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
       hit.screenPosition = point;
       RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, point, camera, hit.worldPosition);
       if (camera) hit.distance = Vector3::Distance(camera->transform()->position(), hit.worldPosition);
-      hits.push_back(hit);
+      results.push_back(hit);
     }
     return true;
   });
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
-  results.insert(results.end(), hits.begin(), hits.end());
+  // The walk numbers graphics in drawing order, so the latest drawn comes first once reversed.
+  std::reverse(results.begin() + static_cast<std::ptrdiff_t>(firstHit), results.end());
 }
 
 }  // namespace Engine

@@ -4,6 +4,9 @@
 namespace Engine {
 
 class Canvas;
+class Graphic;
+class Mask;
+class RectMask2D;
 
 // Hits the raycast-target graphics of the canvas on its object whose rect contains the pointer,
 // skipping those under a canvas group that does not block raycasts and those clipped by a Mask or
@@ -18,6 +21,13 @@ class GraphicRaycaster : public BaseRaycaster {
 
  private:
   Canvas* canvas() const;
+  // A Mask or RectMask2D on the object or above it (within the canvas) leaves the point outside.
+  bool Clipped(const GameObject& object, Vector2 point, const Camera* camera);
+
+  // Reused per call, so that a warm raycast allocates nothing.
+  std::vector<Graphic*> graphics_;
+  std::vector<Mask*> masks_;
+  std::vector<RectMask2D*> rectMasks_;
 };
 
 }  // namespace Engine

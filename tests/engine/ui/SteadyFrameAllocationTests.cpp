@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "engine/cameras/Camera.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/GraphicRaycaster.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Mask.hpp"
+#include "tests/common/AllocationCounter.hpp"
+#include "tests/engine/ui/UiTestSupport.hpp"
+
+namespace Engine {
+namespace {
+
+using UiTestSupport::MakeRect;
+
+// Never enabled, so its Start waits in every start pass.
+class Dormant : public Behaviour {
+ public:
+  static constexpr std::string_view typeNamespace = "Tests", typeName = "Dormant";
+};
+
+class SteadyFrameAllocationTests : public Testing::WorldTest {};
+
+// Once a frame has run, a frame in which nothing changes allocates nothing: the pointer's raycast over
+// overlapping, nested and masked graphics, the camera list, the canvas step and the start pass with a
+// behaviour that keeps waiting all reuse what the frames before left them.
+TEST_F(SteadyFrameAllocationTests, AnUnchangingFrameWithAPointerOverGraphicsAllocatesNothing) {
+  GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+  GameObject::Create("Camera")->AddComponent<Camera>();
+  GameObject::Create("Second camera")->AddComponent<Camera>()->set_depth(1);
+  GameObject* canvasObject = GameObject::Create("Canvas");
+  canvasObject->AddComponent<Canvas>();
+  canvasObject->AddComponent<GraphicRaycaster>();
+  RectTransform* panel = MakeRect("Panel", canvasObject->transform(), {600, 600});
+  panel->gameObject()->AddComponent<Image>();
+  panel->gameObject()->AddComponent<Mask>();
+  for (const char* name : {"First", "Second", "Third"}) {
+    RectTransform* item = MakeRect(name, panel, {200, 200});
+    item->gameObject()->AddComponent<Image>();
+    MakeRect("Inner", item, {50, 50})->gameObject()->AddComponent<Image>();
+  }
+  GameObject::Create("Sleeper")->AddComponent<Dormant>()->set_enabled(false);
+  input().MouseMove({640, 360});
+  StepFrames(3);
+
+  EXPECT_EQ(TestCommon::AllocationsDuring([&] { StepFrames(5); }), 0);
+  EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject(-1)) << "the frames did raycast the graphics";
+}
+
+}  // namespace
+}  // namespace Engine
