@@ -21,12 +21,16 @@ namespace Engine {
 
 namespace {
 
-std::vector<GameObject*> PreOrder(GameObject& root) {
-  std::vector<GameObject*> objects;
+void CollectPreOrder(GameObject& root, std::vector<GameObject*>& objects) {
   root.WalkPreOrder([&](const GameObject& g) {
     objects.push_back(const_cast<GameObject*>(&g));
     return true;
   });
+}
+
+std::vector<GameObject*> PreOrder(GameObject& root) {
+  std::vector<GameObject*> objects;
+  CollectPreOrder(root, objects);
   return objects;
 }
 
@@ -154,10 +158,17 @@ void Lifecycle::MoveToScene(GameObject& root, SceneData& scene) {
 }
 
 void Lifecycle::Cascade(GameObject& root) {
-  for (GameObject* object : PreOrder(root)) {
+  // Snapshots from spares: an object switched on and off again allocates nothing once warm. A cascade
+  // started by a behaviour's own OnEnable or OnDisable leases other spares.
+  auto objects = objectSnapshots_.Take();
+  CollectPreOrder(root, objects.items());
+  auto components = componentSnapshots_.Take();
+  for (GameObject* object : objects.items()) {
     if (!object->alive()) continue;
-    for (Behaviour* behaviour : BehavioursOf(*object)) {
-      if (!behaviour->alive()) continue;
+    object->GetComponents<Component>(components.items());
+    for (Component* component : components.items()) {
+      if (!component->alive() || !component->componentType().isBehaviour()) continue;
+      auto* behaviour = static_cast<Behaviour*>(component);
       Sync(*behaviour, true);
       // Deactivation stops the routines hosted there for good; disabling alone does not.
       if (!object->activeInHierarchy_) world_.routines().StopAll(*behaviour);

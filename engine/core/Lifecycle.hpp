@@ -100,6 +100,8 @@ class Lifecycle {
   ReceiverList all_;
   ReceiverList fixedUpdate_, update_, lateUpdate_, onGui_;
   SpareVectors<Behaviour*> snapshots_;
+  SpareVectors<GameObject*> objectSnapshots_;
+  SpareVectors<Component*> componentSnapshots_;
   std::vector<Behaviour*> startCandidates_;  // woken, not started yet
   std::vector<Handle<Object>> destroyQueue_;
   struct DelayedDestroy {

@@ -20,6 +20,29 @@ class Dormant : public Behaviour {
   static constexpr std::string_view typeNamespace = "Tests", typeName = "Dormant";
 };
 
+// Switches the next of its object's children on and the others off every frame, as a blinking face
+// swaps its pictures.
+class PictureSwapper : public Behaviour {
+ public:
+  static constexpr std::string_view typeNamespace = "Tests", typeName = "PictureSwapper";
+  void Update() override {
+    Transform* self = transform();
+    next_ = (next_ + 1) % self->childCount();
+    for (int i = 0; i < self->childCount(); ++i) self->GetChild(i)->gameObject()->SetActive(i == next_);
+  }
+
+ private:
+  int next_ = 0;
+};
+
+// Counts its enables, so the test sees that the swaps did reach the pictures' behaviours.
+class EnableCounter : public Behaviour {
+ public:
+  static constexpr std::string_view typeNamespace = "Tests", typeName = "EnableCounter";
+  void OnEnable() override { ++enables; }
+  static inline int enables = 0;
+};
+
 class SteadyFrameAllocationTests : public Testing::WorldTest {};
 
 // Once a frame has run, a frame in which nothing changes allocates nothing: the pointer's raycast over
@@ -46,6 +69,24 @@ TEST_F(SteadyFrameAllocationTests, AnUnchangingFrameWithAPointerOverGraphicsAllo
 
   EXPECT_EQ(TestCommon::AllocationsDuring([&] { StepFrames(5); }), 0);
   EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject(-1)) << "the frames did raycast the graphics";
+}
+
+// Switching objects on and off, with behaviours below them, allocates nothing once each switch has
+// happened once.
+TEST_F(SteadyFrameAllocationTests, SwitchingObjectsOnAndOffAllocatesNothingOnceWarm) {
+  GameObject* face = GameObject::Create("Face");
+  face->AddComponent<PictureSwapper>();
+  for (const char* name : {"Open", "HalfOpen", "Closed"}) {
+    GameObject* picture = GameObject::Create(name);
+    picture->transform()->SetParent(face->transform());
+    picture->AddComponent<EnableCounter>();
+    GameObject::Create("Lash")->transform()->SetParent(picture->transform());
+  }
+  StepFrames(6);
+  const int enablesBefore = EnableCounter::enables;
+
+  EXPECT_EQ(TestCommon::AllocationsDuring([&] { StepFrames(6); }), 0);
+  EXPECT_EQ(EnableCounter::enables - enablesBefore, 6) << "one picture came on in each frame";
 }
 
 }  // namespace
