@@ -15,6 +15,26 @@
 #include "game/MountRefactor.hpp"
 #include "packages/propertytween/TweenRotation.hpp"
 
+namespace {
+
+float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
+
+// Turns the container to the tilt about z by the short way: the tween's own angles from [0, 360)
+// would spin a tilt of −30 degrees through 330. A turn already under way to the same tilt goes on, so
+// that a stop repeated every frame still arrives in its 0.2 s.
+void TiltTo(Engine::GameObject* container, float degrees) {
+  Engine::Vector3 target{0, 0, degrees};
+  if (auto* running = container->GetComponent<TweenRotation>(); running && running->enabled() && running->to == target)
+    return;
+  TweenRotation* tween =
+      TweenRotation::Begin(container, FillWaterToGlass::kTiltSeconds, Engine::Quaternion::Euler(0, 0, degrees));
+  if (!tween || !tween->enabled()) return;
+  tween->from = {Signed(tween->from.x), Signed(tween->from.y), Signed(tween->from.z)};
+  tween->to = target;
+}
+
+}  // namespace
+
 void FillWaterToGlass::Start() {
   OrderedObject::Start();
   FindMaterial();
@@ -41,7 +61,7 @@ void FillWaterToGlass::OnTriggerStay2D(Engine::Collider2D* other) {
 
 void FillWaterToGlass::OnTriggerExit2D(Engine::Collider2D* other) {
   if (!other || !m_Pressed || !m_Entered || !other->GetComponent<FillWaterToGlass>()) return;
-  TweenRotation::Begin(gameObject(), kTiltSeconds, Engine::Quaternion::identity);
+  TiltTo(gameObject(), 0);
   PlayWaterSound(false);
   if (m_Glass) m_Glass->EndPour();
   m_Glass = {};
@@ -104,13 +124,13 @@ void FillWaterToGlass::StopPouring() {
 
 void FillWaterToGlass::RotateToTarget() {
   bool right = m_Glass->transform()->position().x > transform()->position().x;
-  TweenRotation::Begin(gameObject(), kTiltSeconds, Engine::Quaternion::Euler(0, 0, right ? -kTiltDegrees : kTiltDegrees));
+  TiltTo(gameObject(), right ? -kTiltDegrees : kTiltDegrees);
 }
 
 void FillWaterToGlass::RotateToIdle() {
   auto* worn = GetComponent<MountRefactor>();
   if (worn && worn->m_IsMounted) return;
-  TweenRotation::Begin(gameObject(), kTiltSeconds, Engine::Quaternion::identity);
+  TiltTo(gameObject(), 0);
 }
 
 void FillWaterToGlass::PlayWaterSound(bool on) {
