@@ -13,14 +13,19 @@
 #include "game/Drawer.hpp"
 #include "game/EmotionOnTrigger.hpp"
 #include "game/EnableObjectOnClick.hpp"
+#include "game/EnableTweenOnClick.hpp"
 #include "game/GravityObject.hpp"
 #include "game/HatTrigger.hpp"
 #include "game/ObjectBottom.hpp"
+#include "game/RandomGroundPosition.hpp"
 #include "game/RotateOnDown.hpp"
 #include "game/RotateOnGround.hpp"
+#include "game/SoundDownObject.hpp"
+#include "game/SoundObject.hpp"
 #include "game/SwitchSpriteOnClick.hpp"
 #include "game/TriggerDrag.hpp"
 #include "game/TweenLocalPosition.hpp"
+#include "packages/propertytween/TweenScale.hpp"
 #include "tests/game/CharacterTestScene.hpp"
 
 namespace GameTesting {
@@ -227,6 +232,53 @@ TEST_F(TouchBehavioursTest, TurningObjectsTurnWhileTouchedAndBackUnlessReleasedO
   EXPECT_NEAR(0, note->transform()->localEulerAngles().z, 1e-3f) << "back when touched";
   Touch(0).End();
   Step();
+}
+
+TEST_F(TouchBehavioursTest, TouchSoundsPlayOnTheirActionAndATappedTweenReplaysFromItsStart) {
+  auto* bell = MakeObject<SoundObject>("Bell", {-4, 3, 0});
+  auto* drum = MakeObject<SoundDownObject>("Drum", {0, 3, 0});
+  for (InteractableObject* sounding : std::vector<InteractableObject*>{bell, drum}) {
+    auto* source = sounding->gameObject()->AddComponent<Engine::AudioSource>();
+    source->playOnAwake = false;
+    source->clip = sounding == bell ? scene().clips[0] : scene().clips[1];
+  }
+  auto* pop = MakeObject<EnableTweenOnClick>("Pop", {4, 3, 0});
+  auto* grow = pop->gameObject()->AddComponent<TweenScale>();
+  grow->from = Vector3::one;
+  grow->to = Vector3::one * 2;
+  grow->duration = 0.5f;
+  grow->set_enabled(false);
+  Step();
+  Touch(0).Begin(Screen(mainCamera(), drum->transform()->position()));
+  Step();
+  EXPECT_EQ(std::vector<std::string>{scene().clips[1]->name()}, Played()) << "the drum sounds on the down";
+  Touch(0).End();
+  Step();
+  Tap(bell);
+  EXPECT_EQ((std::vector<std::string>{scene().clips[1]->name(), scene().clips[0]->name()}), Played());
+
+  for (int round = 0; round < 2; ++round) {
+    Tap(pop);
+    EXPECT_TRUE(grow->enabled());
+    EXPECT_LT(pop->transform()->localScale().x, 1.2f) << "from its start";
+    StepSeconds(0.6f);
+    EXPECT_NEAR(2, pop->transform()->localScale().x, 1e-4f);
+  }
+}
+
+TEST_F(TouchBehavioursTest, RandomGroundPlacesStayInTheAreaAndBelowAHitPoint) {
+  GameObject* spot = GameObject::Create("Spot", scene().floors[0]->transform());
+  spot->transform()->set_position({2, 1, 0});
+  auto* area = spot->AddComponent<RandomGroundPosition>();
+  area->m_Center = {1, 0.5f, 0};
+  area->m_Width = 2;
+  area->m_Height = 1;
+  for (int i = 0; i < 200; ++i) {
+    float x = area->GetRandomWidth(), y = area->GetRandomHeight(), low = area->GetRandomHeight(1.2f);
+    ASSERT_TRUE(x >= 2 && x <= 4) << x;
+    ASSERT_TRUE(y >= 1 && y <= 2) << y;
+    ASSERT_TRUE(low >= 1 && low <= 1.2f) << low;
+  }
 }
 
 }  // namespace
