@@ -13,3 +13,8 @@ void ShowGameParticle(ParticleType type, Engine::Vector3 position, float lifetim
   App* app = App::Instance().get();
   if (app && app->m_Particles) app->m_Particles->CreateParticle(type, position, lifetime);
 }
+
+Engine::GameObject* CreateGameAudioShot(SoundType type) {
+  App* app = App::Instance().get();
+  return app && app->m_Sounds ? app->m_Sounds->CreateAudioShot(type) : nullptr;
+}

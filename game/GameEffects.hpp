@@ -3,7 +3,14 @@
 #include "game/ParticleType.hpp"
 #include "game/SoundType.hpp"
 
+namespace Engine {
+class GameObject;
+}
+
 // One-shot sounds and particles through App's managers, for components that only fire them; nothing
 // without a game root or the manager.
 void PlayGameSound(SoundType type);
 void ShowGameParticle(ParticleType type, Engine::Vector3 position, float lifetime);
+// A one-shot sound object of the type (it removes itself when the clip ends); null without a game
+// root, its sound manager or the clip.
+Engine::GameObject* CreateGameAudioShot(SoundType type);

@@ -54,6 +54,7 @@
 #include "game/Particles.hpp"
 #include "game/PlaceSameObjetOnAnother.hpp"
 #include "game/RandomLocalTween.hpp"
+#include "game/RegisterEatingAndTouch.hpp"
 #include "game/ResetTween.hpp"
 #include "game/Rotate.hpp"
 #include "game/RotatingElement.hpp"
@@ -175,4 +176,5 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Intro>("Intro");
   registry.Register<XmasGiftsEvent>("XmasGiftsEvent");
   registry.Register<XmasGiftOpen>("XmasGiftOpen");
+  RegisterEatingAndTouchComponents(registry);
 }

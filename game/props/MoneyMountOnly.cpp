@@ -11,8 +11,8 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/ArmsUpMount.hpp"
-#include "game/ComponentByName.hpp"
 #include "game/GameEffects.hpp"
+#include "game/RotateOnGround.hpp"
 
 namespace {
 
@@ -48,7 +48,7 @@ void MoneyMountOnly::ApplyMountVisual(bool /*withsound*/) {
     DestroyAll<ArmsUpMount>(own);
     DestroyAll<Engine::BoxCollider2D>(own);
     DestroyAll<Engine::PolygonCollider2D>(own);
-    if (Engine::Component* tilt = FindComponentByName(own, "RotateOnGround")) Engine::Object::Destroy(tilt);
+    DestroyAll<RotateOnGround>(own);
     m_Count = stack->m_Count;
     ++stack->m_Count;
   }

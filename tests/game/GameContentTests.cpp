@@ -38,6 +38,7 @@
 #include "game/GameState.hpp"
 #include "game/GravityObject.hpp"
 #include "game/HatTrigger.hpp"
+#include "game/MouthOpen.hpp"
 #include "game/InputProcess.hpp"
 #include "game/InteractableObject.hpp"
 #include "game/Intro.hpp"
@@ -539,6 +540,27 @@ TEST_F(GameContentTest, AHatDraggedOntoAHeadIsWornAndASecondReplacesIt) {
   StepSeconds(0.5f);
   EXPECT_NEAR(camera().GetCurrentFloorRect().yMin() + 1, first->transform()->position().y - 0.175f, 1e-3f)
       << "on the ground below the character";
+}
+
+TEST_F(GameContentTest, AnAppleBroughtToAKitchenCharactersMouthIsEatenAndTheCarrotRefused) {
+  EnterGame(3);
+  Transform* kitchen = camera().GetCurrentFloorObject()->transform();
+  auto* grandpa = kitchen->Find("Grandpa")->GetComponent<Character>();
+  auto* mouth = grandpa->transform()->Find("Body1/Spine1/Spine2/Spine3/MouthTrigger")->GetComponent<MouthOpen>();
+  ASSERT_TRUE(mouth);
+  EXPECT_EQ(grandpa, mouth->m_Character.get());
+  Engine::Handle<GameObject> apple(kitchen->Find("Apple")->gameObject());
+  DragWorld({apple->transform()->position(), mouth->transform()->position() - Vector3(0, 0.2f, 0)}, 20, mainCamera());
+  StepSeconds(0.5f);
+  EXPECT_FALSE(apple) << "eaten";
+  EXPECT_EQ(ExpressionType::Eat, grandpa->m_CurrentEmotion);
+  StepSeconds(1.5f);
+
+  Engine::Handle<GameObject> carrot(kitchen->Find("Carrot")->gameObject());
+  DragWorld({carrot->transform()->position(), mouth->transform()->position() - Vector3(0, 0.2f, 0)}, 20, mainCamera());
+  StepSeconds(0.5f);
+  EXPECT_TRUE(carrot) << "refused";
+  EXPECT_EQ(ExpressionType::Mad, grandpa->m_CurrentEmotion);
 }
 
 }  // namespace

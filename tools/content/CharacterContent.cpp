@@ -22,6 +22,7 @@
 #include "game/ObjectBottom.hpp"
 #include "support/EnumTraits.hpp"
 #include "tools/content/CharacterTriggers.hpp"
+#include "tools/content/EatingContent.hpp"
 #include "tools/content/ContentSet.hpp"
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/ProjectBuilder.hpp"
@@ -281,6 +282,7 @@ GameObject* MakeCharacter(Workbench& bench, const Look& look) {
   character->m_EmotionSound = ExpressionSounds();
   Layer(root, ProjectBuilder::kCharacterLayer);
   CharacterTriggers::Add(bench, *root);
+  EatingContent::AddToCharacter(bench, *root);
   return root;
 }
 

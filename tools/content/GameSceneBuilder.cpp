@@ -44,12 +44,14 @@
 #include "support/EnumTraits.hpp"
 #include "tools/content/CharacterScene.hpp"
 #include "tools/content/ContentSet.hpp"
+#include "tools/content/EatingContent.hpp"
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/GameTemplates.hpp"
 #include "tools/content/GiftTemplates.hpp"
 #include "tools/content/HoldingContent.hpp"
 #include "tools/content/MountContent.hpp"
 #include "tools/content/ProjectBuilder.hpp"
+#include "tools/content/TouchContent.hpp"
 #include "tools/content/Workbench.hpp"
 
 namespace GameSceneBuilder {
@@ -332,6 +334,8 @@ void Floors(Workbench& bench, Parts& parts) {
     Furniture(bench, floor->transform(), look, groundTop, index);
     HoldingContent::Build(bench, floor->transform(), index, groundTop);
     MountContent::Build(bench, floor->transform(), index, groundTop);
+    EatingContent::Build(bench, floor->transform(), index, groundTop);
+    TouchContent::Build(bench, floor->transform(), index, groundTop);
     if (index == kFanFloor) Fan(bench, floor->transform(), rect);
     if (index == kBeltFloor) Belt(bench, floor->transform(), groundTop);
     CharacterScene::OnFloor(floor->transform(), index, groundTop);
