@@ -182,7 +182,7 @@ TEST_F(GameContentTest, TheGameSceneStartsItsManagersOnTheShopFloor) {
   LoadGame();
   App& app = *App::Instance();
   ASSERT_TRUE(app.m_Zorder && app.m_Camera && app.m_Inputs && app.m_Sounds && app.m_Particles && app.m_Reposition &&
-              app.m_Gravity);
+              app.m_Gravity && app.m_Clothes);
   EXPECT_EQ(4u, camera().m_FloorRects.size());
   EXPECT_EQ(std::vector<std::string>{"Shop"}, ActiveFloors());
   EXPECT_FLOAT_EQ(5, mainCamera().transform()->position().y);

@@ -25,6 +25,7 @@
 #include "game/CameraControll.hpp"
 #include "game/CharRepositioning.hpp"
 #include "game/Floor.hpp"
+#include "game/ClothesManager.hpp"
 #include "game/GravityManager.hpp"
 #include "game/GravityObject.hpp"
 #include "game/InertableObject.hpp"
@@ -383,6 +384,7 @@ void Managers(Workbench& bench, Parts& parts) {
   parts.app->m_Particles = particles;
   parts.app->m_Reposition = manager("Reposition")->AddComponent<CharRepositioning>();
   parts.app->m_Gravity = manager("Gravity")->AddComponent<GravityManager>();
+  parts.app->m_Clothes = manager("Clothes")->AddComponent<ClothesManager>();
 }
 
 // The seasonal gifts: the event's settings among the managers, the points in front of the camera
