@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/App.hpp"
 #include "game/Character.hpp"
+#include "game/CharacterTrigger.hpp"
 #include "game/ClothesManager.hpp"
 #include "game/ClothesMashineLogos.hpp"
 #include "game/ClothesSnapperHolder.hpp"
@@ -149,7 +150,12 @@ void ClothesSnapper::ActionUp(Engine::Vector3 mousePosition) {
 }
 
 Character* ClothesSnapper::CharacterOf(Engine::Collider2D* other) {
-  return other ? other->GetComponent<Character>() : nullptr;
+  if (!other) return nullptr;
+  if (auto* character = other->GetComponent<Character>()) return character;
+  // The character's own collider is not a trigger; its body trigger stands for it.
+  auto* trigger = other->GetComponent<CharacterTrigger>();
+  Character* owner = trigger ? trigger->m_Parent.get() : nullptr;
+  return owner && owner->m_BodyTrigger.get() == trigger ? owner : nullptr;
 }
 
 void ClothesSnapper::OnTriggerEnter2D(Engine::Collider2D* other) {

@@ -53,7 +53,7 @@ class ClothesSnapper : public Snapper {
   void ActionStay(Engine::Vector3 mousePosition) override;
   // The hanger's up on a hanger; else the base up, and the polygon collider off while it will fall.
   void ActionUp(Engine::Vector3 mousePosition) override;
-  // While dragged, a character under it gets an Up event (key: its object, reach 10) that puts it on.
+  // While dragged, a character under it (its own collider or body trigger) gets an Up event (key: its object, reach 10) that puts it on.
   void OnTriggerEnter2D(Engine::Collider2D* other) override;
   void OnTriggerExit2D(Engine::Collider2D* other) override;
 

@@ -33,6 +33,8 @@
 #include "game/CameraControll.hpp"
 #include "game/CharSelectionRefactor.hpp"
 #include "game/Character.hpp"
+#include "game/ClothesManager.hpp"
+#include "game/ClothesSnapper.hpp"
 #include "game/Floor.hpp"
 #include "game/GameFader.hpp"
 #include "game/GameState.hpp"
@@ -539,6 +541,21 @@ TEST_F(GameContentTest, AHatDraggedOntoAHeadIsWornAndASecondReplacesIt) {
   StepSeconds(0.5f);
   EXPECT_NEAR(camera().GetCurrentFloorRect().yMin() + 1, first->transform()->position().y - 0.175f, 1e-3f)
       << "on the ground below the character";
+}
+
+TEST_F(GameContentTest, AShirtDroppedOnACharacterDressesIt) {
+  EnterGame(1);
+  Transform* fashion = camera().GetCurrentFloorObject()->transform();
+  auto* girl = fashion->Find("Girl")->GetComponent<Character>();
+  auto* shirt = fashion->Find("Shirt")->GetComponent<ClothesSnapper>();
+  ASSERT_TRUE(shirt && shirt->m_Parameters);
+  EXPECT_TRUE(shirt->m_PackedObject->activeSelf()) << "packed while it lies around";
+  DragWorld({shirt->transform()->position(), girl->transform()->position() + Vector3(0, 0.6f, 0)}, 20, mainCamera());
+  Step();
+  EXPECT_EQ(shirt->gameObject(), girl->m_UpperPart.get());
+  EXPECT_FALSE(shirt->gameObject()->activeSelf());
+  EXPECT_EQ(App::Instance()->m_Clothes->IndexOf(*shirt->m_Parameters), girl->m_ClothesUpperID);
+  EXPECT_TRUE(girl->m_ArmRightSprite1->GetComponent<Engine::SpriteRenderer>()->sprite());
 }
 
 }  // namespace

@@ -48,6 +48,7 @@
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/GameTemplates.hpp"
 #include "tools/content/GiftTemplates.hpp"
+#include "tools/content/ClothesContent.hpp"
 #include "tools/content/HoldingContent.hpp"
 #include "tools/content/MountContent.hpp"
 #include "tools/content/ProjectBuilder.hpp"
@@ -333,6 +334,7 @@ void Floors(Workbench& bench, Parts& parts) {
     Furniture(bench, floor->transform(), look, groundTop, index);
     HoldingContent::Build(bench, floor->transform(), index, groundTop);
     MountContent::Build(bench, floor->transform(), index, groundTop);
+    ClothesContent::Build(bench, floor->transform(), index, groundTop);
     if (index == kFanFloor) Fan(bench, floor->transform(), rect);
     if (index == kBeltFloor) Belt(bench, floor->transform(), groundTop);
     CharacterScene::OnFloor(floor->transform(), index, groundTop);
@@ -385,6 +387,7 @@ void Managers(Workbench& bench, Parts& parts) {
   parts.app->m_Reposition = manager("Reposition")->AddComponent<CharRepositioning>();
   parts.app->m_Gravity = manager("Gravity")->AddComponent<GravityManager>();
   parts.app->m_Clothes = manager("Clothes")->AddComponent<ClothesManager>();
+  ClothesContent::Catalogue(*parts.app->m_Clothes);
 }
 
 // The seasonal gifts: the event's settings among the managers, the points in front of the camera
