@@ -7,7 +7,6 @@
 #include "engine/data/FieldVisitor.hpp"
 #include "engine/data/MathsFields.hpp"
 #include "engine/physics2d/Collider2D.hpp"
-#include "engine/physics2d/Rigidbody2D.hpp"
 #include "engine/random/Random.hpp"
 #include "game/App.hpp"
 #include "game/ClothesHolderLine.hpp"
@@ -32,22 +31,15 @@ float PlanarDistance(Engine::Vector3 a, Engine::Vector3 b) {
 }  // namespace
 
 void ClothesSnapperHolder::Start() {
-  OrderedObject::Start();
-  if (auto* preset = dynamic_cast<ClothesSnapper*>(m_SnapObject.get())) {
-    preset->set_m_InTrigger(preset->m_InTrigger() + 1);
-    FastSnap(preset);
-    Engine::Handle<ClothesSnapperHolder> self(this);
-    preset->AddEvent(
-        ActionType::Up, gameObject(),
-        [self] {
-          if (self && self->m_SnapObject) self->SnapDelegate(self->m_SnapObject.get(), true);
-        },
-        kEventDistance);
-  }
-  auto* body = GetComponent<Engine::Rigidbody2D>();
-  if (!body) body = gameObject()->AddComponent<Engine::Rigidbody2D>();
-  body->set_bodyType(Engine::RigidbodyType2D::Kinematic);
+  SnapperHolder::Start();
   EnableOrder(false);
+}
+
+void ClothesSnapperHolder::SnapPreset(Snapper& preset) {
+  if (auto* garment = dynamic_cast<ClothesSnapper*>(&preset))
+    FastSnap(garment);
+  else
+    SnapperHolder::SnapPreset(preset);
 }
 
 void ClothesSnapperHolder::Take(Snapper& garment) {

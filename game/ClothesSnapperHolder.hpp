@@ -48,6 +48,10 @@ class ClothesSnapperHolder : public SnapperHolder {
 
   void VisitFields(Engine::FieldVisitor& v) override;
 
+ protected:
+  // A preset garment is hung at once (FastSnap).
+  void SnapPreset(Snapper& preset) override;
+
  private:
   // Gravity, ordering (and on a rail, dragging) of the garment off; the hanger holds it.
   void Take(Snapper& garment);
