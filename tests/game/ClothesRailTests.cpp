@@ -101,5 +101,16 @@ TEST_F(ClothesRailTest, APullOffTheRailHandsTheGarmentToTheFinger) {
   EXPECT_TRUE(gravity->m_LockPickPosition) << "the pick lock returns to its start value";
 }
 
+TEST_F(ClothesRailTest, TheSlidingVolumeFollowsTheFingerAtMostSevenPerSecond) {
+  Engine::AudioSource& sound = *rail->m_Audio;
+  sound.volume = 0;
+  rail->SoundVolume(1);
+  EXPECT_NEAR(7 * kDt, sound.volume, 1e-5f);
+  for (int i = 0; i < 10; ++i) rail->SoundVolume(1);
+  EXPECT_FLOAT_EQ(1, sound.volume) << "a fast drag is followed within a few frames";
+  rail->SoundVolume(0);
+  EXPECT_NEAR(1 - 7 * kDt, sound.volume, 1e-5f) << "and fades back when the finger stops";
+}
+
 }  // namespace
 }  // namespace GameTesting
