@@ -556,6 +556,14 @@ TEST_F(GameContentTest, AShirtDroppedOnACharacterDressesIt) {
   EXPECT_FALSE(shirt->gameObject()->activeSelf());
   EXPECT_EQ(App::Instance()->m_Clothes->IndexOf(*shirt->m_Parameters), girl->m_ClothesUpperID);
   EXPECT_TRUE(girl->m_ArmRightSprite1->GetComponent<Engine::SpriteRenderer>()->sprite());
+
+  // The costume's template carries its second half.
+  auto* costume = Engine::Resources::Load<GameObject>("Game/Clothes/Templates/PirateCoat");
+  ASSERT_TRUE(costume);
+  auto* coat = costume->GetComponent<ClothesSnapper>();
+  ASSERT_TRUE(coat && coat->m_Costume);
+  EXPECT_EQ(coat, coat->m_Costume->m_CostumeParent.get());
+  EXPECT_TRUE(costume->transform()->Find(ClothesSnapper::kCostumeParts));
 }
 
 }  // namespace

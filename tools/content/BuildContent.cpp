@@ -25,6 +25,7 @@ ContentSet BuildContent() {
   GiftTemplates::Build(set);
   CharacterContent::Build(set);
   ClothesContent::Manifests(set);
+  ClothesContent::Templates(set);
   BootSceneBuilder::Build(set);
   IntroSceneBuilder::Build(set);
   GameSceneBuilder::Build(set);

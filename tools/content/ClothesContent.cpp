@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/ParticleSystem.hpp"
@@ -255,6 +256,19 @@ void CurtainsProp(Workbench& bench, Transform* floor, float groundTop) {
   curtains->m_GroundCollider = ground;
 }
 
+// A costume: the coat carries its trousers, which show as its "CostumeParts" while it lies around.
+ClothesSnapper* Costume(Workbench& bench, Transform* parent, Vector3 at) {
+  ClothesSnapper* coat = MakeGarment(bench, parent, kGarments[4], at);
+  bench.Flat(std::string(ClothesSnapper::kCostumeParts), coat->transform(), {0, -0.4f, -0.01f}, {0.8f, 0.4f},
+             kGarments[5].color)
+      ->SetActive(false);
+  ClothesSnapper* trousers = MakeGarment(bench, coat->transform(), kGarments[5], at);
+  trousers->gameObject()->SetActive(false);
+  trousers->m_CostumeParent = coat;
+  coat->m_Costume = trousers;
+  return coat;
+}
+
 }  // namespace
 
 void Manifests(ContentSet& set) {
@@ -265,6 +279,17 @@ void Manifests(ContentSet& set) {
   set.Add("Resources/" + std::string(kShirtsMaterial) + ".mat.json", Text(shirts));
 }
 
+void Templates(ContentSet& set) {
+  Workbench bench;
+  std::vector<GameObject*> garments;
+  for (size_t i = 0; i < 4; ++i) garments.push_back(MakeGarment(bench, nullptr, kGarments[i], {})->gameObject());
+  garments.push_back(Costume(bench, nullptr, {})->gameObject());
+  for (GameObject* garment : garments)
+    set.Add("Resources/" + TemplatePath(garment->name()) + ".template.json", Workbench::TemplateText(*garment));
+}
+
+std::string TemplatePath(std::string_view garment) { return "Game/Clothes/Templates/" + std::string(garment); }
+
 void Catalogue(ClothesManager& clothes) {
   for (const Garment& g : kGarments) clothes.m_Clothes.push_back(Entry(g));
 }
@@ -272,15 +297,7 @@ void Catalogue(ClothesManager& clothes) {
 void Build(Workbench& bench, Transform* floor, int32_t index, float groundTop) {
   if (index != kFashionFloor) return;
   MakeGarment(bench, floor, kGarments[0], {kShirtX, groundTop, 0});
-  // A costume: the coat carries its trousers, which show as its "CostumeParts" while it lies around.
-  ClothesSnapper* coat = MakeGarment(bench, floor, kGarments[4], {kShirtX - 1.5f, groundTop, 0});
-  bench.Flat(std::string(ClothesSnapper::kCostumeParts), coat->transform(), {0, -0.4f, -0.01f}, {0.8f, 0.4f},
-             kGarments[5].color)
-      ->SetActive(false);
-  ClothesSnapper* trousers = MakeGarment(bench, coat->transform(), kGarments[5], {kShirtX - 1.5f, groundTop, 0});
-  trousers->gameObject()->SetActive(false);
-  trousers->m_CostumeParent = coat;
-  coat->m_Costume = trousers;
+  Costume(bench, floor, {kShirtX - 1.5f, groundTop, 0});
   Rail(bench, floor, groundTop);
   Machine(bench, floor, groundTop);
   CurtainsProp(bench, floor, groundTop);

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 class ClothesManager;
 class ContentSet;
@@ -14,6 +16,10 @@ namespace ClothesContent {
 
 // The body-skin and skirt textures and the shirt strip's material.
 void Manifests(ContentSet& set);
+// One template per garment of the catalogue, and the costume (its coat carrying its trousers).
+void Templates(ContentSet& set);
+// The resource path of a garment's template.
+std::string TemplatePath(std::string_view garment);
 // Fills the catalogue: one entry per garment object name.
 void Catalogue(ClothesManager& clothes);
 // Adds floor `index`'s share under its object; groundTop is the height of its ground.
