@@ -53,9 +53,9 @@ constexpr std::string_view kShirtsMaterial = "Game/Clothes/Shirts";
 constexpr int32_t kTexturePixels = 4;
 constexpr int32_t kLogos = 3;
 constexpr Vector2 kGarmentSize{0.7f, 0.6f};
-// Clear of the hats' ledge and the girl, inside the view as the floor is entered from the left.
+// Clear of the hats' ledge and the girl, inside the view as the floor is entered from the left, as is the rail.
 constexpr float kShirtX = -3.5f;
-constexpr float kRailLeft = 1, kRailRight = 5, kRailHeight = 2.4f;
+constexpr float kRailLeft = -13, kRailRight = -9, kRailHeight = 2.4f;
 constexpr float kMachineX = 12, kCurtainsX = 16;
 
 struct Garment {
@@ -176,6 +176,8 @@ void Rail(Workbench& bench, Transform* floor, float groundTop) {
     holder->m_SnapTags = {"Clothes"};
     holder->m_MyOffset = {0, -0.1f, 0};
     holder->m_PFloor = kFashionFloor;
+    // Set here too, so the hanger's start finds its rail whichever starts first.
+    holder->m_Parent = line;
     hanger->AddComponent<MovingObject>()->m_CanDrag = false;
     line->m_Holders.emplace_back(holder);
     const std::string_view name = hung[static_cast<size_t>(i)];
@@ -297,7 +299,7 @@ void Catalogue(ClothesManager& clothes) {
 void Build(Workbench& bench, Transform* floor, int32_t index, float groundTop) {
   if (index != kFashionFloor) return;
   MakeGarment(bench, floor, kGarments[0], {kShirtX, groundTop, 0});
-  Costume(bench, floor, {kShirtX - 1.5f, groundTop, 0});
+  Costume(bench, floor, {kShirtX - 4, groundTop, 0});
   Rail(bench, floor, groundTop);
   Machine(bench, floor, groundTop);
   CurtainsProp(bench, floor, groundTop);
