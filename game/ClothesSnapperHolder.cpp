@@ -158,7 +158,10 @@ void ClothesSnapperHolder::LetGo(ClothesSnapper& garment, Engine::Vector3 mouseP
 }
 
 void ClothesSnapperHolder::OnOverlapExit(Engine::Collider2D* c) {
-  if (c && c->GetComponent<ClothesSnapper>()) SnapperHolder::OnOverlapExit(c);
+  auto* garment = c ? c->GetComponent<ClothesSnapper>() : nullptr;
+  // A touched garment swaps its box collider for its polygon one, which the trigger reports as an
+  // exit; the garment hanging here has not left.
+  if (garment && garment->m_Parent.get() != this) SnapperHolder::OnOverlapExit(c);
 }
 
 void ClothesSnapperHolder::VisitFields(Engine::FieldVisitor& v) {

@@ -32,7 +32,7 @@ class ClothesSnapperHolder : public SnapperHolder {
   void ActionStay(Engine::Vector3 mousePosition) override;
   // The base up; the rail's sound stops.
   void ActionUp(Engine::Vector3 mousePosition) override;
-  // Only garments leave through the base exit handling.
+  // Only garments leave through the base exit handling, and not the one hanging here.
   void OnOverlapExit(Engine::Collider2D* c) override;
   // Hangs the garment over 0.4 s (with WearClothes withsound); its next touch hands it back.
   void SnapDelegate(Snapper* go, bool withsound) override;

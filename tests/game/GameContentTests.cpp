@@ -33,8 +33,10 @@
 #include "game/CameraControll.hpp"
 #include "game/CharSelectionRefactor.hpp"
 #include "game/Character.hpp"
+#include "game/ClothesHolderLine.hpp"
 #include "game/ClothesManager.hpp"
 #include "game/ClothesSnapper.hpp"
+#include "game/ClothesSnapperHolder.hpp"
 #include "game/Floor.hpp"
 #include "game/GameFader.hpp"
 #include "game/GameState.hpp"
@@ -564,6 +566,22 @@ TEST_F(GameContentTest, AShirtDroppedOnACharacterDressesIt) {
   ASSERT_TRUE(coat && coat->m_Costume);
   EXPECT_EQ(coat, coat->m_Costume->m_CostumeParent.get());
   EXPECT_TRUE(costume->transform()->Find(ClothesSnapper::kCostumeParts));
+}
+
+TEST_F(GameContentTest, TheRailsHangersHoldTheirGarmentsAndAPullDownTakesOneOff) {
+  EnterGame(1);
+  Transform* fashion = camera().GetCurrentFloorObject()->transform();
+  auto* hanger = fashion->Find("Hanger2")->GetComponent<ClothesSnapperHolder>();
+  auto* dress = fashion->Find("Hanger2/Dress")->GetComponent<ClothesSnapper>();
+  ASSERT_TRUE(hanger && dress);
+  EXPECT_EQ(dress, hanger->m_SnapObject.get());
+  EXPECT_TRUE(hanger->m_Parent);
+  Vector3 at = dress->transform()->position();
+  DragWorld({at, at - Vector3(0, 1.5f, 0)}, 20, mainCamera());
+  EXPECT_EQ(nullptr, hanger->m_SnapObject.get()) << "the pull hands the dress to the finger";
+  EXPECT_EQ(nullptr, dress->m_Parent.get());
+  EXPECT_EQ(hanger, hanger->m_Parent->m_CurrentlyDragging.get());
+  EXPECT_LT(dress->transform()->position().y, at.y - 1) << "the finger took it down";
 }
 
 }  // namespace
