@@ -12,6 +12,7 @@
 #include "game/CameraControll.hpp"
 #include "game/CharRepositioning.hpp"
 #include "game/CharSelectionRefactor.hpp"
+#include "game/ClothesManager.hpp"
 #include "game/EventTriggerEntries.hpp"
 #include "game/GameFader.hpp"
 #include "game/GravityManager.hpp"
@@ -51,6 +52,7 @@ void App::Awake() {
   InitManager(m_Zorder.get(), "m_Zorder");
   InitManager(m_Camera.get(), "m_Camera");
   InitManager(m_Inputs.get(), "m_Inputs");
+  InitManager(m_Clothes.get(), "m_Clothes");
   InitManager(m_Sounds.get(), "m_Sounds");
   InitManager(m_Gravity.get(), "m_Gravity");
   SetUpSeasonalEvent();
@@ -226,6 +228,7 @@ void App::VisitFields(Engine::FieldVisitor& v) {
   v("m_Inputs", m_Inputs);
   v("m_Sounds", m_Sounds);
   v("m_Reposition", m_Reposition);
+  v("m_Clothes", m_Clothes);
   v("m_Particles", m_Particles);
   v("m_Gravity", m_Gravity);
   v("m_RootSceneObject", m_RootSceneObject);

@@ -15,6 +15,7 @@
 
 class CameraControll;
 class CharRepositioning;
+class ClothesManager;
 class GravityManager;
 class InputProcess;
 class Particles;
@@ -37,6 +38,7 @@ class App : public InstanceComponent<App> {
   Engine::Handle<Zorder> m_Zorder;
   Engine::Handle<CameraControll> m_Camera;
   Engine::Handle<InputProcess> m_Inputs;
+  Engine::Handle<ClothesManager> m_Clothes;
   Engine::Handle<SoundManager> m_Sounds;
   Engine::Handle<CharRepositioning> m_Reposition;
   Engine::Handle<Particles> m_Particles;
@@ -48,8 +50,8 @@ class App : public InstanceComponent<App> {
   // The seasonal event, when it was switched on as the scene was created; None otherwise.
   Quillon::Services::Functional::Option<std::shared_ptr<XmasGiftsEvent::Init>> xmasInit;
 
-  // Becomes the instance, initializes Zorder, CameraControll, InputProcess, SoundManager and
-  // GravityManager, in this order, then sets up the seasonal event when "SpecialEvent" reads exactly
+  // Becomes the instance, initializes Zorder, CameraControll, InputProcess, ClothesManager,
+  // SoundManager and GravityManager, in this order, then sets up the seasonal event when "SpecialEvent" reads exactly
   // "xmas".
   void Awake() override;
   // Wires the dock buttons: their click actions and their press feedback (SetUpButton).

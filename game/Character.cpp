@@ -74,8 +74,7 @@ Engine::Transform* Character::Part(std::string_view path) const {
 
 void Character::Start() {
   InertableObject::Start();
-  // A head trigger on the character's own object is all the character it is. The worn clothes join
-  // with dressing.
+  // A head trigger on the character's own object is all the character it is.
   if (GetComponent<HatTrigger>()) return;
   m_Animator = GetComponent<Engine::Animator>();
   m_IdleIndex = Engine::Random::Range(0, kIdleVariants);
@@ -104,6 +103,7 @@ void Character::Start() {
     m_EmotionsPlayer = mouth->GetComponent<Engine::Animator>();
     if (auto* characterMouth = mouth->GetComponent<CharacterMouth>()) characterMouth->m_Character = this;
   }
+  ApplyClothes();
   StartRoutine(LateStart());
   App* app = App::Instance().get();
   if (app && app->m_Reposition) app->m_Reposition->RegisterCharacter(this);

@@ -31,6 +31,7 @@ class Transform;
 // with their sounds, blinks, and eats with mouth particles. Its routines stop when it goes. Main
 // thread only.
 class CharacterTrigger;
+struct ClothesParameter;
 
 class Character : public InertableObject {
  public:
@@ -190,6 +191,27 @@ class Character : public InertableObject {
   // Trampoline or Trampoline2, evenly at random (animation events; the index is ignored).
   void JumpSound(int32_t index);
 
+  // Dressing. Start-up: paints the entries of m_ClothesUpperID, then m_ClothesLowerID (−1: none; an
+  // upper Full entry sets m_HasFullBody); no garment objects belong to them.
+  void ApplyClothes();
+  // Puts the garment on: pushes out what its body part replaces (a full-body garment is replaced by
+  // either half), keeps it as the upper (Upper, Full) or lower garment and paints p.
+  void ApplyClothes(Engine::Transform* garment, const ClothesParameter& p);
+  // Keeps the garment as the worn upper (lower) garment: parented under the character at (0, 0.1, 0),
+  // hidden, and its catalogue id remembered.
+  void ApplyUpper(Engine::Transform* garment, const ClothesParameter& p);
+  void ApplyLower(Engine::Transform* garment, const ClothesParameter& p);
+  // Pushes the worn upper (lower) garment out: shown packed on the character's floor and tweened
+  // down in front of the character. The id stays until the next garment overwrites it.
+  void RemoveUpper();
+  void RemoveLower();
+  // A 0.2 s position tween from the object's position + offset to just in front of the character's
+  // feet, or of the floor's bottom edge + 0.2 when the character stands below it.
+  void TweenClothesDown(Engine::GameObject* object, Engine::Vector3 offset);
+  // Hides the logo shown and shows logo index when p allows logos (index −1: none); nothing for a
+  // Lower entry.
+  void ApplyLogo(const ClothesParameter& p, int32_t index);
+
   void VisitFields(Engine::FieldVisitor& v) override;
 
  private:
@@ -213,6 +235,8 @@ class Character : public InertableObject {
   void PlayMouthState(ExpressionType type);
   // Restarts the layer-weight routine, so that only one moves the drag layer.
   void StartLayerWeight(float target);
+  // Pushes the worn garment out and returns none in its place.
+  void PushOut(Engine::Handle<Engine::GameObject>& part);
 
   Engine::Routine LateStart();
   Engine::Routine LayerWeight(float target);

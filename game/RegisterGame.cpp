@@ -21,6 +21,11 @@
 #include "game/CharacterTriggerBody.hpp"
 #include "game/CharacterTriggerHand.hpp"
 #include "game/ChildCollider.hpp"
+#include "game/ClothesHolderLine.hpp"
+#include "game/ClothesManager.hpp"
+#include "game/ClothesMashineLogos.hpp"
+#include "game/ClothesSnapper.hpp"
+#include "game/ClothesSnapperHolder.hpp"
 #include "game/CreateMaterialInstance.hpp"
 #include "game/CustomArmsUpMount.hpp"
 #include "game/DeactivateAfterDelay.hpp"
@@ -88,6 +93,17 @@
 #include "game/XmasGiftOpen.hpp"
 #include "game/XmasGiftsEvent.hpp"
 #include "game/Zorder.hpp"
+
+namespace {
+void RegisterDressingComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<ClothesManager>("ClothesManager");
+  registry.Register<ClothesSnapper>("ClothesSnapper");
+  registry.Register<ClothesSnapperHolder>("ClothesSnapperHolder");
+  registry.Register<ClothesHolderLine>("ClothesHolderLine");
+  registry.Register<ClothesMashineLogos>("ClothesMashineLogos");
+}
+
+}  // namespace
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Register<MainComponent>("MainComponent");
@@ -177,4 +193,6 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Register<XmasGiftsEvent>("XmasGiftsEvent");
   registry.Register<XmasGiftOpen>("XmasGiftOpen");
   RegisterEatingAndTouchComponents(registry);
+  RegisterDressingComponents(registry);
 }
+

@@ -30,7 +30,7 @@ void SnapperHolder::Start() {
   OrderedObject::Start();
   if (Snapper* preset = m_SnapObject.get()) {
     preset->set_m_InTrigger(preset->m_InTrigger() + 1);
-    SnapDelegate(preset, false);
+    SnapPreset(*preset);
     Engine::Handle<SnapperHolder> self(this);
     preset->AddEvent(
         ActionType::Up, gameObject(),
@@ -147,6 +147,8 @@ void SnapperHolder::RemoveSnapDelegate(Snapper* go) {
   m_SnapObject = nullptr;
   m_HoldingObject = false;
 }
+
+void SnapperHolder::SnapPreset(Snapper& preset) { SnapDelegate(&preset, false); }
 
 void SnapperHolder::OnSnapped(Engine::GameObject* /*g*/) {}
 

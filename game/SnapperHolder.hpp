@@ -82,6 +82,8 @@ class SnapperHolder : public InteractableObject {
   void VisitFields(Engine::FieldVisitor& v) override;
 
  protected:
+  // How the start takes a preset object: silently, as SnapDelegate does.
+  virtual void SnapPreset(Snapper& preset);
   // SnapDelegate's work with the Down event's action given (the kinds hand objects back their way).
   void Hold(Snapper& go, bool withsound, ActionDelegate release);
   // The base hand-back of the Down event.

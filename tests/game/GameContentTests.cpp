@@ -33,6 +33,10 @@
 #include "game/CameraControll.hpp"
 #include "game/CharSelectionRefactor.hpp"
 #include "game/Character.hpp"
+#include "game/ClothesHolderLine.hpp"
+#include "game/ClothesManager.hpp"
+#include "game/ClothesSnapper.hpp"
+#include "game/ClothesSnapperHolder.hpp"
 #include "game/Floor.hpp"
 #include "game/GameFader.hpp"
 #include "game/GameState.hpp"
@@ -183,7 +187,7 @@ TEST_F(GameContentTest, TheGameSceneStartsItsManagersOnTheShopFloor) {
   LoadGame();
   App& app = *App::Instance();
   ASSERT_TRUE(app.m_Zorder && app.m_Camera && app.m_Inputs && app.m_Sounds && app.m_Particles && app.m_Reposition &&
-              app.m_Gravity);
+              app.m_Gravity && app.m_Clothes);
   EXPECT_EQ(4u, camera().m_FloorRects.size());
   EXPECT_EQ(std::vector<std::string>{"Shop"}, ActiveFloors());
   EXPECT_FLOAT_EQ(5, mainCamera().transform()->position().y);
@@ -561,6 +565,45 @@ TEST_F(GameContentTest, AnAppleBroughtToAKitchenCharactersMouthIsEatenAndTheCarr
   StepSeconds(0.5f);
   EXPECT_TRUE(carrot) << "refused";
   EXPECT_EQ(ExpressionType::Mad, grandpa->m_CurrentEmotion);
+}
+
+TEST_F(GameContentTest, AShirtDroppedOnACharacterDressesIt) {
+  EnterGame(1);
+  Transform* fashion = camera().GetCurrentFloorObject()->transform();
+  auto* girl = fashion->Find("Girl")->GetComponent<Character>();
+  auto* shirt = fashion->Find("Shirt")->GetComponent<ClothesSnapper>();
+  ASSERT_TRUE(shirt && shirt->m_Parameters);
+  EXPECT_TRUE(shirt->m_PackedObject->activeSelf()) << "packed while it lies around";
+  DragWorld({shirt->transform()->position(), girl->transform()->position() + Vector3(0, 0.6f, 0)}, 20, mainCamera());
+  Step();
+  EXPECT_EQ(shirt->gameObject(), girl->m_UpperPart.get());
+  EXPECT_FALSE(shirt->gameObject()->activeSelf());
+  EXPECT_EQ(App::Instance()->m_Clothes->IndexOf(*shirt->m_Parameters), girl->m_ClothesUpperID);
+  EXPECT_TRUE(girl->m_ArmRightSprite1->GetComponent<Engine::SpriteRenderer>()->sprite());
+
+  // The costume's template carries its second half.
+  auto* costume = Engine::Resources::Load<GameObject>("Game/Clothes/Templates/PirateCoat");
+  ASSERT_TRUE(costume);
+  auto* coat = costume->GetComponent<ClothesSnapper>();
+  ASSERT_TRUE(coat && coat->m_Costume);
+  EXPECT_EQ(coat, coat->m_Costume->m_CostumeParent.get());
+  EXPECT_TRUE(costume->transform()->Find(ClothesSnapper::kCostumeParts));
+}
+
+TEST_F(GameContentTest, TheRailsHangersHoldTheirGarmentsAndAPullDownTakesOneOff) {
+  EnterGame(1);
+  Transform* fashion = camera().GetCurrentFloorObject()->transform();
+  auto* hanger = fashion->Find("Hanger2")->GetComponent<ClothesSnapperHolder>();
+  auto* dress = fashion->Find("Hanger2/Dress")->GetComponent<ClothesSnapper>();
+  ASSERT_TRUE(hanger && dress);
+  EXPECT_EQ(dress, hanger->m_SnapObject.get());
+  EXPECT_TRUE(hanger->m_Parent);
+  Vector3 at = dress->transform()->position();
+  DragWorld({at, at - Vector3(0, 1.5f, 0)}, 20, mainCamera());
+  EXPECT_EQ(nullptr, hanger->m_SnapObject.get()) << "the pull hands the dress to the finger";
+  EXPECT_EQ(nullptr, dress->m_Parent.get());
+  EXPECT_EQ(hanger, hanger->m_Parent->m_CurrentlyDragging.get());
+  EXPECT_LT(dress->transform()->position().y, at.y - 1) << "the finger took it down";
 }
 
 }  // namespace

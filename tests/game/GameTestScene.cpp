@@ -154,6 +154,7 @@ GameTestScene& GameTest::BuildGame(const std::function<void(GameTestScene&)>& be
   s.zorder = Manager<Zorder>("Zorder", managers);
   s.camera = Manager<CameraControll>("Camera", managers);
   s.inputs = Manager<InputProcess>("Inputs", managers);
+  s.clothes = Manager<ClothesManager>("Clothes", managers);
   s.sounds = Manager<SoundManager>("Sounds", managers);
   s.sounds->gameObject()->AddComponent<Engine::AudioSource>()->playOnAwake = false;
   s.particles = Manager<Particles>("Particles", managers);
@@ -193,6 +194,7 @@ GameTestScene& GameTest::BuildGame(const std::function<void(GameTestScene&)>& be
   s.app->m_Zorder = s.zorder;
   s.app->m_Camera = s.camera;
   s.app->m_Inputs = s.inputs;
+  s.app->m_Clothes = s.clothes;
   s.app->m_Sounds = s.sounds;
   s.app->m_Reposition = reposition;
   s.app->m_Particles = s.particles;

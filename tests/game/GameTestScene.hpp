@@ -10,6 +10,7 @@
 #include "engine/testing/WorldTest.hpp"
 #include "game/App.hpp"
 #include "game/CameraControll.hpp"
+#include "game/ClothesManager.hpp"
 #include "game/Floor.hpp"
 #include "game/GravityManager.hpp"
 #include "game/InputProcess.hpp"
@@ -48,6 +49,7 @@ struct GameTestScene {
   App* app = nullptr;
   CameraControll* camera = nullptr;
   InputProcess* inputs = nullptr;
+  ClothesManager* clothes = nullptr;
   SoundManager* sounds = nullptr;
   Zorder* zorder = nullptr;
   Particles* particles = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/core/WorldConfig.hpp"
 #include "tools/content/BootSceneBuilder.hpp"
 #include "tools/content/CharacterContent.hpp"
+#include "tools/content/ClothesContent.hpp"
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/GameSceneBuilder.hpp"
 #include "tools/content/GameTemplates.hpp"
@@ -23,6 +24,8 @@ ContentSet BuildContent() {
   GameTemplates::Build(set);
   GiftTemplates::Build(set);
   CharacterContent::Build(set);
+  ClothesContent::Manifests(set);
+  ClothesContent::Templates(set);
   BootSceneBuilder::Build(set);
   IntroSceneBuilder::Build(set);
   GameSceneBuilder::Build(set);

@@ -25,6 +25,7 @@
 #include "game/CameraControll.hpp"
 #include "game/CharRepositioning.hpp"
 #include "game/Floor.hpp"
+#include "game/ClothesManager.hpp"
 #include "game/GravityManager.hpp"
 #include "game/GravityObject.hpp"
 #include "game/InertableObject.hpp"
@@ -48,6 +49,7 @@
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/GameTemplates.hpp"
 #include "tools/content/GiftTemplates.hpp"
+#include "tools/content/ClothesContent.hpp"
 #include "tools/content/HoldingContent.hpp"
 #include "tools/content/MountContent.hpp"
 #include "tools/content/ProjectBuilder.hpp"
@@ -336,6 +338,7 @@ void Floors(Workbench& bench, Parts& parts) {
     MountContent::Build(bench, floor->transform(), index, groundTop);
     EatingContent::Build(bench, floor->transform(), index, groundTop);
     TouchContent::Build(bench, floor->transform(), index, groundTop);
+    ClothesContent::Build(bench, floor->transform(), index, groundTop);
     if (index == kFanFloor) Fan(bench, floor->transform(), rect);
     if (index == kBeltFloor) Belt(bench, floor->transform(), groundTop);
     CharacterScene::OnFloor(floor->transform(), index, groundTop);
@@ -387,6 +390,8 @@ void Managers(Workbench& bench, Parts& parts) {
   parts.app->m_Particles = particles;
   parts.app->m_Reposition = manager("Reposition")->AddComponent<CharRepositioning>();
   parts.app->m_Gravity = manager("Gravity")->AddComponent<GravityManager>();
+  parts.app->m_Clothes = manager("Clothes")->AddComponent<ClothesManager>();
+  ClothesContent::Catalogue(*parts.app->m_Clothes);
 }
 
 // The seasonal gifts: the event's settings among the managers, the points in front of the camera
