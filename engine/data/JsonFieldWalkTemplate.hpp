@@ -211,8 +211,10 @@ bool BasicJsonFieldWalk<Source>::ReadPolymorphic(Value value, FieldRef field, co
 
 // GCC's flow analysis takes the optional members below for uninitialised when instrumenting for threads
 // (-Wmaybe-uninitialized); each is read only after its presence is checked.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 template <class Source>
 bool BasicJsonFieldWalk<Source>::ReadReference(Value value, FieldRef field, const FieldPath& path) {
   if (run_.policy.dialect == JsonReadPolicy::Dialect::PlainJson)
@@ -242,7 +244,9 @@ bool BasicJsonFieldWalk<Source>::ReadReference(Value value, FieldRef field, cons
   return type.Set(field.value, target) ||
          Misfit(path, Support::Format("expects {0} but refers to {1}", type.name(), target->ToString()));
 }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 // The scene-data warning names what would fit (and a number too large for its field); the typed
 // fault names the declared type.
