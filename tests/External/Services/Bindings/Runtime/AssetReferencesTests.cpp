@@ -65,7 +65,7 @@ TEST(AddressTest, AbsentTextsAreEqualAndHashTo6749) {
   EXPECT_EQ(TemplateAddress(), TemplateAddress());
   EXPECT_NE(BundleSettings::SceneAddress(std::string("")), BundleSettings::SceneAddress());
   EXPECT_EQ(BundleSettings::SceneAddress(std::string("Floor")).ToString(), "SceneAddress(Floor)");
-  EXPECT_EQ(TemplateAddress(std::string("Prefab")).ToString(), "TemplateAddress(Prefab)");
+  EXPECT_EQ(TemplateAddress(std::string("Balloon")).ToString(), "TemplateAddress(Balloon)");
 }
 
 TEST(AddressTest, ASceneAddressStoredUnderItsFormerNameIsStillRead) {
