@@ -31,7 +31,9 @@ void IconManager::SetIcon(Engine::GameObject* gObj, LabelIcon icon) {
   SetIcon(gObj, labelIcons()[static_cast<size_t>(icon)]);
 }
 
-void IconManager::SetIcon(Engine::GameObject* gObj, Icon icon) { SetIcon(gObj, largeIcons()[static_cast<size_t>(icon)]); }
+void IconManager::SetIcon(Engine::GameObject* gObj, Icon icon) {
+  SetIcon(gObj, largeIcons()[static_cast<size_t>(icon)]);
+}
 
 // Icons are drawn only by the editing environment.
 void IconManager::SetIcon(Engine::GameObject* /*gObj*/, Engine::Texture2D* /*texture*/) {}

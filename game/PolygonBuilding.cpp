@@ -98,7 +98,8 @@ void PolygonBuilding::CreateMesh(const Points& GroundPoints) {
     minY = std::min(minY, vertex.y), maxY = std::max(maxY, vertex.y);
   }
   std::vector<Engine::Vector2> uv;
-  for (Engine::Vector3 vertex : vertices) uv.emplace_back((vertex.x - minX) / (maxX - minX), (vertex.y - minY) / (maxY - minY));
+  for (Engine::Vector3 vertex : vertices)
+    uv.emplace_back((vertex.x - minX) / (maxX - minX), (vertex.y - minY) / (maxY - minY));
   Engine::Mesh* mesh = Engine::Mesh::New();
   mesh->set_vertices(std::move(vertices));
   mesh->set_uv(std::move(uv));

@@ -56,7 +56,8 @@ TEST_F(MeshManifestTest, AMeshWithoutUvOrNormalsLoads) {
 }
 
 TEST_F(MeshManifestTest, BrokenMeshesAreErrorsNamingTheFileAndLoadAsAbsent) {
-  const std::string three = R"("vertices": [{"x": 0, "y": 0, "z": 0}, {"x": 1, "y": 0, "z": 0}, {"x": 0, "y": 1, "z": 0}])";
+  const std::string three =
+      R"("vertices": [{"x": 0, "y": 0, "z": 0}, {"x": 1, "y": 0, "z": 0}, {"x": 0, "y": 1, "z": 0}])";
   struct Case {
     const char* name;
     std::string text;
