@@ -5,6 +5,8 @@
 #include "game/props/ClothesMashineButtonTurnOn.hpp"
 #include "game/props/Curtains.hpp"
 #include "game/props/MoneyMountOnly.hpp"
+#include "game/props/ObjectInstanceCreator.hpp"
+#include "game/props/ObjectInstanceLimiter.hpp"
 #include "game/props/ShopCart.hpp"
 
 namespace {
@@ -15,10 +17,16 @@ void RegisterClothesPropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Curtains>("Curtains");
 }
 
+void RegisterShopPropsComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<ObjectInstanceCreator>("ObjectInstanceCreator");
+  registry.Register<ObjectInstanceLimiter>("ObjectInstanceLimiter");
+}
+
 }  // namespace
 
 void RegisterGamePropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<ShopCart>("ShopCart");
   registry.Register<MoneyMountOnly>("MoneyMountOnly");
   RegisterClothesPropsComponents(registry);
+  RegisterShopPropsComponents(registry);
 }
