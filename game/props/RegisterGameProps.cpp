@@ -4,6 +4,8 @@
 #include "game/props/ClothesMashineButtonSwitch.hpp"
 #include "game/props/ClothesMashineButtonTurnOn.hpp"
 #include "game/props/Curtains.hpp"
+#include "game/props/FillableWater.hpp"
+#include "game/props/FillableWaterGlass.hpp"
 #include "game/props/MoneyMountOnly.hpp"
 #include "game/props/ObjectInstanceCreator.hpp"
 #include "game/props/ObjectInstanceLimiter.hpp"
@@ -22,6 +24,11 @@ void RegisterShopPropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<ObjectInstanceLimiter>("ObjectInstanceLimiter");
 }
 
+void RegisterDrinksPropsComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<FillableWater>("FillableWater");
+  registry.Register<FillableWaterGlass>("FillableWaterGlass");
+}
+
 }  // namespace
 
 void RegisterGamePropsComponents(Engine::ComponentRegistry& registry) {
@@ -29,4 +36,5 @@ void RegisterGamePropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<MoneyMountOnly>("MoneyMountOnly");
   RegisterClothesPropsComponents(registry);
   RegisterShopPropsComponents(registry);
+  RegisterDrinksPropsComponents(registry);
 }

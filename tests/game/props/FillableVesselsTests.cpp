@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/props/FillableWater.hpp"
+#include "game/props/FillableWaterGlass.hpp"
+#include "game/props/RegisterGameProps.hpp"
+#include "tests/game/GameTestScene.hpp"
+
+namespace GameTesting {
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector3;
+
+// A pot whose surface sits at (0, −0.4) when empty and (0, 0.2) when full, and a glass whose drink
+// is a mesh drawn with a shared material.
+class FillableVesselsTest : public GameTest {
+ protected:
+  void RegisterComponents(Engine::ComponentRegistry& registry) override {
+    GameTest::RegisterComponents(registry);
+    RegisterGamePropsComponents(registry);
+  }
+  void SetUp() override {
+    GameTest::SetUp();
+    BuildGame();
+    pot = MakeObject<FillableWater>("Pot", {-2, 3, 0});
+    surface = GameObject::Create("PotWater", pot->transform());
+    surface->transform()->set_localPosition({0, -0.4f, 0});
+    surface->AddComponent<Engine::SpriteRenderer>();
+    pot->m_Full = {0, 0.2f, 0};
+    glass = MakeObject<FillableWaterGlass>("Glass", {2, 3, 0});
+    shared = Engine::Material::New("Drink");
+    GameObject::Create("PotWater", glass->transform())->AddComponent<Engine::MeshRenderer>()->set_sharedMaterial(shared);
+    Step();
+  }
+
+  FillableWater* pot = nullptr;
+  GameObject* surface = nullptr;
+  FillableWaterGlass* glass = nullptr;
+  Engine::Material* shared = nullptr;
+};
+
+TEST_F(FillableVesselsTest, TheLevelStaysWithinEmptyAndFullAndShowsOnBoth) {
+  struct Case {
+    float start, delta, level;
+  };
+  const Case cases[] = {{0, 0.5f, 0.5f}, {0.8f, 0.5f, 1}, {1, 0.1f, 1}, {0.3f, -0.5f, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.start << " + " << c.delta);
+    pot->m_Value = c.start;
+    glass->m_Value = c.start;
+    pot->SetWaterLevel(c.delta);
+    glass->SetWaterLevel(c.delta);
+    EXPECT_FLOAT_EQ(c.level, pot->m_Value);
+    EXPECT_FLOAT_EQ(c.level, glass->m_Value);
+    EXPECT_TRUE(Vector3::Distance(Vector3(0, -0.4f + 0.6f * c.level, 0), surface->transform()->localPosition()) < 1e-5f);
+    EXPECT_FLOAT_EQ(c.level, glass->m_Material->GetFloat("_Alpha"));
+  }
+  EXPECT_EQ(Vector3(0, -0.4f, 0), pot->m_Empty) << "the start place";
+}
+
+TEST_F(FillableVesselsTest, ThePouredColourTintsThePotsSurfaceAndTheGlasssOwnMaterial) {
+  const Color tea(0.6f, 0.3f, 0.1f, 1);
+  pot->SetColor(tea);
+  glass->SetColor(tea);
+  EXPECT_EQ(tea, surface->GetComponent<Engine::SpriteRenderer>()->color());
+  ASSERT_TRUE(glass->m_Material);
+  EXPECT_NE(shared, glass->m_Material.get()) << "its own copy";
+  EXPECT_EQ(tea, glass->m_Material->color());
+  EXPECT_NE(tea, shared->color());
+}
+
+TEST_F(FillableVesselsTest, AVesselWithoutItsDrinkSaysSoAndKeepsItsLevel) {
+  ExpectConsoleError("FillableWaterGlass: Bare has no mesh PotWater");
+  ExpectConsoleError("FillableWater: Bowl has no PotWater");
+  auto* bare = MakeObject<FillableWaterGlass>("Bare", {6, 3, 0});
+  auto* bowl = MakeObject<FillableWater>("Bowl", {8, 3, 0});
+  Step();
+  bare->SetWaterLevel(0.4f);
+  bowl->SetWaterLevel(0.4f);
+  bare->SetColor(Color(1, 0, 0, 1));
+  bowl->SetColor(Color(1, 0, 0, 1));
+  EXPECT_FLOAT_EQ(0.4f, bare->m_Value);
+  EXPECT_FLOAT_EQ(0.4f, bowl->m_Value);
+}
+
+}  // namespace
+}  // namespace GameTesting
