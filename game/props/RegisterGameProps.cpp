@@ -4,7 +4,10 @@
 #include "game/props/ClothesMashineButtonSwitch.hpp"
 #include "game/props/ClothesMashineButtonTurnOn.hpp"
 #include "game/props/Curtains.hpp"
+#include "game/props/ElevatorButton.hpp"
 #include "game/props/FillableWater.hpp"
+#include "game/props/FireExtinguisher.hpp"
+#include "game/props/FireExtinguisherHolder.hpp"
 #include "game/props/FillableWaterGlass.hpp"
 #include "game/props/MoneyMountOnly.hpp"
 #include "game/props/ObjectInstanceCreator.hpp"
@@ -29,6 +32,12 @@ void RegisterDrinksPropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<FillableWaterGlass>("FillableWaterGlass");
 }
 
+void RegisterBuildingPropsComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<ElevatorButton>("ElevatorButton");
+  registry.Register<FireExtinguisher>("FireExtinguisher");
+  registry.Register<FireExtinguisherHolder>("FireExtinguisherHolder");
+}
+
 }  // namespace
 
 void RegisterGamePropsComponents(Engine::ComponentRegistry& registry) {
@@ -37,4 +46,5 @@ void RegisterGamePropsComponents(Engine::ComponentRegistry& registry) {
   RegisterClothesPropsComponents(registry);
   RegisterShopPropsComponents(registry);
   RegisterDrinksPropsComponents(registry);
+  RegisterBuildingPropsComponents(registry);
 }
