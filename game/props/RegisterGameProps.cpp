@@ -13,6 +13,7 @@
 #include "game/props/ObjectInstanceCreator.hpp"
 #include "game/props/ObjectInstanceLimiter.hpp"
 #include "game/props/ShopCart.hpp"
+#include "game/props/TeaPot.hpp"
 
 namespace {
 
@@ -30,6 +31,7 @@ void RegisterShopPropsComponents(Engine::ComponentRegistry& registry) {
 void RegisterDrinksPropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<FillableWater>("FillableWater");
   registry.Register<FillableWaterGlass>("FillableWaterGlass");
+  registry.Register<TeaPot>("TeaPot");
 }
 
 void RegisterBuildingPropsComponents(Engine::ComponentRegistry& registry) {

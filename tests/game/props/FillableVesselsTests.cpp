@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/ParticleSystem.hpp"
+
 #include "engine/core/Transform.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -7,6 +9,7 @@
 #include "game/props/FillableWater.hpp"
 #include "game/props/FillableWaterGlass.hpp"
 #include "game/props/RegisterGameProps.hpp"
+#include "game/props/TeaPot.hpp"
 #include "tests/game/GameTestScene.hpp"
 
 namespace GameTesting {
@@ -86,6 +89,48 @@ TEST_F(FillableVesselsTest, AVesselWithoutItsDrinkSaysSoAndKeepsItsLevel) {
   bowl->SetColor(Color(1, 0, 0, 1));
   EXPECT_FLOAT_EQ(0.4f, bare->m_Value);
   EXPECT_FLOAT_EQ(0.4f, bowl->m_Value);
+}
+
+TEST_F(FillableVesselsTest, TheTeaPotFillsAPotUnderItsSpoutInASecondButNeverAGlass) {
+  constexpr int32_t kWaterLayer = 4;
+  const Color tea(0.6f, 0.3f, 0.1f, 1);
+  MakeGround("Ground", -20, 20, 1);
+  auto* teaPot = MakeStanding<TeaPot>("TeaPot", {-8, 1.5f, 0});
+  teaPot->m_Color = tea;
+  teaPot->m_MaskWater = 1 << kWaterLayer;
+  GameObject* spout = GameObject::Create("Particle", teaPot->transform());
+  spout->transform()->set_localPosition({0.6f, 0, 0});
+  spout->AddComponent<Engine::ParticleSystem>();
+  pot->gameObject()->set_layer(kWaterLayer);
+  glass->gameObject()->set_layer(kWaterLayer);
+  Step();
+  EXPECT_FALSE(teaPot->m_Particles->emission.enabled);
+
+  struct Case {
+    FillWaterToGlass* vessel;
+    float level;
+  };
+  for (const Case& c : {Case{pot, 1}, Case{glass, 0}}) {
+    SCOPED_TRACE(c.vessel->name());
+    Vector3 from = mainCamera().WorldToScreenPoint(teaPot->transform()->position());
+    Touch(0).Begin({from.x, from.y});
+    Step();
+    Touch(0).Move({from.x, from.y + 150});
+    StepSeconds(0.3f);
+    EXPECT_TRUE(teaPot->m_Particles->emission.enabled);
+    EXPECT_NEAR(36, teaPot->transform()->localEulerAngles().z, 1e-3f);
+    Vector3 under = spout->transform()->position() - Vector3(0, 0.8f, 0);
+    c.vessel->transform()->set_position({under.x, under.y, 0});
+    Step();
+    StepSeconds(1.1f);
+    EXPECT_FLOAT_EQ(c.level, c.vessel->m_Value);
+    Touch(0).End();
+    StepSeconds(1);
+    EXPECT_FALSE(teaPot->m_Particles->emission.enabled);
+    EXPECT_NEAR(0, teaPot->transform()->localEulerAngles().z, 1e-3f);
+    c.vessel->transform()->set_position({12, 3, 0});
+  }
+  EXPECT_EQ(tea, surface->GetComponent<Engine::SpriteRenderer>()->color());
 }
 
 }  // namespace
