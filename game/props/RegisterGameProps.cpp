@@ -4,6 +4,7 @@
 #include "game/props/ClothesMashineButtonSwitch.hpp"
 #include "game/props/ClothesMashineButtonTurnOn.hpp"
 #include "game/props/Curtains.hpp"
+#include "game/props/DrinksMashineButton.hpp"
 #include "game/props/ElevatorButton.hpp"
 #include "game/props/FillableWater.hpp"
 #include "game/props/FireExtinguisher.hpp"
@@ -32,6 +33,7 @@ void RegisterDrinksPropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<FillableWater>("FillableWater");
   registry.Register<FillableWaterGlass>("FillableWaterGlass");
   registry.Register<TeaPot>("TeaPot");
+  registry.Register<DrinksMashineButton>("DrinksMashineButton");
 }
 
 void RegisterBuildingPropsComponents(Engine::ComponentRegistry& registry) {
