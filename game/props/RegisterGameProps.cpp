@@ -5,6 +5,7 @@
 #include "game/props/ClothesMashineButtonTurnOn.hpp"
 #include "game/props/Curtains.hpp"
 #include "game/props/DrinksMashineButton.hpp"
+#include "game/props/DrinksMashineSnapperHolder.hpp"
 #include "game/props/ElevatorButton.hpp"
 #include "game/props/FillableWater.hpp"
 #include "game/props/FireExtinguisher.hpp"
@@ -34,6 +35,7 @@ void RegisterDrinksPropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<FillableWaterGlass>("FillableWaterGlass");
   registry.Register<TeaPot>("TeaPot");
   registry.Register<DrinksMashineButton>("DrinksMashineButton");
+  registry.Register<DrinksMashineSnapperHolder>("DrinksMashineSnapperHolder");
 }
 
 void RegisterBuildingPropsComponents(Engine::ComponentRegistry& registry) {
