@@ -1,6 +1,7 @@
 #include "game/props/RegisterGameProps.hpp"
 
 #include "engine/core/ComponentRegistry.hpp"
+#include "game/props/ATM.hpp"
 #include "game/props/ClothesMashineButtonSwitch.hpp"
 #include "game/props/ClothesMashineButtonTurnOn.hpp"
 #include "game/props/Curtains.hpp"
@@ -26,6 +27,7 @@ void RegisterClothesPropsComponents(Engine::ComponentRegistry& registry) {
 }
 
 void RegisterShopPropsComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<ATM>("ATM");
   registry.Register<ObjectInstanceCreator>("ObjectInstanceCreator");
   registry.Register<ObjectInstanceLimiter>("ObjectInstanceLimiter");
 }
