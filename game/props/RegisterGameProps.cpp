@@ -17,6 +17,7 @@
 #include "game/props/ObjectInstanceCreator.hpp"
 #include "game/props/ObjectInstanceLimiter.hpp"
 #include "game/props/ShopCart.hpp"
+#include "game/props/SweetsBox.hpp"
 #include "game/props/TeaPot.hpp"
 
 namespace {
@@ -32,6 +33,7 @@ void RegisterShopPropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<CarBackdoors>("CarBackdoors");
   registry.Register<ObjectInstanceCreator>("ObjectInstanceCreator");
   registry.Register<ObjectInstanceLimiter>("ObjectInstanceLimiter");
+  registry.Register<SweetsBox>("SweetsBox");
 }
 
 void RegisterDrinksPropsComponents(Engine::ComponentRegistry& registry) {
