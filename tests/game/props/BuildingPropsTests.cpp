@@ -14,10 +14,9 @@
 #include "game/props/ElevatorButton.hpp"
 #include "game/props/FireExtinguisher.hpp"
 #include "game/props/FireExtinguisherHolder.hpp"
-#include "game/props/RegisterGameProps.hpp"
 #include "packages/propertytween/TweenPosition.hpp"
 #include "packages/propertytween/TweenRotation.hpp"
-#include "tests/game/GameTestScene.hpp"
+#include "tests/game/props/PropsTestScene.hpp"
 
 namespace GameTesting {
 namespace {
@@ -29,15 +28,10 @@ using Engine::Vector3;
 constexpr int32_t kIgnoreRaycastLayer = 2;
 
 // Floor 0 with its ground's top at y 1.
-class BuildingPropsTest : public GameTest {
+class BuildingPropsTest : public PropsTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override {
-    GameTest::RegisterComponents(registry);
-    RegisterGamePropsComponents(registry);
-  }
   void SetUp() override {
-    GameTest::SetUp();
-    BuildGame();
+    PropsTest::SetUp();
     MakeGround("Ground", -20, 20, 1);
     StepSeconds(1);  // the doors of floor 0 have opened
   }

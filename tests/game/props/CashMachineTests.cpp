@@ -5,8 +5,7 @@
 #include "game/ObjectBottom.hpp"
 #include "game/props/ATM.hpp"
 #include "game/props/MoneyMountOnly.hpp"
-#include "game/props/RegisterGameProps.hpp"
-#include "tests/game/GameTestScene.hpp"
+#include "tests/game/props/PropsTestScene.hpp"
 
 namespace GameTesting {
 namespace {
@@ -15,15 +14,10 @@ using Engine::GameObject;
 using Engine::Vector3;
 
 // A cash machine at (0, 3) with its text and its inactive note template.
-class CashMachineTest : public GameTest {
+class CashMachineTest : public PropsTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override {
-    GameTest::RegisterComponents(registry);
-    RegisterGamePropsComponents(registry);
-  }
   void SetUp() override {
-    GameTest::SetUp();
-    BuildGame();
+    PropsTest::SetUp();
     atm = MakeObject<ATM>("ATM", {0, 3, 0});
     atm->m_Sound = SoundType::ATM;
     text = GameObject::Create("Text", atm->transform())->AddComponent<Engine::Text3D>();

@@ -4,9 +4,8 @@
 #include "game/GravityObject.hpp"
 #include "game/ObjectBottom.hpp"
 #include "game/TweenLocalPosition.hpp"
-#include "game/props/RegisterGameProps.hpp"
 #include "game/props/SweetsBox.hpp"
-#include "tests/game/GameTestScene.hpp"
+#include "tests/game/props/PropsTestScene.hpp"
 
 namespace GameTesting {
 namespace {
@@ -16,15 +15,10 @@ using Engine::Vector3;
 
 // Floor 0 with its ground's top at y 1 and a sweets box at (0, 4) whose bag template is pushed out
 // 2 to its right over 0.3 s.
-class DispenserPropsTest : public GameTest {
+class DispenserPropsTest : public PropsTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override {
-    GameTest::RegisterComponents(registry);
-    RegisterGamePropsComponents(registry);
-  }
   void SetUp() override {
-    GameTest::SetUp();
-    BuildGame();
+    PropsTest::SetUp();
     MakeGround("Ground", -20, 20, 1);
     box = MakeObject<SweetsBox>("SweetsBox", {0, 4, 0});
     box->m_CanOrder = false;

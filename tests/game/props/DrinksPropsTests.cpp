@@ -12,8 +12,7 @@
 #include "game/SoundManager.hpp"
 #include "game/props/DrinksMashineButton.hpp"
 #include "game/props/DrinksMashineSnapperHolder.hpp"
-#include "game/props/RegisterGameProps.hpp"
-#include "tests/game/GameTestScene.hpp"
+#include "tests/game/props/PropsTestScene.hpp"
 
 namespace GameTesting {
 namespace {
@@ -34,15 +33,10 @@ class CountingCup : public FillWaterToGlass {
   void SetColor(Engine::Color c) override { color = c; }
 };
 
-class DrinksPropsTest : public GameTest {
+class DrinksPropsTest : public PropsTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override {
-    GameTest::RegisterComponents(registry);
-    RegisterGamePropsComponents(registry);
-  }
   void SetUp() override {
-    GameTest::SetUp();
-    BuildGame();
+    PropsTest::SetUp();
     MakeGround("Ground", -20, 20, 1);
   }
   // The sound objects under the sound manager playing the clip now.

@@ -8,9 +8,8 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/props/FillableWater.hpp"
 #include "game/props/FillableWaterGlass.hpp"
-#include "game/props/RegisterGameProps.hpp"
 #include "game/props/TeaPot.hpp"
-#include "tests/game/GameTestScene.hpp"
+#include "tests/game/props/PropsTestScene.hpp"
 
 namespace GameTesting {
 namespace {
@@ -21,15 +20,10 @@ using Engine::Vector3;
 
 // A pot whose surface sits at (0, −0.4) when empty and (0, 0.2) when full, and a glass whose drink
 // is a mesh drawn with a shared material.
-class FillableVesselsTest : public GameTest {
+class FillableVesselsTest : public PropsTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override {
-    GameTest::RegisterComponents(registry);
-    RegisterGamePropsComponents(registry);
-  }
   void SetUp() override {
-    GameTest::SetUp();
-    BuildGame();
+    PropsTest::SetUp();
     pot = MakeObject<FillableWater>("Pot", {-2, 3, 0});
     surface = GameObject::Create("PotWater", pot->transform());
     surface->transform()->set_localPosition({0, -0.4f, 0});

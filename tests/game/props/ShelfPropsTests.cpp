@@ -7,8 +7,7 @@
 #include "game/GravityObject.hpp"
 #include "game/props/ObjectInstanceCreator.hpp"
 #include "game/props/ObjectInstanceLimiter.hpp"
-#include "game/props/RegisterGameProps.hpp"
-#include "tests/game/GameTestScene.hpp"
+#include "tests/game/props/PropsTestScene.hpp"
 
 namespace GameTesting {
 namespace {
@@ -18,15 +17,10 @@ using Engine::Transform;
 using Engine::Vector3;
 
 // Floor 0 with its ground's top at y 1 and a fruit shelf (with its limiter) standing on it.
-class ShelfPropsTest : public GameTest {
+class ShelfPropsTest : public PropsTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override {
-    GameTest::RegisterComponents(registry);
-    RegisterGamePropsComponents(registry);
-  }
   void SetUp() override {
-    GameTest::SetUp();
-    BuildGame();
+    PropsTest::SetUp();
     MakeGround("Ground", -20, 20, 1);
     shelf = GameObject::Create("Shelf", scene().floors[0]->transform());
     limiter = shelf->AddComponent<ObjectInstanceLimiter>();

@@ -8,9 +8,8 @@
 #include "engine/maths/Quaternion.hpp"
 #include "game/ObjectBottom.hpp"
 #include "game/props/CarBackdoors.hpp"
-#include "game/props/RegisterGameProps.hpp"
 #include "packages/propertytween/TweenRotation.hpp"
-#include "tests/game/GameTestScene.hpp"
+#include "tests/game/props/PropsTestScene.hpp"
 
 namespace GameTesting {
 namespace {
@@ -18,16 +17,8 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector3;
 
-class StreetPropsTest : public GameTest {
+class StreetPropsTest : public PropsTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override {
-    GameTest::RegisterComponents(registry);
-    RegisterGamePropsComponents(registry);
-  }
-  void SetUp() override {
-    GameTest::SetUp();
-    BuildGame();
-  }
   // The car at (0, 3) with its doors (a touchable box at x 2, swinging in 0.3 s) and the collider
   // inside.
   CarBackdoors* Car() {
