@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.hpp"
 #include "game/props/ATM.hpp"
+#include "game/props/BackgroundCars.hpp"
 #include "game/props/CarBackdoors.hpp"
 #include "game/props/ClothesMashineButtonSwitch.hpp"
 #include "game/props/ClothesMashineButtonTurnOn.hpp"
@@ -31,6 +32,7 @@ void RegisterClothesPropsComponents(Engine::ComponentRegistry& registry) {
 void RegisterShopPropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<ATM>("ATM");
   registry.Register<CarBackdoors>("CarBackdoors");
+  registry.Register<BackgroundCars>("BackgroundCars");
   registry.Register<ObjectInstanceCreator>("ObjectInstanceCreator");
   registry.Register<ObjectInstanceLimiter>("ObjectInstanceLimiter");
   registry.Register<SweetsBox>("SweetsBox");

@@ -7,7 +7,9 @@
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/maths/Quaternion.hpp"
 #include "game/ObjectBottom.hpp"
+#include "game/props/BackgroundCars.hpp"
 #include "game/props/CarBackdoors.hpp"
+#include "packages/propertytween/TweenPosition.hpp"
 #include "packages/propertytween/TweenRotation.hpp"
 #include "tests/game/props/PropsTestScene.hpp"
 
@@ -68,6 +70,45 @@ TEST_F(StreetPropsTest, TapsOnTheCarOrItsDoorsSwingThemAndTheInsideWorksOnlyWhil
     std::vector<std::string> shots = OneShots();
     ASSERT_EQ(before + 1, shots.size()) << "one sound a swing";
     EXPECT_EQ(s.opened ? scene().clips[0]->name() : scene().clips[1]->name(), shots.back());
+  }
+}
+
+TEST_F(StreetPropsTest, TheBackgroundCarsDriveOneAtATimeAfterWholeSecondWaits) {
+  GameObject* background = GameObject::Create("Background");
+  GameObject::Create("Destination", background->transform())->transform()->set_position({10, 0, 0});
+  for (const char* name : {"BGCar1", "BGCar2", "BGCar3"}) {
+    GameObject* car = GameObject::Create(name, background->transform());
+    car->transform()->set_position({-10, 1, 0});
+    auto* drive = car->AddComponent<TweenPosition>();
+    drive->duration = 1;
+    drive->ignoreTimeScale = false;
+    drive->set_enabled(false);
+  }
+  auto* cars = background->AddComponent<BackgroundCars>();
+  Step();
+  ASSERT_EQ(3u, cars->m_Cars.size());
+  for (auto& car : cars->m_Cars) EXPECT_FALSE(car->gameObject()->activeSelf()) << "parked out of sight at start";
+  auto driving = [&]() -> GameObject* {
+    for (auto& car : cars->m_Cars)
+      if (car->gameObject()->activeSelf() && car->enabled()) return car->gameObject();
+    return nullptr;
+  };
+  for (int32_t drive = 0; drive < 3; ++drive) {
+    SCOPED_TRACE(drive);
+    for (auto& car : cars->m_Cars)
+      EXPECT_TRUE(!car->gameObject()->activeSelf() || !car->enabled()) << "none drives";
+    StepSeconds(1.9f);
+    EXPECT_EQ(nullptr, driving()) << "at least two seconds' wait";
+    ASSERT_TRUE(StepUntil([&] { return driving() != nullptr; }, 5 * 50, "a car drives"));
+    GameObject* car = driving();
+    EXPECT_EQ(Vector3(-10, 1, 0), car->transform()->position()) << "from where it started";
+    ASSERT_TRUE(StepUntil([&] { return driving() == nullptr; }, 60, "it arrives"));
+    EXPECT_EQ(Vector3(10, 0, 0), car->transform()->position());
+    EXPECT_TRUE(car->activeSelf());
+    if (drive == 2) {
+      StepSeconds(2.05f);
+      EXPECT_FALSE(car->activeSelf()) << "switched off 2 s after arriving";
+    }
   }
 }
 
