@@ -20,7 +20,7 @@
 #include "game/props/FillableWaterGlass.hpp"
 #include "game/props/JuiceMashine.hpp"
 #include "game/props/TeaPot.hpp"
-#include "tools/content/ContentSet.hpp"
+#include "tools/content/ContentManifests.hpp"
 #include "tools/content/ProjectBuilder.hpp"
 #include "tools/content/PropParts.hpp"
 #include "tools/content/Workbench.hpp"
@@ -49,23 +49,6 @@ constexpr Vector2 kMachineSize{1.2f, 1.6f};
 constexpr Vector2 kMugSize{0.4f, 0.45f};
 constexpr Vector2 kPotSize{0.6f, 0.4f};
 const Color kCoffee(0.45f, 0.25f, 0.1f, 1), kLemonade(1, 0.9f, 0.3f, 1), kTea(0.7f, 0.4f, 0.15f, 1);
-
-std::string Text(const Json& manifest) { return manifest.dump(2) + "\n"; }
-
-Json Machine(std::string_view working, float seconds, bool loop) {
-  Json controller;
-  controller["parameters"] = Json::array();
-  controller["layers"] = {{{"name", "Base Layer"},
-                           {"defaultState", "Idle"},
-                           {"states",
-                            {{{"name", "Idle"}, {"length", 1}, {"loop", true}},
-                             {{"name", working}, {"length", seconds}, {"loop", loop}}}},
-                           {"transitions",
-                            loop ? Json::array()
-                                 : Json::array({{{"from", working}, {"to", "Idle"}, {"exitTime", 1},
-                                                 {"conditions", Json::array()}}})}}};
-  return controller;
-}
 
 Engine::AnimatorController* Controller(std::string_view path) {
   return Engine::Resources::Load<Engine::AnimatorController>(path);
@@ -179,10 +162,11 @@ FillableWaterGlass* Glass(Workbench& bench, Transform* parent, const std::string
 void Manifests(ContentSet& set) {
   Json drink = {{"shader", "Sprites/Default"},
                 {"properties", {{{"name", "_Alpha"}, {"type", "Float"}, {"value", 0}}}}};
-  set.Add("Resources/" + std::string(kDrinkMaterial) + ".mat.json", Text(drink));
-  set.Add("Resources/" + std::string(kCoffeeMachineController) + ".controller.json",
-          Text(Machine("CoffeMashine", 1.9f, false)));
-  set.Add("Resources/" + std::string(kJuiceMachineController) + ".controller.json", Text(Machine("Work", 0.5f, true)));
+  ContentManifests::Add(set, kDrinkMaterial, "mat", drink);
+  ContentManifests::Add(set, kCoffeeMachineController, "controller",
+                        ContentManifests::MachineController("CoffeMashine", 1.9f, false));
+  ContentManifests::Add(set, kJuiceMachineController, "controller",
+                        ContentManifests::MachineController("Work", 0.5f, true));
 }
 
 void Build(Workbench& bench, Transform* floor, int32_t index, float groundTop) {

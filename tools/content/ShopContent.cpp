@@ -32,7 +32,7 @@
 #include "game/props/SweetsBox.hpp"
 #include "packages/propertytween/TweenRotation.hpp"
 #include "packages/propertytween/TweenScale.hpp"
-#include "tools/content/ContentSet.hpp"
+#include "tools/content/ContentManifests.hpp"
 #include "tools/content/DrinksContent.hpp"
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/MountContent.hpp"
@@ -49,7 +49,6 @@ using Engine::GameObject;
 using Engine::Transform;
 using Engine::Vector2;
 using Engine::Vector3;
-using Json = nlohmann::ordered_json;
 
 constexpr int32_t kShopFloor = 0;
 // The machines hang on the wall above the goods, in the view as the floor is entered from the left.
@@ -61,8 +60,6 @@ constexpr float kGoodsX = -11.3f, kGoodsGap = 0.6f;
 constexpr float kCarX = 12.5f, kLedgeHeight = 0.8f;
 constexpr float kPressDepth = 0.03f;
 const Color kCoffee(0.45f, 0.25f, 0.1f, 1);
-
-std::string Text(const Json& manifest) { return manifest.dump(2) + "\n"; }
 
 Engine::Text3D* Label(Workbench& bench, Transform* parent, Vector3 at, int32_t fontSize) {
   auto* label = bench.Object("Text", parent, at)->AddComponent<Engine::Text3D>();
@@ -264,18 +261,10 @@ void DeliveryCar(Workbench& bench, Transform* floor, float groundTop) {
 }  // namespace
 
 void Manifests(ContentSet& set) {
-  Json drinks;
-  drinks["parameters"] = Json::array();
-  drinks["layers"] = {{{"name", "Base Layer"},
-                       {"defaultState", "Idle"},
-                       {"states",
-                        {{{"name", "Idle"}, {"length", 1}, {"loop", true}},
-                         {{"name", "DrinksMashine"}, {"length", 0.8f}, {"loop", false}}}},
-                       {"transitions",
-                        {{{"from", "DrinksMashine"}, {"to", "Idle"}, {"exitTime", 1}, {"conditions", Json::array()}}}}}};
-  set.Add("Resources/" + std::string(kDrinkMachineController) + ".controller.json", Text(drinks));
-  set.Add("Resources/" + std::string(kCoffeeShakeClip) + ".anim.json", Text({{"length", 0.5f}, {"wrapMode", "Once"}}));
-  set.Add("Resources/" + std::string(kSweetsBagClip) + ".anim.json", Text({{"length", 0.4f}, {"wrapMode", "Once"}}));
+  ContentManifests::Add(set, kDrinkMachineController, "controller",
+                        ContentManifests::MachineController("DrinksMashine", 0.8f, false));
+  ContentManifests::Add(set, kCoffeeShakeClip, "anim", {{"length", 0.5f}, {"wrapMode", "Once"}});
+  ContentManifests::Add(set, kSweetsBagClip, "anim", {{"length", 0.4f}, {"wrapMode", "Once"}});
 }
 
 void Build(Workbench& bench, Transform* floor, int32_t index, float groundTop) {
