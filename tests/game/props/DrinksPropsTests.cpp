@@ -170,13 +170,18 @@ TEST_F(JuiceMachineTest, AFruitReleasedIntoTheMachineIsJuicedIntoTheCupInFiftyOn
   EXPECT_FLOAT_EQ(1, cup->m_Value);
 }
 
-TEST_F(JuiceMachineTest, FoodWithoutAColourIsNotTakenAndAPourOverNothingRunsASecond) {
+TEST_F(JuiceMachineTest, FoodWithoutAColourOrPassingOverIsNotTakenAndAPourOverNothingRunsASecond) {
   GravityObject* food = Fruit("Food", false);
   DragWorld({{-5, 1.5f, 0}, {0, 4, 0}}, 20, mainCamera());
   StepSeconds(2);
   ASSERT_TRUE(food);
   EXPECT_EQ(1, food->transform()->localScale().x);
   EXPECT_EQ(Engine::Color(1, 1, 1, 1), machine->m_Color);
+  Engine::Handle<GameObject> passing(Fruit("Fruit", true)->gameObject());
+  DragWorld({{-5, 1.5f, 0}, {0, 4, 0}, {5, 4, 0}}, 20, mainCamera());
+  StepSeconds(1);
+  EXPECT_EQ(orange, machine->m_Color) << "passing over gives the colour";
+  EXPECT_TRUE(passing) << "but only a release inside is taken";
 
   Engine::Object::Destroy(cup->gameObject());
   Engine::Handle<GameObject> fruit(Fruit("FoodExchangable", true)->gameObject());
