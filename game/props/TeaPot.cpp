@@ -39,7 +39,8 @@ void TeaPot::ActionUp(Engine::Vector3 mousePosition) {
 }
 
 void TeaPot::Pour(bool on, float degrees) {
-  TweenRotation::Begin(gameObject(), kTipSeconds, Engine::Quaternion::Euler(0, 0, degrees));
+  if (TweenRotation* tip = TweenRotation::Begin(gameObject(), kTipSeconds, Engine::Quaternion::Euler(0, 0, degrees)))
+    tip->ignoreTimeScale = false;
   if (Engine::ParticleSystem* particles = m_Particles.get()) particles->emission.enabled = on;
 }
 
