@@ -13,6 +13,7 @@
 #include "game/ArmsUpMount.hpp"
 #include "game/GameEffects.hpp"
 #include "game/RotateOnGround.hpp"
+#include "game/props/ATM.hpp"
 
 namespace {
 
@@ -59,6 +60,8 @@ void MoneyMountOnly::ApplyMountVisual(bool /*withsound*/) {
   own->set_localScale(m_Scale);
   own->set_localPosition(m_Position * place);
   m_IsMounted = true;
+  Engine::GameObject* machine = atmRef.get();
+  if (auto* atm = machine ? machine->GetComponent<ATM>() : nullptr) atm->RemoveMoney(gameObject());
 }
 
 void MoneyMountOnly::VisitFields(Engine::FieldVisitor& v) {

@@ -23,8 +23,8 @@ class MoneyMountOnly : public MountOnly {
 
   // The note designs.
   std::vector<Engine::Handle<Engine::Sprite>> m_Sprites;
-  // The object of the cash machine that made the note. The machine's own list of its notes
-  // (m_CreatedMoney), which a stacked note leaves, joins with the cash machine.
+  // The object of the cash machine that made the note; a stacked note leaves the machine's list of
+  // its lying notes.
   Engine::Handle<Engine::GameObject> atmRef;
   // On a note others are stacked on, how many are stacked there already; on a stacked note, its
   // place in the stack.
@@ -35,7 +35,8 @@ class MoneyMountOnly : public MountOnly {
   // The mount's test, and g is a note not held up in a character's arms.
   bool CanAddToTarget(Engine::GameObject* g) override;
   // The wear sound and particle; on a note, this note's touchable parts go, it takes the stack's
-  // count as its place (1 to 5) and the stack counts one more; then the pose of its place.
+  // count as its place (1 to 5) and the stack counts one more; then the pose of its place, and the
+  // note leaves its cash machine's lying notes.
   void ApplyMountVisual(bool withsound) override;
 
   void VisitFields(Engine::FieldVisitor& v) override;

@@ -15,6 +15,7 @@
 #include "External/Services/State/Runtime/StateManager.hpp"
 #include "External/Services/Utils/Runtime/Ui/UIButton.hpp"
 #include "app/RegisterEverything.hpp"
+#include "engine/animation/ParticleSystem.hpp"
 #include "engine/audio/AudioListener.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Transform.hpp"
@@ -63,6 +64,11 @@
 #include "game/SoundManager.hpp"
 #include "game/XmasGiftOpen.hpp"
 #include "game/XmasGiftsEvent.Init.hpp"
+#include "game/props/ATM.hpp"
+#include "game/props/CoffeBoxButton.hpp"
+#include "game/props/DrinkBoxGroup.hpp"
+#include "game/props/DrinksMashineSnapperHolder.hpp"
+#include "game/props/FillableWaterGlass.hpp"
 #include "tests/External/Services/Bindings/Runtime/RemoteConfigTestSupport.hpp"
 
 namespace {
@@ -674,6 +680,86 @@ TEST_F(GameContentTest, TheRailsHangersHoldTheirGarmentsAndAPullDownTakesOneOff)
   EXPECT_EQ(nullptr, dress->m_Parent.get());
   EXPECT_EQ(hanger, hanger->m_Parent->m_CurrentlyDragging.get());
   EXPECT_LT(dress->transform()->position().y, at.y - 1) << "the finger took it down";
+}
+
+TEST_F(GameContentTest, TheShopServesANoteAFilledCupOfCoffeeAndACan) {
+  EnterGame(0);
+  Transform* shop = camera().GetCurrentFloorObject()->transform();
+  float groundTop = camera().GetCurrentFloorRect().yMin() + 1;
+
+  auto* atm = shop->Find("ATM")->GetComponent<ATM>();
+  TapWorld(atm->transform()->position(), mainCamera());
+  ASSERT_TRUE(StepUntil([&] { return !atm->isPlaying; }, 200, "the count-out ends"));
+  ASSERT_EQ(1u, atm->m_CreatedMoney.size());
+  GameObject* note = atm->m_CreatedMoney[0].get();
+  EXPECT_TRUE(note->activeSelf());
+  EXPECT_TRUE(note->CompareTag("Money"));
+  ASSERT_TRUE(StepUntil([&] { return !note->GetComponent<GravityObject>()->m_IsFalling; }, 100, "the note lands"));
+  EXPECT_NEAR(groundTop + 0.15f, note->transform()->position().y, 1e-3f) << "on the ground below the machine";
+
+  Transform* coffee = shop->Find("CoffeMashine");
+  auto* button = coffee->Find("CoffeButton")->GetComponent<CoffeBoxButton>();
+  GameObject* reference = button->m_CoffeCupReference.get();
+  TapWorld(button->transform()->position(), mainCamera());
+  FillableWaterGlass* cup = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (auto* glass : coffee->GetComponentsInChildren<FillableWaterGlass>())
+          if (glass->gameObject() != reference) cup = glass;
+        return cup != nullptr;
+      },
+      100, "a cup is served"));
+  auto* held = cup->GetComponent<GravityObject>();
+  ASSERT_TRUE(StepUntil([&] { return held->m_CanDrag; }, 200, "the cup is full"));
+  EXPECT_FLOAT_EQ(1, cup->m_Value);
+  EXPECT_EQ(button->m_Color, cup->m_Material->color());
+  DragWorld({cup->transform()->position(), {-8, groundTop + 2, 0}}, 20, mainCamera());
+  EXPECT_EQ(shop, cup->transform()->parent()) << "taken out of the machine";
+  ASSERT_TRUE(StepUntil([&] { return !held->m_IsFalling; }, 100, "the cup lands"));
+  EXPECT_NEAR(groundTop + 0.2f, cup->transform()->position().y, 1e-3f);
+
+  auto* machine = shop->Find("DrinkMachine/DrinkBox")->GetComponent<DrinkBoxGroup>();
+  Engine::Handle<GameObject> can = machine->m_Drinks[0];
+  TapWorld(machine->transform()->position(), mainCamera());
+  StepSeconds(0.3f);
+  TapWorld(machine->transform()->position(), mainCamera());
+  StepSeconds(2);
+  EXPECT_NE(can.get(), machine->m_Drinks[0].get()) << "the front can dropped";
+  EXPECT_EQ(3u, machine->m_Drinks.size());
+  EXPECT_EQ(3u + 1u, machine->GetComponentsInChildren<GravityObject>().size()) << "one can for two quick taps";
+  EXPECT_NEAR(270, can->transform()->localEulerAngles().z, 0.01f) << "lying on its side";
+  EXPECT_EQ(machine->transform(), can->transform()->parent());
+  TapWorld(can->transform()->position(), mainCamera());
+  StepSeconds(1);
+  EXPECT_EQ(shop, can->transform()->parent()) << "taken";
+  EXPECT_NEAR(0, can->transform()->localEulerAngles().z, 0.01f) << "upright again";
+}
+
+TEST_F(GameContentTest, EveryFloorsElevatorPanelRidesToTheOtherFloorsAndTheKitchenCoffeeMachineFillsAMug) {
+  EnterGame(0, true);
+  Transform* shop = camera().GetCurrentFloorObject()->transform();
+  for (int32_t n = 1; n <= 4; ++n) EXPECT_TRUE(shop->Find("ElevatorButton" + std::to_string(n) + "/ElevatorOutline"));
+  TapWorld(shop->Find("ElevatorButton1")->position(), mainCamera());
+  StepSeconds(1);
+  EXPECT_EQ(0, camera().m_Floor()) << "the current floor's button starts no ride";
+  TapWorld(shop->Find("ElevatorButton4")->position(), mainCamera());
+  ASSERT_TRUE(StepUntil([&] { return camera().m_Floor() == 3 && App::Instance()->m_Inputs->m_InputsEnabled; }, 300,
+                        "the ride to the kitchen ends"));
+  EXPECT_EQ(std::vector<std::string>{"Kitchen"}, ActiveFloors());
+
+  Transform* kitchen = camera().GetCurrentFloorObject()->transform();
+  for (int32_t n = 1; n <= 4; ++n) EXPECT_TRUE(kitchen->Find("ElevatorButton" + std::to_string(n)));
+  Transform* view = mainCamera().transform();
+  view->set_position({-6, view->position().y, view->position().z});  // looked over to the counter
+  Step();
+  auto* slot = kitchen->Find("CoffeMashine/CupSlot")->GetComponent<DrinksMashineSnapperHolder>();
+  auto* mug = kitchen->Find("Mug")->GetComponent<FillableWaterGlass>();
+  DragWorld({mug->transform()->position(), slot->transform()->position() + Vector3(0, 0.2f, 0)}, 20, mainCamera());
+  EXPECT_EQ(slot->transform(), mug->transform()->parent()) << "snapped into the slot";
+  StepSeconds(0.3f + 1.9f + 0.1f);
+  EXPECT_GT(mug->m_Value, 0) << "pouring";
+  ASSERT_TRUE(StepUntil([&] { return !slot->m_Particle->emission.enabled; }, 200, "the filling ends"));
+  EXPECT_FLOAT_EQ(1, mug->m_Value);
 }
 
 }  // namespace

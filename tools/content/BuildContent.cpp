@@ -6,12 +6,14 @@
 #include "tools/content/BootSceneBuilder.hpp"
 #include "tools/content/CharacterContent.hpp"
 #include "tools/content/ClothesContent.hpp"
+#include "tools/content/DrinksContent.hpp"
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/GameSceneBuilder.hpp"
 #include "tools/content/GameTemplates.hpp"
 #include "tools/content/GiftTemplates.hpp"
 #include "tools/content/IntroSceneBuilder.hpp"
 #include "tools/content/ProjectBuilder.hpp"
+#include "tools/content/ShopContent.hpp"
 
 ContentSet BuildContent() {
   Engine::WorldConfig config;
@@ -26,6 +28,8 @@ ContentSet BuildContent() {
   CharacterContent::Build(set);
   ClothesContent::Manifests(set);
   ClothesContent::Templates(set);
+  DrinksContent::Manifests(set);
+  ShopContent::Manifests(set);
   BootSceneBuilder::Build(set);
   IntroSceneBuilder::Build(set);
   GameSceneBuilder::Build(set);

@@ -43,8 +43,10 @@
 #include "packages/propertytween/TweenPosition.hpp"
 #include "packages/propertytween/TweenScale.hpp"
 #include "support/EnumTraits.hpp"
+#include "tools/content/BuildingContent.hpp"
 #include "tools/content/CharacterScene.hpp"
 #include "tools/content/ContentSet.hpp"
+#include "tools/content/DrinksContent.hpp"
 #include "tools/content/EatingContent.hpp"
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/GameTemplates.hpp"
@@ -54,6 +56,7 @@
 #include "tools/content/HoldingContent.hpp"
 #include "tools/content/MountContent.hpp"
 #include "tools/content/ProjectBuilder.hpp"
+#include "tools/content/ShopContent.hpp"
 #include "tools/content/TouchContent.hpp"
 #include "tools/content/Workbench.hpp"
 
@@ -342,6 +345,9 @@ void Floors(Workbench& bench, Parts& parts) {
     EatingContent::Build(bench, floor->transform(), index, groundTop);
     TouchContent::Build(bench, floor->transform(), index, groundTop);
     ClothesContent::Build(bench, floor->transform(), index, groundTop);
+    ShopContent::Build(bench, floor->transform(), index, groundTop);
+    DrinksContent::Build(bench, floor->transform(), index, groundTop);
+    BuildingContent::Build(bench, floor->transform(), index, groundTop, kFloors);
     if (index == kFanFloor) Fan(bench, floor->transform(), rect);
     if (index == kBeltFloor) Belt(bench, floor->transform(), groundTop);
     CharacterScene::OnFloor(floor->transform(), index, groundTop);

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/Intro.hpp"
 #include "game/MusicEnable.hpp"
+#include "game/props/BackgroundCars.hpp"
 #include "packages/propertytween/TweenPosition.hpp"
 #include "packages/propertytween/TweenScale.hpp"
 #include "tools/content/ContentSet.hpp"
@@ -43,6 +44,7 @@ constexpr float kMusicSeconds = 8;
 constexpr float kPlaySeconds = 0.4f;
 constexpr float kBackgroundSeconds = 1;
 constexpr float kSlideSeconds = 0.6f;
+constexpr float kCarSeconds = 4;
 // The docks slide in 0.3 s (their speed setting × 0.05 s).
 constexpr float kDockSpeed = 6;
 // The floor-select screen brings the background nearer.
@@ -120,9 +122,17 @@ void Background(Workbench& bench, Transform* gui) {
   Transform* parent = background->transform();
   Picture(bench, "Street", parent, {0, -300}, {1280, 120}, Color(0.45f, 0.45f, 0.5f, 1));
   const Color cars[] = {Color(0.9f, 0.3f, 0.3f, 1), Color(0.3f, 0.5f, 0.9f, 1), Color(0.95f, 0.8f, 0.2f, 1)};
-  for (int32_t n = 0; n < 3; ++n)
-    Picture(bench, "BGCar" + std::to_string(n + 1), parent, {-400.0f + 400.0f * static_cast<float>(n), -290},
-            {140, 60}, cars[n]);
+  for (int32_t n = 0; n < 3; ++n) {
+    GameObject* car = Picture(bench, "BGCar" + std::to_string(n + 1), parent,
+                              {-400.0f + 400.0f * static_cast<float>(n), -290}, {140, 60}, cars[n]);
+    auto* drive = car->AddComponent<TweenPosition>();
+    drive->duration = kCarSeconds;
+    drive->ignoreTimeScale = false;
+    drive->set_enabled(false);
+  }
+  // The cars drive off the street to the right.
+  bench.Rect("Destination", parent, kCentre, {900, -290}, {1, 1});
+  background->AddComponent<BackgroundCars>();
   Slide(Picture(bench, "Logo", parent, {-11.1f, 346}, {640, 220}, Color(1, 0.6f, 0.2f, 1)));
   Slide(Picture(bench, "Free", parent, {559, 296}, {160, 90}, Color(0.3f, 0.8f, 0.4f, 1)));
 }

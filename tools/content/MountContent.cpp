@@ -68,19 +68,8 @@ void ShopBag(Workbench& bench, Transform* floor, float groundTop) {
 
 // Notes that stack on the first one they are dropped on.
 void Notes(Workbench& bench, Transform* floor, float groundTop) {
-  for (int32_t i = 0; i < 3; ++i) {
-    auto* note = PropParts::Standing<MoneyMountOnly>(bench, floor, "Note" + std::to_string(i + 1),
-                                                     {9.3f + 0.8f * static_cast<float>(i), groundTop, 0}, {0.6f, 0.3f},
-                                                     Color(0.5f, 0.8f, 0.5f, 1), kShopFloor);
-    GameObject* object = note->gameObject();
-    object->set_tag("Money");
-    PropParts::KinematicTrigger(object, {1, 1});
-    note->m_AvailableTags = {"Money"};
-    note->m_Position = {0.05f, 0.12f, -0.01f};
-    note->m_Rotation = {0, 0, 3};
-    note->m_Sprites.emplace_back(object->GetComponent<Engine::SpriteRenderer>()->sprite());
-    object->AddComponent<GravityObject>()->m_PFloor = kShopFloor;
-  }
+  for (int32_t i = 0; i < 3; ++i)
+    Note(bench, floor, "Note" + std::to_string(i + 1), {9.3f + 0.8f * static_cast<float>(i), groundTop, 0});
 }
 
 void Shop(Workbench& bench, Transform* floor, float groundTop) {
@@ -163,6 +152,20 @@ void Music(Workbench& bench, Transform* floor, float groundTop) {
 }
 
 }  // namespace
+
+GameObject* Note(Workbench& bench, Transform* parent, const std::string& name, Vector3 at) {
+  auto* note =
+      PropParts::Standing<MoneyMountOnly>(bench, parent, name, at, {0.6f, 0.3f}, Color(0.5f, 0.8f, 0.5f, 1), kShopFloor);
+  GameObject* object = note->gameObject();
+  object->set_tag("Money");
+  PropParts::KinematicTrigger(object, {1, 1});
+  note->m_AvailableTags = {"Money"};
+  note->m_Position = {0.05f, 0.12f, -0.01f};
+  note->m_Rotation = {0, 0, 3};
+  note->m_Sprites.emplace_back(object->GetComponent<Engine::SpriteRenderer>()->sprite());
+  object->AddComponent<GravityObject>()->m_PFloor = kShopFloor;
+  return object;
+}
 
 void Build(Workbench& bench, Transform* floor, int32_t index, float groundTop) {
   if (index == kShopFloor) Shop(bench, floor, groundTop);

@@ -14,6 +14,7 @@ void Build(ContentSet& set) {
   settings.scenes = {"Boot", "Intro", "Game"};
   settings.layers.assign(kWornLayer + 1, "");
   settings.layers[0] = "Default";
+  settings.layers[kWaterLayer] = "Water";
   // Layers 8 to 10 keep the demo's names; 8 is also the game's ground.
   settings.layers[kGroundLayer] = "Sparks";
   settings.layers[9] = "Props";

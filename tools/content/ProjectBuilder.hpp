@@ -10,6 +10,8 @@ namespace ProjectBuilder {
 // The layer of the ground colliders that the gravity probes look for (their mask 256), and those of
 // the characters: idle on a floor, dragged, and the items they wear.
 inline constexpr int32_t kGroundLayer = 8;
+// The vessels that the machines' spouts look for below them.
+inline constexpr int32_t kWaterLayer = 4;
 // The slopes: ground that tilts the toys standing on it (their probes look for it besides layer 8).
 inline constexpr int32_t kSlopeLayer = 10;
 inline constexpr int32_t kCharacterLayer = 14;

@@ -1,5 +1,6 @@
 #include "tools/content/PropParts.hpp"
 
+#include "engine/animation/ParticleSystem.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
@@ -16,6 +17,27 @@ Engine::GameObject* StandingFlat(Workbench& bench, Engine::Transform* floor, con
   bottom->m_Center = {0, -size.y / 2, 0};
   bottom->m_Width = size.x;
   return object;
+}
+
+Engine::GameObject* Box(Workbench& bench, Engine::Transform* parent, const std::string& name, Engine::Vector3 at,
+                        Engine::Vector2 size, Engine::Color color) {
+  Engine::GameObject* object = bench.Object(name, parent, at + Engine::Vector3(0, size.y / 2, 0));
+  object->AddComponent<Engine::BoxCollider2D>()->set_size(size);
+  auto* bottom = object->AddComponent<ObjectBottom>();
+  bottom->m_Center = {0, -size.y / 2, 0};
+  bottom->m_Width = size.x;
+  bench.Flat("Look", object->transform(), {}, size, color);
+  return object;
+}
+
+Engine::ParticleSystem* Spout(Workbench& bench, Engine::Transform* parent, const std::string& name, Engine::Vector3 at,
+                              Engine::Color color) {
+  auto* spout = bench.Object(name, parent, at)->AddComponent<Engine::ParticleSystem>();
+  spout->main.startLifetime = Engine::MinMaxCurve(0.5f);
+  spout->main.startColor = Engine::MinMaxGradient(color);
+  spout->emission.rateOverTime = Engine::MinMaxCurve(30.0f);
+  spout->emission.enabled = false;
+  return spout;
 }
 
 void KinematicTrigger(Engine::GameObject* object, Engine::Vector2 size) {
