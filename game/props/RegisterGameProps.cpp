@@ -17,6 +17,7 @@
 #include "game/props/MoneyMountOnly.hpp"
 #include "game/props/ObjectInstanceCreator.hpp"
 #include "game/props/ObjectInstanceLimiter.hpp"
+#include "game/props/RegisterKitchenProps.hpp"
 #include "game/props/ShopCart.hpp"
 #include "game/props/SweetsBox.hpp"
 #include "game/props/TeaPot.hpp"
@@ -61,4 +62,5 @@ void RegisterGamePropsComponents(Engine::ComponentRegistry& registry) {
   RegisterShopPropsComponents(registry);
   RegisterDrinksPropsComponents(registry);
   RegisterBuildingPropsComponents(registry);
+  RegisterKitchenPropsComponents(registry);
 }
