@@ -35,7 +35,9 @@ void HamburgerOven::OnTriggerEnter2D(Engine::Collider2D* other) {
 void HamburgerOven::OnTriggerExit2D(Engine::Collider2D* other) {
   if (!other) return;
   Engine::GameObject* food = other->gameObject();
-  if (IsGrillFood(*food)) std::erase_if(m_Hamburgers, [food](const auto& h) { return h.get() == food; });
+  // Food that is going (eaten, destroyed) stays listed: only the liveness test of Update drops its part.
+  if (IsGrillFood(*food) && !food->isPendingDestroy())
+    std::erase_if(m_Hamburgers, [food](const auto& h) { return h.get() == food; });
   if (m_Hamburgers.empty()) Enable(false);
 }
 
