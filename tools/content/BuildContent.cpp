@@ -11,6 +11,7 @@
 #include "tools/content/GameTemplates.hpp"
 #include "tools/content/GiftTemplates.hpp"
 #include "tools/content/IntroSceneBuilder.hpp"
+#include "tools/content/KitchenParts.hpp"
 #include "tools/content/ProjectBuilder.hpp"
 
 ContentSet BuildContent() {
@@ -26,6 +27,7 @@ ContentSet BuildContent() {
   CharacterContent::Build(set);
   ClothesContent::Manifests(set);
   ClothesContent::Templates(set);
+  KitchenParts::Manifests(set);
   BootSceneBuilder::Build(set);
   IntroSceneBuilder::Build(set);
   GameSceneBuilder::Build(set);

@@ -45,14 +45,17 @@
 #include "support/EnumTraits.hpp"
 #include "tools/content/CharacterScene.hpp"
 #include "tools/content/ContentSet.hpp"
+#include "tools/content/CookingContent.hpp"
 #include "tools/content/EatingContent.hpp"
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/GameTemplates.hpp"
 #include "tools/content/GiftTemplates.hpp"
 #include "tools/content/ClothesContent.hpp"
 #include "tools/content/HoldingContent.hpp"
+#include "tools/content/KitchenContent.hpp"
 #include "tools/content/MountContent.hpp"
 #include "tools/content/ProjectBuilder.hpp"
+#include "tools/content/SmallPropsContent.hpp"
 #include "tools/content/TouchContent.hpp"
 #include "tools/content/Workbench.hpp"
 
@@ -339,6 +342,9 @@ void Floors(Workbench& bench, Parts& parts) {
     EatingContent::Build(bench, floor->transform(), index, groundTop);
     TouchContent::Build(bench, floor->transform(), index, groundTop);
     ClothesContent::Build(bench, floor->transform(), index, groundTop);
+    KitchenContent::Build(bench, floor->transform(), index, groundTop);
+    CookingContent::Build(bench, floor->transform(), index, groundTop);
+    SmallPropsContent::Build(bench, floor->transform(), index, groundTop);
     if (index == kFanFloor) Fan(bench, floor->transform(), rect);
     if (index == kBeltFloor) Belt(bench, floor->transform(), groundTop);
     CharacterScene::OnFloor(floor->transform(), index, groundTop);
