@@ -41,6 +41,7 @@ using Engine::Transform;
 using Engine::Vector2;
 using Engine::Vector3;
 using KitchenParts::kKitchenFloor;
+using KitchenParts::OnTop;
 
 constexpr float kShelfHeight = 2.5f;  // the shelf above the left worktop
 constexpr float kDoughX = -13, kPinX = -11.8f, kToppingsX = -11, kToppingGap = 0.4f;
@@ -55,11 +56,6 @@ Engine::AudioSource* LoopingSource(GameObject* object, SoundType sound) {
   source->loop = true;
   source->set_enabled(false);  // the machine switches it on; enabling plays it
   return source;
-}
-
-template <class T>
-T* OnTop(Workbench& bench, Transform* floor, const std::string& name, float x, float top, Vector2 size, Color color) {
-  return PropParts::Standing<T>(bench, floor, name, {x, top, 0}, size, color, kKitchenFloor);
 }
 
 // The dough on its stand: taken, it leaves the next one there; rolled, it shows its pizza; it fits

@@ -34,6 +34,7 @@ using Engine::Transform;
 using Engine::Vector2;
 using Engine::Vector3;
 using KitchenParts::kKitchenFloor;
+using KitchenParts::OnTop;
 
 constexpr float kInputsX = 3.8f, kInputGap = 0.35f, kExchangerX = 5, kLandingX = 6.2f, kLandingGap = 0.4f;
 constexpr Vector2 kExchangerSize{1.4f, 1.6f};
@@ -41,11 +42,6 @@ constexpr Vector2 kOutputSize{0.3f, 0.3f};
 constexpr float kConeX = 8.2f, kScoopX = 9.1f, kTubsX = 9.8f, kTubGap = 0.5f, kSiftX = 11.4f, kSauceX = 11.9f;
 constexpr Vector2 kConeSize{0.3f, 0.45f};
 constexpr float kScoopGrowth = 0.27f;  // a scoop place above the one below, in the cone's own units
-
-template <class T>
-T* OnTop(Workbench& bench, Transform* floor, const std::string& name, float x, float top, Vector2 size, Color color) {
-  return PropParts::Standing<T>(bench, floor, name, {x, top, 0}, size, color, kKitchenFloor);
-}
 
 // An output template standing where its copies land; inactive, so it only serves as their original.
 GameObject* Output(Workbench& bench, Transform* floor, const std::string& name, float x, float top, Color color) {

@@ -5,6 +5,7 @@
 #include "engine/maths/Color.hpp"
 #include "engine/maths/Vector2.hpp"
 #include "engine/maths/Vector3.hpp"
+#include "tools/content/PropParts.hpp"
 
 class ContentSet;
 class Workbench;
@@ -22,6 +23,13 @@ inline constexpr int32_t kKitchenFloor = 3;
 // The worktops' top, above the kitchen's ground, clear of what stands on the ground below.
 inline constexpr float kWorktopHeight = 5;
 inline constexpr int32_t kPropsLayer = 9;
+
+// A prop of `size` standing at x on the height `top`, with the component T, on the kitchen floor.
+template <class T>
+T* OnTop(Workbench& bench, Engine::Transform* floor, const std::string& name, float x, float top, Engine::Vector2 size,
+         Engine::Color color) {
+  return PropParts::Standing<T>(bench, floor, name, {x, top, 0}, size, color, kKitchenFloor);
+}
 
 // The resource path of the food picture of that name (a sprite of its own, one unit square).
 std::string FoodSpritePath(std::string_view name);

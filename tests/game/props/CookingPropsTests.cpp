@@ -32,13 +32,6 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector3;
 
-void MakeTrigger(GameObject* object, Engine::Vector2 size) {
-  auto* collider = object->GetComponent<Engine::BoxCollider2D>();
-  collider->set_isTrigger(true);
-  collider->set_size(size);
-  object->AddComponent<Engine::Rigidbody2D>()->set_bodyType(Engine::RigidbodyType2D::Kinematic);
-}
-
 // Floor 0 with its ground's top at y 1.
 class CookingPropsTest : public PropsTest {
  protected:

@@ -29,10 +29,7 @@ class FoodExchangerTest : public PropsTest {
     bread = Engine::Sprite::Create(nullptr, Engine::Rect(0, 0, 50, 50), {0.5f, 0.5f});
     machine = MakeObject<FoodExchanger>("FoodExchanger", {0, 4, 0});
     machine->m_CanOrder = false;
-    auto* opening = machine->GetComponent<Engine::BoxCollider2D>();
-    opening->set_isTrigger(true);
-    opening->set_size({3, 3});
-    machine->gameObject()->AddComponent<Engine::Rigidbody2D>()->set_bodyType(Engine::RigidbodyType2D::Kinematic);
+    MakeTrigger(machine->gameObject(), {3, 3});
     GameObject::Create("DestroyPosition", machine->transform())->transform()->set_localPosition({0, 0.5f, 0});
     GameObject::Create("CreatePosition", machine->transform())->transform()->set_localPosition({1, -1, 0});
     ChangableObject recipe;

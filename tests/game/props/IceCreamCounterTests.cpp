@@ -96,8 +96,7 @@ class IceCreamCounterTest : public PropsTest {
   IceCreamPot* MakeTub(const std::string& name, Vector3 at, Color flavour) {
     auto* tub = MakeObject<InteractableObject>(name, at);
     tub->m_CanOrder = false;
-    tub->GetComponent<Engine::BoxCollider2D>()->set_isTrigger(true);
-    tub->gameObject()->AddComponent<Engine::Rigidbody2D>()->set_bodyType(Engine::RigidbodyType2D::Kinematic);
+    MakeTrigger(tub->gameObject(), {1, 1});
     tub->gameObject()->AddComponent<ObjectColor>()->m_Color = flavour;
     return tub->gameObject()->AddComponent<IceCreamPot>();
   }
