@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
+#include "engine/physics2d/Rigidbody2D.hpp"
 #include "engine/scenes/Resources.hpp"
 #include "game/CanEatFood.hpp"
 #include "game/GravityObject.hpp"
@@ -171,13 +172,21 @@ void RiceAndPlate(Workbench& bench, Transform* floor, float top) {
   float x = kPiecesX;
   for (const auto& kind : kinds) {
     bench.Flat(kind.topping, dish->transform(), {0, 0.12f, -0.01f}, {0.5f, 0.12f}, kind.color)->SetActive(false);
-    OnTop<GravityObject>(bench, floor, kind.piece, x, top, {0.3f, 0.15f}, kind.color)->m_PickSound =
-        SoundType::PickPlastic;
+    auto* piece = OnTop<GravityObject>(bench, floor, kind.piece, x, top, {0.3f, 0.15f}, kind.color);
+    piece->m_PickSound = SoundType::PickPlastic;
+    // A body of its own keeps its overlap with the plate when the plate carries it.
+    piece->gameObject()->AddComponent<Engine::Rigidbody2D>()->set_bodyType(Engine::RigidbodyType2D::Kinematic);
     x += kPieceGap;
   }
   dish->AddComponent<Rice>();
-  auto* plate = OnTop<Plate>(bench, floor, "DinnerPlate", kPlateX, top, {0.8f, 0.08f}, Color(1, 1, 1, 1));
-  PropParts::KinematicTrigger(plate->gameObject(), {1, 6});
+  // The plate's origin is its bottom: food that lands on its level lands on it, lower food beside it.
+  GameObject* dinner = bench.Object("DinnerPlate", floor, {kPlateX, top, 0});
+  bench.Flat("PlateLook", dinner->transform(), {0, 0.04f, 0}, {0.8f, 0.08f}, Color(1, 1, 1, 1));
+  PropParts::KinematicTrigger(dinner, {0.8f, 0.5f});
+  dinner->GetComponent<Engine::BoxCollider2D>()->set_offset({0, 0.25f});
+  dinner->AddComponent<ObjectBottom>()->m_Width = 0.8f;
+  auto* plate = dinner->AddComponent<Plate>();
+  plate->m_PFloor = kKitchenFloor;
   plate->m_PickSound = SoundType::PickGlass;
   plate->m_DropSound = SoundType::DropGlass;
 }

@@ -37,7 +37,7 @@ using Engine::Vector3;
 
 constexpr int32_t kFashionFloor = 1, kKitchenFloor = KitchenParts::kKitchenFloor;
 constexpr float kShelfTop = KitchenParts::kWorktopHeight + 2.5f;  // the potato shelf's top
-constexpr float kBinX = -13, kBroomX = -12.2f, kDoorsX = -1, kDoorsHeight = 6, kLampX = 1, kLampHeight = 8.8f;
+constexpr float kBinX = -13, kBroomX = -12.2f, kDoorsX = -1, kDoorsHeight = 6, kLampX = 1, kLampGap = 3, kLampHeight = 8.8f;
 constexpr float kDoorSeconds = 0.3f, kBounceSeconds = 0.2f;
 constexpr float kFlagsX = -10.5f, kFlagGap = 0.6f, kHoldersX = -8.5f, kHolderGap = 0.6f, kFansX = -6;
 
@@ -94,16 +94,19 @@ void DoorsAndLamp(Workbench& bench, Transform* floor, float groundTop) {
   toggle->m_OpenRotation = {0, 150, 0};
   toggle->m_OpenTween = swing;
 
-  GameObject* lamp = bench.Flat("CeilingLamp", floor, {kLampX, groundTop + kLampHeight, 0.3f}, {0.6f, 0.3f},
-                                Color(0.9f, 0.9f, 0.8f, 1));
-  lamp->AddComponent<Engine::BoxCollider2D>();
-  lamp->AddComponent<ObjectBottom>();
-  auto* light = lamp->AddComponent<ToggleLamp>();
-  light->m_PFloor = kKitchenFloor;
-  light->m_CanOrder = false;
-  GameObject* glow = bench.Flat("LampLight", lamp->transform(), {0, -1.5f, 0.1f}, {2, 3}, Color(1, 1, 0.7f, 0.4f));
-  glow->SetActive(false);
-  light->m_Target = glow;
+  for (int32_t i = 0; i < 2; ++i) {
+    GameObject* lamp = bench.Flat("CeilingLamp" + std::to_string(i + 1), floor,
+                                  {kLampX + kLampGap * static_cast<float>(i), groundTop + kLampHeight, 0.3f}, {0.6f, 0.3f},
+                                  Color(0.9f, 0.9f, 0.8f, 1));
+    lamp->AddComponent<Engine::BoxCollider2D>();
+    lamp->AddComponent<ObjectBottom>();
+    auto* light = lamp->AddComponent<ToggleLamp>();
+    light->m_PFloor = kKitchenFloor;
+    light->m_CanOrder = false;
+    GameObject* glow = bench.Flat("LampLight", lamp->transform(), {0, -1.5f, 0.1f}, {2, 3}, Color(1, 1, 0.7f, 0.4f));
+    glow->SetActive(false);
+    light->m_Target = glow;
+  }
 }
 
 // Flags standing in their slots: a touch takes one out.

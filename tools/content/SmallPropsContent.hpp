@@ -7,7 +7,7 @@ class Transform;
 }
 
 // The props that each add one behaviour: in the kitchen the recycling bin and the broom on the shelf
-// above the cooking worktop, cupboard doors and a ceiling lamp; on the fashion floor flags in their
+// above the cooking worktop, cupboard doors and two ceiling lamps; on the fashion floor flags in their
 // slots, jewellery holders with their pieces and a dispenser of folding fans.
 namespace SmallPropsContent {
 

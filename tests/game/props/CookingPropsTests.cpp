@@ -20,7 +20,10 @@
 #include "game/props/ObjectInstanceCreator.hpp"
 #include "game/props/PicaBake.hpp"
 #include "game/props/PizzaPart.hpp"
+#include "game/ObjectBottom.hpp"
 #include "game/props/Plate.hpp"
+#include "game/props/PotatoBag.hpp"
+#include "game/props/PotatoSnapper.hpp"
 #include "game/props/Rice.hpp"
 #include "game/props/RollingPin.hpp"
 #include "packages/propertytween/TweenScale.hpp"
@@ -246,6 +249,69 @@ TEST_F(CookingPropsTest, TheGrillSizzlesWhileItsFoodExistsAndMakesItEatable) {
   StepFrames(3);
   EXPECT_FALSE(emitter->emission.enabled) << "gone food keeps it on no longer";
   EXPECT_EQ(1u, oven->m_Hamburgers.size()) << "but stays listed";
+}
+
+}  // namespace
+}  // namespace GameTesting
+
+namespace GameTesting {
+namespace {
+
+TEST_F(CookingPropsTest, AFoodDroppedOnThePlateRidesOnItInFrontAndOneLandingBesideItGoesBackToTheFloor) {
+  // The plate's origin lies on the ground, so food landing there lands on it.
+  auto* plate = MakeObject<Plate>("Plate", {0, 1, 0});
+  plate->m_UseGravity = false;
+  MakeTrigger(plate->gameObject(), {1.2f, 2});
+  auto small = [&](const std::string& name, float x) {
+    auto* food = MakeStanding<GravityObject>(name, {x, 1.5f, 0});
+    food->GetComponent<Engine::BoxCollider2D>()->set_size({0.3f, 0.3f});
+    food->gameObject()->AddComponent<Engine::SpriteRenderer>()->set_sprite(
+        Engine::Sprite::Create(nullptr, Engine::Rect(0, 0, 30, 30), {0.5f, 0.5f}));
+    // A body of its own: parented to the plate, its collider would join the plate's body, and the
+    // colliders of one body never overlap.
+    food->gameObject()->AddComponent<Engine::Rigidbody2D>()->set_bodyType(Engine::RigidbodyType2D::Kinematic);
+    return food;
+  };
+  GravityObject* cake = small("Cake", -5);
+  Step();
+  DragWorld({cake->transform()->position(), {0, 1.6f, 0}}, 10, mainCamera());
+  EXPECT_EQ(plate->transform(), cake->transform()->parent()) << "caught while dragged";
+  ASSERT_TRUE(StepUntil([&] { return !cake->m_IsFalling; }, 100, "the cake lands"));
+  StepFrames(2);
+  EXPECT_EQ(plate->transform(), cake->transform()->parent());
+  EXPECT_LT(cake->transform()->position().z, plate->transform()->position().z - 0.5f) << "drawn in front";
+
+  GravityObject* bun = small("Bun", -5);
+  Step();
+  DragWorld({bun->transform()->position(), {0, 1.6f, 0}, {3, 1.6f, 0}}, 20, mainCamera());
+  EXPECT_EQ(scene().floors[0]->transform(), bun->transform()->parent()) << "dragged off the plate again";
+  EXPECT_FALSE(bun->m_HitGroundDelegate);
+}
+
+TEST_F(CookingPropsTest, ThePotatoBagSplashesInOilAndASnappedPotatoCanNoLongerBeTouched) {
+  GameObject* oil = MakeGround("Oil", 4, 8, 1.2f);
+  oil->set_tag("Oil");
+  auto* bag = MakeStanding<PotatoBag>("PotatoBag", {-5, 1.5f, 0});
+  Step();
+  DragWorld({bag->transform()->position(), {6, 4, 0}}, 10, mainCamera());
+  ASSERT_TRUE(StepUntil([&] { return !bag->m_IsFalling; }, 100, "the bag lands"));
+  EXPECT_EQ("WaterSound", OneShots().back());
+  DragWorld({bag->transform()->position(), {-6, 4, 0}}, 10, mainCamera());
+  ASSERT_TRUE(StepUntil([&] { return !bag->m_IsFalling; }, 100, "the bag lands"));
+  EXPECT_EQ("Drop", OneShots().back());
+
+  auto* slot = MakeObject<PotatoSnapper>("PotatoSlot", {0, 4, 0});
+  slot->m_CanOrder = false;
+  slot->m_SnapTags = {"Potatoes"};
+  MakeTrigger(slot->gameObject(), {1, 1});
+  auto* potato = MakeStanding<GravityObject>("Potato", {-3, 1.5f, 0});
+  potato->gameObject()->set_tag("Potatoes");
+  potato->gameObject()->AddComponent<Snapper>();
+  Step();
+  DragWorld({potato->transform()->position(), {0, 3.8f, 0}}, 10, mainCamera());
+  StepSeconds(0.5f);
+  EXPECT_EQ(slot->transform(), potato->transform()->parent());
+  EXPECT_FALSE(potato->GetComponent<Engine::BoxCollider2D>()->enabled());
 }
 
 }  // namespace
