@@ -73,9 +73,9 @@ void FoodExchanger::OnTriggerEnter2D(Engine::Collider2D* other) {
 }
 
 void FoodExchanger::OnTriggerExit2D(Engine::Collider2D* other) {
-  if (!m_CanChange || !other) return;
+  if (!m_CanChange || !other || !IsExchangable(*other->gameObject())) return;
   if (auto* food = other->GetComponent<InteractableObject>()) food->RemoveEvent(ActionType::Up, gameObject());
-  m_CurrentTargetObject = nullptr;
+  if (m_CurrentTargetObject.get() == other->gameObject()) m_CurrentTargetObject = nullptr;
 }
 
 void FoodExchanger::OnReleased(Engine::GameObject* food) {

@@ -51,7 +51,7 @@ class FoodExchanger : public InteractableObject {
   void ActionClick(Engine::Vector3 mousePosition) override;
   // While ready, a food of the two tags waits for its release over the machine.
   void OnTriggerEnter2D(Engine::Collider2D* other) override;
-  // While ready, the food that leaves no longer waits.
+  // While ready, a food of the two tags that leaves no longer waits.
   void OnTriggerExit2D(Engine::Collider2D* other) override;
 
   void VisitFields(Engine::FieldVisitor& v) override;
