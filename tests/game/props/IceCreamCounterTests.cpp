@@ -17,6 +17,8 @@
 #include "game/props/IceCreamPicker.hpp"
 #include "game/props/IceCreamPot.hpp"
 #include "game/props/Sift.hpp"
+#include "game/props/Tomato.hpp"
+#include "engine/animation/ParticleSystem.hpp"
 #include "tests/game/props/PropsTestScene.hpp"
 
 namespace GameTesting {
@@ -248,6 +250,28 @@ TEST_F(IceCreamCounterTest, TheSifterSprinklesOncePerPassAndTheAllZeroColourGive
   for (const Color& c : colours)
     EXPECT_NE(cone->m_Colors.end(), std::find(cone->m_Colors.begin(), cone->m_Colors.end(), c));
   EXPECT_FALSE(std::all_of(colours.begin(), colours.end(), [&](const Color& c) { return c == colours[0]; }));
+}
+
+TEST_F(IceCreamCounterTest, ThePourerTiltsAndPoursWhileHeldAndStandsUpAgainUnlessAHolderTakesIt) {
+  auto* sauce = MakeObject<Tomato>("Sauce", {0, 4, 0});
+  sauce->m_UseGravity = false;
+  auto* pour = GameObject::Create("Particle", sauce->transform())->AddComponent<Engine::ParticleSystem>();
+  Step();
+  EXPECT_FALSE(pour->emission.enabled) << "off from the start";
+  PressAndHold({0, 4, 0}, {0, 4, 0}, 0.3f);
+  EXPECT_NEAR(35, sauce->transform()->localEulerAngles().z, 1e-3f);
+  EXPECT_TRUE(pour->emission.enabled);
+  Lift();
+  StepSeconds(0.3f);
+  EXPECT_FALSE(pour->emission.enabled);
+  EXPECT_NEAR(0, sauce->transform()->localEulerAngles().z, 1e-3f);
+
+  GameObject* holder = GameObject::Create("Holder");
+  PressAndHold(sauce->transform()->position(), sauce->transform()->position(), 0.3f);
+  sauce->AddEvent(ActionType::Up, holder, [] {}, 5);
+  Lift();
+  StepSeconds(0.3f);
+  EXPECT_NEAR(35, sauce->transform()->localEulerAngles().z, 1e-3f) << "a holder within reach keeps its tilt";
 }
 
 }  // namespace
