@@ -13,7 +13,9 @@ void ObjectInstanceCreator::ActionDown(Engine::Vector3 mousePosition) {
   InteractableObject::ActionDown(mousePosition);
 }
 
-void ObjectInstanceCreator::CreateInstance() {
+void ObjectInstanceCreator::CreateInstance() { LeaveCopy(); }
+
+Engine::GameObject* ObjectInstanceCreator::LeaveCopy() {
   Engine::GameObject* item = gameObject();
   Engine::Transform* own = transform();
   Engine::GameObject* copy = Engine::Instantiate(item, own->position(), own->rotation(), own->parent());
@@ -25,6 +27,7 @@ void ObjectInstanceCreator::CreateInstance() {
   m_Dublicated = true;
   EnableOrder(true);
   if (auto* gravity = GetComponent<GravityObject>()) gravity->EnableGravity(true);
+  return copy;
 }
 
 void ObjectInstanceCreator::VisitFields(Engine::FieldVisitor& v) {

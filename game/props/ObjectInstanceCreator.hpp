@@ -26,4 +26,8 @@ class ObjectInstanceCreator : public InteractableObject {
   virtual void CreateInstance();
 
   void VisitFields(Engine::FieldVisitor& v) override;
+
+ protected:
+  // The base creation: the copy left on the shelf, which it returns, and this item counted as taken.
+  Engine::GameObject* LeaveCopy();
 };

@@ -22,6 +22,7 @@
 #include "game/props/MoneyMountOnly.hpp"
 #include "game/props/ObjectInstanceCreator.hpp"
 #include "game/props/ObjectInstanceLimiter.hpp"
+#include "game/props/RegisterKitchenProps.hpp"
 #include "game/props/ShopCart.hpp"
 #include "game/props/SweetsBox.hpp"
 #include "game/props/TeaPot.hpp"
@@ -71,4 +72,5 @@ void RegisterGamePropsComponents(Engine::ComponentRegistry& registry) {
   RegisterShopPropsComponents(registry);
   RegisterDrinksPropsComponents(registry);
   RegisterBuildingPropsComponents(registry);
+  RegisterKitchenPropsComponents(registry);
 }

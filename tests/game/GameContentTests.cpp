@@ -69,6 +69,15 @@
 #include "game/props/DrinkBoxGroup.hpp"
 #include "game/props/DrinksMashineSnapperHolder.hpp"
 #include "game/props/FillableWaterGlass.hpp"
+#include "game/CanEatFood.hpp"
+#include "game/props/Dough.hpp"
+#include "game/props/FlameResizer.hpp"
+#include "game/props/ObjectInstanceCreator.hpp"
+#include "game/props/PicaBake.hpp"
+#include "game/props/PizzaPart.hpp"
+#include "game/props/RollingPin.hpp"
+#include "engine/animation/ParticleSystem.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "tests/External/Services/Bindings/Runtime/RemoteConfigTestSupport.hpp"
 
 namespace {
@@ -763,3 +772,51 @@ TEST_F(GameContentTest, EveryFloorsElevatorPanelRidesToTheOtherFloorsAndTheKitch
 }
 
 }  // namespace
+
+TEST_F(GameContentTest, APizzaIsRolledToppedAndBakedOnALitFire) {
+  EnterGame(3);
+  Transform* kitchen = camera().GetCurrentFloorObject()->transform();
+  auto* dough = kitchen->Find("Dough")->GetComponent<Dough>();
+  const Vector3 onWorktop{-3, dough->transform()->position().y, 0};
+  DragWorld({dough->transform()->position(), onWorktop}, 20, mainCamera());
+  StepSeconds(1);
+  ASSERT_TRUE(dough->GetComponent<ObjectInstanceCreator>()->m_Dublicated) << "taken from its stand";
+  Transform* stand = nullptr;
+  for (int32_t i = 0; i < kitchen->childCount(); ++i)
+    if (Transform* child = kitchen->GetChild(i); child->name() == "Dough" && child != dough->transform()) stand = child;
+  ASSERT_TRUE(stand) << "the next dough waits on the stand";
+
+  auto* pin = kitchen->Find("RollingPin")->GetComponent<RollingPin>();
+  // A picked object rides 0.4 above the finger (its lift, then the pick's offset).
+  const Vector3 lift{0, 0.4f, 0};
+  const Vector3 at = dough->transform()->position() - lift;
+  std::vector<Vector3> strokes{pin->transform()->position(), at};
+  for (int32_t i = 0; i < 12; ++i) strokes.push_back(at + Vector3(i % 2 ? 0.3f : -0.3f, 0, 0));
+  DragWorld(strokes, 120, mainCamera());
+  StepSeconds(0.5f);
+  ASSERT_TRUE(dough->m_Rolled);
+  EXPECT_TRUE(dough->transform()->Find("Pizza")->gameObject()->activeSelf());
+
+  auto* salami = kitchen->Find("Salami")->GetComponent<PizzaPart>();
+  DragWorld({salami->transform()->position(), dough->transform()->position() - lift}, 20, mainCamera());
+  StepSeconds(0.5f);
+  EXPECT_TRUE(salami->m_IsMounted);
+  EXPECT_EQ(dough->transform(), salami->transform()->parent());
+  EXPECT_EQ(1, dough->m_ProductCount);
+
+  Transform* fire = kitchen->Find("Fire");
+  auto* flames = fire->GetComponent<FlameResizer>();
+  for (const char* log : {"Log1", "Log2", "Log3"})
+    DragWorld({kitchen->Find(log)->position(), fire->position() - lift}, 15, mainCamera());
+  EXPECT_GT(flames->m_Multiplier, 1);
+
+  Transform* oven = kitchen->Find("Oven");
+  auto* bake = oven->GetComponent<PicaBake>();
+  EXPECT_FALSE(bake->m_Particle->emission.enabled) << "an empty oven stays dark";
+  DragWorld({dough->transform()->position(), oven->position() - lift}, 20, mainCamera());
+  StepSeconds(0.6f);
+  EXPECT_EQ(oven, dough->transform()->parent()) << "in the oven's slot";
+  EXPECT_TRUE(bake->m_Particle->emission.enabled);
+  EXPECT_TRUE(bake->m_Audio->enabled());
+  EXPECT_TRUE(dough->GetComponent<CanEatFood>()->m_Eatable) << "baked";
+}

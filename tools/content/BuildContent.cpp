@@ -12,6 +12,7 @@
 #include "tools/content/GameTemplates.hpp"
 #include "tools/content/GiftTemplates.hpp"
 #include "tools/content/IntroSceneBuilder.hpp"
+#include "tools/content/KitchenParts.hpp"
 #include "tools/content/ProjectBuilder.hpp"
 #include "tools/content/ShopContent.hpp"
 
@@ -30,6 +31,7 @@ ContentSet BuildContent() {
   ClothesContent::Templates(set);
   DrinksContent::Manifests(set);
   ShopContent::Manifests(set);
+  KitchenParts::Manifests(set);
   BootSceneBuilder::Build(set);
   IntroSceneBuilder::Build(set);
   GameSceneBuilder::Build(set);

@@ -47,6 +47,7 @@
 #include "tools/content/CharacterScene.hpp"
 #include "tools/content/ContentSet.hpp"
 #include "tools/content/DrinksContent.hpp"
+#include "tools/content/CookingContent.hpp"
 #include "tools/content/EatingContent.hpp"
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/GameTemplates.hpp"
@@ -54,9 +55,11 @@
 #include "tools/content/GroundShapes.hpp"
 #include "tools/content/ClothesContent.hpp"
 #include "tools/content/HoldingContent.hpp"
+#include "tools/content/KitchenContent.hpp"
 #include "tools/content/MountContent.hpp"
 #include "tools/content/ProjectBuilder.hpp"
 #include "tools/content/ShopContent.hpp"
+#include "tools/content/SmallPropsContent.hpp"
 #include "tools/content/TouchContent.hpp"
 #include "tools/content/Workbench.hpp"
 
@@ -348,6 +351,9 @@ void Floors(Workbench& bench, Parts& parts) {
     ShopContent::Build(bench, floor->transform(), index, groundTop);
     DrinksContent::Build(bench, floor->transform(), index, groundTop);
     BuildingContent::Build(bench, floor->transform(), index, groundTop, kFloors);
+    KitchenContent::Build(bench, floor->transform(), index, groundTop);
+    CookingContent::Build(bench, floor->transform(), index, groundTop);
+    SmallPropsContent::Build(bench, floor->transform(), index, groundTop);
     if (index == kFanFloor) Fan(bench, floor->transform(), rect);
     if (index == kBeltFloor) Belt(bench, floor->transform(), groundTop);
     CharacterScene::OnFloor(floor->transform(), index, groundTop);

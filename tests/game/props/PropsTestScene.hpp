@@ -1,5 +1,8 @@
 #pragma once
 #include "engine/core/ComponentRegistry.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/physics2d/BoxCollider2D.hpp"
+#include "engine/physics2d/Rigidbody2D.hpp"
 #include "game/props/RegisterGameProps.hpp"
 #include "tests/game/GameTestScene.hpp"
 
@@ -15,6 +18,14 @@ class PropsTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     BuildGame();
+  }
+  // The object's box collider becomes a trigger of the size on a kinematic body, so that it reports
+  // the objects it overlaps.
+  static void MakeTrigger(Engine::GameObject* object, Engine::Vector2 size) {
+    auto* collider = object->GetComponent<Engine::BoxCollider2D>();
+    collider->set_isTrigger(true);
+    collider->set_size(size);
+    object->AddComponent<Engine::Rigidbody2D>()->set_bodyType(Engine::RigidbodyType2D::Kinematic);
   }
 };
 
