@@ -1,6 +1,8 @@
 #include "game/props/RegisterGameProps.hpp"
 
 #include "engine/core/ComponentRegistry.hpp"
+#include "game/props/BeardShelf.hpp"
+#include "game/props/BeardShelves.hpp"
 #include "game/props/ClothesMashineButtonSwitch.hpp"
 #include "game/props/ClothesMashineButtonTurnOn.hpp"
 #include "game/props/Curtains.hpp"
@@ -15,10 +17,16 @@ void RegisterClothesPropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Curtains>("Curtains");
 }
 
+void RegisterBeautyPropsComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<BeardShelves>("BeardShelves");
+  registry.Register<BeardShelf>("BeardShelf");
+}
+
 }  // namespace
 
 void RegisterGamePropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<ShopCart>("ShopCart");
   registry.Register<MoneyMountOnly>("MoneyMountOnly");
   RegisterClothesPropsComponents(registry);
+  RegisterBeautyPropsComponents(registry);
 }
