@@ -3,6 +3,8 @@
 #include "engine/core/ComponentRegistry.hpp"
 #include "game/props/BeardShelf.hpp"
 #include "game/props/BeardShelves.hpp"
+#include "game/props/ChairDryer.hpp"
+#include "game/props/HairDryer.hpp"
 #include "game/props/ClothesMashineButtonSwitch.hpp"
 #include "game/props/ClothesMashineButtonTurnOn.hpp"
 #include "game/props/Curtains.hpp"
@@ -20,6 +22,8 @@ void RegisterClothesPropsComponents(Engine::ComponentRegistry& registry) {
 void RegisterBeautyPropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<BeardShelves>("BeardShelves");
   registry.Register<BeardShelf>("BeardShelf");
+  registry.Register<HairDryer>("HairDryer");
+  registry.Register<ChairDryer>("ChairDryer");
 }
 
 }  // namespace
