@@ -17,18 +17,13 @@
 #include "game/GameEffects.hpp"
 #include "game/TweenLocalPosition.hpp"
 #include "game/props/ChairDryer.hpp"
+#include "game/props/HairStyles.hpp"
 
 namespace {
 
 Engine::Handle<Engine::ParticleSystem> ChildEmitter(Engine::Transform& parent, std::string_view name) {
   Engine::Transform* child = parent.Find(name);
   return child ? child->GetComponent<Engine::ParticleSystem>() : nullptr;
-}
-
-void Tint(Engine::Transform& style, Engine::Color color) {
-  if (auto* sprite = style.GetComponent<Engine::SpriteRenderer>()) sprite->set_color(color);
-  for (int32_t i = 0; i < style.childCount(); ++i)
-    if (auto* sprite = style.GetChild(i)->GetComponent<Engine::SpriteRenderer>()) sprite->set_color(color);
 }
 
 }  // namespace
@@ -87,7 +82,7 @@ void HairDryer::GiveAfro(Character& character) {
   std::vector<Engine::Transform*> afros;
   for (int32_t i = 0; i < hair->childCount(); ++i) {
     Engine::Transform* style = hair->GetChild(i);
-    if (style->gameObject()->name().find("Afro") != std::string::npos) afros.push_back(style);
+    if (HairStyles::IsAfro(*style)) afros.push_back(style);
   }
   if (afros.empty()) {
     Log::Error("HairDryer: the hair of " + character.gameObject()->name() + " has no afro style");
@@ -103,7 +98,7 @@ void HairDryer::GiveAfro(Character& character) {
   Engine::Transform* afro = afros[static_cast<size_t>(index) % afros.size()];
   ++index;
   afro->gameObject()->SetActive(true);
-  Tint(*afro, color);
+  HairStyles::Tint(*afro, color);
 }
 
 Character* HairDryer::Seated() const { return m_Chair ? m_Chair->m_Character() : nullptr; }

@@ -5,6 +5,7 @@
 #include "game/props/BeardShelves.hpp"
 #include "game/props/ChairDryer.hpp"
 #include "game/props/HairDryer.hpp"
+#include "game/props/Scizors.hpp"
 #include "game/props/ClothesMashineButtonSwitch.hpp"
 #include "game/props/ClothesMashineButtonTurnOn.hpp"
 #include "game/props/Curtains.hpp"
@@ -24,6 +25,7 @@ void RegisterBeautyPropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<BeardShelf>("BeardShelf");
   registry.Register<HairDryer>("HairDryer");
   registry.Register<ChairDryer>("ChairDryer");
+  registry.Register<Scizors>("Scizors");
 }
 
 }  // namespace
