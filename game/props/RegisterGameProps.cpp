@@ -6,6 +6,7 @@
 #include "game/props/ChairDryer.hpp"
 #include "game/props/HairDryer.hpp"
 #include "game/props/Scizors.hpp"
+#include "game/props/Shaver.hpp"
 #include "game/props/ClothesMashineButtonSwitch.hpp"
 #include "game/props/ClothesMashineButtonTurnOn.hpp"
 #include "game/props/Curtains.hpp"
@@ -26,6 +27,7 @@ void RegisterBeautyPropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<HairDryer>("HairDryer");
   registry.Register<ChairDryer>("ChairDryer");
   registry.Register<Scizors>("Scizors");
+  registry.Register<Shaver>("Shaver");
 }
 
 }  // namespace

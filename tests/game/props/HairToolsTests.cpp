@@ -9,14 +9,18 @@
 #include "engine/core/Transform.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
+#include "game/BeardMount.hpp"
 #include "game/HatTrigger.hpp"
+#include "game/MovingObject.hpp"
 #include "game/ObjectBottom.hpp"
 #include "game/Snapper.hpp"
 #include "game/TweenLocalPosition.hpp"
+#include "game/props/BeardShelves.hpp"
 #include "game/props/ChairDryer.hpp"
 #include "game/props/HairDryer.hpp"
 #include "game/props/RegisterGameProps.hpp"
 #include "game/props/Scizors.hpp"
+#include "game/props/Shaver.hpp"
 #include "packages/propertytween/TweenRotation.hpp"
 #include "tests/game/CharacterTestScene.hpp"
 
@@ -251,6 +255,106 @@ TEST_F(ScizorsTest, LeavingTheHeadRestartsTheContactAndUnpressedScissorsCutNothi
   scissors->OnTriggerExit2D(head);
   StepSeconds(0.6f);
   EXPECT_EQ("S1", Shown(hair)) << "the head left before the change showed";
+}
+
+// A dragged shaver with its motor and shaving sources, vibrating head, particles and cuttings
+// template; the head also takes beards, and a beard shelf has its second place free.
+class ShaverTest : public HairToolsTest {
+ protected:
+  void SetUp() override {
+    HairToolsTest::SetUp();
+    hat->m_AvailableTypes = {MountType::Beard};
+    GameObject::Create("BeardParent", hat->transform());
+    GameObject* rack = GameObject::Create("Shelves");
+    rack->SetActive(false);
+    for (int i = 1; i <= 7; ++i)
+      GameObject::Create("ShelfMustashes" + std::to_string(i), rack->transform())
+          ->transform()
+          ->set_localPosition({static_cast<float>(i), 5, 0});
+    shelves = rack->AddComponent<BeardShelves>();
+    rack->SetActive(true);
+    GameObject* object = GameObject::Create("Shaver", scene().floors[0]->transform());
+    object->SetActive(false);
+    object->AddComponent<ObjectBottom>();
+    for (int i = 0; i < 2; ++i) {
+      auto* source = object->AddComponent<Engine::AudioSource>();
+      source->playOnAwake = false;
+      source->clip = scene().clips[static_cast<size_t>(i)];
+    }
+    GameObject::Create("SoundParticle", object->transform())->AddComponent<Engine::ParticleSystem>();
+    GameObject::Create("Shaver1", object->transform())->AddComponent<TweenLocalPosition>()->set_enabled(false);
+    GameObject::Create("HairParticles", object->transform())->SetActive(false);
+    moving = object->AddComponent<MovingObject>();
+    moving->m_CanOrder = false;
+    shaver = object->AddComponent<Shaver>();
+    shaver->m_CanOrder = false;
+    shaver->m_Emotion = ExpressionType::Laugh;
+    object->SetActive(true);
+    Step();
+    shelves->SetShelfBusy(shelves->m_Positions[1].first.get(), false);
+    moving->m_IsDraggable = true;
+  }
+  // Holds the shaver the height above the head for the time, a stay step each frame.
+  void HoldAbove(float height, float seconds) {
+    for (float t = 0; t < seconds; t += kDt) {
+      shaver->transform()->set_position(hat->transform()->position() + Vector3(0, height, 0));
+      shaver->OnTriggerStay2D(hat->GetComponent<Engine::Collider2D>());
+      Step();
+    }
+  }
+  BeardMount* WornBeard() {
+    auto* beard = MakeObject<BeardMount>("Beard", {0, 5, 0});
+    beard->m_Type = MountType::Beard;
+    beard->m_Shelves = shelves;
+    Step();
+    hat->MountObject(beard, false);
+    return beard;
+  }
+
+  BeardShelves* shelves = nullptr;
+  MovingObject* moving = nullptr;
+  Shaver* shaver = nullptr;
+};
+
+TEST_F(ShaverTest, AboveTheHeadItShavesTheStyleOffAfterItsTimeAndTheRestBandRestartsIt) {
+  Transform* hair = Hair({"S1", "S2"});
+  HoldAbove(0.4f, 1.0f);
+  EXPECT_EQ(Shaver::kHair, shaver->isShaving);
+  HoldAbove(0.3f, kDt);
+  EXPECT_EQ(Shaver::kNone, shaver->isShaving) << "between 0.25 and 0.35 it rests";
+  HoldAbove(0.4f, 1.1f);
+  EXPECT_FALSE(shaver->shaving) << "the 1.2 s started again";
+  HoldAbove(0.4f, 0.2f);
+  EXPECT_TRUE(shaver->shaving);
+  EXPECT_EQ("S1", Shown(hair)) << "the removal lands 1 s later";
+  HoldAbove(0.4f, 1.05f);
+  EXPECT_EQ("", Shown(hair));
+  EXPECT_FALSE(shaver->shaving);
+  EXPECT_EQ(ExpressionType::Laugh, kid->m_CurrentEmotion);
+}
+
+TEST_F(ShaverTest, AtTheChinItTakesTheBeardToTheFirstFreeShelfPlaceMirrored) {
+  BeardMount* beard = WornBeard();
+  ASSERT_EQ(beard, hat->m_MountedObject.get());
+  float scaleX = beard->transform()->localScale().x;
+  HoldAbove(0.1f, 1.3f);
+  EXPECT_TRUE(shaver->shaving);
+  EXPECT_FALSE(hat->m_MountedObject) << "released by force";
+  EXPECT_FLOAT_EQ(-scaleX, beard->transform()->localScale().x);
+  StepSeconds(1.05f);
+  Transform* place = shelves->m_Positions[1].first.get();
+  EXPECT_EQ(place, beard->transform()->parent());
+  EXPECT_EQ(place->position() + Vector3(-0.2f, 0.2f, 0), beard->transform()->position());
+  EXPECT_FALSE(shaver->shaving);
+  EXPECT_FALSE(shaver->tempBeardRef);
+}
+
+TEST_F(ShaverTest, AnUndraggedShaverShavesNothing) {
+  Transform* hair = Hair({"S1"});
+  moving->m_IsDraggable = false;
+  HoldAbove(0.4f, 2.5f);
+  EXPECT_EQ("S1", Shown(hair));
+  EXPECT_EQ(Shaver::kNone, shaver->isShaving);
 }
 
 }  // namespace
