@@ -5,6 +5,9 @@
 #include "game/props/BeardShelves.hpp"
 #include "game/props/ChairDryer.hpp"
 #include "game/props/HairDryer.hpp"
+#include "game/props/HairDryerMovable.hpp"
+#include "game/props/HairSpray.hpp"
+#include "game/props/Parfume.hpp"
 #include "game/props/Scizors.hpp"
 #include "game/props/Shaver.hpp"
 #include "game/props/ClothesMashineButtonSwitch.hpp"
@@ -28,6 +31,9 @@ void RegisterBeautyPropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<ChairDryer>("ChairDryer");
   registry.Register<Scizors>("Scizors");
   registry.Register<Shaver>("Shaver");
+  registry.Register<Parfume>("Parfume");
+  registry.Register<HairDryerMovable>("HairDryerMovable");
+  registry.Register<HairSpray>("HairSpray");
 }
 
 }  // namespace
