@@ -4,9 +4,11 @@
 #include "game/props/BeardShelf.hpp"
 #include "game/props/BeardShelves.hpp"
 #include "game/props/ChairDryer.hpp"
+#include "game/props/GiftBag.hpp"
 #include "game/props/HairDryer.hpp"
 #include "game/props/HairDryerMovable.hpp"
 #include "game/props/HairSpray.hpp"
+#include "game/props/InBagPosition.hpp"
 #include "game/props/Parfume.hpp"
 #include "game/props/Scizors.hpp"
 #include "game/props/Shaver.hpp"
@@ -34,6 +36,8 @@ void RegisterBeautyPropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<Parfume>("Parfume");
   registry.Register<HairDryerMovable>("HairDryerMovable");
   registry.Register<HairSpray>("HairSpray");
+  registry.Register<GiftBag>("GiftBag");
+  registry.Register<InBagPosition>("InBagPosition");
 }
 
 }  // namespace
