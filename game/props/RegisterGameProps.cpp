@@ -5,6 +5,7 @@
 #include "game/props/BeardShelves.hpp"
 #include "game/props/ChairDryer.hpp"
 #include "game/props/GiftBag.hpp"
+#include "game/props/GiftBox.hpp"
 #include "game/props/HairDryer.hpp"
 #include "game/props/HairDryerMovable.hpp"
 #include "game/props/HairSpray.hpp"
@@ -37,6 +38,7 @@ void RegisterBeautyPropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<HairDryerMovable>("HairDryerMovable");
   registry.Register<HairSpray>("HairSpray");
   registry.Register<GiftBag>("GiftBag");
+  registry.Register<GiftBox>("GiftBox");
   registry.Register<InBagPosition>("InBagPosition");
 }
 
