@@ -6,6 +6,7 @@
 #include "game/props/ChairDryer.hpp"
 #include "game/props/GiftBag.hpp"
 #include "game/props/GiftBox.hpp"
+#include "game/props/GiftMashine.hpp"
 #include "game/props/HairDryer.hpp"
 #include "game/props/HairDryerMovable.hpp"
 #include "game/props/HairSpray.hpp"
@@ -39,6 +40,7 @@ void RegisterBeautyPropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<HairSpray>("HairSpray");
   registry.Register<GiftBag>("GiftBag");
   registry.Register<GiftBox>("GiftBox");
+  registry.Register<GiftMashine>("GiftMashine");
   registry.Register<InBagPosition>("InBagPosition");
 }
 
