@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.hpp"
 #include "game/props/BeardShelf.hpp"
+#include "game/props/BlitzEffect.hpp"
 #include "game/props/BeardShelves.hpp"
 #include "game/props/ChairDryer.hpp"
 #include "game/props/GiftBag.hpp"
@@ -12,6 +13,7 @@
 #include "game/props/HairSpray.hpp"
 #include "game/props/InBagPosition.hpp"
 #include "game/props/Parfume.hpp"
+#include "game/props/PhotoBackground.hpp"
 #include "game/props/Scizors.hpp"
 #include "game/props/Shaver.hpp"
 #include "game/props/ClothesMashineButtonSwitch.hpp"
@@ -41,6 +43,8 @@ void RegisterBeautyPropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<GiftBag>("GiftBag");
   registry.Register<GiftBox>("GiftBox");
   registry.Register<GiftMashine>("GiftMashine");
+  registry.Register<PhotoBackground>("PhotoBackground");
+  registry.Register<BlitzEffect>("BlitzEffect");
   registry.Register<InBagPosition>("InBagPosition");
 }
 
