@@ -8,8 +8,8 @@
 #include "game/ClothesSnapper.hpp"
 #include "game/FloorObject.hpp"
 #include "game/GameEffects.hpp"
-#include "game/ObjectBottom.hpp"
 #include "game/TweenLocalPosition.hpp"
+#include "game/props/IntakeMove.hpp"
 #include "game/props/InBagPosition.hpp"
 #include "packages/propertytween/TweenPosition.hpp"
 #include "packages/propertytween/TweenRotation.hpp"
@@ -47,13 +47,8 @@ void GiftBag::PrepearToMoveToMashine(GravityObject* object) {
   if (!object || !m_InMashinePosition) return;
   object->EnableInteraction(false);
   object->EnableGravity(false);
-  auto* bottom = object->GetComponent<ObjectBottom>();
-  float centre = bottom ? bottom->m_Center.y : 0;
-  Engine::Vector3 mouth = m_InMashinePosition->position();
-  Engine::Vector3 target(mouth.x, mouth.y + kAboveMouth - centre, object->transform()->position().z);
-  TweenPosition* move = TweenPosition::Begin(object->gameObject(), kMoveSeconds, target, true);
-  move->method = PropertyTween::Method::EaseInOut;
-  move->onFinished.RemoveAllListeners();
+  TweenPosition* move =
+      MoveAboveIntake(*object->gameObject(), m_InMashinePosition->position(), kAboveMouth, kMoveSeconds);
   Engine::Handle<GiftBag> self(this);
   Engine::Handle<GravityObject> held(object);
   move->onFinished.AddListener([self, held, move] {

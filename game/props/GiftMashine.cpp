@@ -13,9 +13,9 @@
 #include "game/GameEffects.hpp"
 #include "game/GravityObject.hpp"
 #include "game/MaterialOffsetAnimation.hpp"
-#include "game/ObjectBottom.hpp"
 #include "game/SoundManager.hpp"
 #include "game/TweenLocalPosition.hpp"
+#include "game/props/IntakeMove.hpp"
 #include "game/props/GiftBox.hpp"
 #include "packages/propertytween/TweenPosition.hpp"
 #include "packages/propertytween/TweenScale.hpp"
@@ -57,13 +57,8 @@ void GiftMashine::PrepearToMoveToMashine(GravityObject* object) {
   if (!object || !m_InMashinePosition) return;
   App* app = App::Instance().get();
   if (app && app->m_Sounds) app->m_Sounds->PlayOneShot(object->m_DropSound, kDropSoundDelay);
-  auto* bottom = object->GetComponent<ObjectBottom>();
-  float centre = bottom ? bottom->m_Center.y : 0;
-  Engine::Vector3 intake = m_InMashinePosition->position();
-  Engine::Vector3 target(intake.x, intake.y + kAboveIntake - centre, object->transform()->position().z);
-  TweenPosition* move = TweenPosition::Begin(object->gameObject(), kMoveSeconds, target, true);
-  move->method = PropertyTween::Method::EaseInOut;
-  move->onFinished.RemoveAllListeners();
+  TweenPosition* move =
+      MoveAboveIntake(*object->gameObject(), m_InMashinePosition->position(), kAboveIntake, kMoveSeconds);
   Engine::Handle<GiftMashine> self(this);
   Engine::Handle<GravityObject> held(object);
   move->onFinished.AddListener([self, held, move] {

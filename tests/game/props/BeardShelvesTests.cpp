@@ -7,8 +7,7 @@
 #include "engine/core/Transform.hpp"
 #include "game/props/BeardShelf.hpp"
 #include "game/props/BeardShelves.hpp"
-#include "game/props/RegisterGameProps.hpp"
-#include "tests/game/GameTestScene.hpp"
+#include "tests/game/props/PropsTest.hpp"
 
 namespace GameTesting {
 namespace {
@@ -18,14 +17,10 @@ using Engine::Transform;
 using Engine::Vector3;
 
 // A shelf of seven places one unit apart, each with its BeardShelf, all busy after the start.
-class BeardShelvesTest : public GameTest {
+class BeardShelvesTest : public PropsTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override {
-    GameTest::RegisterComponents(registry);
-    RegisterGamePropsComponents(registry);
-  }
   void SetUp() override {
-    GameTest::SetUp();
+    PropsTest::SetUp();
     GameObject* object = GameObject::Create("Shelves");
     object->SetActive(false);
     object->transform()->set_position({10, 2, 0});

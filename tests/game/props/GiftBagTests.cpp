@@ -11,8 +11,7 @@
 #include "game/GravityObject.hpp"
 #include "game/props/GiftBag.hpp"
 #include "game/props/InBagPosition.hpp"
-#include "game/props/RegisterGameProps.hpp"
-#include "tests/game/GameTestScene.hpp"
+#include "tests/game/props/PropsTest.hpp"
 
 namespace GameTesting {
 namespace {
@@ -24,15 +23,10 @@ using Engine::Vector3;
 
 // A gift bag at (0, 3) with its mouth 0.3 above it, an empty and a full look for itself and its
 // "Background".
-class GiftBagTest : public GameTest {
+class GiftBagTest : public PropsTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override {
-    GameTest::RegisterComponents(registry);
-    RegisterGamePropsComponents(registry);
-  }
   void SetUp() override {
-    GameTest::SetUp();
-    BuildGame();
+    PropsTest::SetUp();
     for (int i = 0; i < 4; ++i)
       sprites.push_back(Sprite::Create(nullptr, Engine::Rect(0, static_cast<float>(i), 4, 1), {0.5f, 0.5f}));
     bag = MakeObject<GiftBag>("Bag", {0, 3, 0});

@@ -10,8 +10,7 @@
 #include "game/GravityObject.hpp"
 #include "game/ObjectBottom.hpp"
 #include "game/props/GiftBox.hpp"
-#include "game/props/RegisterGameProps.hpp"
-#include "tests/game/GameTestScene.hpp"
+#include "tests/game/props/PropsTest.hpp"
 
 namespace GameTesting {
 namespace {
@@ -23,15 +22,10 @@ using Engine::Vector3;
 
 // A gift box at (2, 3) on floor 0 that a character may hold up, with a ribbon child and a toy of
 // scale 0.5 packed inside.
-class GiftBoxTest : public GameTest {
+class GiftBoxTest : public PropsTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override {
-    GameTest::RegisterComponents(registry);
-    RegisterGamePropsComponents(registry);
-  }
   void SetUp() override {
-    GameTest::SetUp();
-    BuildGame();
+    PropsTest::SetUp();
     MakeGround("Ground", -20, 20, 1);
     toy = MakeObject<GravityObject>("Toy", {2, 3, 0});
     toy->transform()->set_localScale({0.5f, 0.5f, 1});

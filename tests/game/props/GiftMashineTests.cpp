@@ -13,8 +13,7 @@
 #include "game/TweenLocalPosition.hpp"
 #include "game/props/GiftBox.hpp"
 #include "game/props/GiftMashine.hpp"
-#include "game/props/RegisterGameProps.hpp"
-#include "tests/game/GameTestScene.hpp"
+#include "tests/game/props/PropsTest.hpp"
 
 namespace GameTesting {
 namespace {
@@ -25,15 +24,10 @@ using Engine::Vector3;
 
 // A gift machine at (0, 3) with its intake 0.5 above it, a belt and a box template whose path runs
 // from (0, 0) to (3, 0) in 1 s, with three path offsets.
-class GiftMashineTest : public GameTest {
+class GiftMashineTest : public PropsTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override {
-    GameTest::RegisterComponents(registry);
-    RegisterGamePropsComponents(registry);
-  }
   void SetUp() override {
-    GameTest::SetUp();
-    BuildGame();
+    PropsTest::SetUp();
     GameObject* object = GameObject::Create("Machine", scene().floors[0]->transform());
     object->SetActive(false);
     object->transform()->set_position({0, 3, 0});

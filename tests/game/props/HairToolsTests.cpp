@@ -18,11 +18,10 @@
 #include "game/props/BeardShelves.hpp"
 #include "game/props/ChairDryer.hpp"
 #include "game/props/HairDryer.hpp"
-#include "game/props/RegisterGameProps.hpp"
 #include "game/props/Scizors.hpp"
 #include "game/props/Shaver.hpp"
 #include "packages/propertytween/TweenRotation.hpp"
-#include "tests/game/CharacterTestScene.hpp"
+#include "tests/game/props/PropsTest.hpp"
 
 namespace GameTesting {
 namespace {
@@ -33,14 +32,10 @@ using Engine::Transform;
 using Engine::Vector3;
 
 // A character at (8, 1) whose head is a HatTrigger with a 1 × 1 trigger collider.
-class HairToolsTest : public CharacterTest {
+class HairToolsTest : public CharacterPropsTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override {
-    CharacterTest::RegisterComponents(registry);
-    RegisterGamePropsComponents(registry);
-  }
   void SetUp() override {
-    CharacterTest::SetUp();
+    CharacterPropsTest::SetUp();
     kid = MakeCharacter("Kid", {8, 1, 0});
     GameObject* head = kid->transform()->Find("Body1/Spine1/Spine2/Spine3/Head 1")->gameObject();
     head->AddComponent<Engine::BoxCollider2D>()->set_isTrigger(true);
@@ -65,7 +60,8 @@ class HairToolsTest : public CharacterTest {
   static std::string Shown(Transform* hair) {
     std::string shown;
     for (int32_t i = 0; i < hair->childCount(); ++i)
-      if (hair->GetChild(i)->gameObject()->activeSelf()) shown += (shown.empty() ? "" : "+") + hair->GetChild(i)->name();
+      if (hair->GetChild(i)->gameObject()->activeSelf())
+        shown += (shown.empty() ? "" : "+") + hair->GetChild(i)->name();
     return shown;
   }
   static void ExpectRed(Transform* style) {

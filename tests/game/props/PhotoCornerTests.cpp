@@ -10,9 +10,8 @@
 #include "game/TweenTextColor.hpp"
 #include "game/props/BlitzEffect.hpp"
 #include "game/props/PhotoBackground.hpp"
-#include "game/props/RegisterGameProps.hpp"
 #include "packages/propertytween/TweenScale.hpp"
-#include "tests/game/GameTestScene.hpp"
+#include "tests/game/props/PropsTest.hpp"
 
 namespace GameTesting {
 namespace {
@@ -22,16 +21,8 @@ using Engine::Transform;
 
 // A backdrop with five rolls (roll-up `rollSeconds`) and its bar (rise `barSeconds`); the first
 // roll is down.
-class PhotoBackgroundTest : public GameTest {
+class PhotoBackgroundTest : public PropsTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override {
-    GameTest::RegisterComponents(registry);
-    RegisterGamePropsComponents(registry);
-  }
-  void SetUp() override {
-    GameTest::SetUp();
-    BuildGame();
-  }
   PhotoBackground* Make(float rollSeconds, float barSeconds) {
     GameObject* object = GameObject::Create("Backdrop", scene().floors[0]->transform());
     object->SetActive(false);

@@ -15,8 +15,7 @@
 #include "game/props/HairDryerMovable.hpp"
 #include "game/props/HairSpray.hpp"
 #include "game/props/Parfume.hpp"
-#include "game/props/RegisterGameProps.hpp"
-#include "tests/game/CharacterTestScene.hpp"
+#include "tests/game/props/PropsTest.hpp"
 
 namespace GameTesting {
 namespace {
@@ -32,14 +31,10 @@ constexpr int32_t kPartsLayer = 30;
 // their own layer, the colliders "HairTrigger" at (8, 6), "BeardParent" at (8, 10) and "Hat" at
 // (8, 8), the hair pieces under "Hair" and an animator on "Hair" with the states "Idle" and
 // "HairAnimation".
-class SprayToolsTest : public CharacterTest {
+class SprayToolsTest : public CharacterPropsTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override {
-    CharacterTest::RegisterComponents(registry);
-    RegisterGamePropsComponents(registry);
-  }
   void SetUp() override {
-    CharacterTest::SetUp();
+    CharacterPropsTest::SetUp();
     kid = MakeCharacter("Kid", {8, 1, 0});
     Transform* head = kid->transform()->Find("Body1/Spine1/Spine2/Spine3/Head 1");
     Part(head, "HairTrigger", 6);
@@ -101,7 +96,9 @@ class SprayToolsTest : public CharacterTest {
                ? "HairAnimation"
                : "Idle";
   }
-  bool EyesClosed() const { return kid->transform()->Find(Character::kEyes)->GetComponent<Engine::Animator>()->GetBool("Close"); }
+  bool EyesClosed() const {
+    return kid->transform()->Find(Character::kEyes)->GetComponent<Engine::Animator>()->GetBool("Close");
+  }
 
   Character* kid = nullptr;
   Transform* hair = nullptr;
