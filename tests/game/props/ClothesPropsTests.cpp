@@ -16,9 +16,8 @@
 #include "game/props/ClothesMashineButtonSwitch.hpp"
 #include "game/props/ClothesMashineButtonTurnOn.hpp"
 #include "game/props/Curtains.hpp"
-#include "game/props/RegisterGameProps.hpp"
 #include "packages/propertytween/TweenScale.hpp"
-#include "tests/game/GameTestScene.hpp"
+#include "tests/game/props/PropsTest.hpp"
 
 namespace GameTesting {
 namespace {
@@ -30,15 +29,10 @@ using Engine::Vector3;
 // A clothes machine at (0, 3) with three logos on its display, the "Shirts" strip, a garment slot,
 // the start button and a left arrow (step −1); the catalogue has a shirt that takes logos and one
 // that does not.
-class ClothesPropsTest : public GameTest {
+class ClothesPropsTest : public PropsTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override {
-    GameTest::RegisterComponents(registry);
-    RegisterGamePropsComponents(registry);
-  }
   void SetUp() override {
-    GameTest::SetUp();
-    BuildGame();
+    PropsTest::SetUp();
     strip = std::make_shared<Engine::Material>("Sprites/Default");
     for (const char* name : {"LogoShirt", "PlainShirt"}) {
       ClothesParameter& p = scene().clothes->m_Clothes.emplace_back();
