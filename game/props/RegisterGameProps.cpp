@@ -14,6 +14,8 @@
 #include "game/props/InBagPosition.hpp"
 #include "game/props/Parfume.hpp"
 #include "game/props/PhotoBackground.hpp"
+#include "game/props/PhotoCamera.hpp"
+#include "game/props/PhotoTexture.hpp"
 #include "game/props/Scizors.hpp"
 #include "game/props/Shaver.hpp"
 #include "game/props/ClothesMashineButtonSwitch.hpp"
@@ -43,6 +45,8 @@ void RegisterBeautyPropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<GiftBag>("GiftBag");
   registry.Register<GiftBox>("GiftBox");
   registry.Register<GiftMashine>("GiftMashine");
+  registry.Register<PhotoCamera>("PhotoCamera");
+  registry.Register<PhotoTexture>("PhotoTexture");
   registry.Register<PhotoBackground>("PhotoBackground");
   registry.Register<BlitzEffect>("BlitzEffect");
   registry.Register<InBagPosition>("InBagPosition");
