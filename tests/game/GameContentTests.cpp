@@ -48,6 +48,7 @@
 #include "game/Intro.hpp"
 #include "game/IntroState.hpp"
 #include "game/LevelState.hpp"
+#include "game/MaterialOffsetAnimation.hpp"
 #include "game/MountRefactor.hpp"
 #include "game/Particles.hpp"
 #include "game/PlaceSameObjetOnAnother.hpp"
@@ -57,6 +58,10 @@
 #include "game/SoundManager.hpp"
 #include "game/XmasGiftOpen.hpp"
 #include "game/XmasGiftsEvent.Init.hpp"
+#include "game/props/ChairDryer.hpp"
+#include "game/props/GiftBox.hpp"
+#include "game/props/GiftMashine.hpp"
+#include "game/props/HairDryer.hpp"
 #include "tests/External/Services/Bindings/Runtime/RemoteConfigTestSupport.hpp"
 
 namespace {
@@ -604,6 +609,66 @@ TEST_F(GameContentTest, TheRailsHangersHoldTheirGarmentsAndAPullDownTakesOneOff)
   EXPECT_EQ(nullptr, dress->m_Parent.get());
   EXPECT_EQ(hanger, hanger->m_Parent->m_CurrentlyDragging.get());
   EXPECT_LT(dress->transform()->position().y, at.y - 1) << "the finger took it down";
+}
+
+TEST_F(GameContentTest, ACharacterSeatedUnderTheLoweredHoodDryerGetsAnAfroInItsHairColour) {
+  EnterGame(1, true);
+  Transform* fashion = camera().GetCurrentFloorObject()->transform();
+  auto* dad = fashion->Find("Dad")->GetComponent<Character>();
+  auto* chair = fashion->Find("ChairDryer")->GetComponent<ChairDryer>();
+  auto* dryer = fashion->Find("HairDryer")->GetComponent<HairDryer>();
+  Transform* hair = dad->transform()->Find(HairDryer::kHairPath);
+  ASSERT_TRUE(chair && dryer && hair);
+  ASSERT_TRUE(hair->Find("Short")->gameObject()->activeSelf());
+  const Engine::Color colour = hair->Find("Short")->GetComponent<Engine::SpriteRenderer>()->color();
+  const Vector3 body(0, 1.2f, 0);
+  DragWorld({dad->transform()->position() + body, chair->transform()->position() + body}, 20, mainCamera());
+  StepSeconds(0.5f);
+  ASSERT_EQ(dad, chair->m_Character()) << "seated";
+  TapWorld(dryer->transform()->position(), mainCamera());
+  StepSeconds(0.6f);
+  EXPECT_TRUE(dryer->makingAfro) << "lowered over the seated dad, it blows";
+  StepSeconds(1.6f);
+  EXPECT_FALSE(dryer->makingAfro);
+  EXPECT_FALSE(hair->Find("Short")->gameObject()->activeSelf());
+  GameObject* afro = hair->Find("Afro1")->gameObject();
+  EXPECT_TRUE(afro->activeSelf());
+  EXPECT_EQ(colour, afro->GetComponent<Engine::SpriteRenderer>()->color());
+  EXPECT_EQ(colour, afro->transform()->Find("Curls")->GetComponent<Engine::SpriteRenderer>()->color());
+  StepSeconds(0.6f);
+  EXPECT_TRUE(dryer->m_IsRaised);
+  EXPECT_EQ(dryer->m_RaisedPosition, dryer->transform()->localPosition()) << "risen again";
+}
+
+TEST_F(GameContentTest, AShoeDroppedIntoTheGiftMachineRidesOutInABoxAndATapOnTheBoxHandsItBack) {
+  EnterGame(1, true);
+  Transform* fashion = camera().GetCurrentFloorObject()->transform();
+  auto* shoes = fashion->Find("Shoes")->GetComponent<GravityObject>();
+  auto* machine = fashion->Find("GiftMashine")->GetComponent<GiftMashine>();
+  ASSERT_TRUE(shoes && machine);
+  const Vector3 scale = shoes->transform()->localScale();
+  DragWorld({shoes->transform()->position(), machine->transform()->position() + Vector3(0, 0.3f, 0)}, 20,
+            mainCamera());
+  GiftBox* box = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (GiftBox* made : machine->GetComponentsInChildren<GiftBox>())
+          if (made->m_Object.get() == shoes->gameObject()) box = made;
+        return box != nullptr;
+      },
+      100, "the shoe is wrapped"));
+  EXPECT_FALSE(shoes->gameObject()->activeSelf()) << "packed inside";
+  EXPECT_TRUE(machine->m_Track->enabled()) << "the belt runs";
+  StepSeconds(1.2f);
+  Engine::Handle<GameObject> wrapped(box->gameObject());
+  TapWorld(box->transform()->position(), mainCamera());
+  ASSERT_TRUE(StepUntil([&] { return !wrapped; }, 60, "the tapped box bursts"));
+  EXPECT_TRUE(shoes->gameObject()->activeSelf());
+  EXPECT_EQ(fashion, shoes->transform()->parent());
+  EXPECT_EQ(scale, shoes->transform()->localScale()) << "with the scale it had";
+  ASSERT_TRUE(StepUntil([&] { return !shoes->m_IsFalling; }, 200, "the shoe lands"));
+  StepSeconds(2);
+  EXPECT_FALSE(machine->m_Track->enabled()) << "the belt stops 2.5 s after the box";
 }
 
 }  // namespace

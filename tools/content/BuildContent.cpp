@@ -9,9 +9,12 @@
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/GameSceneBuilder.hpp"
 #include "tools/content/GameTemplates.hpp"
+#include "tools/content/GiftPropsContent.hpp"
 #include "tools/content/GiftTemplates.hpp"
 #include "tools/content/IntroSceneBuilder.hpp"
+#include "tools/content/PhotoCornerContent.hpp"
 #include "tools/content/ProjectBuilder.hpp"
+#include "tools/content/SalonContent.hpp"
 
 ContentSet BuildContent() {
   Engine::WorldConfig config;
@@ -23,9 +26,12 @@ ContentSet BuildContent() {
   GameManifests::Build(set);
   GameTemplates::Build(set);
   GiftTemplates::Build(set);
+  SalonContent::Manifests(set);
   CharacterContent::Build(set);
   ClothesContent::Manifests(set);
   ClothesContent::Templates(set);
+  GiftPropsContent::Manifests(set);
+  PhotoCornerContent::Manifests(set);
   BootSceneBuilder::Build(set);
   IntroSceneBuilder::Build(set);
   GameSceneBuilder::Build(set);
