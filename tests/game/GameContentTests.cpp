@@ -19,7 +19,11 @@
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/preferences/Preferences.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/cameras/Camera.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/render/RenderTexture.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/runner/RunnerFolders.hpp"
 #include "engine/scenes/Content.hpp"
@@ -62,6 +66,10 @@
 #include "game/props/GiftBox.hpp"
 #include "game/props/GiftMashine.hpp"
 #include "game/props/HairDryer.hpp"
+#include "game/props/HairDryerMovable.hpp"
+#include "game/props/HairSpray.hpp"
+#include "game/props/PhotoBackground.hpp"
+#include "game/props/PhotoCamera.hpp"
 #include "tests/External/Services/Bindings/Runtime/RemoteConfigTestSupport.hpp"
 
 namespace {
@@ -671,4 +679,79 @@ TEST_F(GameContentTest, AShoeDroppedIntoTheGiftMachineRidesOutInABoxAndATapOnThe
   EXPECT_FALSE(machine->m_Track->enabled()) << "the belt stops 2.5 s after the box";
 }
 
+TEST_F(GameContentTest, TheStudioCameraPrintsWhatTheStudioDrawsAndATapOnTheBackdropRollsInTheNext) {
+  EnterGame(1);
+  Transform* fashion = camera().GetCurrentFloorObject()->transform();
+  auto* photoCamera = fashion->Find("PhotoCamera")->GetComponent<PhotoCamera>();
+  auto* studio = fashion->Find("StudioCamera")->GetComponent<Engine::Camera>();
+  ASSERT_TRUE(photoCamera && studio);
+  ASSERT_EQ(photoCamera->m_RenderPhoto.get(), studio->targetTexture());
+  Transform* body = photoCamera->transform()->Find(PhotoCamera::kBody);
+  TapWorld(photoCamera->transform()->position(), mainCamera());
+  StepSeconds(0.5f);
+  ASSERT_EQ(3, body->childCount()) << "its look, its lens and the photo";
+  Transform* photo = body->GetChild(2);
+  auto* picture = dynamic_cast<Engine::Texture2D*>(
+      photo->Find("Photo")->GetComponent<Engine::SpriteRenderer>()->material()->mainTexture());
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(photoCamera->m_RenderPhoto->pixels(), picture->pixels()) << "the still studio as drawn";
+  EXPECT_NE(Engine::Color32(0, 0, 0, 0), picture->pixels().front());
+
+  auto* backdrop = fashion->Find("PhotoBackground")->GetComponent<PhotoBackground>();
+  Vector3 roll = backdrop->transform()->position() - Vector3(0.9f, 1.3f, 0);
+  TapWorld(roll, mainCamera());
+  StepSeconds(1.5f);
+  EXPECT_EQ(1, backdrop->m_Index);
+  EXPECT_FALSE(fashion->Find("PhotoBackground/Photos/Photo1")->gameObject()->activeSelf());
+  EXPECT_TRUE(fashion->Find("PhotoBackground/Photos/Photo2")->gameObject()->activeSelf());
+}
+
+
+TEST_F(GameContentTest, TheSalonsHandDryerBlowsACharactersHairAndTheSprayTintsIt) {
+  EnterGame(1, true);
+  Transform* fashion = camera().GetCurrentFloorObject()->transform();
+  auto* dad = fashion->Find("Dad")->GetComponent<Character>();
+  Transform* head = dad->transform()->Find("Body1/Spine1/Spine2/Spine3/Head 1");
+  const Vector3 hair = head->Find("HairTrigger")->position();
+  auto* blower = fashion->Find("HairDryerMovable")->GetComponent<HairDryerMovable>();
+  auto* spray = fashion->Find("HairSpray")->GetComponent<HairSpray>();
+  ASSERT_TRUE(blower && spray);
+  auto screen = [&](Vector3 world) {
+    Vector3 point = mainCamera().WorldToScreenPoint(world);
+    return Engine::Vector2(point.x, point.y);
+  };
+  // Takes the tool off the shelf and brings its position to `aim` in 20 frames (then mends how far
+  // the pick lifted it), still held.
+  auto bring = [&](Engine::Component* tool, Vector3 aim) {
+    const Vector3 grip = tool->transform()->position();
+    Touch(0).Begin(screen(grip));
+    Step();
+    Vector3 to = aim + grip - tool->transform()->position();
+    for (int32_t frame = 1; frame <= 20; ++frame) {
+      Touch(0).Move(screen(grip + (to - grip) * (static_cast<float>(frame) / 20)));
+      Step();
+    }
+    to = to + aim - tool->transform()->position();
+    Touch(0).Move(screen(to));
+    Step();
+  };
+
+  auto* eyes = head->Find("Eyes")->GetComponent<Engine::Animator>();
+  bring(blower, hair - Vector3(1.2f, 0, 0));
+  StepFrames(5);
+  EXPECT_EQ(dad, blower->m_LastTarget.get());
+  EXPECT_TRUE(head->Find("Hair")->GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("HairAnimation"));
+  EXPECT_TRUE(eyes->GetBool("Close"));
+  Touch(0).End();
+  Step();
+  EXPECT_FALSE(eyes->GetBool("Close")) << "let go, the eyes open";
+
+  auto* style = head->Find("Hair/Short")->GetComponent<Engine::SpriteRenderer>();
+  const Engine::Color before = style->color();
+  bring(spray, hair - Vector3(0.7f, HairSpray::kAimHeight, 0));
+  StepSeconds(1);
+  Touch(0).End();
+  Step();
+  EXPECT_GT(style->color().r, before.r) << "towards the spray's pink";
+}
 }  // namespace
