@@ -1,4 +1,4 @@
-// Feeds one input to the texture, sprite and material manifest loaders: whatever the bytes, loading
+// Feeds one input to the texture, render texture, sprite and material manifest loaders: whatever the bytes, loading
 // gives an asset or a logged error and an absent one.
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include "engine/core/World.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/RenderModule.hpp"
+#include "engine/render/RenderTexture.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/scenes/Content.hpp"
@@ -21,9 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Engine::Content& content = Engine::Content::current();
   content.AddFile("Resources/Textures/Atlas.texture.json", R"({"width": 64, "height": 64})");
   content.AddFile("Resources/Fuzz/Input.texture.json", bytes);
+  content.AddFile("Resources/Fuzz/Input.rendertexture.json", bytes);
   content.AddFile("Resources/Fuzz/Input.sprite.json", bytes);
   content.AddFile("Resources/Fuzz/Input.mat.json", bytes);
   Engine::Resources::Load<Engine::Texture2D>("Fuzz/Input");
+  Engine::Resources::Load<Engine::RenderTexture>("Fuzz/Input");
   Engine::Resources::Load<Engine::Sprite>("Fuzz/Input");
   Engine::Resources::Load<Engine::Material>("Fuzz/Input");
   return 0;

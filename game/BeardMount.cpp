@@ -24,4 +24,5 @@ void BeardMount::VisitFields(Engine::FieldVisitor& v) {
   MountRefactor::VisitFields(v);
   v("m_UseManualInitScale", m_UseManualInitScale);
   v("m_ManualInitScale", m_ManualInitScale);
+  v("m_Shelves", m_Shelves);
 }

@@ -13,6 +13,7 @@
 #include "engine/jsonparse/Parse.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshManifest.hpp"
+#include "engine/render/RenderTexture.hpp"
 #include "engine/render/Shader.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture2D.hpp"
@@ -84,6 +85,37 @@ Assets LoadTexture(const AssetFile& file) {
   texture->set_filterMode(manifest.filterMode);
   texture->set_wrapMode(manifest.wrapMode);
   if (!manifest.readable) texture->Apply(false, true);
+  return {texture};
+}
+
+// A render texture's settings; its buffer is made on first use, RGBA8 whatever format.
+struct RenderTextureManifest {
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t depth = 24;
+  FilterMode filterMode = FilterMode::Bilinear;
+
+  void VisitFields(FieldVisitor& v) {
+    v("width", width);
+    v("height", height);
+    v("depth", depth);
+    v("filterMode", filterMode);
+  }
+};
+
+Assets LoadRenderTexture(const AssetFile& file) {
+  nlohmann::json document;
+  RenderTextureManifest manifest;
+  if (!ReadManifest(file, document, manifest)) return {};
+  if (manifest.width < 0 || manifest.height < 0 || manifest.width > Texture::kMaxSize ||
+      manifest.height > Texture::kMaxSize)
+    return Fail(file, Support::Format("the size {0} x {1} lies outside 0 x 0 to {2} x {2}", manifest.width,
+                                      manifest.height, Texture::kMaxSize));
+  if (manifest.depth != 0 && manifest.depth != 16 && manifest.depth != 24 && manifest.depth != 32)
+    return Fail(file, Support::Format("a depth of {0} bits is not 0, 16, 24 or 32", manifest.depth));
+  auto texture = std::make_shared<RenderTexture>(manifest.width, manifest.height, manifest.depth);
+  texture->set_name(file.name);
+  texture->set_filterMode(manifest.filterMode);
   return {texture};
 }
 
@@ -228,6 +260,7 @@ Assets LoadMaterial(const AssetFile& file) {
 void RegisterRenderAssets(AssetKinds& kinds) {
   kinds.Register(".texture.json", LoadTexture);
   kinds.Register(".sprite.json", LoadSprite);
+  kinds.Register(".rendertexture.json", LoadRenderTexture);
   kinds.Register(".mat.json", LoadMaterial);
   kinds.Register(".mesh.json", LoadMeshManifest);
 }

@@ -3,9 +3,13 @@
 #include "engine/core/ComponentRegistry.hpp"
 #include "game/props/ATM.hpp"
 #include "game/props/BackgroundCars.hpp"
+#include "game/props/BeardShelf.hpp"
+#include "game/props/BeardShelves.hpp"
+#include "game/props/BlitzEffect.hpp"
 #include "game/props/CarBackdoors.hpp"
 #include "game/props/Cash.hpp"
 #include "game/props/CashDrawer.hpp"
+#include "game/props/ChairDryer.hpp"
 #include "game/props/ClothesMashineButtonSwitch.hpp"
 #include "game/props/ClothesMashineButtonTurnOn.hpp"
 #include "game/props/CoffeBoxButton.hpp"
@@ -18,11 +22,24 @@
 #include "game/props/FillableWaterGlass.hpp"
 #include "game/props/FireExtinguisher.hpp"
 #include "game/props/FireExtinguisherHolder.hpp"
+#include "game/props/GiftBag.hpp"
+#include "game/props/GiftBox.hpp"
+#include "game/props/GiftMashine.hpp"
+#include "game/props/HairDryer.hpp"
+#include "game/props/HairDryerMovable.hpp"
+#include "game/props/HairSpray.hpp"
+#include "game/props/InBagPosition.hpp"
 #include "game/props/JuiceMashine.hpp"
 #include "game/props/MoneyMountOnly.hpp"
 #include "game/props/ObjectInstanceCreator.hpp"
 #include "game/props/ObjectInstanceLimiter.hpp"
+#include "game/props/Parfume.hpp"
+#include "game/props/PhotoBackground.hpp"
+#include "game/props/PhotoCamera.hpp"
+#include "game/props/PhotoTexture.hpp"
 #include "game/props/RegisterKitchenProps.hpp"
+#include "game/props/Scizors.hpp"
+#include "game/props/Shaver.hpp"
 #include "game/props/ShopCart.hpp"
 #include "game/props/SweetsBox.hpp"
 #include "game/props/TeaPot.hpp"
@@ -63,6 +80,26 @@ void RegisterBuildingPropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<FireExtinguisherHolder>("FireExtinguisherHolder");
 }
 
+void RegisterBeautyPropsComponents(Engine::ComponentRegistry& registry) {
+  registry.Register<BeardShelves>("BeardShelves");
+  registry.Register<BeardShelf>("BeardShelf");
+  registry.Register<HairDryer>("HairDryer");
+  registry.Register<ChairDryer>("ChairDryer");
+  registry.Register<Scizors>("Scizors");
+  registry.Register<Shaver>("Shaver");
+  registry.Register<Parfume>("Parfume");
+  registry.Register<HairDryerMovable>("HairDryerMovable");
+  registry.Register<HairSpray>("HairSpray");
+  registry.Register<GiftBag>("GiftBag");
+  registry.Register<GiftBox>("GiftBox");
+  registry.Register<GiftMashine>("GiftMashine");
+  registry.Register<PhotoCamera>("PhotoCamera");
+  registry.Register<PhotoTexture>("PhotoTexture");
+  registry.Register<PhotoBackground>("PhotoBackground");
+  registry.Register<BlitzEffect>("BlitzEffect");
+  registry.Register<InBagPosition>("InBagPosition");
+}
+
 }  // namespace
 
 void RegisterGamePropsComponents(Engine::ComponentRegistry& registry) {
@@ -73,4 +110,5 @@ void RegisterGamePropsComponents(Engine::ComponentRegistry& registry) {
   RegisterDrinksPropsComponents(registry);
   RegisterBuildingPropsComponents(registry);
   RegisterKitchenPropsComponents(registry);
+  RegisterBeautyPropsComponents(registry);
 }

@@ -22,9 +22,13 @@
 #include "engine/drawing/Drawing.hpp"
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/preferences/Preferences.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/cameras/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/Mesh.hpp"
+#include "engine/render/RenderTexture.hpp"
+#include "engine/render/Texture2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/runner/RunnerFolders.hpp"
 #include "engine/scenes/Content.hpp"
@@ -54,6 +58,7 @@
 #include "game/Intro.hpp"
 #include "game/IntroState.hpp"
 #include "game/LevelState.hpp"
+#include "game/MaterialOffsetAnimation.hpp"
 #include "game/MountRefactor.hpp"
 #include "game/Particles.hpp"
 #include "game/PlaceSameObjetOnAnother.hpp"
@@ -64,20 +69,28 @@
 #include "game/SoundManager.hpp"
 #include "game/XmasGiftOpen.hpp"
 #include "game/XmasGiftsEvent.Init.hpp"
+#include "engine/animation/ParticleSystem.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "game/CanEatFood.hpp"
 #include "game/props/ATM.hpp"
+#include "game/props/ChairDryer.hpp"
 #include "game/props/CoffeBoxButton.hpp"
+#include "game/props/Dough.hpp"
 #include "game/props/DrinkBoxGroup.hpp"
 #include "game/props/DrinksMashineSnapperHolder.hpp"
 #include "game/props/FillableWaterGlass.hpp"
-#include "game/CanEatFood.hpp"
-#include "game/props/Dough.hpp"
 #include "game/props/FlameResizer.hpp"
+#include "game/props/GiftBox.hpp"
+#include "game/props/GiftMashine.hpp"
+#include "game/props/HairDryer.hpp"
+#include "game/props/HairDryerMovable.hpp"
+#include "game/props/HairSpray.hpp"
 #include "game/props/ObjectInstanceCreator.hpp"
+#include "game/props/PhotoBackground.hpp"
+#include "game/props/PhotoCamera.hpp"
 #include "game/props/PicaBake.hpp"
 #include "game/props/PizzaPart.hpp"
 #include "game/props/RollingPin.hpp"
-#include "engine/animation/ParticleSystem.hpp"
-#include "engine/audio/AudioSource.hpp"
 #include "tests/External/Services/Bindings/Runtime/RemoteConfigTestSupport.hpp"
 
 namespace {
@@ -771,6 +784,141 @@ TEST_F(GameContentTest, EveryFloorsElevatorPanelRidesToTheOtherFloorsAndTheKitch
   EXPECT_FLOAT_EQ(1, mug->m_Value);
 }
 
+TEST_F(GameContentTest, ACharacterSeatedUnderTheLoweredHoodDryerGetsAnAfroInItsHairColour) {
+  EnterGame(1, true);
+  Transform* fashion = camera().GetCurrentFloorObject()->transform();
+  auto* dad = fashion->Find("Dad")->GetComponent<Character>();
+  auto* chair = fashion->Find("ChairDryer")->GetComponent<ChairDryer>();
+  auto* dryer = fashion->Find("HairDryer")->GetComponent<HairDryer>();
+  Transform* hair = dad->transform()->Find(HairDryer::kHairPath);
+  ASSERT_TRUE(chair && dryer && hair);
+  ASSERT_TRUE(hair->Find("Short")->gameObject()->activeSelf());
+  const Engine::Color colour = hair->Find("Short")->GetComponent<Engine::SpriteRenderer>()->color();
+  const Vector3 body(0, 1.2f, 0);
+  DragWorld({dad->transform()->position() + body, chair->transform()->position() + body}, 20, mainCamera());
+  StepSeconds(0.5f);
+  ASSERT_EQ(dad, chair->m_Character()) << "seated";
+  TapWorld(dryer->transform()->position(), mainCamera());
+  StepSeconds(0.6f);
+  EXPECT_TRUE(dryer->makingAfro) << "lowered over the seated dad, it blows";
+  StepSeconds(1.6f);
+  EXPECT_FALSE(dryer->makingAfro);
+  EXPECT_FALSE(hair->Find("Short")->gameObject()->activeSelf());
+  GameObject* afro = hair->Find("Afro1")->gameObject();
+  EXPECT_TRUE(afro->activeSelf());
+  EXPECT_EQ(colour, afro->GetComponent<Engine::SpriteRenderer>()->color());
+  EXPECT_EQ(colour, afro->transform()->Find("Curls")->GetComponent<Engine::SpriteRenderer>()->color());
+  StepSeconds(0.6f);
+  EXPECT_TRUE(dryer->m_IsRaised);
+  EXPECT_EQ(dryer->m_RaisedPosition, dryer->transform()->localPosition()) << "risen again";
+}
+
+TEST_F(GameContentTest, AShoeDroppedIntoTheGiftMachineRidesOutInABoxAndATapOnTheBoxHandsItBack) {
+  EnterGame(1, true);
+  Transform* fashion = camera().GetCurrentFloorObject()->transform();
+  auto* shoes = fashion->Find("Shoes")->GetComponent<GravityObject>();
+  auto* machine = fashion->Find("GiftMashine")->GetComponent<GiftMashine>();
+  ASSERT_TRUE(shoes && machine);
+  const Vector3 scale = shoes->transform()->localScale();
+  DragWorld({shoes->transform()->position(), machine->transform()->position() + Vector3(0, 0.3f, 0)}, 20,
+            mainCamera());
+  GiftBox* box = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (GiftBox* made : machine->GetComponentsInChildren<GiftBox>())
+          if (made->m_Object.get() == shoes->gameObject()) box = made;
+        return box != nullptr;
+      },
+      100, "the shoe is wrapped"));
+  EXPECT_FALSE(shoes->gameObject()->activeSelf()) << "packed inside";
+  EXPECT_TRUE(machine->m_Track->enabled()) << "the belt runs";
+  StepSeconds(1.2f);
+  Engine::Handle<GameObject> wrapped(box->gameObject());
+  TapWorld(box->transform()->position(), mainCamera());
+  ASSERT_TRUE(StepUntil([&] { return !wrapped; }, 60, "the tapped box bursts"));
+  EXPECT_TRUE(shoes->gameObject()->activeSelf());
+  EXPECT_EQ(fashion, shoes->transform()->parent());
+  EXPECT_EQ(scale, shoes->transform()->localScale()) << "with the scale it had";
+  ASSERT_TRUE(StepUntil([&] { return !shoes->m_IsFalling; }, 200, "the shoe lands"));
+  StepSeconds(2);
+  EXPECT_FALSE(machine->m_Track->enabled()) << "the belt stops 2.5 s after the box";
+}
+
+TEST_F(GameContentTest, TheStudioCameraPrintsWhatTheStudioDrawsAndATapOnTheBackdropRollsInTheNext) {
+  EnterGame(1);
+  Transform* fashion = camera().GetCurrentFloorObject()->transform();
+  auto* photoCamera = fashion->Find("PhotoCamera")->GetComponent<PhotoCamera>();
+  auto* studio = fashion->Find("StudioCamera")->GetComponent<Engine::Camera>();
+  ASSERT_TRUE(photoCamera && studio);
+  ASSERT_EQ(photoCamera->m_RenderPhoto.get(), studio->targetTexture());
+  Transform* body = photoCamera->transform()->Find(PhotoCamera::kBody);
+  TapWorld(photoCamera->transform()->position(), mainCamera());
+  StepSeconds(0.5f);
+  ASSERT_EQ(3, body->childCount()) << "its look, its lens and the photo";
+  Transform* photo = body->GetChild(2);
+  auto* picture = dynamic_cast<Engine::Texture2D*>(
+      photo->Find("Photo")->GetComponent<Engine::SpriteRenderer>()->material()->mainTexture());
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(photoCamera->m_RenderPhoto->pixels(), picture->pixels()) << "the still studio as drawn";
+  EXPECT_NE(Engine::Color32(0, 0, 0, 0), picture->pixels().front());
+
+  auto* backdrop = fashion->Find("PhotoBackground")->GetComponent<PhotoBackground>();
+  Vector3 roll = backdrop->transform()->position() - Vector3(0.9f, 1.3f, 0);
+  TapWorld(roll, mainCamera());
+  StepSeconds(1.5f);
+  EXPECT_EQ(1, backdrop->m_Index);
+  EXPECT_FALSE(fashion->Find("PhotoBackground/Photos/Photo1")->gameObject()->activeSelf());
+  EXPECT_TRUE(fashion->Find("PhotoBackground/Photos/Photo2")->gameObject()->activeSelf());
+}
+
+
+TEST_F(GameContentTest, TheSalonsHandDryerBlowsACharactersHairAndTheSprayTintsIt) {
+  EnterGame(1, true);
+  Transform* fashion = camera().GetCurrentFloorObject()->transform();
+  auto* dad = fashion->Find("Dad")->GetComponent<Character>();
+  Transform* head = dad->transform()->Find("Body1/Spine1/Spine2/Spine3/Head 1");
+  const Vector3 hair = head->Find("HairTrigger")->position();
+  auto* blower = fashion->Find("HairDryerMovable")->GetComponent<HairDryerMovable>();
+  auto* spray = fashion->Find("HairSpray")->GetComponent<HairSpray>();
+  ASSERT_TRUE(blower && spray);
+  auto screen = [&](Vector3 world) {
+    Vector3 point = mainCamera().WorldToScreenPoint(world);
+    return Engine::Vector2(point.x, point.y);
+  };
+  // Takes the tool off the shelf and brings its position to `aim` in 20 frames (then mends how far
+  // the pick lifted it), still held.
+  auto bring = [&](Engine::Component* tool, Vector3 aim) {
+    const Vector3 grip = tool->transform()->position();
+    Touch(0).Begin(screen(grip));
+    Step();
+    Vector3 to = aim + grip - tool->transform()->position();
+    for (int32_t frame = 1; frame <= 20; ++frame) {
+      Touch(0).Move(screen(grip + (to - grip) * (static_cast<float>(frame) / 20)));
+      Step();
+    }
+    to = to + aim - tool->transform()->position();
+    Touch(0).Move(screen(to));
+    Step();
+  };
+
+  auto* eyes = head->Find("Eyes")->GetComponent<Engine::Animator>();
+  bring(blower, hair - Vector3(1.2f, 0, 0));
+  StepFrames(5);
+  EXPECT_EQ(dad, blower->m_LastTarget.get());
+  EXPECT_TRUE(head->Find("Hair")->GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("HairAnimation"));
+  EXPECT_TRUE(eyes->GetBool("Close"));
+  Touch(0).End();
+  Step();
+  EXPECT_FALSE(eyes->GetBool("Close")) << "let go, the eyes open";
+
+  auto* style = head->Find("Hair/Short")->GetComponent<Engine::SpriteRenderer>();
+  const Engine::Color before = style->color();
+  bring(spray, hair - Vector3(0.7f, HairSpray::kAimHeight, 0));
+  StepSeconds(1);
+  Touch(0).End();
+  Step();
+  EXPECT_GT(style->color().r, before.r) << "towards the spray's pink";
+}
 }  // namespace
 
 TEST_F(GameContentTest, APizzaIsRolledToppedAndBakedOnALitFire) {

@@ -10,11 +10,15 @@
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/GameSceneBuilder.hpp"
 #include "tools/content/GameTemplates.hpp"
+#include "tools/content/GiftPropsContent.hpp"
 #include "tools/content/GiftTemplates.hpp"
 #include "tools/content/IntroSceneBuilder.hpp"
 #include "tools/content/KitchenParts.hpp"
 #include "tools/content/ProjectBuilder.hpp"
 #include "tools/content/ShopContent.hpp"
+#include "tools/content/PhotoCornerContent.hpp"
+#include "tools/content/ProjectBuilder.hpp"
+#include "tools/content/SalonContent.hpp"
 
 ContentSet BuildContent() {
   Engine::WorldConfig config;
@@ -26,12 +30,15 @@ ContentSet BuildContent() {
   GameManifests::Build(set);
   GameTemplates::Build(set);
   GiftTemplates::Build(set);
+  SalonContent::Manifests(set);
   CharacterContent::Build(set);
   ClothesContent::Manifests(set);
   ClothesContent::Templates(set);
   DrinksContent::Manifests(set);
   ShopContent::Manifests(set);
   KitchenParts::Manifests(set);
+  GiftPropsContent::Manifests(set);
+  PhotoCornerContent::Manifests(set);
   BootSceneBuilder::Build(set);
   IntroSceneBuilder::Build(set);
   GameSceneBuilder::Build(set);

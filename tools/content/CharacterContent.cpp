@@ -26,6 +26,7 @@
 #include "tools/content/ContentSet.hpp"
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/ProjectBuilder.hpp"
+#include "tools/content/SalonContent.hpp"
 #include "tools/content/Workbench.hpp"
 
 namespace CharacterContent {
@@ -109,7 +110,7 @@ Json BodyController() {
   Json controller;
   controller["parameters"] = {Parameter("SingingIndex", "Int"), Parameter("JumpingIndex", "Int"),
                               Parameter("IdleIndex", "Int"), Parameter("DragPowerHorizontal", "Float"),
-                              Parameter("DragPowerVertical", "Float")};
+                              Parameter("DragPowerVertical", "Float"), Parameter("Sitting", "Bool")};
   Json jump = Json::array({Event("JumpSound", 0.3f, 0)});
   controller["layers"] = {
       {{"name", "Base Layer"}, {"weight", 1}, {"states", {State("Pose", 1, true)}}},
@@ -283,6 +284,7 @@ GameObject* MakeCharacter(Workbench& bench, const Look& look) {
   Layer(root, ProjectBuilder::kCharacterLayer);
   CharacterTriggers::Add(bench, *root);
   EatingContent::AddToCharacter(bench, *root);
+  SalonContent::AddToCharacter(bench, *root);
   return root;
 }
 

@@ -216,6 +216,9 @@ void Machine(Workbench& bench, Transform* floor, float groundTop) {
   auto* holder = slot->AddComponent<SnapperHolder>();
   holder->m_SnapTags = {"Clothes"};
   holder->m_PFloor = kFashionFloor;
+  // A slot inside the machine keeps the machine's depth: ordered, it would lie in front of the ledge
+  // beside it and take the touches of what stands there.
+  holder->m_CanOrder = false;
   bench.Flat("DoorSlide", m, {0, -0.5f, -0.15f}, {1.3f, 1.1f}, Color(0.6f, 0.6f, 0.65f, 1))
       ->AddComponent<Engine::Animator>();
   for (const char* name : {"Particle", "Particle2"}) {

@@ -51,15 +51,18 @@
 #include "tools/content/EatingContent.hpp"
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/GameTemplates.hpp"
+#include "tools/content/GiftPropsContent.hpp"
 #include "tools/content/GiftTemplates.hpp"
 #include "tools/content/GroundShapes.hpp"
 #include "tools/content/ClothesContent.hpp"
 #include "tools/content/HoldingContent.hpp"
 #include "tools/content/KitchenContent.hpp"
 #include "tools/content/MountContent.hpp"
+#include "tools/content/PhotoCornerContent.hpp"
 #include "tools/content/ProjectBuilder.hpp"
 #include "tools/content/ShopContent.hpp"
 #include "tools/content/SmallPropsContent.hpp"
+#include "tools/content/SalonContent.hpp"
 #include "tools/content/TouchContent.hpp"
 #include "tools/content/Workbench.hpp"
 
@@ -354,6 +357,9 @@ void Floors(Workbench& bench, Parts& parts) {
     KitchenContent::Build(bench, floor->transform(), index, groundTop);
     CookingContent::Build(bench, floor->transform(), index, groundTop);
     SmallPropsContent::Build(bench, floor->transform(), index, groundTop);
+    SalonContent::Build(bench, floor->transform(), index, groundTop);
+    GiftPropsContent::Build(bench, floor->transform(), index, groundTop);
+    PhotoCornerContent::Build(bench, floor->transform(), index, groundTop);
     if (index == kFanFloor) Fan(bench, floor->transform(), rect);
     if (index == kBeltFloor) Belt(bench, floor->transform(), groundTop);
     CharacterScene::OnFloor(floor->transform(), index, groundTop);

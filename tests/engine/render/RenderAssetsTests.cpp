@@ -6,6 +6,7 @@
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/RenderModule.hpp"
+#include "engine/render/RenderTexture.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Text3D.hpp"
@@ -28,6 +29,7 @@ class RenderAssetsTest : public Testing::WorldTest {
 TEST_F(RenderAssetsTest, ManifestsLoadAsTheirClasses) {
   AddFile("Resources/Textures/Atlas.texture.json",
           R"({"width": 256, "height": 128, "filterMode": "Point", "wrapMode": "Clamp"})");
+  AddFile("Resources/Textures/Studio.rendertexture.json", R"({"width": 64, "height": 32, "depth": 0})");
   AddFile("Resources/Sprites/Hat.sprite.json",
           R"({"texture": "Textures/Atlas", "rect": {"x": 64, "y": 0, "width": 64, "height": 32},
               "pivot": {"x": 0.5, "y": 0}, "pixelsPerUnit": 32})");
@@ -42,6 +44,12 @@ TEST_F(RenderAssetsTest, ManifestsLoadAsTheirClasses) {
   EXPECT_EQ(256, texture->width());
   EXPECT_EQ(FilterMode::Point, texture->filterMode());
   EXPECT_EQ(TextureWrapMode::Clamp, texture->wrapMode());
+
+  auto* studio = Resources::Load<RenderTexture>("Textures/Studio");
+  ASSERT_NE(nullptr, studio);
+  EXPECT_EQ(32, studio->height());
+  EXPECT_EQ(0, studio->depth());
+  EXPECT_FALSE(studio->IsCreated()) << "its buffer comes with its first use";
 
   auto* sprite = Resources::Load<Sprite>("Sprites/Hat");
   ASSERT_NE(nullptr, sprite);
@@ -100,6 +108,10 @@ TEST_F(RenderAssetsTest, BrokenManifestsAreErrorsNamingTheFileAndLoadAsAbsent) {
        "Bad/Negative.texture.json: the size -4 x 1 is negative"},
       {"Resources/Bad/Huge.texture.json", R"({"width": 100000, "height": 1})",
        "Bad/Huge.texture.json: the size 100000 x 1 exceeds 8192 x 8192"},
+      {"Resources/Bad/Huge.rendertexture.json", R"({"width": 1, "height": 9000})",
+       "Bad/Huge.rendertexture.json: the size 1 x 9000 lies outside 0 x 0 to 8192 x 8192"},
+      {"Resources/Bad/Depth.rendertexture.json", R"({"width": 1, "height": 1, "depth": 8})",
+       "Bad/Depth.rendertexture.json: a depth of 8 bits is not 0, 16, 24 or 32"},
       {"Resources/Bad/Kind.mat.json", R"({"properties": [{"name": "_M", "type": "Matrix"}]})",
        "Bad/Kind.mat.json: the property '_M' has the unknown type 'Matrix'"},
       {"Resources/Bad/NoTexture.mat.json", R"({"properties": [{"name": "_MainTex", "type": "Texture", "value": "X"}]})",
@@ -114,6 +126,8 @@ TEST_F(RenderAssetsTest, BrokenManifestsAreErrorsNamingTheFileAndLoadAsAbsent) {
   EXPECT_EQ(nullptr, Resources::Load<Sprite>("Bad/Negative"));
   EXPECT_EQ(nullptr, Resources::Load<Texture2D>("Bad/Negative"));
   EXPECT_EQ(nullptr, Resources::Load<Texture2D>("Bad/Huge"));
+  EXPECT_EQ(nullptr, Resources::Load<RenderTexture>("Bad/Huge"));
+  EXPECT_EQ(nullptr, Resources::Load<RenderTexture>("Bad/Depth"));
   EXPECT_EQ(nullptr, Resources::Load<Material>("Bad/Kind"));
   EXPECT_EQ(nullptr, Resources::Load<Material>("Bad/NoTexture"));
   EXPECT_EQ(nullptr, Resources::Load<Material>("Bad/Text"));

@@ -16,7 +16,6 @@
 #include "game/props/ClothesMashineButtonSwitch.hpp"
 #include "game/props/ClothesMashineButtonTurnOn.hpp"
 #include "game/props/Curtains.hpp"
-#include "game/props/RegisterGameProps.hpp"
 #include "packages/propertytween/TweenScale.hpp"
 #include "tests/game/props/PropsTestScene.hpp"
 

@@ -4,6 +4,7 @@
 #include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
 #include "game/props/RegisterGameProps.hpp"
+#include "tests/game/CharacterTestScene.hpp"
 #include "tests/game/GameTestScene.hpp"
 
 namespace GameTesting {
@@ -26,6 +27,15 @@ class PropsTest : public GameTest {
     collider->set_isTrigger(true);
     collider->set_size(size);
     object->AddComponent<Engine::Rigidbody2D>()->set_bodyType(Engine::RigidbodyType2D::Kinematic);
+  }
+};
+
+// A game scene with characters and the props' components registered.
+class CharacterPropsTest : public CharacterTest {
+ protected:
+  void RegisterComponents(Engine::ComponentRegistry& registry) override {
+    CharacterTest::RegisterComponents(registry);
+    RegisterGamePropsComponents(registry);
   }
 };
 

@@ -11,10 +11,9 @@
 #include "game/HoldingObject.hpp"
 #include "game/ObjectBottom.hpp"
 #include "game/props/MoneyMountOnly.hpp"
-#include "game/props/RegisterGameProps.hpp"
 #include "game/props/ShopCart.hpp"
 #include "packages/propertytween/TweenRotation.hpp"
-#include "tests/game/CharacterTestScene.hpp"
+#include "tests/game/props/PropsTestScene.hpp"
 
 namespace GameTesting {
 namespace {
@@ -27,14 +26,10 @@ constexpr int32_t kIgnoreRaycastLayer = 2;
 
 // Floor 0 with its ground's top at y 1 and a character at x 0 whose right hand (a trigger that
 // touches pass through) takes what is held in it.
-class ShopPropsTest : public CharacterTest {
+class ShopPropsTest : public CharacterPropsTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override {
-    CharacterTest::RegisterComponents(registry);
-    RegisterGamePropsComponents(registry);
-  }
   void SetUp() override {
-    CharacterTest::SetUp();
+    CharacterPropsTest::SetUp();
     MakeGround("Ground", -20, 20, 1);
     kid = MakeCharacter("Kid", {0, 1, 0});
     Transform* part = kid->transform()->Find(Character::kRightHand);
