@@ -1,5 +1,7 @@
 #include "game/AnimationSnapper.hpp"
 
+#include <utility>
+
 #include "External/Services/Utils/Runtime/Log.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -29,17 +31,21 @@ void AnimationSnapper::AddSnappEvent(Snapper* snapper) {
 
 void AnimationSnapper::SnapDelegate(Snapper* snapper, bool withSound) {
   if (!snapper) return;
-  auto* character = snapper->GetComponent<Character>();
+  Engine::Handle<AnimationSnapper> self(this);
+  Engine::Handle<Snapper> held(snapper);
+  Pose(*snapper, withSound, [self, held] {
+    if (self && held) self->ReleaseCharacter(held.get());
+  });
+}
+
+void AnimationSnapper::Pose(Snapper& snapper, bool withSound, ActionDelegate release) {
+  auto* character = snapper.GetComponent<Character>();
   if (m_LockAnimation) {
     Log::Debug("locking");
     if (character) character->m_LockedAnimation = true;
   }
   PlayEmotion(character);
-  Engine::Handle<AnimationSnapper> self(this);
-  Engine::Handle<Snapper> held(snapper);
-  Hold(*snapper, withSound, [self, held] {
-    if (self && held) self->ReleaseCharacter(held.get());
-  });
+  Hold(snapper, withSound, std::move(release));
 }
 
 void AnimationSnapper::ReleaseCharacter(Snapper* snapper) {

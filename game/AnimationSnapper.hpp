@@ -35,6 +35,11 @@ class AnimationSnapper : public SnapperHolder {
 
   void VisitFields(Engine::FieldVisitor& v) override;
 
+ protected:
+  // SnapDelegate's work with the release given (the kinds of poses end their way): the lock (with
+  // m_LockAnimation, logged "locking"), the expression, then the slot's hold.
+  void Pose(Snapper& snapper, bool withSound, ActionDelegate release);
+
  private:
   void ReleaseCharacter(Snapper* snapper);
 };

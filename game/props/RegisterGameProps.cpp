@@ -5,6 +5,7 @@
 #include "game/props/ClothesMashineButtonTurnOn.hpp"
 #include "game/props/Curtains.hpp"
 #include "game/props/MoneyMountOnly.hpp"
+#include "game/props/RegisterMusicAndSportProps.hpp"
 #include "game/props/ShopCart.hpp"
 
 namespace {
@@ -21,4 +22,6 @@ void RegisterGamePropsComponents(Engine::ComponentRegistry& registry) {
   registry.Register<ShopCart>("ShopCart");
   registry.Register<MoneyMountOnly>("MoneyMountOnly");
   RegisterClothesPropsComponents(registry);
+  RegisterMusicPropsComponents(registry);
+  RegisterSportPropsComponents(registry);
 }
