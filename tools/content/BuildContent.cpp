@@ -11,6 +11,7 @@
 #include "tools/content/GameTemplates.hpp"
 #include "tools/content/GiftTemplates.hpp"
 #include "tools/content/IntroSceneBuilder.hpp"
+#include "tools/content/MusicAndSportContent.hpp"
 #include "tools/content/ProjectBuilder.hpp"
 
 ContentSet BuildContent() {
@@ -23,6 +24,7 @@ ContentSet BuildContent() {
   GameManifests::Build(set);
   GameTemplates::Build(set);
   GiftTemplates::Build(set);
+  MusicAndSportContent::Manifests(set);
   CharacterContent::Build(set);
   ClothesContent::Manifests(set);
   ClothesContent::Templates(set);

@@ -20,11 +20,13 @@
 #include "game/CharacterMouth.hpp"
 #include "game/CreateMaterialInstance.hpp"
 #include "game/ObjectBottom.hpp"
+#include "game/Snapper.hpp"
 #include "support/EnumTraits.hpp"
 #include "tools/content/CharacterTriggers.hpp"
 #include "tools/content/EatingContent.hpp"
 #include "tools/content/ContentSet.hpp"
 #include "tools/content/GameManifests.hpp"
+#include "tools/content/MusicAndSportContent.hpp"
 #include "tools/content/ProjectBuilder.hpp"
 #include "tools/content/Workbench.hpp"
 
@@ -109,7 +111,10 @@ Json BodyController() {
   Json controller;
   controller["parameters"] = {Parameter("SingingIndex", "Int"), Parameter("JumpingIndex", "Int"),
                               Parameter("IdleIndex", "Int"), Parameter("DragPowerHorizontal", "Float"),
-                              Parameter("DragPowerVertical", "Float")};
+                              Parameter("DragPowerVertical", "Float"),
+                              // The poses of the instruments, the trampoline and the skateboard.
+                              Parameter("Playing", "Bool"), Parameter("Jumping", "Bool"),
+                              Parameter("SkateRide", "Bool")};
   Json jump = Json::array({Event("JumpSound", 0.3f, 0)});
   controller["layers"] = {
       {{"name", "Base Layer"}, {"weight", 1}, {"states", {State("Pose", 1, true)}}},
@@ -280,6 +285,11 @@ GameObject* MakeCharacter(Workbench& bench, const Look& look) {
   for (const auto& [type, name] : Support::EnumTraits<ExpressionType>::members)
     character->m_MouthSprites.emplace_back(Engine::Resources::Load<Engine::Sprite>(MouthSpritePath(type)));
   character->m_EmotionSound = ExpressionSounds();
+  character->m_SingingVoice = Engine::Resources::Load<Engine::AudioClip>(MusicAndSportContent::VoicePath(look.name));
+  // Standing instruments, the trampoline and the skateboard take characters by this tag and snapper.
+  root->set_tag(std::string(MusicAndSportContent::kPlayerTag));
+  // Its start must not order the character: the floors and the panel place characters themselves.
+  root->AddComponent<Snapper>()->m_CanOrder = false;
   Layer(root, ProjectBuilder::kCharacterLayer);
   CharacterTriggers::Add(bench, *root);
   EatingContent::AddToCharacter(bench, *root);

@@ -52,6 +52,7 @@
 #include "tools/content/ClothesContent.hpp"
 #include "tools/content/HoldingContent.hpp"
 #include "tools/content/MountContent.hpp"
+#include "tools/content/MusicAndSportContent.hpp"
 #include "tools/content/ProjectBuilder.hpp"
 #include "tools/content/TouchContent.hpp"
 #include "tools/content/Workbench.hpp"
@@ -339,6 +340,7 @@ void Floors(Workbench& bench, Parts& parts) {
     EatingContent::Build(bench, floor->transform(), index, groundTop);
     TouchContent::Build(bench, floor->transform(), index, groundTop);
     ClothesContent::Build(bench, floor->transform(), index, groundTop);
+    MusicAndSportContent::Build(bench, floor->transform(), index, groundTop);
     if (index == kFanFloor) Fan(bench, floor->transform(), rect);
     if (index == kBeltFloor) Belt(bench, floor->transform(), groundTop);
     CharacterScene::OnFloor(floor->transform(), index, groundTop);
