@@ -29,6 +29,22 @@ void AnimationSnapper::AddSnappEvent(Snapper* snapper) {
       m_MinDistance);
 }
 
+void AnimationSnapper::SnapOnRelease(Snapper& snapper, float reach, ActionDelegate before) {
+  Engine::Handle<AnimationSnapper> self(this);
+  Engine::Handle<Snapper> waiting(&snapper);
+  snapper.AddEvent(
+      ActionType::Up, gameObject(),
+      [self, waiting, before = std::move(before)] {
+        if (!self || !waiting) return;
+        auto* character = waiting->GetComponent<Character>();
+        if (character && character->m_LockedAnimation) return;
+        if (before) before();
+        self->SnapDelegate(waiting.get(), true);
+        self->OnSnapped(waiting->gameObject());
+      },
+      reach);
+}
+
 void AnimationSnapper::SnapDelegate(Snapper* snapper, bool withSound) {
   if (!snapper) return;
   Engine::Handle<AnimationSnapper> self(this);

@@ -6,7 +6,6 @@
 #include "engine/input/Input.hpp"
 #include "engine/physics2d/Collider2D.hpp"
 #include "game/App.hpp"
-#include "game/Character.hpp"
 #include "game/Snapper.hpp"
 #include "game/TweenPositionY.hpp"
 #include "game/Zorder.hpp"
@@ -37,18 +36,9 @@ void PushOutInstrument::AddSnappEvent(Snapper* snapper) {
   if (!snapper) return;
   snapper->set_m_InTrigger(snapper->m_InTrigger() + 1);
   Engine::Handle<PushOutInstrument> self(this);
-  Engine::Handle<Snapper> waiting(snapper);
-  snapper->AddEvent(
-      ActionType::Up, gameObject(),
-      [self, waiting] {
-        if (!self || !waiting) return;
-        auto* character = waiting->GetComponent<Character>();
-        if (character && character->m_LockedAnimation) return;
-        self->PushOut();
-        self->SnapDelegate(waiting.get(), true);
-        self->OnSnapped(waiting->gameObject());
-      },
-      m_MinDistance);
+  SnapOnRelease(*snapper, m_MinDistance, [self] {
+    if (self) self->PushOut();
+  });
 }
 
 void PushOutInstrument::OnSnapped(Engine::GameObject* g) {

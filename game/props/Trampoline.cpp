@@ -17,19 +17,7 @@ void Trampoline::OnEnable() {
 }
 
 void Trampoline::AddSnappEvent(Snapper* snapper) {
-  if (!snapper) return;
-  Engine::Handle<Trampoline> self(this);
-  Engine::Handle<Snapper> waiting(snapper);
-  snapper->AddEvent(
-      ActionType::Up, gameObject(),
-      [self, waiting] {
-        if (!self || !waiting) return;
-        auto* character = waiting->GetComponent<Character>();
-        if (character && character->m_LockedAnimation) return;
-        self->SnapDelegate(waiting.get(), true);
-        self->OnSnapped(waiting->gameObject());
-      },
-      kSnapReach);
+  if (snapper) SnapOnRelease(*snapper, kSnapReach, {});
 }
 
 void Trampoline::SnapDelegate(Snapper* snapper, bool withSound) {

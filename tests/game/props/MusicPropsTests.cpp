@@ -271,6 +271,47 @@ TEST_F(MusicPropsTest, TheDrummerTakesTheSticksUnlessItsBodyHoldsSomethingAndLea
   }
   EXPECT_EQ(drums->transform(), ann->transform()->parent()) << "the player keeps its parent";
   EXPECT_FALSE(ann->IsKeyExists(ActionType::Down, drums->gameObject())) << "the release runs once";
+  ann->ActionUp({});
+  EXPECT_EQ(1u, drums->m_LastObject.size()) << "still in the trigger, the released player snaps again";
+  EXPECT_TRUE(Plays(drums));
+}
+
+TEST_F(MusicPropsTest, AStandingInstrumentClicksWhenSilentTakesAPlayerWithEmptyHandsAndPlaysOnWhenSwitchedOnAgain) {
+  Character* ann = Player("Ann", -4);
+  Character* bob = Player("Bob", 4);
+  InstrumentMount* trumpet = Held("Trumpet", -6, music[0].get());
+  auto* xylophone = Stand<InstrumentSnapper>("Xylophone", 0, music[1].get());
+  xylophone->m_ClickSound = scene().clips[static_cast<size_t>(SoundType::Pick)];
+  xylophone->m_IsCharacterReleaseMountedObj = true;
+  Step();
+  auto* source = xylophone->GetComponent<Engine::AudioSource>();
+  xylophone->ActionClick({});
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_FALSE(source->loop);
+  EXPECT_EQ(xylophone->m_ClickSound.get(), source->clip.get());
+  StepSeconds(0.6f);
+  ASSERT_FALSE(source->isPlaying());
+
+  GiveTo(trumpet, ann);
+  ASSERT_TRUE(trumpet->m_IsMounted);
+  SnapTo(xylophone, ann);
+  EXPECT_FALSE(trumpet->m_IsMounted) << "the player's hands are emptied";
+  EXPECT_FALSE(Plays(trumpet));
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_TRUE(source->loop);
+  EXPECT_EQ(music[1].get(), source->clip.get());
+  ann->ActionDown({});
+  EXPECT_TRUE(console().Contains(Engine::ConsoleLevel::Log, "release instrument"));
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_FALSE(scene().sounds->HasInstrument(xylophone->transform()));
+
+  SnapTo(xylophone, bob);
+  ASSERT_TRUE(source->isPlaying());
+  xylophone->gameObject()->SetActive(false);
+  EXPECT_FALSE(source->isPlaying());
+  xylophone->gameObject()->SetActive(true);
+  EXPECT_TRUE(source->isPlaying()) << "switched on again, it plays on";
+  EXPECT_TRUE(source->loop);
 }
 
 TEST_F(MusicPropsTest, TheKeyboardsPitchFollowsTheTappedKeyFromItsLowestToItsHighest) {
