@@ -106,15 +106,14 @@ Json Event(std::string_view function, float time, int32_t argument) {
 }
 
 // Layer 0 holds the pose; layer 1 the idle, singing and jumping moves; layer 2 the actions of mounts
-// and props; layer 3 the drag swing; layers 4 and 5 the hands' reach.
+// and props; layer 3 the drag swing; layers 4 and 5 the hands' reach. "Playing", "Jumping" and
+// "SkateRide" are the poses at instruments, on the trampoline and on the skateboard.
 Json BodyController() {
   Json controller;
   controller["parameters"] = {Parameter("SingingIndex", "Int"), Parameter("JumpingIndex", "Int"),
                               Parameter("IdleIndex", "Int"), Parameter("DragPowerHorizontal", "Float"),
-                              Parameter("DragPowerVertical", "Float"),
-                              // The poses of the instruments, the trampoline and the skateboard.
-                              Parameter("Playing", "Bool"), Parameter("Jumping", "Bool"),
-                              Parameter("SkateRide", "Bool")};
+                              Parameter("DragPowerVertical", "Float"), Parameter("Playing", "Bool"),
+                              Parameter("Jumping", "Bool"), Parameter("SkateRide", "Bool")};
   Json jump = Json::array({Event("JumpSound", 0.3f, 0)});
   controller["layers"] = {
       {{"name", "Base Layer"}, {"weight", 1}, {"states", {State("Pose", 1, true)}}},

@@ -58,8 +58,8 @@ using Json = nlohmann::ordered_json;
 constexpr float kMusicSeconds = 4;
 constexpr std::string_view kDiscoMaterial = "Game/Materials/DiscoBall";
 constexpr std::array<std::string_view, 7> kVoices{"Boy", "Girl", "Mum", "Dad", "Grandma", "Grandpa", "Dog"};
-constexpr std::array<std::string_view, 7> kTunes{"Trumpet", "Clapper", "Violin", "Xylophone", "Drums", "Keyboard",
-                                                 "Tambourine"};
+constexpr std::array<std::string_view, 7> kTunes{"Trumpet", "Clapper",  "Violin",    "Xylophone",
+                                                 "Drums",   "Keyboard", "Tambourine"};
 // The state the characters take at an instrument, in the body controller.
 constexpr std::string_view kPlaying = "Playing";
 // Players stand on a riser this high at the push-out stands; pushed out, they land on the ground.
@@ -139,14 +139,16 @@ T* Instrument(Workbench& bench, Transform* floor, const std::string& name, float
 void HeldInstruments(Workbench& bench, Transform* floor, float groundTop) {
   Instrument<InstrumentMount>(bench, floor, "Trumpet", -6.6f, groundTop, {0.5f, 0.3f}, Color(0.95f, 0.8f, 0.2f, 1));
   // The second half is its first child.
-  auto* clapper = Instrument<ClapperMount>(bench, floor, "Clapper", -6, groundTop, {0.3f, 0.4f},
-                                           Color(0.6f, 0.35f, 0.2f, 1));
+  auto* clapper =
+      Instrument<ClapperMount>(bench, floor, "Clapper", -6, groundTop, {0.3f, 0.4f}, Color(0.6f, 0.35f, 0.2f, 1));
   bench.Flat("Half", clapper->transform(), {0.6f, 0, -0.01f}, {1, 1}, Color(0.7f, 0.45f, 0.25f, 1));
   clapper->m_MountPosition = {0, -0.02f, -0.02f};
   clapper->m_MountRotation = {0, 0, 20};
-  auto* violin = Instrument<Violin>(bench, floor, "Violin", -5.4f, groundTop, {0.3f, 0.6f}, Color(0.55f, 0.25f, 0.1f, 1));
-  bench.Flat(std::string(Violin::kStick), violin->transform(), {0.8f, 0.2f, -0.01f}, {0.2f, 1.2f},
-             Color(0.9f, 0.85f, 0.7f, 1))
+  auto* violin =
+      Instrument<Violin>(bench, floor, "Violin", -5.4f, groundTop, {0.3f, 0.6f}, Color(0.55f, 0.25f, 0.1f, 1));
+  bench
+      .Flat(std::string(Violin::kStick), violin->transform(), {0.8f, 0.2f, -0.01f}, {0.2f, 1.2f},
+            Color(0.9f, 0.85f, 0.7f, 1))
       ->SetActive(false);
   violin->m_StickTransform = {{0, 0, -0.03f}, {0, 0, 60}, {0.01f, 0.12f, 1}};
 }
@@ -196,8 +198,7 @@ void StandingInstruments(Workbench& bench, Transform* floor, float groundTop) {
   pulse->duration = 0.3f;
   pulse->ignoreTimeScale = false;
   pulse->set_enabled(false);
-  Sparkles(bench, object->transform(), std::string(Microphone2::kParticle), {0, 0.4f, -0.1f},
-           Color(1, 0.9f, 0.4f, 1))
+  Sparkles(bench, object->transform(), std::string(Microphone2::kParticle), {0, 0.4f, -0.1f}, Color(1, 0.9f, 0.4f, 1))
       ->emission.enabled = false;
   auto* stand = object->AddComponent<Microphone2>();
   stand->m_PFloor = kFloor;
@@ -206,8 +207,8 @@ void StandingInstruments(Workbench& bench, Transform* floor, float groundTop) {
 
 void Keyboard(Workbench& bench, Transform* floor, float groundTop) {
   constexpr Vector2 kKeys{1.6f, 0.4f};
-  GameObject* keyboard = Standing(bench, floor, "Keyboard", {-0.5f, groundTop + 2.4f, 0.3f}, kKeys,
-                                  Color(0.95f, 0.95f, 0.95f, 1));
+  GameObject* keyboard =
+      Standing(bench, floor, "Keyboard", {-0.5f, groundTop + 2.4f, 0.3f}, kKeys, Color(0.95f, 0.95f, 0.95f, 1));
   keyboard->AddComponent<SynthesizerCollider>();
   Source(keyboard, Clip(TunePath("Keyboard")));
   auto* synthesizer = keyboard->AddComponent<Synthesizer>();
@@ -218,8 +219,8 @@ void Keyboard(Workbench& bench, Transform* floor, float groundTop) {
 }
 
 void Lights(Workbench& bench, Transform* floor, float groundTop) {
-  GameObject* disco = Standing(bench, floor, "DiscoBall", {-4, groundTop + 6.5f, 0.5f}, {0.6f, 0.6f},
-                               Color(0.8f, 0.8f, 0.85f, 1));
+  GameObject* disco =
+      Standing(bench, floor, "DiscoBall", {-4, groundTop + 6.5f, 0.5f}, {0.6f, 0.6f}, Color(0.8f, 0.8f, 0.85f, 1));
   GameObject* ball = bench.Object("Ball", disco->transform());
   ball->AddComponent<Rotate>()->m_SpeedY = 90;
   ball->AddComponent<Engine::MeshRenderer>()->set_sharedMaterial(
@@ -234,8 +235,8 @@ void Lights(Workbench& bench, Transform* floor, float groundTop) {
   switcher->m_EnabledColor = Color(1, 0.4f, 0.9f, 1);
   switcher->m_DisabledColor = Color(0.5f, 0.5f, 0.55f, 1);
 
-  GameObject* stage = Standing(bench, floor, "StageLight", {-9, groundTop + 7, 0.5f}, {0.5f, 0.4f},
-                               Color(0.2f, 0.2f, 0.2f, 1));
+  GameObject* stage =
+      Standing(bench, floor, "StageLight", {-9, groundTop + 7, 0.5f}, {0.5f, 0.4f}, Color(0.2f, 0.2f, 0.2f, 1));
   GameObject* lamp = bench.Object("Lamp", stage->transform());
   // The ray first: the light switches its lamp's first child.
   bench.Flat("Ray", lamp->transform(), {0, -2, 0.1f}, {1.2f, 4}, Color(1, 1, 0.7f, 0.35f));
@@ -299,11 +300,13 @@ void Toys(Workbench& bench, Transform* floor, float groundTop) {
   Source(rope->gameObject(), Sound(SoundType::JumperLoop), true);
   ToysAnimator(rope->gameObject());
   for (const char* name : {RopeJump::kParticle1.data(), RopeJump::kParticle2.data()})
-    Sparkles(bench, rope->transform(), name, {0, -0.5f, -0.05f}, Color(0.6f, 1, 0.6f, 1))->gameObject()->SetActive(false);
+    Sparkles(bench, rope->transform(), name, {0, -0.5f, -0.05f}, Color(0.6f, 1, 0.6f, 1))
+        ->gameObject()
+        ->SetActive(false);
   rope->gameObject()->AddComponent<Snapper>()->m_PFloor = kFloor;
 
-  GameObject* hook = Standing(bench, floor, "RopeHook", {13.3f, groundTop + 2.3f, 0.3f}, {0.2f, 0.2f},
-                              Color(0.5f, 0.5f, 0.5f, 1));
+  GameObject* hook =
+      Standing(bench, floor, "RopeHook", {13.3f, groundTop + 2.3f, 0.3f}, {0.2f, 0.2f}, Color(0.5f, 0.5f, 0.5f, 1));
   PropParts::KinematicTrigger(hook, {1, 1});
   auto* holder = hook->AddComponent<JumpRopeHolder>();
   holder->m_PFloor = kFloor;
@@ -314,12 +317,14 @@ void Toys(Workbench& bench, Transform* floor, float groundTop) {
 
 void TrampolineProp(Workbench& bench, Transform* floor, float groundTop) {
   // It stands on the first ledge.
-  GameObject* object = Standing(bench, floor, "Trampoline", {0.6f, groundTop + 1.5f, 0}, {1, 0.3f},
-                                Color(0.2f, 0.3f, 0.8f, 1));
+  GameObject* object =
+      Standing(bench, floor, "Trampoline", {0.6f, groundTop + 1.5f, 0}, {1, 0.3f}, Color(0.2f, 0.3f, 0.8f, 1));
   PropParts::KinematicTrigger(object, {1.4f, 1.6f});
   ToysAnimator(object);
   for (const char* name : {Trampoline::kParticle1.data(), Trampoline::kParticle2.data()})
-    Sparkles(bench, object->transform(), name, {0, 0.2f, -0.1f}, Color(0.5f, 0.7f, 1, 1))->gameObject()->SetActive(false);
+    Sparkles(bench, object->transform(), name, {0, 0.2f, -0.1f}, Color(0.5f, 0.7f, 1, 1))
+        ->gameObject()
+        ->SetActive(false);
   auto* trampoline = object->AddComponent<Trampoline>();
   trampoline->m_PFloor = kFloor;
   trampoline->m_CanOrder = false;

@@ -134,7 +134,8 @@ TEST_F(MusicPropsTest, HeldInstrumentsJoinTheOldestInTimeAndATapOnAPlayingOneDoe
   EXPECT_EQ(music[1].get(), horn->GetComponent<Engine::AudioSource>()->clip.get());
 
   int clicks = 0;
-  horn->AddEvent(ActionType::Click, ann->gameObject(), [&clicks] { ++clicks; }, 100);
+  horn->AddEvent(
+      ActionType::Click, ann->gameObject(), [&clicks] { ++clicks; }, 100);
   horn->ActionClick({});
   EXPECT_EQ(0, clicks) << "a tap on a playing instrument does nothing";
   EXPECT_TRUE(Plays(horn));
