@@ -59,6 +59,7 @@
 #include "game/Particles.hpp"
 #include "game/PlaceSameObjetOnAnother.hpp"
 #include "game/RandomLocalTween.hpp"
+#include "game/RegisterAuthoringTools.hpp"
 #include "game/RegisterEatingAndTouch.hpp"
 #include "game/ResetTween.hpp"
 #include "game/Rotate.hpp"
@@ -194,5 +195,6 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
   registry.Register<XmasGiftOpen>("XmasGiftOpen");
   RegisterEatingAndTouchComponents(registry);
   RegisterDressingComponents(registry);
+  RegisterAuthoringToolsComponents(registry);
 }
 

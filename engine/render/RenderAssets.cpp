@@ -12,6 +12,7 @@
 #include "engine/data/MathsFields.hpp"
 #include "engine/jsonparse/Parse.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/render/MeshManifest.hpp"
 #include "engine/render/Shader.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture2D.hpp"
@@ -228,6 +229,7 @@ void RegisterRenderAssets(AssetKinds& kinds) {
   kinds.Register(".texture.json", LoadTexture);
   kinds.Register(".sprite.json", LoadSprite);
   kinds.Register(".mat.json", LoadMaterial);
+  kinds.Register(".mesh.json", LoadMeshManifest);
 }
 
 }  // namespace Engine

@@ -17,6 +17,7 @@ class AssetKinds;
 //                     {"name": "_MainTex", "type": "Texture", "value": "Textures/Wood",
 //                     "offset": {"x": 0, "y": 0}, "scale": {"x": 1, "y": 1}}]}; property types are
 //                     Color, Float, Range, Int, Vector and Texture
+//   "*.mesh.json"     Mesh: the lists of its vertices, uv, normals and triangles (MeshManifest.hpp)
 // Broken data (not an object, a negative size, a texture that does not load, an unknown property
 // type, a sprite rect outside its texture) is a console error naming the file; the asset is absent.
 void RegisterRenderAssets(AssetKinds& kinds);

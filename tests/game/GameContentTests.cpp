@@ -19,8 +19,12 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/drawing/Drawing.hpp"
+#include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/preferences/Preferences.hpp"
+#include "engine/render/LineRenderer.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/render/Mesh.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/runner/RunnerFolders.hpp"
 #include "engine/scenes/Content.hpp"
@@ -38,6 +42,7 @@
 #include "game/ClothesManager.hpp"
 #include "game/ClothesSnapper.hpp"
 #include "game/ClothesSnapperHolder.hpp"
+#include "game/CreateCube.hpp"
 #include "game/Floor.hpp"
 #include "game/GameFader.hpp"
 #include "game/GameState.hpp"
@@ -52,6 +57,7 @@
 #include "game/MountRefactor.hpp"
 #include "game/Particles.hpp"
 #include "game/PlaceSameObjetOnAnother.hpp"
+#include "game/PolygonBuilding.hpp"
 #include "game/Rotate.hpp"
 #include "game/Snapper.hpp"
 #include "game/SnapperHolder.hpp"
@@ -388,6 +394,70 @@ TEST_F(GameContentTest, ACrateDroppedOnEachFloorLandsOnItsLedge) {
     EXPECT_NEAR(ledge->position().x, landed.x, 0.01f);
     EXPECT_EQ(ledge->gameObject(), crate->GetGroundObject());
   }
+}
+
+// The area a mesh's triangles cover in the x-y plane.
+float MeshArea(const Engine::Mesh& mesh) {
+  float area = 0;
+  const auto& v = mesh.vertices();
+  const auto& t = mesh.triangles();
+  for (size_t i = 0; i + 2 < t.size(); i += 3) {
+    Vector3 a = v[static_cast<size_t>(t[i])], b = v[static_cast<size_t>(t[i + 1])],
+            c = v[static_cast<size_t>(t[i + 2])];
+    area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+  }
+  return area;
+}
+
+TEST_F(GameContentTest, EveryFloorsGroundIsARoundedPolygonMeshWithItsContourAndItsLedgesAreSubdividedQuads) {
+  LoadGame();
+  for (const auto& floor : camera().m_FloorObjects) {
+    SCOPED_TRACE(floor->name());
+    Engine::Transform* room = floor->transform();
+    GameObject* ground = room->Find("Ground")->gameObject();
+    EXPECT_EQ(nullptr, ground->GetComponent<Engine::SpriteRenderer>()) << "the mesh shows the ground";
+    ASSERT_NE(nullptr, ground->GetComponent<Engine::BoxCollider2D>());
+    auto* building = room->Find("GroundShape")->GetComponent<PolygonBuilding>();
+    ASSERT_NE(nullptr, building);
+    ASSERT_EQ(4u, building->m_GroundVertexes.size());
+    ASSERT_EQ(12u, building->m_RoundedGroundVertexes.size());
+    ASSERT_TRUE(building->m_MeshFilter && building->m_MeshRenderer);
+    const Engine::Mesh* mesh = building->m_MeshFilter->sharedMesh();
+    ASSERT_EQ(Engine::Resources::Load<Engine::Mesh>("Game/Meshes/" + floor->name() + "/Ground"), mesh);
+    // The rounded outline's own area: the triangles cover it once.
+    float outline = 0;
+    const auto& points = building->m_RoundedGroundVertexes;
+    for (size_t i = 0; i < points.size(); ++i) {
+      Vector3 a = points[i]->localPosition(), b = points[(i + 1) % points.size()]->localPosition();
+      outline += (a.x * b.y - b.x * a.y) / 2;
+    }
+    EXPECT_NEAR(std::abs(outline), MeshArea(*mesh), 1e-3f);
+    EXPECT_NEAR(40, MeshArea(*mesh), 0.02f) << "the strip less its four cut corners";
+    EXPECT_EQ(30, mesh->vertexCount());
+    EXPECT_EQ(building->m_MeshRenderer->sharedMaterial(),
+              Engine::Resources::Load<Engine::Material>("Game/Materials/" + floor->name() + "Ground"));
+    EXPECT_EQ(13, building->transform()->Find("Contour")->GetComponent<Engine::LineRenderer>()->positionCount());
+    for (const char* name : {"Ledge1", "Ledge2"}) {
+      auto* cube = room->Find(std::string(name) + "Shape")->GetComponent<CreateCube>();
+      ASSERT_NE(nullptr, cube) << name;
+      EXPECT_EQ(4u, cube->m_GroundVertexes.size()) << "a saved quad keeps its points";
+      const Engine::Mesh* quad = cube->m_MeshFilter->sharedMesh();
+      ASSERT_NE(nullptr, quad);
+      EXPECT_EQ(72u * 3, quad->triangles().size());
+      Vector3 size = room->Find(name)->localScale();
+      EXPECT_NEAR(size.x * size.y, MeshArea(*quad), 1e-3f) << name;
+    }
+  }
+  // Drawn in the shop's ground colour, inside the strip below the things standing on it and clear of
+  // the shell's corner buttons.
+  EnterGame(0);
+  Vector3 pixel = mainCamera().WorldToScreenPoint({-8, 0.5f, 0});
+  Engine::Images::ImageData screen = Engine::Drawing::CaptureScreen();
+  const auto row = static_cast<size_t>(screen.height - 1 - static_cast<int32_t>(pixel.y));
+  const size_t at = 4 * (row * static_cast<size_t>(screen.width) + static_cast<size_t>(pixel.x));
+  EXPECT_NEAR(140, screen.rgba[at], 2);      // 0.55
+  EXPECT_NEAR(102, screen.rgba[at + 1], 2);  // 0.4
+  EXPECT_NEAR(64, screen.rgba[at + 2], 2);   // 0.25
 }
 
 TEST_F(GameContentTest, TheFloorsMoveTheirSceneryAndTheTipPointsAtTheCharacterButtonForAWhile) {

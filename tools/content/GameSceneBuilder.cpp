@@ -49,6 +49,7 @@
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/GameTemplates.hpp"
 #include "tools/content/GiftTemplates.hpp"
+#include "tools/content/GroundShapes.hpp"
 #include "tools/content/ClothesContent.hpp"
 #include "tools/content/HoldingContent.hpp"
 #include "tools/content/MountContent.hpp"
@@ -124,6 +125,7 @@ struct Parts {
   GameObject* root = nullptr;
   Engine::Camera* camera = nullptr;
   CameraControll* cameraControll = nullptr;
+  ContentSet* set = nullptr;
 };
 
 void Collider(GameObject* object, Vector2 size, Vector2 offset = {}) {
@@ -335,6 +337,7 @@ void Floors(Workbench& bench, Parts& parts) {
     CameraControll::DoorTweens tweens{Door(bench, "Door1", doors->transform(), -1),
                                       Door(bench, "Door2", doors->transform(), 1)};
     Furniture(bench, floor->transform(), look, groundTop, index);
+    GroundShapes::Build(bench, *parts.set, floor->transform(), look.name, look.ground);
     HoldingContent::Build(bench, floor->transform(), index, groundTop);
     MountContent::Build(bench, floor->transform(), index, groundTop);
     EatingContent::Build(bench, floor->transform(), index, groundTop);
@@ -421,6 +424,7 @@ void SeasonalGifts(Workbench& bench, Parts& parts) {
 void Build(ContentSet& set) {
   Workbench bench;
   Parts parts;
+  parts.set = &set;
   GameObject* app = bench.Object("App");
   parts.app = app->AddComponent<App>();
   Docks(bench, app->transform());
