@@ -1,6 +1,7 @@
 #include "engine/drawing/Rasteriser.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -95,8 +96,7 @@ Plane PlaneThrough(const Vector2 (&p)[3], double f0, double f1, double f2) {
 // Narrows [lo, hi] (within [min, max]) to the pixels n whose centre passes an edge's test along one
 // axis, a (256 n + 128) + k >= bias; false when none is left. The bound comes from floating point
 // (perA is 1 / a), then is made exact by the integer test on both sides.
-bool NarrowByEdge(int64_t a, double perA, int64_t k, int64_t bias, int64_t min, int64_t max, int64_t& lo,
-                  int64_t& hi) {
+bool NarrowByEdge(int64_t a, double perA, int64_t k, int64_t bias, int64_t min, int64_t max, int64_t& lo, int64_t& hi) {
   auto inside = [&](int64_t n) { return a * (256 * n + 128) + k >= bias; };
   if (a == 0) return k >= bias && lo <= hi;
   // Within [min, max] (one beyond on each side), so the corrections stay short.
@@ -225,8 +225,8 @@ void DrawPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_
     }
     uint32_t src = tint;
     if constexpr (kSampling != Sampling::None) {
-      uint32_t texel = kSampling == Sampling::Nearest ? t.sampler->Nearest<kInside>(u, v)
-                                                      : t.sampler->Bilinear<kInside>(u, v);
+      uint32_t texel =
+          kSampling == Sampling::Nearest ? t.sampler->Nearest<kInside>(u, v) : t.sampler->Bilinear<kInside>(u, v);
       src = kTint == Tint::White ? texel : Modulate(texel, tint);
       u += du;
       v += dv;
@@ -251,8 +251,8 @@ template <bool kRules>
 // four texels for several pixels in a row, and most cells are of one colour (or, where v stays along
 // the span, of rows of one colour), which gives every pixel reading the cell the same source.
 template <Tint kTint, bool kRules, bool kInside, bool kRowsStay>
-void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last,
-                      int64_t u, int64_t du, int64_t v, int64_t dv) {
+void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last, int64_t u,
+                      int64_t du, int64_t v, int64_t dv) {
   const Sampler sampler = *t.sampler;  // a copy, which the pixel stores cannot change
   const uint32_t tint = t.flat;
   const SpanRow row(tile, rowStart);
@@ -333,9 +333,8 @@ void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, 
 // The pixels of a span read from its texture: by runs where a bilinear read has a flat tint, else
 // pixel by pixel.
 template <Sampling kSampling, Tint kTint, bool kRules, bool kInside>
-void DrawSampledPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last,
-                       int64_t u, int64_t du, int64_t v, int64_t dv, const int64_t (&start)[4],
-                       const int64_t (&step)[4]) {
+void DrawSampledPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last, int64_t u,
+                       int64_t du, int64_t v, int64_t dv, const int64_t (&start)[4], const int64_t (&step)[4]) {
   if constexpr (kSampling == Sampling::Bilinear && kTint != Tint::Varying) {
     if (dv == 0)
       DrawBilinearRuns<kTint, kRules, kInside, true>(t, tile, rowStart, first, last, u, du, v, dv);
@@ -473,49 +472,49 @@ void OpaquePart(const Triangle& t, int32_t y, int32_t first, int32_t last, int32
   to = first + static_cast<int32_t>(kTo);
 }
 
-// The columns of a row that later occluders write opaque: sorted, apart and not touching.
+// The columns of a row that later occluders write opaque, a bit each (columns 0 up to the width).
 class Coverage {
  public:
-  void Clear() { runs_.clear(); }
+  void Clear(int32_t width) { words_.assign(static_cast<size_t>((width + 63) / 64), 0); }
 
   // Calls draw(first, last) for each piece of [first, last] left uncovered, left to right.
   template <typename Draw>
   void ForEachUncovered(int32_t first, int32_t last, Draw&& draw) const {
-    auto at = std::lower_bound(runs_.begin(), runs_.end(), first,
-                               [](const Columns& run, int32_t x) { return run.last < x; });
-    for (; at != runs_.end() && at->first <= last && first <= last; ++at) {
-      if (at->first > first) draw(first, at->first - 1);
-      first = std::max(first, at->last + 1);
+    for (int32_t x = Next(false, first, last); x <= last;) {
+      int32_t end = Next(true, x, last);
+      draw(x, end - 1);
+      x = Next(false, end, last);
     }
-    if (first <= last) draw(first, last);
   }
 
   // Whether [first, last] is all covered.
-  bool Covers(int32_t first, int32_t last) const {
-    auto at = std::lower_bound(runs_.begin(), runs_.end(), first,
-                               [](const Columns& run, int32_t x) { return run.last < x; });
-    return at != runs_.end() && at->first <= first && at->last >= last;
-  }
+  bool Covers(int32_t first, int32_t last) const { return Next(false, first, last) > last; }
 
   void Add(int32_t first, int32_t last) {
-    auto from = std::lower_bound(runs_.begin(), runs_.end(), first,
-                                 [](const Columns& run, int32_t x) { return run.last + 1 < x; });
-    auto to = from;
-    while (to != runs_.end() && to->first <= last + 1) {
-      first = std::min(first, to->first);
-      last = std::max(last, to->last);
-      ++to;
-    }
-    if (from == to) {
-      runs_.insert(from, {first, last});
-      return;
-    }
-    *from = {first, last};
-    runs_.erase(from + 1, to);
+    for (int32_t word = first >> 6; word <= last >> 6; ++word)
+      words_[static_cast<size_t>(word)] |= Bits(word, first, last);
   }
 
  private:
-  std::vector<Columns> runs_;
+  // The bits of the word that stand for columns of [first, last].
+  static uint64_t Bits(int32_t word, int32_t first, int32_t last) {
+    uint64_t bits = ~uint64_t{0};
+    if (word == first >> 6) bits &= bits << (first & 63);
+    if (word == last >> 6) bits &= ~uint64_t{0} >> (63 - (last & 63));
+    return bits;
+  }
+
+  // The first column of [from, last] that is covered (or not), last + 1 when none is.
+  int32_t Next(bool covered, int32_t from, int32_t last) const {
+    for (int32_t word = from >> 6; from <= last && word <= last >> 6; ++word) {
+      uint64_t bits =
+          (covered ? words_[static_cast<size_t>(word)] : ~words_[static_cast<size_t>(word)]) & Bits(word, from, last);
+      if (bits) return word * 64 + std::countr_zero(bits);
+    }
+    return last + 1;
+  }
+
+  std::vector<uint64_t> words_;
 };
 
 // A span of a triangle with its pieces to draw, [piecesBegin, piecesEnd) of the tile's pieces.
@@ -548,7 +547,7 @@ void DrawTriangles(const std::vector<const Triangle*>& triangles, const TileRows
   scratch.spans.clear();
   scratch.pieces.clear();
   scratch.spansEnd.clear();
-  for (Coverage& row : scratch.covered) row.Clear();
+  for (Coverage& row : scratch.covered) row.Clear(tile.width);
   for (auto at = triangles.rbegin(); at != triangles.rend(); ++at) {
     const Triangle& t = **at;
     int32_t from = std::max(t.yMin, tile.firstRow), to = std::min(t.yMax, rowEnd - 1);
@@ -577,16 +576,18 @@ void DrawTriangles(const std::vector<const Triangle*>& triangles, const TileRows
   if (clear.wanted)
     for (int32_t y = std::max(tile.firstRow, clear.y0); y < std::min(rowEnd, clear.y1); ++y) {
       Color32* row = tile.pixels + static_cast<size_t>(y - tile.firstRow) * static_cast<size_t>(tile.width);
-      scratch.covered[y - tile.firstRow].ForEachUncovered(
-          clear.x0, clear.x1 - 1, [&](int32_t first, int32_t last) { Fill(row + first, last - first + 1, clear.background); });
+      scratch.covered[y - tile.firstRow].ForEachUncovered(clear.x0, clear.x1 - 1, [&](int32_t first, int32_t last) {
+        Fill(row + first, last - first + 1, clear.background);
+      });
     }
   for (size_t i = 0; i < triangles.size(); ++i) {
     size_t front = triangles.size() - 1 - i;
     uint32_t begin = front == 0 ? 0 : scratch.spansEnd[front - 1], end = scratch.spansEnd[front];
     for (uint32_t at = begin; at < end; ++at) {
       const SpanPieces& span = scratch.spans[at];
-      DrawSpanPieces(*triangles[i], tile, span.y, span.first, span.last,
-                     std::span<const Columns>(scratch.pieces).subspan(span.piecesBegin, span.piecesEnd - span.piecesBegin));
+      DrawSpanPieces(
+          *triangles[i], tile, span.y, span.first, span.last,
+          std::span<const Columns>(scratch.pieces).subspan(span.piecesBegin, span.piecesEnd - span.piecesBegin));
     }
   }
 }
