@@ -26,14 +26,23 @@ inline uint32_t Pack(const Color32& c) {
 inline void Store(Color32& pixel, uint32_t p) { std::memcpy(static_cast<void*>(&pixel), &p, 4); }
 inline uint32_t AlphaOf(uint32_t p) { return p >> 24; }
 
-// Stores p into count pixels from at.
+// Stores p into count pixels from at. Runs vary in length, so the stores overlap rather than end in
+// a loop of single pixels, whose exit the processor would mispredict.
 inline void Fill(Color32* at, int32_t count, uint32_t p) {
-  int32_t i = 0;
+  if (count <= 0) return;
 #if defined(__SSE2__)
-  __m128i four = _mm_set1_epi32(static_cast<int32_t>(p));
-  for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), four);
+  if (count >= 4) {
+    __m128i four = _mm_set1_epi32(static_cast<int32_t>(p));
+    for (int32_t i = 0; i < count - 4; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), four);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at + count - 4), four);
+    return;
+  }
+  Store(at[0], p);  // one to three pixels
+  Store(at[count / 2], p);
+  Store(at[count - 1], p);
+#else
+  for (int32_t i = 0; i < count; ++i) Store(at[i], p);
 #endif
-  for (; i < count; ++i) Store(at[i], p);
 }
 
 // x / 255 rounded to the nearest, for x in 0..65025.

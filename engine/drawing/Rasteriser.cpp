@@ -310,10 +310,16 @@ void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, 
         int32_t lastEqual = std::min(sameBottom[cellX], sameTop[cellX]);
         if (lastEqual > cellX) border = (static_cast<int64_t>(lastEqual) << 16) + 32768;
       }
-      // The steps up to the border, from a floating-point division made exact by the tests.
-      auto steps = static_cast<int64_t>(std::min(static_cast<double>(border - u) * perStep, last - x + 1.0));
+      // The steps up to the border, from a floating-point division made exact by the tests. The
+      // estimate is never over and at most two short: two corrections without branches, then loops
+      // that only guard.
+      const int64_t remaining = last - x + 1;
+      auto steps =
+          static_cast<int64_t>(std::min(static_cast<double>(border - u) * perStep, static_cast<double>(remaining)));
+      steps += static_cast<int64_t>((steps < remaining) & (u + steps * du < border));
+      steps += static_cast<int64_t>((steps < remaining) & (u + steps * du < border));
       while (steps > 1 && u + (steps - 1) * du >= border) --steps;
-      while (x + steps <= last && u + steps * du < border) ++steps;
+      while (steps < remaining && u + steps * du < border) ++steps;
       steps = std::max<int64_t>(steps, 1);
       end = x + static_cast<int32_t>(steps);
       u += steps * du;
