@@ -213,10 +213,11 @@ struct Sampler {
 
   // Of a straight run of points (u, v) + k (du, dv), k in [0, count), the steps [first, last] that
   // read inside the texture (with the neighbour a bilinear read takes); first > last when none do.
-  // The steps come from floating point (one division a coordinate) and are checked exactly at both
-  // ends (the inside of a straight run is one piece), so only steps that surely read inside are given.
-  void InsideSteps(int64_t u, int64_t v, int64_t du, int64_t dv, int32_t count, bool bilinear, int32_t& first,
-                   int32_t& last) const {
+  // The steps come from floating point (perDu and perDv are 1 / du and 1 / dv, any value when those
+  // are 0) and are checked exactly at both ends (the inside of a straight run is one piece), so only
+  // steps that surely read inside are given.
+  void InsideSteps(int64_t u, int64_t v, int64_t du, int64_t dv, double perDu, double perDv, int32_t count,
+                   bool bilinear, int32_t& first, int32_t& last) const {
     int64_t shift = bilinear ? 32768 : 0, margin = bilinear ? 1 : 0;
     auto readsInside = [&](int64_t k) {
       int64_t x = (u + du * k - shift) >> 16, y = (v + dv * k - shift) >> 16;
@@ -224,18 +225,18 @@ struct Sampler {
     };
     double lo = 0, hi = count - 1;
     // p + dp k within [min, max] for both coordinates.
-    auto limit = [&](int64_t p, int64_t dp, int64_t size) {
+    auto limit = [&](int64_t p, int64_t dp, double perDp, int64_t size) {
       double min = static_cast<double>(shift - p), max = static_cast<double>(((size - margin) << 16) + shift - 1 - p);
       if (dp == 0) {
         if (min > 0 || max < 0) hi = -1;
         return;
       }
-      double perDp = 1 / static_cast<double>(dp), a = min * perDp, b = max * perDp;
+      double a = min * perDp, b = max * perDp;
       lo = std::max(lo, std::min(a, b));
       hi = std::min(hi, std::max(a, b));
     };
-    limit(u, du, width);
-    limit(v, dv, height);
+    limit(u, du, perDu, width);
+    limit(v, dv, perDv, height);
     auto from = static_cast<int64_t>(lo), to = static_cast<int64_t>(std::max(hi, lo - 1));
     while (from <= to && !readsInside(from)) ++from;
     while (to >= from && !readsInside(to)) --to;

@@ -62,7 +62,7 @@ struct Triangle {
   int32_t xMin = 0, xMax = -1, yMin = 0, yMax = -1;  // pixels, inclusive
   Plane u, v;                                       // texels
   int64_t du = 0, dv = 0;                           // their steps along a row, 16.16
-  double perDu = 0;                                 // 1 / du; 0 when du is
+  double perDu = 0, perDv = 0;                      // 1 / du and 1 / dv; 0 when they are
   // Draws no rules, an opaque flat colour and, when textured, reads along texel rows with their runs
   // known: its opaque pixels hide what earlier triangles drew there.
   bool occludes = false;
@@ -355,18 +355,25 @@ struct Columns {
   int32_t first, last;
 };
 
-// Draws the pieces (left to right, within it) of the span [first, last] of row y, with the steps of
-// the whole span, so a piece gets the bytes the whole span gives there.
+// A span of a triangle: columns [first, last] of row y, the texel coordinates its steps start from
+// (16.16, at the first pixel's centre; 0 when untextured) and its pieces to draw, [piecesBegin,
+// piecesEnd) of the tile's pieces.
+struct SpanPieces {
+  int32_t y, first, last;
+  uint32_t piecesBegin, piecesEnd;
+  int64_t u, v;
+};
+
+// Draws the pieces (left to right, within it) of the span, with the steps of the whole span, so a
+// piece gets the bytes the whole span gives there.
 template <Sampling kSampling, Tint kTint, bool kRules>
-void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last,
-              std::span<const Columns> pieces) {
+void DrawSpan(const Triangle& t, const TileRows& tile, const SpanPieces& span, std::span<const Columns> pieces) {
+  const int32_t y = span.y, first = span.first, last = span.last;
   size_t rowStart = static_cast<size_t>(y - tile.firstRow) * static_cast<size_t>(tile.width);
   double px = first + 0.5, py = y + 0.5;
-  int64_t u = 0, du = 0, v = 0, dv = 0;
+  int64_t u = span.u, du = 0, v = span.v, dv = 0;
   if constexpr (kSampling != Sampling::None) {
-    u = Round(t.u.At(px, py) * 65536);
     du = t.du;
-    v = Round(t.v.At(px, py) * 65536);
     dv = t.dv;
   }
   int64_t channel[4] = {}, step[4] = {};
@@ -378,7 +385,8 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first,
   // The reads that stay inside the texture skip the wrapping: the middle of the span, as a rule.
   int32_t inFirst = 0, inLast = last - first;
   if constexpr (kSampling != Sampling::None)
-    t.sampler->InsideSteps(u, v, du, dv, last - first + 1, kSampling == Sampling::Bilinear, inFirst, inLast);
+    t.sampler->InsideSteps(u, v, du, dv, t.perDu, t.perDv, last - first + 1, kSampling == Sampling::Bilinear, inFirst,
+                           inLast);
   // Columns [from, to] of the piece, their reads inside the texture or not.
   auto draw = [&](const Columns& piece, int32_t from, int32_t to, bool inside) {
     from = std::max(from, piece.first);
@@ -405,38 +413,37 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first,
 }
 
 template <Sampling kSampling, Tint kTint>
-void DrawSpanWithRules(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last,
+void DrawSpanWithRules(const Triangle& t, const TileRows& tile, const SpanPieces& span,
                        std::span<const Columns> pieces) {
   if (t.rules)
-    DrawSpan<kSampling, kTint, true>(t, tile, y, first, last, pieces);
+    DrawSpan<kSampling, kTint, true>(t, tile, span, pieces);
   else
-    DrawSpan<kSampling, kTint, false>(t, tile, y, first, last, pieces);
+    DrawSpan<kSampling, kTint, false>(t, tile, span, pieces);
 }
 
 template <Sampling kSampling>
-void DrawSpanOfKind(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last,
-                    std::span<const Columns> pieces) {
+void DrawSpanOfKind(const Triangle& t, const TileRows& tile, const SpanPieces& span, std::span<const Columns> pieces) {
   if (!t.flatColor)
-    DrawSpanWithRules<kSampling, Tint::Varying>(t, tile, y, first, last, pieces);
+    DrawSpanWithRules<kSampling, Tint::Varying>(t, tile, span, pieces);
   else if (t.flat == 0xFFFFFFFFu && kSampling != Sampling::None)
-    DrawSpanWithRules<kSampling, Tint::White>(t, tile, y, first, last, pieces);
+    DrawSpanWithRules<kSampling, Tint::White>(t, tile, span, pieces);
   else
-    DrawSpanWithRules<kSampling, Tint::Flat>(t, tile, y, first, last, pieces);
+    DrawSpanWithRules<kSampling, Tint::Flat>(t, tile, span, pieces);
 }
 
-void DrawSpanPieces(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last,
-                    std::span<const Columns> pieces) {
+void DrawSpanPieces(const Triangle& t, const TileRows& tile, const SpanPieces& span, std::span<const Columns> pieces) {
   switch (t.sampling) {
-    case Sampling::None: DrawSpanOfKind<Sampling::None>(t, tile, y, first, last, pieces); break;
-    case Sampling::Nearest: DrawSpanOfKind<Sampling::Nearest>(t, tile, y, first, last, pieces); break;
-    case Sampling::Bilinear: DrawSpanOfKind<Sampling::Bilinear>(t, tile, y, first, last, pieces); break;
+    case Sampling::None: DrawSpanOfKind<Sampling::None>(t, tile, span, pieces); break;
+    case Sampling::Nearest: DrawSpanOfKind<Sampling::Nearest>(t, tile, span, pieces); break;
+    case Sampling::Bilinear: DrawSpanOfKind<Sampling::Bilinear>(t, tile, span, pieces); break;
   }
 }
 
 // The columns [from, to] of the span [first, last] of row y where an occluding triangle surely writes
 // opaque pixels: all of it untextured, else where its reads take only opaque texels of the rows' runs;
 // from > to when none.
-void OpaquePart(const Triangle& t, int32_t y, int32_t first, int32_t last, int32_t& from, int32_t& to) {
+void OpaquePart(const Triangle& t, const SpanPieces& span, int32_t& from, int32_t& to) {
+  const int32_t first = span.first, last = span.last;
   from = first;
   to = last;
   if (t.sampling == Sampling::None) return;
@@ -444,9 +451,8 @@ void OpaquePart(const Triangle& t, int32_t y, int32_t first, int32_t last, int32
   to = 0;
   bool bilinear = t.sampling == Sampling::Bilinear;
   int64_t shift = bilinear ? 32768 : 0;
-  // As DrawSpan reckons them, less the bilinear half texel.
-  int64_t u = Round(t.u.At(first + 0.5, y + 0.5) * 65536) - shift;
-  int64_t v = Round(t.v.At(first + 0.5, y + 0.5) * 65536) - shift;
+  // As DrawSpan reads them, less the bilinear half texel.
+  int64_t u = span.u - shift, v = span.v - shift;
   auto row = static_cast<int32_t>(v >> 16);
   if (row < 0 || row + (bilinear ? 1 : 0) >= t.sampler->height) return;
   int32_t lo = t.sampler->opaqueRuns[2 * row], hi = t.sampler->opaqueRuns[2 * row + 1];
@@ -523,12 +529,6 @@ class Coverage {
   std::vector<uint64_t> words_;
 };
 
-// A span of a triangle with its pieces to draw, [piecesBegin, piecesEnd) of the tile's pieces.
-struct SpanPieces {
-  int32_t y, first, last;
-  uint32_t piecesBegin, piecesEnd;
-};
-
 // A tile's scratch, kept by its thread from draw to draw.
 struct TileScratch {
   std::vector<SpanPieces> spans;
@@ -571,10 +571,15 @@ void DrawTriangles(const std::vector<const Triangle*>& triangles, const TileRows
         });
       auto piecesEnd = static_cast<uint32_t>(scratch.pieces.size());
       if (piecesBegin == piecesEnd) continue;  // all of it hidden already
-      scratch.spans.push_back({y, first, last, piecesBegin, piecesEnd});
+      int64_t u = 0, v = 0;
+      if (t.sampling != Sampling::None) {
+        u = Round(t.u.At(first + 0.5, y + 0.5) * 65536);
+        v = Round(t.v.At(first + 0.5, y + 0.5) * 65536);
+      }
+      const SpanPieces& span = scratch.spans.emplace_back(SpanPieces{y, first, last, piecesBegin, piecesEnd, u, v});
       if (!t.occludes) continue;
       int32_t opaqueFirst = 0, opaqueLast = -1;
-      OpaquePart(t, y, first, last, opaqueFirst, opaqueLast);
+      OpaquePart(t, span, opaqueFirst, opaqueLast);
       if (opaqueFirst <= opaqueLast) covered.Add(opaqueFirst, opaqueLast);
     }
     scratch.spansEnd.push_back(static_cast<uint32_t>(scratch.spans.size()));
@@ -592,7 +597,7 @@ void DrawTriangles(const std::vector<const Triangle*>& triangles, const TileRows
     for (uint32_t at = begin; at < end; ++at) {
       const SpanPieces& span = scratch.spans[at];
       DrawSpanPieces(
-          *triangles[i], tile, span.y, span.first, span.last,
+          *triangles[i], tile, span,
           std::span<const Columns>(scratch.pieces).subspan(span.piecesBegin, span.piecesEnd - span.piecesBegin));
     }
   }
@@ -807,6 +812,7 @@ class Preparation {
       t.du = Round(t.u.a * 65536);
       t.dv = Round(t.v.a * 65536);
       t.perDu = t.du != 0 ? 1.0 / static_cast<double>(t.du) : 0;
+      t.perDv = t.dv != 0 ? 1.0 / static_cast<double>(t.dv) : 0;
     }
     Color32 c[3] = {Color32(v[0]->color), Color32(v[1]->color), Color32(v[2]->color)};
     t.flat = Pack(c[0]);
