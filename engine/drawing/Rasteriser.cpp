@@ -1,10 +1,12 @@
 #include "engine/drawing/Rasteriser.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -867,13 +869,31 @@ void Rasterise(const RenderSnapshot& snapshot, std::span<Color32> pixels, Thread
   if (snapshot.width <= 0 || snapshot.height <= 0 ||
       pixels.size() != static_cast<size_t>(snapshot.width) * static_cast<size_t>(snapshot.height))
     return;
-  Preparation prepared(snapshot, pixels);
   int32_t tiles = (snapshot.height + kTileRows - 1) / kTileRows;
-  auto body = [&](int32_t tile) { DrawTile(snapshot, prepared, pixels, tile); };
-  if (pool && maxDegree != 1)
-    pool->ParallelFor(0, tiles, maxDegree, body);
-  else
-    for (int32_t tile = 0; tile < tiles; ++tile) body(tile);
+  if (!pool || maxDegree == 1) {
+    Preparation prepared(snapshot, pixels);
+    for (int32_t tile = 0; tile < tiles; ++tile) DrawTile(snapshot, prepared, pixels, tile);
+    return;
+  }
+  // The first participant sets the draw up while the helpers are woken; the tiles wait for it (and
+  // draw nothing when it failed).
+  std::optional<Preparation> prepared;
+  std::atomic<bool> ready{false};
+  pool->ParallelFor(0, tiles + 1, maxDegree, [&](int32_t i) {
+    if (i == 0) {
+      struct Announce {
+        std::atomic<bool>& ready;
+        ~Announce() {
+          ready.store(true, std::memory_order_release);
+          ready.notify_all();
+        }
+      } announce{ready};
+      prepared.emplace(snapshot, pixels);
+      return;
+    }
+    ready.wait(false, std::memory_order_acquire);
+    if (prepared) DrawTile(snapshot, *prepared, pixels, i - 1);
+  });
 }
 
 }  // namespace Engine::Render
