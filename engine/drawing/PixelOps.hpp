@@ -33,8 +33,9 @@ inline void Fill(Color32* at, int32_t count, uint32_t p) {
 #if defined(__SSE2__)
   if (count >= 4) {
     __m128i four = _mm_set1_epi32(static_cast<int32_t>(p));
-    for (int32_t i = 0; i < count - 4; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), four);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), four);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(at + count - 4), four);
+    for (int32_t i = 4; i < count - 4; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), four);
     return;
   }
   Store(at[0], p);  // one to three pixels

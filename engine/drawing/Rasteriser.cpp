@@ -320,8 +320,8 @@ void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, 
           static_cast<int64_t>(std::min(static_cast<double>(border - u) * perStep, static_cast<double>(remaining)));
       steps += static_cast<int64_t>((steps < remaining) & (u + steps * du < border));
       steps += static_cast<int64_t>((steps < remaining) & (u + steps * du < border));
-      while (steps > 1 && u + (steps - 1) * du >= border) --steps;
-      while (steps < remaining && u + steps * du < border) ++steps;
+      while ((steps > 1) & (u + (steps - 1) * du >= border)) --steps;
+      while ((steps < remaining) & (u + steps * du < border)) ++steps;
       steps = std::max<int64_t>(steps, 1);
       end = x + static_cast<int32_t>(steps);
       u += steps * du;
