@@ -505,27 +505,29 @@ class Coverage {
   bool Covers(int32_t first, int32_t last) const { return Next(false, first, last) > last; }
 
   void Add(int32_t first, int32_t last) {
-    for (int32_t word = first >> 6; word <= last >> 6; ++word)
-      words_[static_cast<size_t>(word)] |= Bits(word, first, last);
+    auto word = static_cast<size_t>(first >> 6), lastWord = static_cast<size_t>(last >> 6);
+    uint64_t head = ~uint64_t{0} << (first & 63), tail = ~uint64_t{0} >> (63 - (last & 63));
+    if (word == lastWord) {
+      words_[word] |= head & tail;
+      return;
+    }
+    words_[word] |= head;
+    for (++word; word < lastWord; ++word) words_[word] = ~uint64_t{0};
+    words_[lastWord] |= tail;
   }
 
  private:
-  // The bits of the word that stand for columns of [first, last].
-  static uint64_t Bits(int32_t word, int32_t first, int32_t last) {
-    uint64_t bits = ~uint64_t{0};
-    if (word == first >> 6) bits &= bits << (first & 63);
-    if (word == last >> 6) bits &= ~uint64_t{0} >> (63 - (last & 63));
-    return bits;
-  }
-
   // The first column of [from, last] that is covered (or not), last + 1 when none is.
   int32_t Next(bool covered, int32_t from, int32_t last) const {
-    for (int32_t word = from >> 6; from <= last && word <= last >> 6; ++word) {
-      uint64_t bits =
-          (covered ? words_[static_cast<size_t>(word)] : ~words_[static_cast<size_t>(word)]) & Bits(word, from, last);
-      if (bits) return word * 64 + std::countr_zero(bits);
+    if (from > last) return last + 1;
+    uint64_t flip = covered ? 0 : ~uint64_t{0};
+    auto word = static_cast<size_t>(from >> 6), lastWord = static_cast<size_t>(last >> 6);
+    uint64_t bits = (words_[word] ^ flip) & (~uint64_t{0} << (from & 63));
+    while (!bits) {
+      if (++word > lastWord) return last + 1;
+      bits = words_[word] ^ flip;
     }
-    return last + 1;
+    return std::min(static_cast<int32_t>(word * 64) + std::countr_zero(bits), last + 1);
   }
 
   std::vector<uint64_t> words_;
