@@ -384,11 +384,6 @@ void DrawSpan(const Triangle& t, const TileRows& tile, const SpanPieces& span, s
       channel[i] = Round(t.color[i].At(px, py) * 65536);
       step[i] = Round(t.color[i].a * 65536);
     }
-  // The reads that stay inside the texture skip the wrapping: the middle of the span, as a rule.
-  int32_t inFirst = 0, inLast = last - first;
-  if constexpr (kSampling != Sampling::None)
-    t.sampler->InsideSteps(u, v, du, dv, t.perDu, t.perDv, last - first + 1, kSampling == Sampling::Bilinear, inFirst,
-                           inLast);
   // Columns [from, to] of the piece, their reads inside the texture or not.
   auto draw = [&](const Columns& piece, int32_t from, int32_t to, bool inside) {
     from = std::max(from, piece.first);
@@ -403,6 +398,17 @@ void DrawSpan(const Triangle& t, const TileRows& tile, const SpanPieces& span, s
       DrawSampledPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, from, to, u + du * k, du, v + dv * k, dv,
                                                          pieceChannel, step);
   };
+  // Runs along one texel row wrap their two rows once and each run's cell once, the same bytes as
+  // reads known to stay inside: their pieces are drawn whole, without finding where they stay inside.
+  if (kSampling == Sampling::Bilinear && kTint != Tint::Varying && dv == 0) {
+    for (const Columns& piece : pieces) draw(piece, piece.first, piece.last, false);
+    return;
+  }
+  // Elsewhere the reads that stay inside the texture skip the wrapping: the middle of the span, as a rule.
+  int32_t inFirst = 0, inLast = last - first;
+  if constexpr (kSampling != Sampling::None)
+    t.sampler->InsideSteps(u, v, du, dv, t.perDu, t.perDv, last - first + 1, kSampling == Sampling::Bilinear, inFirst,
+                           inLast);
   for (const Columns& piece : pieces) {
     if (inFirst > inLast) {
       draw(piece, first, last, false);
