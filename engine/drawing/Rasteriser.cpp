@@ -398,9 +398,10 @@ void DrawSpan(const Triangle& t, const TileRows& tile, const SpanPieces& span, s
       DrawSampledPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, from, to, u + du * k, du, v + dv * k, dv,
                                                          pieceChannel, step);
   };
-  // Runs along one texel row wrap their two rows once and each run's cell once, the same bytes as
-  // reads known to stay inside: their pieces are drawn whole, without finding where they stay inside.
-  if (kSampling == Sampling::Bilinear && kTint != Tint::Varying && dv == 0) {
+  // Runs along one texel row whose ends are known wrap their two rows once and each run's cell once,
+  // the same bytes as reads known to stay inside: their pieces are drawn whole, without finding where
+  // they stay inside. (Without known runs, each pixel reads a cell of its own, cheaper unwrapped.)
+  if (kSampling == Sampling::Bilinear && kTint != Tint::Varying && dv == 0 && du > 0 && t.sampler->sameAlongRows) {
     for (const Columns& piece : pieces) draw(piece, piece.first, piece.last, false);
     return;
   }
