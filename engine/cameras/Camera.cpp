@@ -33,8 +33,9 @@ void RenderTargets() {
 
 Camera* Camera::main() {
   Camera* best = nullptr;
-  for (Camera* c : Cameras::current().items())
+  Cameras::current().ForEachLive([&best](Camera* c) {
     if (c->CompareTag("MainCamera") && (!best || c->instanceId() < best->instanceId())) best = c;
+  });
   return best;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -39,6 +40,8 @@ class ComponentType {
   // The component is of this type or derives from it.
   bool Matches(const Component& component) const { return matches_(component); }
   const MessageTable& messages() const { return messages_; }
+  // A number of its own among the component types, counted from 0 in the order they are first used.
+  uint32_t ordinal() const { return ordinal_; }
 
  private:
   ComponentType() = default;
@@ -49,6 +52,7 @@ class ComponentType {
                   "a component type declares static constexpr std::string_view typeName (and typeNamespace)");
     ComponentType t;
     t.type_ = Support::TypeOf<T>();
+    t.ordinal_ = nextOrdinal_.fetch_add(1, std::memory_order_relaxed);
     t.isBehaviour_ = std::derived_from<T, Behaviour>;
     t.isTransform_ = requires { T::isTransformKind; };
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
@@ -84,6 +88,8 @@ class ComponentType {
   std::unique_ptr<Component> (*factory_)() = nullptr;
   bool (*matches_)(const Component&) = nullptr;
   MessageTable messages_;
+  uint32_t ordinal_ = 0;
+  static inline std::atomic<uint32_t> nextOrdinal_{0};
 };
 
 }  // namespace Engine

@@ -61,7 +61,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* match = dynamic_cast<T*>(c.get())) return match;
+      if (auto* match = As<T>(*c)) return match;
     return nullptr;
   }
   Component* GetComponent(const ComponentType& type) const;
@@ -157,7 +157,22 @@ class GameObject final : public Object {
   template <class T>
   void CollectComponents(std::vector<T*>& found) const {
     for (const auto& c : components_)
-      if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
+      if (auto* match = As<T>(*c)) found.push_back(match);
+  }
+  // The component as a T, or null. A component's type is its most derived one, so "not a T" holds
+  // for every component of that type: it is remembered (per thread), and only the other answers pay
+  // for the dynamic_cast, which walks the whole chain of a deep class.
+  template <class T>
+  static T* As(Component& component) {
+    thread_local std::vector<bool> notT;  // by ComponentType::ordinal()
+    const size_t ordinal = component.componentType().ordinal();
+    if (ordinal < notT.size() && notT[ordinal]) return nullptr;
+    T* match = dynamic_cast<T*>(&component);
+    if (!match) {
+      if (ordinal >= notT.size()) notT.resize(ordinal + 1);
+      notT[ordinal] = true;
+    }
+    return match;
   }
   void Deliver(std::string_view methodName, const std::any& value, int& receivers);
 

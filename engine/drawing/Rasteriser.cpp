@@ -23,6 +23,9 @@ namespace Engine::Render {
 namespace {
 
 constexpr int32_t kTileRows = 16;
+// Below this many pixels a target is drawn on the calling thread: waking the pool's helpers costs more
+// than the whole draw of a small render texture.
+constexpr size_t kPooledPixels = 256 * 128;
 constexpr double kSubpixels = 256;     // fixed-point steps per pixel of the edge tests
 constexpr float kGuardBand = 1 << 20;  // vertices beyond this many pixels are pulled in
 
@@ -879,7 +882,7 @@ void Rasterise(const RenderSnapshot& snapshot, std::span<Color32> pixels, Thread
       pixels.size() != static_cast<size_t>(snapshot.width) * static_cast<size_t>(snapshot.height))
     return;
   int32_t tiles = (snapshot.height + kTileRows - 1) / kTileRows;
-  if (!pool || maxDegree == 1) {
+  if (!pool || maxDegree == 1 || pixels.size() < kPooledPixels) {
     Preparation prepared(snapshot, pixels);
     for (int32_t tile = 0; tile < tiles; ++tile) DrawTile(snapshot, prepared, pixels, tile);
     return;

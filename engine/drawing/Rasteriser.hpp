@@ -17,7 +17,8 @@ namespace Engine::Render {
 // coordinate interpolated, the texture sampled nearest (bilinear for Bilinear and Trilinear filter
 // modes) with its wrap mode, multiplied by the colour and blended with straight-alpha "over";
 // masks through the mask bits and the UI stencil. Rows are drawn in tiles over the pool (up to
-// maxDegree threads, the caller included; none or 1: the caller alone), each pixel by one tile, so
+// maxDegree threads, the caller included; none, 1 or a target under 256 × 128 pixels: the caller
+// alone), each pixel by one tile, so
 // the result is the same bytes whatever the pool. A texture that is the target itself is read as it
 // was before the drawing. Text items take their glyphs from GlyphCache. Pixels of the wrong size
 // draw nothing.

@@ -14,6 +14,8 @@ class SnapshotWriter {
 
   const Projection& projection() const { return projection_; }
   RenderSnapshot& snapshot() { return snapshot_; }
+  // Where the view lies in the target, in pixels.
+  const Rect& viewport() const { return snapshot_.viewport; }
 
   // The new item; its vertices go through localToWorld and the projection.
   DrawItem& Begin(DrawItemKind kind, int32_t instanceId, const Matrix4x4& localToWorld);

@@ -1,6 +1,7 @@
 #include "engine/drawing/WorldItems.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -61,11 +62,53 @@ SpriteFrame FrameOf(const Sprite& sprite) {
   return frame;
 }
 
-// Quads over the grid of the given edges (2 or 4 per axis), each edge with its texture coordinate.
-void AddGrid(SnapshotWriter& writer, const std::vector<float>& xs, const std::vector<float>& us,
-             const std::vector<float>& ys, const std::vector<float>& vs, Color color, Vector2 flip) {
-  for (size_t row = 0; row + 1 < ys.size(); ++row)
-    for (size_t column = 0; column + 1 < xs.size(); ++column) {
+// The edges of a sprite's quads along each axis (2, or 4 when sliced or tiled) with their texture
+// coordinates, in local units before the flip.
+struct SpriteGrid {
+  std::array<float, 4> xs{}, us{}, ys{}, vs{};
+  size_t edges = 2;
+};
+
+// Border lengths along one axis, shrunk together when they do not fit the length.
+std::pair<float, float> FitBorders(float start, float end, float length) {
+  float sum = start + end;
+  if (sum <= length || sum <= 0) return {start, end};
+  float scale = length / sum;
+  return {start * scale, end * scale};
+}
+
+SpriteGrid GridOf(const Sprite& sprite, SpriteDrawMode mode, Vector2 size) {
+  SpriteFrame frame = FrameOf(sprite);
+  const Rect& uv = frame.uv;
+  SpriteGrid grid;
+  if (mode == SpriteDrawMode::Simple) {
+    const Rect& r = frame.local;
+    grid.xs = {r.xMin(), r.xMax()};
+    grid.us = {uv.xMin(), uv.xMax()};
+    grid.ys = {r.yMin(), r.yMax()};
+    grid.vs = {uv.yMin(), uv.yMax()};
+    return grid;
+  }
+  Vector2 rectSize = sprite.rect().size();
+  Vector2 pivot(rectSize.x > 0 ? sprite.pivot().x / rectSize.x : 0.5f,
+                rectSize.y > 0 ? sprite.pivot().y / rectSize.y : 0.5f);
+  Vector2 min = -Vector2::Scale(size, pivot), max = min + size;
+  auto [left, right] = FitBorders(frame.borders.x, frame.borders.z, size.x);
+  auto [bottom, top] = FitBorders(frame.borders.y, frame.borders.w, size.y);
+  const Vector4& ub = frame.uvBorders;
+  grid.edges = 4;
+  grid.xs = {min.x, min.x + left, max.x - right, max.x};
+  grid.us = {uv.xMin(), uv.xMin() + ub.x, uv.xMax() - ub.z, uv.xMax()};
+  grid.ys = {min.y, min.y + bottom, max.y - top, max.y};
+  grid.vs = {uv.yMin(), uv.yMin() + ub.y, uv.yMax() - ub.w, uv.yMax()};
+  return grid;
+}
+
+// Quads over the grid, each edge with its texture coordinate.
+void AddGrid(SnapshotWriter& writer, const SpriteGrid& grid, Color color, Vector2 flip) {
+  const auto& [xs, us, ys, vs, edges] = grid;
+  for (size_t row = 0; row + 1 < edges; ++row)
+    for (size_t column = 0; column + 1 < edges; ++column) {
       if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
       auto corner = [&](size_t c, size_t r) {
         return writer.AddVertex({xs[c] * flip.x, ys[r] * flip.y, 0}, color, {us[c], vs[r]});
@@ -78,34 +121,21 @@ void AddGrid(SnapshotWriter& writer, const std::vector<float>& xs, const std::ve
     }
 }
 
-// Border lengths along one axis, shrunk together when they do not fit the length.
-std::pair<float, float> FitBorders(float start, float end, float length) {
-  float sum = start + end;
-  if (sum <= length || sum <= 0) return {start, end};
-  float scale = length / sum;
-  return {start * scale, end * scale};
-}
-
-void AddSpriteGeometry(SnapshotWriter& writer, const Sprite& sprite, SpriteDrawMode mode, Vector2 size, Color color,
-                       Vector2 flip) {
-  SpriteFrame frame = FrameOf(sprite);
-  const Rect& uv = frame.uv;
-  if (mode == SpriteDrawMode::Simple) {
-    const Rect& r = frame.local;
-    AddGrid(writer, {r.xMin(), r.xMax()}, {uv.xMin(), uv.xMax()}, {r.yMin(), r.yMax()}, {uv.yMin(), uv.yMax()}, color,
-            flip);
-    return;
-  }
-  Vector2 rectSize = sprite.rect().size();
-  Vector2 pivot(rectSize.x > 0 ? sprite.pivot().x / rectSize.x : 0.5f,
-                rectSize.y > 0 ? sprite.pivot().y / rectSize.y : 0.5f);
-  Vector2 min = -Vector2::Scale(size, pivot), max = min + size;
-  auto [left, right] = FitBorders(frame.borders.x, frame.borders.z, size.x);
-  auto [bottom, top] = FitBorders(frame.borders.y, frame.borders.w, size.y);
-  const Vector4& ub = frame.uvBorders;
-  AddGrid(writer, {min.x, min.x + left, max.x - right, max.x},
-          {uv.xMin(), uv.xMin() + ub.x, uv.xMax() - ub.z, uv.xMax()}, {min.y, min.y + bottom, max.y - top, max.y},
-          {uv.yMin(), uv.yMin() + ub.y, uv.yMax() - ub.w, uv.yMax()}, color, flip);
+// Whether the grid's outer corners, through the matrix and the projection, all lie beyond one side of
+// the viewport. Its quads lie within those corners, so End would drop them: nothing need be made.
+// False when a corner is behind the camera.
+bool OutsideView(const SnapshotWriter& writer, const Matrix4x4& localToWorld, const SpriteGrid& grid, Vector2 flip) {
+  const Rect& view = writer.viewport();
+  Vector2 min(1e30f, 1e30f), max(-1e30f, -1e30f);
+  for (float x : {grid.xs[0], grid.xs[grid.edges - 1]})
+    for (float y : {grid.ys[0], grid.ys[grid.edges - 1]}) {
+      Vector2 pixels;
+      if (!writer.projection().ToPixels(localToWorld.MultiplyPoint3x4({x * flip.x, y * flip.y, 0}), pixels))
+        return false;
+      min = Vector2::Min(min, pixels);
+      max = Vector2::Max(max, pixels);
+    }
+  return max.x <= view.xMin() || min.x >= view.xMax() || max.y <= view.yMin() || min.y >= view.yMax();
 }
 
 // Normalised direction of a band at a point, in pixels; zero where the points coincide.
@@ -163,12 +193,14 @@ void SetTexture(DrawItem& item, const Texture* texture) {
 bool AddSprite(SnapshotWriter& writer, const SpriteRenderer& renderer) {
   const Sprite* sprite = renderer.sprite();
   if (!sprite) return false;
+  Vector2 flip(renderer.flipX() ? -1.0f : 1.0f, renderer.flipY() ? -1.0f : 1.0f);
+  SpriteGrid grid = GridOf(*sprite, renderer.drawMode(), renderer.size());
+  if (OutsideView(writer, renderer.transform()->localToWorldMatrix(), grid, flip)) return false;
   MaterialLook look = LookOf(renderer);
   DrawItem& item = BeginRendererItem(writer, DrawItemKind::Sprite, renderer);
   SetTexture(item, sprite->texture());
   item.maskInteraction = renderer.maskInteraction();
-  Vector2 flip(renderer.flipX() ? -1.0f : 1.0f, renderer.flipY() ? -1.0f : 1.0f);
-  AddSpriteGeometry(writer, *sprite, renderer.drawMode(), renderer.size(), renderer.color() * look.tint, flip);
+  AddGrid(writer, grid, renderer.color() * look.tint, flip);
   return writer.End();
 }
 
@@ -180,7 +212,7 @@ bool AddSpriteMask(SnapshotWriter& writer, const SpriteMask& mask, uint8_t bit) 
   item.maskBits = bit;
   item.alphaCutoff = mask.alphaCutoff();
   item.colorWrite = false;
-  AddSpriteGeometry(writer, *sprite, SpriteDrawMode::Simple, {}, Color::white, {1, 1});
+  AddGrid(writer, GridOf(*sprite, SpriteDrawMode::Simple, {}), Color::white, {1, 1});
   return writer.End();
 }
 

@@ -36,6 +36,13 @@ class EnabledComponents {
     items(live);
     return live;
   }
+  // Calls visit(T*) on each live one, in enable order, without a copy; visit must not enable or
+  // disable one of them.
+  template <class Visit>
+  void ForEachLive(Visit visit) const {
+    for (const Handle<T>& item : items_)
+      if (item) visit(item.get());
+  }
   // The same into `live`, emptied first: no allocation once it has the room.
   void items(std::vector<T*>& live) const {
     live.clear();

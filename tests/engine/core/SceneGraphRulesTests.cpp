@@ -260,6 +260,35 @@ TEST_F(SceneGraphRules, ComponentsKeepInsertionOrder) {
   EXPECT_EQ(object->GetComponent(ComponentType::Of<LifecycleRecorder>()), plain);
 }
 
+// An interface a component may also implement, found by GetComponent as a cross-cast.
+class Countable {
+ public:
+  virtual ~Countable() = default;
+};
+class CountedRecorder : public LifecycleRecorder, public Countable {
+ public:
+  static constexpr std::string_view typeNamespace = "Tests", typeName = "CountedRecorder";
+};
+
+// The lookups remember per component type what it is not: asked again, over objects that hold the
+// types in other orders, they give the same answers.
+TEST_F(SceneGraphRules, LookupsByTypeGiveTheSameAnswersWhenAskedAgain) {
+  GameObject* plainFirst = GameObject::Create("PlainFirst");
+  auto* plain = plainFirst->AddComponent<LifecycleRecorder>();
+  auto* counted = plainFirst->AddComponent<CountedRecorder>();
+  GameObject* countedOnly = GameObject::Create("CountedOnly");
+  auto* alone = countedOnly->AddComponent<CountedRecorder>();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(plainFirst->GetComponent<Countable>(), static_cast<Countable*>(counted)) << round;
+    EXPECT_EQ(plainFirst->GetComponent<Scripted>(), nullptr) << round;
+    EXPECT_EQ(plainFirst->GetComponents<LifecycleRecorder>(), (std::vector<LifecycleRecorder*>{plain, counted}));
+    EXPECT_EQ(countedOnly->GetComponent<LifecycleRecorder>(), alone) << round;
+    EXPECT_EQ(countedOnly->GetComponent<Countable>(), static_cast<Countable*>(alone)) << round;
+    EXPECT_EQ(countedOnly->GetComponent<Transform>(), countedOnly->transform()) << round;
+    EXPECT_EQ(countedOnly->GetComponents<Scripted>(), std::vector<Scripted*>{}) << round;
+  }
+}
+
 // 9. An object inactive in the hierarchy gets no per-frame hooks, routine steps or messages.
 TEST_F(SceneGraphRules, InactiveObjectsDoNothing) {
   GameObject* object = GameObject::Create("Sleeper");

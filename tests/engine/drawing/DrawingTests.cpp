@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -76,6 +77,33 @@ TEST_F(DrawingTest, WorldItemsSortByLayerThenOrderThenDistanceAndLeaveOutWhatThe
                                                    layered->instanceId()}));
   EXPECT_EQ(snapshot.width, 100);
   EXPECT_TRUE(snapshot.clearColor);
+}
+
+// A sprite is left out before its geometry is made when its quad lies wholly beyond one edge of the
+// view: the same items as when every sprite's geometry was made and then dropped.
+TEST_F(DrawingTest, SpritesBeyondAnEdgeAreLeftOutAndThoseReachingAcrossItAreKept) {
+  Camera* camera = OrthographicCamera(RenderTexture::New(100, 100), 5, {});  // x and y from -5 to 5
+  Sprite* plain = SpriteOf(nullptr);                                           // 2 × 2 units, centred
+  std::vector<int32_t> kept;
+  kept.push_back(SpriteAt(plain, {5.99f, 0, 0}, Color::white)->instanceId());
+  kept.push_back(SpriteAt(plain, {0, -5.99f, 0}, Color::white)->instanceId());
+  SpriteAt(plain, {6, 0, 0}, Color::white);      // touches the right edge from outside
+  SpriteAt(plain, {-6.5f, 3, 0}, Color::white);  // beyond the left edge
+  SpriteAt(plain, {0, 6.01f, 0}, Color::white);  // beyond the top
+  SpriteRenderer* turned = SpriteAt(plain, {5.5f, 0, 0}, Color::white);
+  turned->transform()->set_rotation(Quaternion::Euler(0, 0, 45));
+  kept.push_back(turned->instanceId());
+  SpriteRenderer* wide = SpriteAt(SpriteOf(nullptr, 20, {5, 5, 5, 5}), {7.5f, 0, 0}, Color::white);
+  wide->set_drawMode(SpriteDrawMode::Sliced);
+  wide->set_size({6, 1});
+  wide->set_flipX(true);
+  kept.push_back(wide->instanceId());
+  SpriteAt(plain, {5.5f, 0, 0}, Color::white)->transform()->set_localScale({0.4f, 1, 1});  // from 5.1 to 5.9
+
+  std::vector<int32_t> ids = IdsOf(Render::BuildSnapshot(*camera));
+  std::sort(ids.begin(), ids.end());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(ids, kept);
 }
 
 TEST_F(DrawingTest, BandsRunAcrossTheViewWithTheirWidthInPixels) {
