@@ -1,0 +1,29 @@
+#include "app/PlaySession.hpp"
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/FreshDataFolder.hpp"
+#include "engine/ports/RemoteConfigOverride.hpp"
+#include "engine/runner/RunnerFolders.hpp"
+
+namespace PlayHouse {
+
+std::optional<std::vector<std::string>> PlaySessionCommandLine(const std::string& program, std::string& error) {
+  std::optional<std::string> content = Engine::RunnerFolders::FindContent("", error);
+  if (!content) return std::nullopt;
+  std::optional<std::string> data = FreshDataFolder("playhouse-session", error);
+  if (!data) return std::nullopt;
+  const std::filesystem::path remoteConfig = std::filesystem::path(*data) / Engine::Ports::RemoteConfigOverride::kFileName;
+  std::ofstream out(remoteConfig, std::ios::binary | std::ios::trunc);
+  out << "{\"SpecialEvent\": \"xmas\"}\n";
+  if (!out.flush()) {
+    error = "cannot write " + remoteConfig.string();
+    return std::nullopt;
+  }
+  const std::string script = (std::filesystem::path(*content) / kSessionScript).string();
+  return std::vector<std::string>{program,     "--input", script, "--fixed-dt", "0.02",        "--seed", "1",
+                                  "--offline", "--clock", kSessionClock,        "--data", *data};
+}
+
+}  // namespace PlayHouse
