@@ -63,10 +63,7 @@ int main(int argc, char** argv) {
     return Engine::RunWorld(options);
   }
   std::shared_ptr<PlayHouse::SessionReport> report;
-  options.setup = [&report](Engine::World& world) {
-    PlayHouse::SetUpProgram(world);
-    report = PlayHouse::SessionReport::Attach(world);
-  };
+  options.setup = [&report](Engine::World& world) { PlayHouse::SetUpSession(world, report); };
   const int exitCode = Engine::RunWorld(options);
   if (exitCode != 0) return exitCode;
   return report && report->succeeded() ? 0 : 1;

@@ -4,7 +4,10 @@
 #include <fstream>
 
 #include "app/FreshDataFolder.hpp"
+#include "app/ProgramSetup.hpp"
+#include "app/SessionReport.hpp"
 #include "engine/ports/RemoteConfigOverride.hpp"
+#include "engine/random/Random.hpp"
 #include "engine/runner/RunnerFolders.hpp"
 
 namespace PlayHouse {
@@ -22,8 +25,15 @@ std::optional<std::vector<std::string>> PlaySessionCommandLine(const std::string
     return std::nullopt;
   }
   const std::string script = (std::filesystem::path(*content) / kSessionScript).string();
-  return std::vector<std::string>{program,     "--input", script, "--fixed-dt", "0.02",        "--seed", "1",
+  return std::vector<std::string>{program,     "--input", script, "--fixed-dt", "0.02",        "--seed", std::to_string(kSessionSeed),
                                   "--offline", "--clock", kSessionClock,        "--data", *data};
+}
+
+void SetUpSession(Engine::World& world, std::shared_ptr<SessionReport>& report,
+                  std::function<void(const std::string&)> printer) {
+  SetUpProgram(world);
+  Engine::Random::PinEntropySeed(kSessionSeed);
+  report = SessionReport::Attach(world, std::move(printer));
 }
 
 }  // namespace PlayHouse
