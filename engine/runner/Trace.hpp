@@ -12,8 +12,8 @@ class World;
 // "<frame> <event>", frame 0 standing for the time before the first frame. The events: every console
 // entry ("[Log] context: message"), every scene load and unload, every audio log entry
 // ("audio play …"), whatever the content reports through Event, and at the end of every N-th frame
-// (50 unless set) a dump of the scenes (SceneDump); with N 0, one dump at the end of the frame in
-// which the World is asked to quit. A console entry made on another thread than the World's is written
+// (50 unless set) a dump of the scenes (SceneDump); with N 0, one dump late in the frame in which the
+// World is asked to quit, before the quit's teardown empties the scenes. A console entry made on another thread than the World's is written
 // at the next frame begin, after deterministic mode's wait for the workers, with that frame; the lines
 // of one frame begin are sorted, so a trace does not depend on the threads' timing. A trace records
 // the World it was opened on until it is destroyed, which must happen before the World goes; one

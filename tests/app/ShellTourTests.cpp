@@ -17,7 +17,7 @@
 #include "engine/runner/RunnerOptions.hpp"
 #include "tests/engine/runner/RunnerSamples.hpp"
 
-// The shell tour as the program plays it without arguments. Its trace must be the one checked in
+// The shell tour as the program plays it with --tour. Its trace must be the one checked in
 // beside this file (ShellTour.trace); GOLDEN_UPDATE=1 rewrites that file instead.
 namespace PlayHouse {
 namespace {
@@ -34,7 +34,7 @@ struct TourRun {
   std::string data;
 };
 
-// The program's command line without arguments, unpaced, with a trace. The wall clock is pinned, as
+// The program's command line with --tour, unpaced, with a trace. The wall clock is pinned, as
 // the timed scopes' durations read it, and the machine has 4 processors, as the JSON reader's set-up
 // line names them; nothing else in the tour reads either.
 TourRun PlayTheTour(const TempFolder& temp, const std::string& traceName) {
