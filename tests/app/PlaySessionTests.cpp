@@ -12,8 +12,8 @@
 #include "app/SessionReport.hpp"
 #include "engine/core/SystemInfo.hpp"
 #include "engine/runner/RunWorld.hpp"
-#include "engine/runner/RunnerFolders.hpp"
 #include "engine/runner/RunnerOptions.hpp"
+#include "tests/app/AppGoldenFiles.hpp"
 #include "tests/engine/runner/RunnerSamples.hpp"
 
 // The play session as the program plays it without arguments. Its trace, with one scene dump at the
@@ -71,13 +71,6 @@ SessionRun PlayTheSession(const TempFolder& temp, const std::string& traceName, 
   return run;
 }
 
-fs::path GoldenFile() {
-  std::string error;
-  auto content = Engine::RunnerFolders::FindContent("", error);
-  EXPECT_TRUE(content) << error;
-  return fs::path(content.value_or(".")).parent_path() / "tests" / "app" / "FirstVisit.trace";
-}
-
 TEST(PlaySession, TheSessionGivesTheGoldenTraceTwiceInOneProcessAndWithAnotherPoolSize) {
   TempFolder temp;
   SessionRun first = PlayTheSession(temp, "first.trace");
@@ -96,7 +89,7 @@ TEST(PlaySession, TheSessionGivesTheGoldenTraceTwiceInOneProcessAndWithAnotherPo
   EXPECT_TRUE(pool.empty()) << "a session on three worker threads differs; " << pool;
   EXPECT_EQ(first.report, second.report);
 
-  std::string golden = Engine::RunnerSamples::DifferenceFromGolden(first.trace, GoldenFile());
+  std::string golden = Engine::RunnerSamples::DifferenceFromGolden(first.trace, AppGoldenFile("FirstVisit.trace"));
   EXPECT_TRUE(golden.empty()) << golden;
 }
 

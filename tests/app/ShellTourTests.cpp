@@ -13,8 +13,8 @@
 #include "app/ShellTour.hpp"
 #include "engine/core/SystemInfo.hpp"
 #include "engine/runner/RunWorld.hpp"
-#include "engine/runner/RunnerFolders.hpp"
 #include "engine/runner/RunnerOptions.hpp"
+#include "tests/app/AppGoldenFiles.hpp"
 #include "tests/engine/runner/RunnerSamples.hpp"
 
 // The shell tour as the program plays it with --tour. Its trace must be the one checked in
@@ -66,13 +66,6 @@ TourRun PlayTheTour(const TempFolder& temp, const std::string& traceName) {
   return run;
 }
 
-fs::path GoldenFile() {
-  std::string error;
-  auto content = Engine::RunnerFolders::FindContent("", error);
-  EXPECT_TRUE(content) << error;
-  return fs::path(content.value_or(".")).parent_path() / "tests" / "app" / "ShellTour.trace";
-}
-
 TEST(ShellTour, TheTourGivesTheGoldenTraceTwiceInOneProcess) {
   TempFolder temp;
   TourRun first = PlayTheTour(temp, "first.trace");
@@ -85,7 +78,7 @@ TEST(ShellTour, TheTourGivesTheGoldenTraceTwiceInOneProcess) {
   std::string rerun = Engine::RunnerSamples::FirstDifference(first.trace, second.trace);
   EXPECT_TRUE(rerun.empty()) << "a second tour in the same process differs; " << rerun;
 
-  std::string golden = Engine::RunnerSamples::DifferenceFromGolden(first.trace, GoldenFile());
+  std::string golden = Engine::RunnerSamples::DifferenceFromGolden(first.trace, AppGoldenFile("ShellTour.trace"));
   EXPECT_TRUE(golden.empty()) << golden;
 }
 
