@@ -6,7 +6,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -253,16 +257,51 @@ double ShareBeyondTolerance(const std::vector<Color32>& a, const std::vector<Col
   return static_cast<double>(beyond) / static_cast<double>(a.size());
 }
 
+// Per thread of the process, the nanoseconds it ran and waited for a core (Linux's schedstat).
+struct ThreadTimes {
+  int64_t ran = 0, waited = 0;
+};
+std::map<std::string, ThreadTimes> TimesOfThreads() {
+  std::map<std::string, ThreadTimes> times;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    ThreadTimes& thread = times[task.path().filename().string()];
+    schedstat >> thread.ran >> thread.waited;
+  }
+  return times;
+}
+
+// Milliseconds an iteration: every thread's processor time, the busiest thread's, and the time the
+// threads waited for a core, which on a loaded host holds the parallel drawing back.
+void CountThreadTimes(benchmark::State& state, const std::map<std::string, ThreadTimes>& before) {
+  int64_t ran = 0, busiest = 0, waited = 0;
+  for (const auto& [thread, after] : TimesOfThreads()) {
+    auto earlier = before.find(thread);
+    ThreadTimes start = earlier == before.end() ? ThreadTimes{} : earlier->second;
+    ran += after.ran - start.ran;
+    busiest = std::max(busiest, after.ran - start.ran);
+    waited += after.waited - start.waited;
+  }
+  double perIteration = 1e6 * static_cast<double>(state.iterations());
+  state.counters["cpu_ms_all_threads"] = static_cast<double>(ran) / perIteration;
+  state.counters["cpu_ms_busiest_thread"] = static_cast<double>(busiest) / perIteration;
+  state.counters["ms_waiting_for_a_core"] = static_cast<double>(waited) / perIteration;
+}
+
 void DrawFloor(benchmark::State& state) {
   auto degree = static_cast<int32_t>(state.range(0));
   Floor floor(4);
   Render::RenderSnapshot snapshot = floor.Snapshot();
   ThreadPool& pool = floor.world->threadPool();
   std::vector<Color32> pixels(static_cast<size_t>(kWidth) * kHeight);
+  Render::Rasterise(snapshot, pixels, &pool, degree);  // the pool's threads started, the glyphs cached
+  std::map<std::string, ThreadTimes> before = TimesOfThreads();
   for (auto _ : state) {
     Render::Rasterise(snapshot, pixels, &pool, degree);
     benchmark::DoNotOptimize(pixels.data());
   }
+  CountThreadTimes(state, before);
   state.counters["items"] = static_cast<double>(snapshot.items.size());
   state.counters["repeatable"] = DrawOwn(snapshot, &pool, degree) == DrawOwn(snapshot, nullptr, 1) ? 1 : 0;
   KeepPicture(pixels, "floor");

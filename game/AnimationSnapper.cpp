@@ -1,5 +1,7 @@
 #include "game/AnimationSnapper.hpp"
 
+#include <utility>
+
 #include "External/Services/Utils/Runtime/Log.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -27,19 +29,39 @@ void AnimationSnapper::AddSnappEvent(Snapper* snapper) {
       m_MinDistance);
 }
 
+void AnimationSnapper::SnapOnRelease(Snapper& snapper, float reach, ActionDelegate before) {
+  Engine::Handle<AnimationSnapper> self(this);
+  Engine::Handle<Snapper> waiting(&snapper);
+  snapper.AddEvent(
+      ActionType::Up, gameObject(),
+      [self, waiting, before = std::move(before)] {
+        if (!self || !waiting) return;
+        auto* character = waiting->GetComponent<Character>();
+        if (character && character->m_LockedAnimation) return;
+        if (before) before();
+        self->SnapDelegate(waiting.get(), true);
+        self->OnSnapped(waiting->gameObject());
+      },
+      reach);
+}
+
 void AnimationSnapper::SnapDelegate(Snapper* snapper, bool withSound) {
   if (!snapper) return;
-  auto* character = snapper->GetComponent<Character>();
+  Engine::Handle<AnimationSnapper> self(this);
+  Engine::Handle<Snapper> held(snapper);
+  Pose(*snapper, withSound, [self, held] {
+    if (self && held) self->ReleaseCharacter(held.get());
+  });
+}
+
+void AnimationSnapper::Pose(Snapper& snapper, bool withSound, ActionDelegate release) {
+  auto* character = snapper.GetComponent<Character>();
   if (m_LockAnimation) {
     Log::Debug("locking");
     if (character) character->m_LockedAnimation = true;
   }
   PlayEmotion(character);
-  Engine::Handle<AnimationSnapper> self(this);
-  Engine::Handle<Snapper> held(snapper);
-  Hold(*snapper, withSound, [self, held] {
-    if (self && held) self->ReleaseCharacter(held.get());
-  });
+  Hold(snapper, withSound, std::move(release));
 }
 
 void AnimationSnapper::ReleaseCharacter(Snapper* snapper) {

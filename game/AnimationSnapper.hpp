@@ -35,6 +35,14 @@ class AnimationSnapper : public SnapperHolder {
 
   void VisitFields(Engine::FieldVisitor& v) override;
 
+ protected:
+  // SnapDelegate's work with the release given (the kinds of poses end their way): the lock (with
+  // m_LockAnimation, logged "locking"), the expression, then the slot's hold.
+  void Pose(Snapper& snapper, bool withSound, ActionDelegate release);
+  // An Up event on the snapper (reach `reach`): unless its character holds the animation lock,
+  // `before` (when set), then SnapDelegate with sound and OnSnapped.
+  void SnapOnRelease(Snapper& snapper, float reach, ActionDelegate before);
+
  private:
   void ReleaseCharacter(Snapper* snapper);
 };

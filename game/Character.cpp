@@ -424,6 +424,7 @@ void Character::VisitFields(Engine::FieldVisitor& v) {
   v("m_EmotionSound", m_EmotionSound);
   v("m_SinginAnimationIndex", m_SinginAnimationIndex);
   v("m_JumpinAnimationIndex", m_JumpinAnimationIndex);
+  v("m_SingingVoice", m_SingingVoice);
   v("m_HasFullBody", m_HasFullBody);
   v("m_ClothesUpperID", m_ClothesUpperID);
   v("m_ClothesLowerID", m_ClothesLowerID);

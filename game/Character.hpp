@@ -130,6 +130,8 @@ class Character : public InertableObject {
   // Given to the animator as "SingingIndex" and "JumpingIndex".
   int32_t m_SinginAnimationIndex = 0;
   int32_t m_JumpinAnimationIndex = 0;
+  // The loop the character sings at a microphone stand; none, and the stand stays silent.
+  Engine::Handle<Engine::AudioClip> m_SingingVoice;
   // The idle variant, 0 to 3, drawn at start.
   int32_t m_IdleIndex = 0;
   // The mouth animator that plays the expression states.

@@ -18,3 +18,8 @@ Engine::GameObject* CreateGameAudioShot(SoundType type) {
   App* app = App::Instance().get();
   return app && app->m_Sounds ? app->m_Sounds->CreateAudioShot(type) : nullptr;
 }
+
+SoundManager* GameSoundManager() {
+  App* app = App::Instance().get();
+  return app ? app->m_Sounds.get() : nullptr;
+}

@@ -3,6 +3,7 @@
 #include "game/ParticleType.hpp"
 #include "game/SoundType.hpp"
 
+class SoundManager;
 namespace Engine {
 class GameObject;
 }
@@ -11,6 +12,8 @@ class GameObject;
 // without a game root or the manager.
 void PlayGameSound(SoundType type);
 void ShowGameParticle(ParticleType type, Engine::Vector3 position, float lifetime);
+// App's sound manager; null without a game root or the manager.
+SoundManager* GameSoundManager();
 // A one-shot sound object of the type (it removes itself when the clip ends); null without a game
 // root, its sound manager or the clip.
 Engine::GameObject* CreateGameAudioShot(SoundType type);

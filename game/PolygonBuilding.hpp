@@ -45,7 +45,7 @@ class PolygonBuilding : public Engine::Behaviour {
   // logging each change; any other mesh is logged and left as it is.
   void CubicUVMapping();
   // Destroys the ground points, the mesh filter and the mesh renderer at once.
-  void Reset();
+  void Reset() override;
   // Flips m_EnabledIcons; when on, the ground points get the gray label icon.
   void ToggleIcons();
 

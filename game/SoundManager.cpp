@@ -50,23 +50,43 @@ Engine::GameObject* SoundManager::CreateAudioShot(Engine::AudioClip* clip) {
   return shot;
 }
 
-void SoundManager::AddInstrument(Engine::Transform* t) { m_Instruments.emplace_back(t); }
+void SoundManager::DropGoneInstruments() {
+  std::erase_if(m_Instruments, [](const Engine::Handle<Engine::Transform>& instrument) { return !instrument; });
+}
+
+void SoundManager::AddInstrument(Engine::Transform* t) {
+  DropGoneInstruments();
+  m_Instruments.emplace_back(t);
+}
 
 void SoundManager::RemoveInstrument(Engine::Transform* t) {
+  DropGoneInstruments();
   auto found = std::find_if(m_Instruments.begin(), m_Instruments.end(),
                             [t](const Engine::Handle<Engine::Transform>& instrument) { return instrument.get() == t; });
   if (found != m_Instruments.end()) m_Instruments.erase(found);
 }
 
 bool SoundManager::HasInstrument(Engine::Transform* t) const {
-  return std::any_of(m_Instruments.begin(), m_Instruments.end(),
-                     [t](const Engine::Handle<Engine::Transform>& instrument) { return instrument.get() == t; });
+  return t && std::any_of(m_Instruments.begin(), m_Instruments.end(),
+                          [t](const Engine::Handle<Engine::Transform>& instrument) { return instrument.get() == t; });
 }
 
-float SoundManager::GetInstrumentDelta() const {
-  if (m_Instruments.empty() || !m_Instruments.front()) return 0;
+float SoundManager::GetInstrumentDelta() {
+  DropGoneInstruments();
+  if (m_Instruments.empty()) return 0;
   auto* source = m_Instruments.front()->GetComponent<Engine::AudioSource>();
   return source ? source->time() : 0.0f;
+}
+
+void SoundManager::StartInstrumentLoop(Engine::Transform* instrument, Engine::AudioSource* source,
+                                       Engine::AudioClip* clip) {
+  if (!instrument || !source || !clip) return;
+  if (!HasInstrument(instrument)) AddInstrument(instrument);
+  float delta = GetInstrumentDelta();
+  source->clip = clip;
+  source->loop = true;
+  source->Play();
+  source->set_time(delta);
 }
 
 void SoundManager::VisitFields(Engine::FieldVisitor& v) {

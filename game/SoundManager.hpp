@@ -42,13 +42,19 @@ class SoundManager : public MainComponent {
   // The same with the clip; null for a null clip or without a sound-object template (logged).
   Engine::GameObject* CreateAudioShot(Engine::AudioClip* clip);
 
+  // Instruments that are gone drop out of the list at each of these calls, so the oldest live one
+  // gives the time.
   void AddInstrument(Engine::Transform* t);
   // Removes the first occurrence.
   void RemoveInstrument(Engine::Transform* t);
   bool HasInstrument(Engine::Transform* t) const;
   // The playback position in seconds of the sound source on the first registered instrument; 0
   // without one.
-  float GetInstrumentDelta() const;
+  float GetInstrumentDelta();
+  // An instrument's loop start (an addition): registers the instrument (once), then its source loops the
+  // clip from the oldest instrument's time (its own 0 when it is alone). Nothing without a source or
+  // a clip; the source's Play starts from 0, so the time is set after it.
+  void StartInstrumentLoop(Engine::Transform* instrument, Engine::AudioSource* source, Engine::AudioClip* clip);
 
   void VisitFields(Engine::FieldVisitor& v) override;
 
@@ -56,4 +62,5 @@ class SoundManager : public MainComponent {
   // The type's clip; null, with a logged error, for a type outside the table.
   Engine::AudioClip* ClipOf(SoundType type) const;
   Engine::Routine PlayOneShotAfter(SoundType type, float delay);
+  void DropGoneInstruments();
 };

@@ -26,14 +26,24 @@ inline uint32_t Pack(const Color32& c) {
 inline void Store(Color32& pixel, uint32_t p) { std::memcpy(static_cast<void*>(&pixel), &p, 4); }
 inline uint32_t AlphaOf(uint32_t p) { return p >> 24; }
 
-// Stores p into count pixels from at.
+// Stores p into count pixels from at. Runs vary in length, so the stores overlap rather than end in
+// a loop of single pixels, whose exit the processor would mispredict.
 inline void Fill(Color32* at, int32_t count, uint32_t p) {
-  int32_t i = 0;
+  if (count <= 0) return;
 #if defined(__SSE2__)
-  __m128i four = _mm_set1_epi32(static_cast<int32_t>(p));
-  for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), four);
+  if (count >= 4) {
+    __m128i four = _mm_set1_epi32(static_cast<int32_t>(p));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), four);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at + count - 4), four);
+    for (int32_t i = 4; i < count - 4; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), four);
+    return;
+  }
+  Store(at[0], p);  // one to three pixels
+  Store(at[count / 2], p);
+  Store(at[count - 1], p);
+#else
+  for (int32_t i = 0; i < count; ++i) Store(at[i], p);
 #endif
-  for (; i < count; ++i) Store(at[i], p);
 }
 
 // x / 255 rounded to the nearest, for x in 0..65025.
@@ -204,10 +214,11 @@ struct Sampler {
 
   // Of a straight run of points (u, v) + k (du, dv), k in [0, count), the steps [first, last] that
   // read inside the texture (with the neighbour a bilinear read takes); first > last when none do.
-  // The steps come from floating point (one division a coordinate) and are checked exactly at both
-  // ends (the inside of a straight run is one piece), so only steps that surely read inside are given.
-  void InsideSteps(int64_t u, int64_t v, int64_t du, int64_t dv, int32_t count, bool bilinear, int32_t& first,
-                   int32_t& last) const {
+  // The steps come from floating point (perDu and perDv are 1 / du and 1 / dv, any value when those
+  // are 0) and are checked exactly at both ends (the inside of a straight run is one piece), so only
+  // steps that surely read inside are given.
+  void InsideSteps(int64_t u, int64_t v, int64_t du, int64_t dv, double perDu, double perDv, int32_t count,
+                   bool bilinear, int32_t& first, int32_t& last) const {
     int64_t shift = bilinear ? 32768 : 0, margin = bilinear ? 1 : 0;
     auto readsInside = [&](int64_t k) {
       int64_t x = (u + du * k - shift) >> 16, y = (v + dv * k - shift) >> 16;
@@ -215,18 +226,18 @@ struct Sampler {
     };
     double lo = 0, hi = count - 1;
     // p + dp k within [min, max] for both coordinates.
-    auto limit = [&](int64_t p, int64_t dp, int64_t size) {
+    auto limit = [&](int64_t p, int64_t dp, double perDp, int64_t size) {
       double min = static_cast<double>(shift - p), max = static_cast<double>(((size - margin) << 16) + shift - 1 - p);
       if (dp == 0) {
         if (min > 0 || max < 0) hi = -1;
         return;
       }
-      double perDp = 1 / static_cast<double>(dp), a = min * perDp, b = max * perDp;
+      double a = min * perDp, b = max * perDp;
       lo = std::max(lo, std::min(a, b));
       hi = std::min(hi, std::max(a, b));
     };
-    limit(u, du, width);
-    limit(v, dv, height);
+    limit(u, du, perDu, width);
+    limit(v, dv, perDv, height);
     auto from = static_cast<int64_t>(lo), to = static_cast<int64_t>(std::max(hi, lo - 1));
     while (from <= to && !readsInside(from)) ++from;
     while (to >= from && !readsInside(to)) --to;

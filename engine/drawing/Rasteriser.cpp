@@ -1,9 +1,12 @@
 #include "engine/drawing/Rasteriser.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -61,7 +64,7 @@ struct Triangle {
   int32_t xMin = 0, xMax = -1, yMin = 0, yMax = -1;  // pixels, inclusive
   Plane u, v;                                       // texels
   int64_t du = 0, dv = 0;                           // their steps along a row, 16.16
-  double perDu = 0;                                 // 1 / du; 0 when du is
+  double perDu = 0, perDv = 0;                      // 1 / du and 1 / dv; 0 when they are
   // Draws no rules, an opaque flat colour and, when textured, reads along texel rows with their runs
   // known: its opaque pixels hide what earlier triangles drew there.
   bool occludes = false;
@@ -95,8 +98,7 @@ Plane PlaneThrough(const Vector2 (&p)[3], double f0, double f1, double f2) {
 // Narrows [lo, hi] (within [min, max]) to the pixels n whose centre passes an edge's test along one
 // axis, a (256 n + 128) + k >= bias; false when none is left. The bound comes from floating point
 // (perA is 1 / a), then is made exact by the integer test on both sides.
-bool NarrowByEdge(int64_t a, double perA, int64_t k, int64_t bias, int64_t min, int64_t max, int64_t& lo,
-                  int64_t& hi) {
+bool NarrowByEdge(int64_t a, double perA, int64_t k, int64_t bias, int64_t min, int64_t max, int64_t& lo, int64_t& hi) {
   auto inside = [&](int64_t n) { return a * (256 * n + 128) + k >= bias; };
   if (a == 0) return k >= bias && lo <= hi;
   // Within [min, max] (one beyond on each side), so the corrections stay short.
@@ -225,8 +227,8 @@ void DrawPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_
     }
     uint32_t src = tint;
     if constexpr (kSampling != Sampling::None) {
-      uint32_t texel = kSampling == Sampling::Nearest ? t.sampler->Nearest<kInside>(u, v)
-                                                      : t.sampler->Bilinear<kInside>(u, v);
+      uint32_t texel =
+          kSampling == Sampling::Nearest ? t.sampler->Nearest<kInside>(u, v) : t.sampler->Bilinear<kInside>(u, v);
       src = kTint == Tint::White ? texel : Modulate(texel, tint);
       u += du;
       v += dv;
@@ -251,8 +253,8 @@ template <bool kRules>
 // four texels for several pixels in a row, and most cells are of one colour (or, where v stays along
 // the span, of rows of one colour), which gives every pixel reading the cell the same source.
 template <Tint kTint, bool kRules, bool kInside, bool kRowsStay>
-void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last,
-                      int64_t u, int64_t du, int64_t v, int64_t dv) {
+void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last, int64_t u,
+                      int64_t du, int64_t v, int64_t dv) {
   const Sampler sampler = *t.sampler;  // a copy, which the pixel stores cannot change
   const uint32_t tint = t.flat;
   const SpanRow row(tile, rowStart);
@@ -310,10 +312,16 @@ void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, 
         int32_t lastEqual = std::min(sameBottom[cellX], sameTop[cellX]);
         if (lastEqual > cellX) border = (static_cast<int64_t>(lastEqual) << 16) + 32768;
       }
-      // The steps up to the border, from a floating-point division made exact by the tests.
-      auto steps = static_cast<int64_t>(std::min(static_cast<double>(border - u) * perStep, last - x + 1.0));
-      while (steps > 1 && u + (steps - 1) * du >= border) --steps;
-      while (x + steps <= last && u + steps * du < border) ++steps;
+      // The steps up to the border, from a floating-point division made exact by the tests. The
+      // estimate is never over and at most two short: two corrections without branches, then loops
+      // that only guard.
+      const int64_t remaining = last - x + 1;
+      auto steps =
+          static_cast<int64_t>(std::min(static_cast<double>(border - u) * perStep, static_cast<double>(remaining)));
+      steps += static_cast<int64_t>((steps < remaining) & (u + steps * du < border));
+      steps += static_cast<int64_t>((steps < remaining) & (u + steps * du < border));
+      while ((steps > 1) & (u + (steps - 1) * du >= border)) --steps;
+      while ((steps < remaining) & (u + steps * du < border)) ++steps;
       steps = std::max<int64_t>(steps, 1);
       end = x + static_cast<int32_t>(steps);
       u += steps * du;
@@ -333,9 +341,8 @@ void DrawBilinearRuns(const Triangle& t, const TileRows& tile, size_t rowStart, 
 // The pixels of a span read from its texture: by runs where a bilinear read has a flat tint, else
 // pixel by pixel.
 template <Sampling kSampling, Tint kTint, bool kRules, bool kInside>
-void DrawSampledPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last,
-                       int64_t u, int64_t du, int64_t v, int64_t dv, const int64_t (&start)[4],
-                       const int64_t (&step)[4]) {
+void DrawSampledPixels(const Triangle& t, const TileRows& tile, size_t rowStart, int32_t first, int32_t last, int64_t u,
+                       int64_t du, int64_t v, int64_t dv, const int64_t (&start)[4], const int64_t (&step)[4]) {
   if constexpr (kSampling == Sampling::Bilinear && kTint != Tint::Varying) {
     if (dv == 0)
       DrawBilinearRuns<kTint, kRules, kInside, true>(t, tile, rowStart, first, last, u, du, v, dv);
@@ -350,18 +357,25 @@ struct Columns {
   int32_t first, last;
 };
 
-// Draws the pieces (left to right, within it) of the span [first, last] of row y, with the steps of
-// the whole span, so a piece gets the bytes the whole span gives there.
+// A span of a triangle: columns [first, last] of row y, the texel coordinates its steps start from
+// (16.16, at the first pixel's centre; 0 when untextured) and its pieces to draw, [piecesBegin,
+// piecesEnd) of the tile's pieces.
+struct SpanPieces {
+  int32_t y, first, last;
+  uint32_t piecesBegin, piecesEnd;
+  int64_t u, v;
+};
+
+// Draws the pieces (left to right, within it) of the span, with the steps of the whole span, so a
+// piece gets the bytes the whole span gives there.
 template <Sampling kSampling, Tint kTint, bool kRules>
-void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last,
-              std::span<const Columns> pieces) {
+void DrawSpan(const Triangle& t, const TileRows& tile, const SpanPieces& span, std::span<const Columns> pieces) {
+  const int32_t y = span.y, first = span.first, last = span.last;
   size_t rowStart = static_cast<size_t>(y - tile.firstRow) * static_cast<size_t>(tile.width);
   double px = first + 0.5, py = y + 0.5;
-  int64_t u = 0, du = 0, v = 0, dv = 0;
+  int64_t u = span.u, du = 0, v = span.v, dv = 0;
   if constexpr (kSampling != Sampling::None) {
-    u = Round(t.u.At(px, py) * 65536);
     du = t.du;
-    v = Round(t.v.At(px, py) * 65536);
     dv = t.dv;
   }
   int64_t channel[4] = {}, step[4] = {};
@@ -370,10 +384,6 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first,
       channel[i] = Round(t.color[i].At(px, py) * 65536);
       step[i] = Round(t.color[i].a * 65536);
     }
-  // The reads that stay inside the texture skip the wrapping: the middle of the span, as a rule.
-  int32_t inFirst = 0, inLast = last - first;
-  if constexpr (kSampling != Sampling::None)
-    t.sampler->InsideSteps(u, v, du, dv, last - first + 1, kSampling == Sampling::Bilinear, inFirst, inLast);
   // Columns [from, to] of the piece, their reads inside the texture or not.
   auto draw = [&](const Columns& piece, int32_t from, int32_t to, bool inside) {
     from = std::max(from, piece.first);
@@ -388,6 +398,18 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first,
       DrawSampledPixels<kSampling, kTint, kRules, false>(t, tile, rowStart, from, to, u + du * k, du, v + dv * k, dv,
                                                          pieceChannel, step);
   };
+  // Runs along one texel row whose ends are known wrap their two rows once and each run's cell once,
+  // the same bytes as reads known to stay inside: their pieces are drawn whole, without finding where
+  // they stay inside. (Without known runs, each pixel reads a cell of its own, cheaper unwrapped.)
+  if (kSampling == Sampling::Bilinear && kTint != Tint::Varying && dv == 0 && du > 0 && t.sampler->sameAlongRows) {
+    for (const Columns& piece : pieces) draw(piece, piece.first, piece.last, false);
+    return;
+  }
+  // Elsewhere the reads that stay inside the texture skip the wrapping: the middle of the span, as a rule.
+  int32_t inFirst = 0, inLast = last - first;
+  if constexpr (kSampling != Sampling::None)
+    t.sampler->InsideSteps(u, v, du, dv, t.perDu, t.perDv, last - first + 1, kSampling == Sampling::Bilinear, inFirst,
+                           inLast);
   for (const Columns& piece : pieces) {
     if (inFirst > inLast) {
       draw(piece, first, last, false);
@@ -400,38 +422,37 @@ void DrawSpan(const Triangle& t, const TileRows& tile, int32_t y, int32_t first,
 }
 
 template <Sampling kSampling, Tint kTint>
-void DrawSpanWithRules(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last,
+void DrawSpanWithRules(const Triangle& t, const TileRows& tile, const SpanPieces& span,
                        std::span<const Columns> pieces) {
   if (t.rules)
-    DrawSpan<kSampling, kTint, true>(t, tile, y, first, last, pieces);
+    DrawSpan<kSampling, kTint, true>(t, tile, span, pieces);
   else
-    DrawSpan<kSampling, kTint, false>(t, tile, y, first, last, pieces);
+    DrawSpan<kSampling, kTint, false>(t, tile, span, pieces);
 }
 
 template <Sampling kSampling>
-void DrawSpanOfKind(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last,
-                    std::span<const Columns> pieces) {
+void DrawSpanOfKind(const Triangle& t, const TileRows& tile, const SpanPieces& span, std::span<const Columns> pieces) {
   if (!t.flatColor)
-    DrawSpanWithRules<kSampling, Tint::Varying>(t, tile, y, first, last, pieces);
+    DrawSpanWithRules<kSampling, Tint::Varying>(t, tile, span, pieces);
   else if (t.flat == 0xFFFFFFFFu && kSampling != Sampling::None)
-    DrawSpanWithRules<kSampling, Tint::White>(t, tile, y, first, last, pieces);
+    DrawSpanWithRules<kSampling, Tint::White>(t, tile, span, pieces);
   else
-    DrawSpanWithRules<kSampling, Tint::Flat>(t, tile, y, first, last, pieces);
+    DrawSpanWithRules<kSampling, Tint::Flat>(t, tile, span, pieces);
 }
 
-void DrawSpanPieces(const Triangle& t, const TileRows& tile, int32_t y, int32_t first, int32_t last,
-                    std::span<const Columns> pieces) {
+void DrawSpanPieces(const Triangle& t, const TileRows& tile, const SpanPieces& span, std::span<const Columns> pieces) {
   switch (t.sampling) {
-    case Sampling::None: DrawSpanOfKind<Sampling::None>(t, tile, y, first, last, pieces); break;
-    case Sampling::Nearest: DrawSpanOfKind<Sampling::Nearest>(t, tile, y, first, last, pieces); break;
-    case Sampling::Bilinear: DrawSpanOfKind<Sampling::Bilinear>(t, tile, y, first, last, pieces); break;
+    case Sampling::None: DrawSpanOfKind<Sampling::None>(t, tile, span, pieces); break;
+    case Sampling::Nearest: DrawSpanOfKind<Sampling::Nearest>(t, tile, span, pieces); break;
+    case Sampling::Bilinear: DrawSpanOfKind<Sampling::Bilinear>(t, tile, span, pieces); break;
   }
 }
 
 // The columns [from, to] of the span [first, last] of row y where an occluding triangle surely writes
 // opaque pixels: all of it untextured, else where its reads take only opaque texels of the rows' runs;
 // from > to when none.
-void OpaquePart(const Triangle& t, int32_t y, int32_t first, int32_t last, int32_t& from, int32_t& to) {
+void OpaquePart(const Triangle& t, const SpanPieces& span, int32_t& from, int32_t& to) {
+  const int32_t first = span.first, last = span.last;
   from = first;
   to = last;
   if (t.sampling == Sampling::None) return;
@@ -439,9 +460,8 @@ void OpaquePart(const Triangle& t, int32_t y, int32_t first, int32_t last, int32
   to = 0;
   bool bilinear = t.sampling == Sampling::Bilinear;
   int64_t shift = bilinear ? 32768 : 0;
-  // As DrawSpan reckons them, less the bilinear half texel.
-  int64_t u = Round(t.u.At(first + 0.5, y + 0.5) * 65536) - shift;
-  int64_t v = Round(t.v.At(first + 0.5, y + 0.5) * 65536) - shift;
+  // As DrawSpan reads them, less the bilinear half texel.
+  int64_t u = span.u - shift, v = span.v - shift;
   auto row = static_cast<int32_t>(v >> 16);
   if (row < 0 || row + (bilinear ? 1 : 0) >= t.sampler->height) return;
   int32_t lo = t.sampler->opaqueRuns[2 * row], hi = t.sampler->opaqueRuns[2 * row + 1];
@@ -473,55 +493,51 @@ void OpaquePart(const Triangle& t, int32_t y, int32_t first, int32_t last, int32
   to = first + static_cast<int32_t>(kTo);
 }
 
-// The columns of a row that later occluders write opaque: sorted, apart and not touching.
+// The columns of a row that later occluders write opaque, a bit each (columns 0 up to the width).
 class Coverage {
  public:
-  void Clear() { runs_.clear(); }
+  void Clear(int32_t width) { words_.assign(static_cast<size_t>((width + 63) / 64), 0); }
 
   // Calls draw(first, last) for each piece of [first, last] left uncovered, left to right.
   template <typename Draw>
   void ForEachUncovered(int32_t first, int32_t last, Draw&& draw) const {
-    auto at = std::lower_bound(runs_.begin(), runs_.end(), first,
-                               [](const Columns& run, int32_t x) { return run.last < x; });
-    for (; at != runs_.end() && at->first <= last && first <= last; ++at) {
-      if (at->first > first) draw(first, at->first - 1);
-      first = std::max(first, at->last + 1);
+    for (int32_t x = Next(false, first, last); x <= last;) {
+      int32_t end = Next(true, x, last);
+      draw(x, end - 1);
+      x = Next(false, end, last);
     }
-    if (first <= last) draw(first, last);
   }
 
   // Whether [first, last] is all covered.
-  bool Covers(int32_t first, int32_t last) const {
-    auto at = std::lower_bound(runs_.begin(), runs_.end(), first,
-                               [](const Columns& run, int32_t x) { return run.last < x; });
-    return at != runs_.end() && at->first <= first && at->last >= last;
-  }
+  bool Covers(int32_t first, int32_t last) const { return Next(false, first, last) > last; }
 
   void Add(int32_t first, int32_t last) {
-    auto from = std::lower_bound(runs_.begin(), runs_.end(), first,
-                                 [](const Columns& run, int32_t x) { return run.last + 1 < x; });
-    auto to = from;
-    while (to != runs_.end() && to->first <= last + 1) {
-      first = std::min(first, to->first);
-      last = std::max(last, to->last);
-      ++to;
-    }
-    if (from == to) {
-      runs_.insert(from, {first, last});
+    auto word = static_cast<size_t>(first >> 6), lastWord = static_cast<size_t>(last >> 6);
+    uint64_t head = ~uint64_t{0} << (first & 63), tail = ~uint64_t{0} >> (63 - (last & 63));
+    if (word == lastWord) {
+      words_[word] |= head & tail;
       return;
     }
-    *from = {first, last};
-    runs_.erase(from + 1, to);
+    words_[word] |= head;
+    for (++word; word < lastWord; ++word) words_[word] = ~uint64_t{0};
+    words_[lastWord] |= tail;
   }
 
  private:
-  std::vector<Columns> runs_;
-};
+  // The first column of [from, last] that is covered (or not), last + 1 when none is.
+  int32_t Next(bool covered, int32_t from, int32_t last) const {
+    if (from > last) return last + 1;
+    uint64_t flip = covered ? 0 : ~uint64_t{0};
+    auto word = static_cast<size_t>(from >> 6), lastWord = static_cast<size_t>(last >> 6);
+    uint64_t bits = (words_[word] ^ flip) & (~uint64_t{0} << (from & 63));
+    while (!bits) {
+      if (++word > lastWord) return last + 1;
+      bits = words_[word] ^ flip;
+    }
+    return std::min(static_cast<int32_t>(word * 64) + std::countr_zero(bits), last + 1);
+  }
 
-// A span of a triangle with its pieces to draw, [piecesBegin, piecesEnd) of the tile's pieces.
-struct SpanPieces {
-  int32_t y, first, last;
-  uint32_t piecesBegin, piecesEnd;
+  std::vector<uint64_t> words_;
 };
 
 // A tile's scratch, kept by its thread from draw to draw.
@@ -548,7 +564,7 @@ void DrawTriangles(const std::vector<const Triangle*>& triangles, const TileRows
   scratch.spans.clear();
   scratch.pieces.clear();
   scratch.spansEnd.clear();
-  for (Coverage& row : scratch.covered) row.Clear();
+  for (Coverage& row : scratch.covered) row.Clear(tile.width);
   for (auto at = triangles.rbegin(); at != triangles.rend(); ++at) {
     const Triangle& t = **at;
     int32_t from = std::max(t.yMin, tile.firstRow), to = std::min(t.yMax, rowEnd - 1);
@@ -566,10 +582,15 @@ void DrawTriangles(const std::vector<const Triangle*>& triangles, const TileRows
         });
       auto piecesEnd = static_cast<uint32_t>(scratch.pieces.size());
       if (piecesBegin == piecesEnd) continue;  // all of it hidden already
-      scratch.spans.push_back({y, first, last, piecesBegin, piecesEnd});
+      int64_t u = 0, v = 0;
+      if (t.sampling != Sampling::None) {
+        u = Round(t.u.At(first + 0.5, y + 0.5) * 65536);
+        v = Round(t.v.At(first + 0.5, y + 0.5) * 65536);
+      }
+      const SpanPieces& span = scratch.spans.emplace_back(SpanPieces{y, first, last, piecesBegin, piecesEnd, u, v});
       if (!t.occludes) continue;
       int32_t opaqueFirst = 0, opaqueLast = -1;
-      OpaquePart(t, y, first, last, opaqueFirst, opaqueLast);
+      OpaquePart(t, span, opaqueFirst, opaqueLast);
       if (opaqueFirst <= opaqueLast) covered.Add(opaqueFirst, opaqueLast);
     }
     scratch.spansEnd.push_back(static_cast<uint32_t>(scratch.spans.size()));
@@ -577,16 +598,18 @@ void DrawTriangles(const std::vector<const Triangle*>& triangles, const TileRows
   if (clear.wanted)
     for (int32_t y = std::max(tile.firstRow, clear.y0); y < std::min(rowEnd, clear.y1); ++y) {
       Color32* row = tile.pixels + static_cast<size_t>(y - tile.firstRow) * static_cast<size_t>(tile.width);
-      scratch.covered[y - tile.firstRow].ForEachUncovered(
-          clear.x0, clear.x1 - 1, [&](int32_t first, int32_t last) { Fill(row + first, last - first + 1, clear.background); });
+      scratch.covered[y - tile.firstRow].ForEachUncovered(clear.x0, clear.x1 - 1, [&](int32_t first, int32_t last) {
+        Fill(row + first, last - first + 1, clear.background);
+      });
     }
   for (size_t i = 0; i < triangles.size(); ++i) {
     size_t front = triangles.size() - 1 - i;
     uint32_t begin = front == 0 ? 0 : scratch.spansEnd[front - 1], end = scratch.spansEnd[front];
     for (uint32_t at = begin; at < end; ++at) {
       const SpanPieces& span = scratch.spans[at];
-      DrawSpanPieces(*triangles[i], tile, span.y, span.first, span.last,
-                     std::span<const Columns>(scratch.pieces).subspan(span.piecesBegin, span.piecesEnd - span.piecesBegin));
+      DrawSpanPieces(
+          *triangles[i], tile, span,
+          std::span<const Columns>(scratch.pieces).subspan(span.piecesBegin, span.piecesEnd - span.piecesBegin));
     }
   }
 }
@@ -800,6 +823,7 @@ class Preparation {
       t.du = Round(t.u.a * 65536);
       t.dv = Round(t.v.a * 65536);
       t.perDu = t.du != 0 ? 1.0 / static_cast<double>(t.du) : 0;
+      t.perDv = t.dv != 0 ? 1.0 / static_cast<double>(t.dv) : 0;
     }
     Color32 c[3] = {Color32(v[0]->color), Color32(v[1]->color), Color32(v[2]->color)};
     t.flat = Pack(c[0]);
@@ -854,13 +878,31 @@ void Rasterise(const RenderSnapshot& snapshot, std::span<Color32> pixels, Thread
   if (snapshot.width <= 0 || snapshot.height <= 0 ||
       pixels.size() != static_cast<size_t>(snapshot.width) * static_cast<size_t>(snapshot.height))
     return;
-  Preparation prepared(snapshot, pixels);
   int32_t tiles = (snapshot.height + kTileRows - 1) / kTileRows;
-  auto body = [&](int32_t tile) { DrawTile(snapshot, prepared, pixels, tile); };
-  if (pool && maxDegree != 1)
-    pool->ParallelFor(0, tiles, maxDegree, body);
-  else
-    for (int32_t tile = 0; tile < tiles; ++tile) body(tile);
+  if (!pool || maxDegree == 1) {
+    Preparation prepared(snapshot, pixels);
+    for (int32_t tile = 0; tile < tiles; ++tile) DrawTile(snapshot, prepared, pixels, tile);
+    return;
+  }
+  // The first participant sets the draw up while the helpers are woken; the tiles wait for it (and
+  // draw nothing when it failed).
+  std::optional<Preparation> prepared;
+  std::atomic<bool> ready{false};
+  pool->ParallelFor(0, tiles + 1, maxDegree, [&](int32_t i) {
+    if (i == 0) {
+      struct Announce {
+        std::atomic<bool>& ready;
+        ~Announce() {
+          ready.store(true, std::memory_order_release);
+          ready.notify_all();
+        }
+      } announce{ready};
+      prepared.emplace(snapshot, pixels);
+      return;
+    }
+    ready.wait(false, std::memory_order_acquire);
+    if (prepared) DrawTile(snapshot, *prepared, pixels, i - 1);
+  });
 }
 
 }  // namespace Engine::Render

@@ -38,6 +38,7 @@
 #include "game/props/PhotoCamera.hpp"
 #include "game/props/PhotoTexture.hpp"
 #include "game/props/RegisterKitchenProps.hpp"
+#include "game/props/RegisterMusicAndSportProps.hpp"
 #include "game/props/Scizors.hpp"
 #include "game/props/Shaver.hpp"
 #include "game/props/ShopCart.hpp"
@@ -111,4 +112,6 @@ void RegisterGamePropsComponents(Engine::ComponentRegistry& registry) {
   RegisterBuildingPropsComponents(registry);
   RegisterKitchenPropsComponents(registry);
   RegisterBeautyPropsComponents(registry);
+  RegisterMusicPropsComponents(registry);
+  RegisterSportPropsComponents(registry);
 }

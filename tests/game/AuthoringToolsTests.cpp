@@ -119,38 +119,51 @@ TEST_F(AuthoringToolsTest, RoundCornersWithoutGroundPointsMakeNothing) {
 }
 
 TEST_F(AuthoringToolsTest, MeshOfAConcaveOutlineHasClockwiseTrianglesOfTheirOwnCoveringItsAreaWithUvInTheBox) {
-  // A dart of area 8 placed away from the origin: the mesh uses the points' local positions.
-  PolygonBuilding* building = Building({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {2, 1, 0}, {0, 3, 0}}, {10, 3, 0});
-  for (bool reversed : {false, true}) {
-    SCOPED_TRACE(reversed ? "clockwise outline" : "counter-clockwise outline");
-    Points outline = building->m_GroundVertexes;
-    if (reversed) std::reverse(outline.begin(), outline.end());
-    building->CreateMesh(outline);
-    ASSERT_TRUE(building->m_MeshFilter);
-    EXPECT_TRUE(building->m_MeshRenderer);
-    const Engine::Mesh* mesh = building->m_MeshFilter->sharedMesh();
-    ASSERT_NE(nullptr, mesh);
-    const auto& vertices = mesh->vertices();
-    const auto& triangles = mesh->triangles();
-    ASSERT_EQ(9u, vertices.size());
-    ASSERT_EQ(9u, triangles.size());
-    float area = 0;
-    for (size_t i = 0; i < triangles.size(); i += 3) {
-      EXPECT_EQ(static_cast<int32_t>(i), triangles[i]);
-      EXPECT_EQ(static_cast<int32_t>(i + 1), triangles[i + 1]);
-      EXPECT_EQ(static_cast<int32_t>(i + 2), triangles[i + 2]);
-      float turn = Turn(vertices[i], vertices[i + 1], vertices[i + 2]);
-      EXPECT_LT(turn, 0) << "triangle " << i / 3 << " is clockwise";
-      area -= turn / 2;
+  struct Outline {
+    const char* name;
+    std::vector<Vector3> corners;
+    float area, width, height;
+  };
+  // Placed away from the origin: the mesh uses the points' local positions. The L's reflex corner lies
+  // on the cut of its first corner.
+  const std::vector<Outline> outlines{
+      {"dart", {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {2, 1, 0}, {0, 3, 0}}, 8, 4, 3},
+      {"L", {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}}, 3, 2, 2},
+  };
+  for (const Outline& shape : outlines) {
+    PolygonBuilding* building = Building(shape.corners, {10, 3, 0});
+    for (bool reversed : {false, true}) {
+      SCOPED_TRACE(std::string(shape.name) + (reversed ? ", clockwise outline" : ", counter-clockwise outline"));
+      Points outline = building->m_GroundVertexes;
+      if (reversed) std::reverse(outline.begin(), outline.end());
+      building->CreateMesh(outline);
+      ASSERT_TRUE(building->m_MeshFilter);
+      EXPECT_TRUE(building->m_MeshRenderer);
+      const Engine::Mesh* mesh = building->m_MeshFilter->sharedMesh();
+      ASSERT_NE(nullptr, mesh);
+      const auto& vertices = mesh->vertices();
+      const auto& triangles = mesh->triangles();
+      const size_t corners = 3 * (shape.corners.size() - 2);
+      ASSERT_EQ(corners, vertices.size());
+      ASSERT_EQ(corners, triangles.size());
+      float area = 0;
+      for (size_t i = 0; i < triangles.size(); i += 3) {
+        EXPECT_EQ(static_cast<int32_t>(i), triangles[i]);
+        EXPECT_EQ(static_cast<int32_t>(i + 1), triangles[i + 1]);
+        EXPECT_EQ(static_cast<int32_t>(i + 2), triangles[i + 2]);
+        float turn = Turn(vertices[i], vertices[i + 1], vertices[i + 2]);
+        EXPECT_LT(turn, 0) << "triangle " << i / 3 << " is clockwise";
+        area -= turn / 2;
+      }
+      EXPECT_NEAR(shape.area, area, kNear);
+      ASSERT_EQ(vertices.size(), mesh->uv().size());
+      for (size_t i = 0; i < vertices.size(); ++i) {
+        EXPECT_EQ(0, vertices[i].z);
+        EXPECT_NEAR(vertices[i].x / shape.width, mesh->uv()[i].x, kNear);
+        EXPECT_NEAR(vertices[i].y / shape.height, mesh->uv()[i].y, kNear);
+      }
+      EXPECT_EQ(vertices.size(), mesh->normals().size());
     }
-    EXPECT_NEAR(8, area, kNear);
-    ASSERT_EQ(vertices.size(), mesh->uv().size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-      EXPECT_EQ(0, vertices[i].z);
-      EXPECT_NEAR(vertices[i].x / 4, mesh->uv()[i].x, kNear);
-      EXPECT_NEAR(vertices[i].y / 3, mesh->uv()[i].y, kNear);
-    }
-    EXPECT_EQ(vertices.size(), mesh->normals().size());
   }
 }
 

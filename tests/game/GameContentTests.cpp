@@ -17,6 +17,7 @@
 #include "app/RegisterEverything.hpp"
 #include "engine/animation/ParticleSystem.hpp"
 #include "engine/audio/AudioListener.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/SceneManager.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/drawing/Drawing.hpp"
@@ -967,4 +968,26 @@ TEST_F(GameContentTest, APizzaIsRolledToppedAndBakedOnALitFire) {
   EXPECT_TRUE(bake->m_Particle->emission.enabled);
   EXPECT_TRUE(bake->m_Audio->enabled());
   EXPECT_TRUE(dough->GetComponent<CanEatFood>()->m_Eatable) << "baked";
+}
+
+TEST_F(GameContentTest, TwoCharactersPlayTwoInstrumentsInTime) {
+  EnterGame(2);
+  Transform* music = camera().GetCurrentFloorObject()->transform();
+  auto giveToRightHand = [&](const char* instrument, const char* character) {
+    auto* held = music->Find(instrument)->GetComponent<MountRefactor>();
+    Transform* hand = music->Find(character)->Find(Character::kRightHand);
+    DragWorld({held->transform()->position(), hand->position() - Vector3(0, 0.3f, 0)}, 20, mainCamera());
+    EXPECT_TRUE(held->m_IsMounted) << instrument;
+    EXPECT_EQ(hand, held->transform()->parent()) << instrument;
+    return held->GetComponent<Engine::AudioSource>();
+  };
+  Engine::AudioSource* trumpet = giveToRightHand("Trumpet", "Dad");
+  StepSeconds(1.3f);
+  Engine::AudioSource* clapper = giveToRightHand("Clapper", "Grandma");
+  StepSeconds(0.5f);
+  ASSERT_TRUE(trumpet->isPlaying());
+  ASSERT_TRUE(clapper->isPlaying());
+  EXPECT_GT(trumpet->time(), 1.5f);
+  EXPECT_NEAR(trumpet->time(), clapper->time(), 1e-3f) << "the second joined the first in time";
+  EXPECT_TRUE(App::Instance()->m_Sounds->HasInstrument(clapper->transform()));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.hpp"
 #include "engine/core/Transform.hpp"
 #include "tests/game/GameTestScene.hpp"
 
@@ -98,6 +99,34 @@ TEST_F(SoundManagerTest, TheInstrumentDeltaFollowsTheFirstPlayingInstrument) {
   sounds().RemoveInstrument(drum);
   EXPECT_FALSE(sounds().HasInstrument(drum));
   EXPECT_FLOAT_EQ(0.3f, sounds().GetInstrumentDelta());
+}
+
+TEST_F(SoundManagerTest, AGoneInstrumentDropsOutAndALoopStartJoinsTheOldestInTime) {
+  auto source = [this](const char* name) {
+    auto* s = Engine::GameObject::Create(name)->AddComponent<Engine::AudioSource>();
+    s->clip = scene().clips[0];
+    return s;
+  };
+  Engine::AudioSource* drum = source("Drum");
+  Engine::AudioSource* piano = source("Piano");
+  Engine::AudioSource* flute = source("Flute");
+  sounds().StartInstrumentLoop(drum->transform(), drum, scene().clips[1]);
+  EXPECT_TRUE(drum->isPlaying());
+  EXPECT_TRUE(drum->loop);
+  EXPECT_FLOAT_EQ(0, drum->time()) << "alone, it gives its own time";
+  StepSeconds(0.2f);
+  sounds().StartInstrumentLoop(piano->transform(), piano, scene().clips[2]);
+  sounds().StartInstrumentLoop(piano->transform(), piano, scene().clips[2]);
+  EXPECT_EQ(scene().clips[2], piano->clip.get());
+  EXPECT_NEAR(drum->time(), piano->time(), 1e-4f);
+  Engine::Object::DestroyImmediate(drum->gameObject());
+  StepSeconds(0.1f);
+  EXPECT_NEAR(piano->time(), sounds().GetInstrumentDelta(), 1e-6f) << "the gone drum no longer gives the time";
+  sounds().RemoveInstrument(piano->transform());
+  EXPECT_EQ(0, sounds().GetInstrumentDelta()) << "the piano was registered once";
+  sounds().StartInstrumentLoop(flute->transform(), flute, nullptr);
+  EXPECT_FALSE(flute->isPlaying());
+  EXPECT_FALSE(sounds().HasInstrument(flute->transform())) << "no clip, no loop";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tools/content/GiftTemplates.hpp"
 #include "tools/content/IntroSceneBuilder.hpp"
 #include "tools/content/KitchenParts.hpp"
+#include "tools/content/MusicAndSportContent.hpp"
 #include "tools/content/ProjectBuilder.hpp"
 #include "tools/content/ShopContent.hpp"
 #include "tools/content/PhotoCornerContent.hpp"
@@ -31,6 +32,7 @@ ContentSet BuildContent() {
   GameTemplates::Build(set);
   GiftTemplates::Build(set);
   SalonContent::Manifests(set);
+  MusicAndSportContent::Manifests(set);
   CharacterContent::Build(set);
   ClothesContent::Manifests(set);
   ClothesContent::Templates(set);

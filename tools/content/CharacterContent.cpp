@@ -20,11 +20,13 @@
 #include "game/CharacterMouth.hpp"
 #include "game/CreateMaterialInstance.hpp"
 #include "game/ObjectBottom.hpp"
+#include "game/Snapper.hpp"
 #include "support/EnumTraits.hpp"
 #include "tools/content/CharacterTriggers.hpp"
 #include "tools/content/EatingContent.hpp"
 #include "tools/content/ContentSet.hpp"
 #include "tools/content/GameManifests.hpp"
+#include "tools/content/MusicAndSportContent.hpp"
 #include "tools/content/ProjectBuilder.hpp"
 #include "tools/content/SalonContent.hpp"
 #include "tools/content/Workbench.hpp"
@@ -105,12 +107,15 @@ Json Event(std::string_view function, float time, int32_t argument) {
 }
 
 // Layer 0 holds the pose; layer 1 the idle, singing and jumping moves; layer 2 the actions of mounts
-// and props; layer 3 the drag swing; layers 4 and 5 the hands' reach.
+// and props; layer 3 the drag swing; layers 4 and 5 the hands' reach. "Playing", "Jumping" and
+// "SkateRide" are the poses at instruments, on the trampoline and on the skateboard.
 Json BodyController() {
   Json controller;
   controller["parameters"] = {Parameter("SingingIndex", "Int"), Parameter("JumpingIndex", "Int"),
                               Parameter("IdleIndex", "Int"), Parameter("DragPowerHorizontal", "Float"),
-                              Parameter("DragPowerVertical", "Float"), Parameter("Sitting", "Bool")};
+                              Parameter("DragPowerVertical", "Float"), Parameter("Sitting", "Bool"),
+                              Parameter("Playing", "Bool"),
+                              Parameter("Jumping", "Bool"), Parameter("SkateRide", "Bool")};
   Json jump = Json::array({Event("JumpSound", 0.3f, 0)});
   controller["layers"] = {
       {{"name", "Base Layer"}, {"weight", 1}, {"states", {State("Pose", 1, true)}}},
@@ -281,6 +286,12 @@ GameObject* MakeCharacter(Workbench& bench, const Look& look) {
   for (const auto& [type, name] : Support::EnumTraits<ExpressionType>::members)
     character->m_MouthSprites.emplace_back(Engine::Resources::Load<Engine::Sprite>(MouthSpritePath(type)));
   character->m_EmotionSound = ExpressionSounds();
+  character->m_SingingVoice = Engine::Resources::Load<Engine::AudioClip>(MusicAndSportContent::VoicePath(look.name));
+  // The salon's chair, standing instruments, the trampoline and the skateboard take characters by
+  // this tag and snapper.
+  root->set_tag(std::string(kCharacterTag));
+  // Its start must not order the character: the floors and the panel place characters themselves.
+  root->AddComponent<Snapper>()->m_CanOrder = false;
   Layer(root, ProjectBuilder::kCharacterLayer);
   CharacterTriggers::Add(bench, *root);
   EatingContent::AddToCharacter(bench, *root);

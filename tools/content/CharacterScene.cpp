@@ -44,7 +44,7 @@ struct FloorCharacter {
 const std::array<std::array<FloorCharacter, 3>, 4> kFloors{{
     {{{"Boy", -9}, {"Mum", 5}, {"", 0}}},
     {{{"Girl", -5}, {"Dad", 6}, {"Grandma", 9}}},
-    {{{"Dad", -11}, {"Boy", 3}, {"", 0}}},
+    {{{"Dad", -11}, {"Boy", 3}, {"Grandma", -9.3f}}},
     {{{"Mum", -12}, {"Grandpa", 3}, {"Dog", 7}}},
 }};
 

@@ -58,6 +58,7 @@
 #include "tools/content/HoldingContent.hpp"
 #include "tools/content/KitchenContent.hpp"
 #include "tools/content/MountContent.hpp"
+#include "tools/content/MusicAndSportContent.hpp"
 #include "tools/content/PhotoCornerContent.hpp"
 #include "tools/content/ProjectBuilder.hpp"
 #include "tools/content/ShopContent.hpp"
@@ -360,6 +361,7 @@ void Floors(Workbench& bench, Parts& parts) {
     SalonContent::Build(bench, floor->transform(), index, groundTop);
     GiftPropsContent::Build(bench, floor->transform(), index, groundTop);
     PhotoCornerContent::Build(bench, floor->transform(), index, groundTop);
+    MusicAndSportContent::Build(bench, floor->transform(), index, groundTop);
     if (index == kFanFloor) Fan(bench, floor->transform(), rect);
     if (index == kBeltFloor) Belt(bench, floor->transform(), groundTop);
     CharacterScene::OnFloor(floor->transform(), index, groundTop);

@@ -24,8 +24,7 @@ void Build(ContentSet& set) {
   settings.layers[kWornLayer] = "Worn";
   settings.tags = {"Spark",    "Food",     "Fruit",  "FoodExchangable", "FoodExchangableNoEat",
                    "Potatoes", "FriesBag", "Money",  "Microphone",      "FireExtinguisher",
-                   "Log",      "Oil",      "Respawn",    "Clothes",
-                   "Character"};
+                   "Log",      "Oil",      "Respawn",    "Clothes",         "Player"};
   settings.fixedDeltaTime = 0.02f;
   // The ground is found by rays, never by triggers: its colliders pair with no layer.
   constexpr uint32_t kGroundBit = 1u << kGroundLayer;

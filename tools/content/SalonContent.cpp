@@ -17,7 +17,6 @@
 #include "game/Character.hpp"
 #include "game/GravityObject.hpp"
 #include "game/ObjectBottom.hpp"
-#include "game/Snapper.hpp"
 #include "game/TweenLocalPosition.hpp"
 #include "game/props/BeardShelf.hpp"
 #include "game/props/BeardShelves.hpp"
@@ -30,6 +29,7 @@
 #include "game/props/Scizors.hpp"
 #include "game/props/Shaver.hpp"
 #include "packages/propertytween/TweenRotation.hpp"
+#include "tools/content/CharacterContent.hpp"
 #include "tools/content/ContentSet.hpp"
 #include "tools/content/GameManifests.hpp"
 #include "tools/content/ProjectBuilder.hpp"
@@ -110,7 +110,7 @@ void HoodDryer(Workbench& bench, Transform* floor, float groundTop) {
   auto* chair = PropParts::Standing<ChairDryer>(bench, floor, "ChairDryer", {kChairX, groundTop, 0.2f}, kChairSize,
                                                 Color(0.85f, 0.3f, 0.5f, 1), kFashionFloor);
   PropParts::KinematicTrigger(chair->gameObject(), {1, 1});
-  chair->m_SnapTags = {std::string(SalonContent::kCharacterTag)};
+  chair->m_SnapTags = {std::string(CharacterContent::kCharacterTag)};
   chair->m_StateName = "Sitting";
   chair->m_LockAnimation = true;
   chair->m_Emotion = ExpressionType::Smile;
@@ -341,10 +341,7 @@ void AddToCharacter(Workbench& bench, GameObject& character) {
   HairGroup(bench, head, HairColourOf(character.name()));
   AimCollider(bench.Object("HairTrigger", head, {0, 0.17f, 0}), {0.26f, 0.08f}, {});
   AimCollider(head->Find("BeardParent")->gameObject(), {0.24f, 0.06f}, {0, -0.08f});
-  // Seated by the salon's chair; never wrapped as a gift.
-  character.set_tag(std::string(kCharacterTag));
-  // The character orders itself.
-  character.AddComponent<Snapper>()->m_CanOrder = false;
+  // Never wrapped as a gift.
   character.GetComponent<Character>()->m_CanMakeGift = false;
 }
 

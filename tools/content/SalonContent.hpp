@@ -15,8 +15,6 @@ class Transform;
 namespace SalonContent {
 
 inline constexpr std::string_view kHairController = "Game/Characters/Hair";
-// The tag of every character, which the salon's chair seats.
-inline constexpr std::string_view kCharacterTag = "Character";
 
 // The hair group's animator controller; before the characters (CharacterContent::Build).
 void Manifests(ContentSet& set);

@@ -45,6 +45,17 @@ TEST(Rasteriser, TheFastBilinearReadGivesTheBytesOfTheWrappingOne) {
   }
 }
 
+TEST(Rasteriser, FillsOfAnyLengthStoreExactlyTheirPixels) {
+  const Color32 before(1, 2, 3, 4), colour(200, 100, 50, 255);
+  for (int32_t count = 0; count <= 40; ++count) {
+    std::vector<Color32> pixels(48, before);
+    Fill(pixels.data() + 3, count, Pack(colour));
+    for (int32_t i = 0; i < 48; ++i)
+      ASSERT_EQ(pixels[static_cast<size_t>(i)], i >= 3 && i < 3 + count ? colour : before)
+          << "pixel " << i << " of a fill of " << count;
+  }
+}
+
 TEST(Rasteriser, TrianglesSharingAnEdgeCoverEachPixelOnce) {
   // A quad cut along a diagonal that passes through pixel centres, in half-transparent white over black.
   RenderSnapshot quad = OneItem(8, 8, {{0, 0}, {0, 8}, {8, 8}, {8, 8}, {8, 0}, {0, 0}}, {1, 1, 1, 0.5f});
@@ -74,10 +85,12 @@ TEST(Rasteriser, HugeAndBrokenTrianglesAreDrawnOrSkippedWithoutHanging) {
   EXPECT_EQ(wrongSize[0], Color32()) << "pixels of the wrong size draw nothing";
 }
 
-// A bilinear picture of 16 × 16 texels (exact in texture coordinates) in blocks of three by three from clear, half-transparent and opaque
-// colours, a few single texels among them: cells of one colour, of rows of one colour and mixed.
+// A bilinear picture of 16 × 16 texels (exact in texture coordinates) in blocks of three by three from clear,
+// half-transparent and opaque colours, a few single texels among them: cells of one colour, of rows of one colour and
+// mixed.
 Texture2D* BlockPicture(TextureWrapMode wrap) {
-  const Color32 colours[] = {{0, 0, 0, 0}, {250, 40, 30, 255}, {20, 90, 240, 128}, {240, 240, 10, 255}, {30, 200, 90, 40}};
+  const Color32 colours[] = {
+      {0, 0, 0, 0}, {250, 40, 30, 255}, {20, 90, 240, 128}, {240, 240, 10, 255}, {30, 200, 90, 40}};
   std::mt19937 random(11);
   std::vector<Color32> texels;
   for (int32_t y = 0; y < 16; ++y)
@@ -107,7 +120,8 @@ RenderSnapshot LaidPicture(const PictureLie& lie, const Texture2D* picture, Colo
   double c = std::cos(lie.turn), s = std::sin(lie.turn);
   for (DrawVertex& vertex : snapshot.vertices) {
     double x = vertex.position.x - 32.0, y = vertex.position.y - 24.0;
-    double u = lie.centreU + (c * x - s * y) * lie.texelsPerPixelX, v = lie.centreV + (s * x + c * y) * lie.texelsPerPixelY;
+    double u = lie.centreU + (c * x - s * y) * lie.texelsPerPixelX,
+           v = lie.centreV + (s * x + c * y) * lie.texelsPerPixelY;
     vertex.uv = Vector2(static_cast<float>(u / picture->width()), static_cast<float>(v / picture->height()));
   }
   snapshot.items[0].texture = picture;
@@ -130,6 +144,8 @@ TEST_F(RasteriserPictureTest, ReadsByRunsOfOneCellGiveTheBytesOfReadsPixelByPixe
       {1 / 0.7, 1 / 0.7, 0, 7.5, 6, TextureWrapMode::Repeat, grey},       // shrunk
       {1 / 11.0, 1 / 9.0, 0, 1.5, 11.5, TextureWrapMode::Mirror, white},  // reads beyond the edges
       {1 / 8.0, 1 / 8.0, 0, 0.4375, 1.0, TextureWrapMode::Clamp, grey},   // cell borders on pixel centres
+      {1 / 3.0, 1 / 3.0, 0, 8, 6, TextureWrapMode::Repeat, white},        // rows stay, beyond both edges
+      {1 / 1.6, 1 / 1.6, 0, 8, 8, TextureWrapMode::Clamp, grey},          // rows stay, clamped at both edges
   };
   for (const PictureLie& lie : lies) {
     Texture2D* picture = BlockPicture(lie.wrap);
@@ -156,7 +172,7 @@ TEST_F(RasteriserPictureTest, PixelsHiddenByLaterOpaqueQuadsAreDrawnAsIfNotHidde
       float dx = static_cast<float>(x) - 7.5f, dy = static_cast<float>(y) - 7.5f, d2 = dx * dx + dy * dy;
       ringTexels.push_back(d2 > 64 || d2 < 9 ? Color32(0, 0, 0, 0)
                            : y == 11         ? Color32(200, 30, 30, 200)
-                                             : Color32(static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), 90, 255));
+                                     : Color32(static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), 90, 255));
     }
   Texture2D* ring = Texture2D::New(16, 16);
   ring->SetPixels32(ringTexels);
@@ -199,8 +215,7 @@ TEST_F(RasteriserPictureTest, PixelsHiddenByLaterOpaqueQuadsAreDrawnAsIfNotHidde
     one.items = {item};
     Rasterise(one, byItems);
   }
-  for (size_t i = 0; i < whole.size(); ++i)
-    ASSERT_EQ(whole[i], byItems[i]) << "pixel " << i % 96 << ", " << i / 96;
+  for (size_t i = 0; i < whole.size(); ++i) ASSERT_EQ(whole[i], byItems[i]) << "pixel " << i % 96 << ", " << i / 96;
 }
 
 }  // namespace

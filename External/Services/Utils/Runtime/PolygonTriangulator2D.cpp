@@ -48,7 +48,7 @@ const std::vector<int32_t>& PolygonTriangulator2D::Triangulate(int32_t& count) {
   for (int32_t pass = 0; pass < points - 3; ++pass) {
     const int32_t lowest = lv();
     for (int32_t v = 0; v < m_Count; ++v) {
-      if (isConvex(v, lowest) && isEmpty(v)) {
+      if (isConvex(v, lowest) && isEmpty(v, lowest)) {
         emit(Prev(v), v, Next(v));
         Prune(v);
         break;
@@ -77,23 +77,33 @@ float PolygonTriangulator2D::t(int32_t i, int32_t j, int32_t k) const {
 
 int32_t PolygonTriangulator2D::lv() const {
   int32_t lowest = 0;
-  for (int32_t v = 1; v < m_Count; ++v)
-    if (At(v).y < At(lowest).y) lowest = v;
+  for (int32_t v = 1; v < m_Count; ++v) {
+    const Engine::Vector3 point = At(v), low = At(lowest);
+    if (point.y < low.y || (point.y == low.y && point.x < low.x)) lowest = v;
+  }
   return lowest;
 }
 
-int32_t PolygonTriangulator2D::ts(int32_t v) const { return t(Prev(v), v, Next(v)) > 0 ? 1 : -1; }
+int32_t PolygonTriangulator2D::ts(int32_t v) const { return tv(t(Prev(v), v, Next(v))); }
 
 int32_t PolygonTriangulator2D::tv(float area) { return area > 0 ? 1 : area < 0 ? -1 : 0; }
 
-bool PolygonTriangulator2D::isConvex(int32_t v, int32_t lowest) const { return ts(v) == ts(lowest); }
+bool PolygonTriangulator2D::isConvex(int32_t v, int32_t lowest) const {
+  const int32_t turn = ts(v);
+  return turn != 0 && turn == ts(lowest);
+}
 
-bool PolygonTriangulator2D::isEmpty(int32_t v) const {
+bool PolygonTriangulator2D::isEmpty(int32_t v, int32_t lowest) const {
   const int32_t prev = Prev(v), next = Next(v);
   const int32_t sign = tv(t(v, prev, next));
   for (int32_t i = 0; i < m_Count; ++i) {
     if (i == prev || i == v || i == next) continue;
-    if (tv(t(v, prev, i)) == sign && tv(t(prev, next, i)) == sign && tv(t(next, v, i)) == sign) return false;
+    const int32_t a = tv(t(v, prev, i)), b = tv(t(prev, next, i)), c = tv(t(next, v, i));
+    if (a == sign && b == sign && c == sign) return false;
+    // A reflex or flat corner on the cut or on a corner of the ear touches it from outside: cutting
+    // there would cover part of the polygon twice or spill past that corner.
+    const bool onBoundary = a != -sign && b != -sign && c != -sign;
+    if (onBoundary && !isConvex(i, lowest)) return false;
   }
   return true;
 }

@@ -25,13 +25,15 @@ class PolygonTriangulator2D {
  private:
   // Doubled signed area of the triangle of three positions.
   float t(int32_t i, int32_t j, int32_t k) const;
-  // The first position with the smallest y.
+  // The first position with the smallest y, the leftmost among equals: a strictly convex corner.
   int32_t lv() const;
-  // +1 when the turn at position v is positive, else -1.
+  // The sign of the turn at position v: +1, -1, or 0 where its neighbours are in line with it.
   int32_t ts(int32_t v) const;
   static int32_t tv(float area);
+  // Whether v turns strictly the way the lowest corner does (a corner in line is not convex).
   bool isConvex(int32_t v, int32_t lowest) const;
-  bool isEmpty(int32_t v) const;
+  // Whether no corner lies inside the ear at v, and no reflex or in-line corner on its cut or corners.
+  bool isEmpty(int32_t v, int32_t lowest) const;
   void Prune(int32_t v);
   int32_t Prev(int32_t v) const { return v == 0 ? m_Count - 1 : v - 1; }
   int32_t Next(int32_t v) const { return v == m_Count - 1 ? 0 : v + 1; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "External/Services/Utils/Runtime/FunTween/BuiltinEases.hpp"
@@ -27,8 +28,10 @@ struct alignas(64) TweenHotState {
 
   // The timeline's, while Live.
   float time = 0;
-  // The manager's time scale, negated when it plays backwards.
-  float scale = 0;
+  // While Live, the manager's time scale, negated when it plays backwards. NaN in every other status
+  // (LiveBounded included, whose scale the runner takes from the manager), so that a step's range test
+  // alone tells a pass whether the state may be stepped in place.
+  float scale = NAN;
   // above < t < below exactly when t lies within the effect and strictly inside the timeline. While
   // Live the time lies there too, or the state was just taken and the time is where a step inside may
   // start from: within the effect and not at a start edge where a start event may be due.

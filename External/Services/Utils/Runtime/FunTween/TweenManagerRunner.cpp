@@ -174,8 +174,8 @@ void Tweens::remove(const std::shared_ptr<TweenManager>& tm) {
 // time is set before the tweener's move, the direction after it, wherever the timeline keeps it then
 // (a mutator may have changed the timeline or the manager, which took the time back). The time it
 // moves from was checked when the state was taken, and every step since kept it inside.
-[[gnu::always_inline]] inline bool Tweens::StepHot(TweenHotState& state, float deltaTime) {
-  const float P = state.time, T = P + state.scale * deltaTime;
+[[gnu::always_inline]] inline bool Tweens::StepHot(TweenHotState& state, float scale, float deltaTime) {
+  const float P = state.time, T = P + scale * deltaTime;
   // NaN fails every comparison.
   if (!(T > state.above && T < state.below)) return false;
   const bool F = T > P;
@@ -207,7 +207,7 @@ void Tweens::Advance(size_t i, float deltaTime) {
   TweenHotState& state = hot_[i];
   if (state.status == Status::Stale) Refresh(i);
   if (state.live()) {
-    if (StepHot(state, deltaTime)) return;
+    if (StepHot(state, state.status == Status::Live ? state.scale : ScaleOf(*objects.manager), deltaTime)) return;
     objects.timeline->CheckIn();
   }
   Step(i, deltaTime);
@@ -233,6 +233,7 @@ void Tweens::Refresh(size_t i) {
   TweenHotState& state = hot_[i];
   if (!objects.timeline || !objects.timeline->CheckOut(state)) {
     state.status = Status::Cold;
+    state.scale = NAN;
     return;
   }
   const TweenManager& tm = *objects.manager;
@@ -245,10 +246,17 @@ void Tweens::Refresh(size_t i) {
     objects.timeline->CheckIn();
     return;
   }
-  const float timescale = tm.timescale;
+  if (objects.freeTimeline) {
+    state.scale = ScaleOf(tm);
+    state.status = Status::Live;
+  } else {
+    state.status = Status::LiveBounded;
+  }
+}
+
+float Tweens::ScaleOf(const TweenManager& tm) {
   // (−s)·δ is −(s·δ) exactly: the product rounds symmetrically.
-  state.scale = forwards ? timescale : -timescale;
-  state.status = objects.freeTimeline ? Status::Live : Status::LiveBounded;
+  return tm.forwards ? tm.timescale : -tm.timescale;
 }
 
 void Tweens::runOn(float deltaTime) {
@@ -257,14 +265,16 @@ void Tweens::runOn(float deltaTime) {
     // current_ and the arrays beside it do not change while running, so current_ keeps every manager
     // alive during its call.
     for (TweenHotState *state = hot_.data(), *const end = state + hot_.size(); state != end; ++state) {
-      if (state->status == Status::Live) [[likely]] {
-        if (StepHot(*state, deltaTime)) continue;
-        const size_t i = Index(*state);
+      // Only a Live state's scale is a number, so the step's range test comes first.
+      if (StepHot(*state, state->scale, deltaTime)) [[likely]]
+        continue;
+      const size_t i = Index(*state);
+      if (state->status == Status::Live) {
         objects_[i].timeline->CheckIn();
         Step(i, deltaTime);
         continue;
       }
-      Advance(Index(*state), deltaTime);
+      Advance(i, deltaTime);
     }
   } catch (...) {
     FinishPass();

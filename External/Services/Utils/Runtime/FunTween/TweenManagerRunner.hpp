@@ -64,10 +64,12 @@ class TweenManagerRunner final : public Engine::Behaviour {
     };
     static Objects ObjectsOf(TweenManager& tm);
     static void Prefetch(const Objects& objects);
-    // The step of a manager through its live hot state, when the move stays inside the effect: true
-    // then (the step is done, a failure included). False, changing nothing, when the step must take the
-    // manager's own path.
-    bool StepHot(TweenHotState& state, float deltaTime);
+    // The step of a manager through its live hot state at the given scale (a Live state's own), when
+    // the move stays inside the effect: true then (the step is done, a failure included). False,
+    // changing nothing, when the step must take the manager's own path, or for a NaN scale.
+    bool StepHot(TweenHotState& state, float scale, float deltaTime);
+    // The scale of a step of tm's hot state: its time scale, negated when it plays backwards.
+    static float ScaleOf(const TweenManager& tm);
     // The index of a state of hot_.
     size_t Index(const TweenHotState& state) const;
     // The rest of runOn for the manager at index i: its leaving when it may not run any more, a hot

@@ -133,6 +133,7 @@ void TweenTimeline::HandBack() {
   _timePassed = hot_->time;
   lastDirectionWasForwards_ = hot_->lastForwards;
   hot_->status = TweenHotState::Status::Stale;
+  hot_->scale = NAN;
   hot_ = nullptr;
 }
 

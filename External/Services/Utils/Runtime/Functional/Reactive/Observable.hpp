@@ -212,6 +212,8 @@ class Observable : public virtual IRxObservable2<A>,
       Record* record =
           reinterpret_cast<const Slot*>(reinterpret_cast<const std::byte*>(_subscriptions.data()) + at)->get();
       if (record->deliverable()) {
+        // A deliverable record has a callback, so its call needs no test for an empty one.
+        if (!record->onEvent) __builtin_unreachable();
         Deliver(*record, a);
         continue;
       }
@@ -246,7 +248,7 @@ class Observable : public virtual IRxObservable2<A>,
 
   struct Record final : ObservableSubscription {
     Record(std::function<void(const A&)> onEvent, bool active)
-        : ObservableSubscription(active), onEvent(std::move(onEvent)) {}
+        : ObservableSubscription(active, static_cast<bool>(onEvent)), onEvent(std::move(onEvent)) {}
     std::function<void(const A&)> onEvent;
   };
 

@@ -13,7 +13,10 @@ class ObservableSubscription {
   static constexpr const char* lostHandleMessage =
       "Active subscription was garbage collected! You should always properly track your subscriptions. ";
 
-  explicit ObservableSubscription(bool active) : flags_(active ? 0 : inactive) {}
+  // A record without a callback is never deliverable(): each delivery to it takes the checked call,
+  // which fails as an empty callback does.
+  explicit ObservableSubscription(bool active, bool hasCallback = true)
+      : flags_(static_cast<uint8_t>((active ? 0 : inactive) | (hasCallback ? 0 : noCallback))) {}
 
   // Receives deliveries: false while it waits for the delivery pass it was added in to end, and after
   // it was unsubscribed.
@@ -42,7 +45,7 @@ class ObservableSubscription {
 
   void Unsubscribe() { flags_ |= inactive | unsubscribed; }
   bool haveUnsubscribed() const { return (flags_ & unsubscribed) != 0; }
-  // Active, subscribed and with its handle: a delivery needs no other test.
+  // Active, subscribed, with its handle and a callback: a delivery needs no other test.
   bool deliverable() const { return flags_ == 0; }
 
   // "ObservableSubscription(True, False)": active, then whether it was unsubscribed.
@@ -52,7 +55,7 @@ class ObservableSubscription {
   static constexpr uint8_t inactive = 1, unsubscribed = 2,
                            // Stands for the weak reference to the handle (`_subscription`): set once the
                            // handle is gone. A flag in the record keeps deliveries away from its memory.
-                           reclaimed = 4;
+                           reclaimed = 4, noCallback = 8;
   uint8_t flags_;  // all clear exactly when deliverable
 };
 

@@ -209,6 +209,8 @@ TEST_F(TweenHotStateTest, HotStepsMatchTheGeneralPath) {
       {Form::PlainHeldTarget, linear, Loop::forever(), 0, true, true, Change::Replay, 7, true},
       // A lifetime asked before every step.
       {Form::PlainInlineTarget, linear, Loop::forever(), 0, true, true, Change::None, 3, false, true},
+      {Form::PlainInlineTarget, linear, Loop::foreverYoYo, 0.3f, false, true, Change::Timescale, 3, false, true},
+      {Form::PlainHeldTarget, quad, Loop::forever(), 0, true, false, Change::Reverse, 4, true, true},
   };
   // Small, zero, too small to change the time, negative (against the direction), edge-crossing and
   // multi-iteration steps.

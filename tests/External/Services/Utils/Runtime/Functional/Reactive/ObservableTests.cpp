@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -174,6 +175,20 @@ TEST_F(ObservableTest, AThrowerOfAnythingElseIsReportedAsAnUnknownException) {
   stream->Submit(1);
   EXPECT_EQ(got, (Lines{"b:1"}));
   EXPECT_EQ(customKeys, (Lines{"message=Exception on event, unsubscribing! System.Exception: Unknown exception\n\n"}));
+}
+
+// A subscriber without a callback never takes the delivery's unchecked call: it fails as any thrower
+// does, once, and the others still receive.
+TEST_F(ObservableTest, ASubscriberWithoutACallbackFailsOnceAndTheOthersStillReceive) {
+  Record("a");
+  auto empty = Ops::Subscribe(stream, tracker, std::function<void(const int&)>());
+  Record("c");
+  stream->Submit(1);
+  stream->Submit(2);
+  EXPECT_EQ(got, (Lines{"a:1", "c:1", "a:2", "c:2"}));
+  ASSERT_EQ(customKeys.size(), 1u);
+  EXPECT_TRUE(customKeys[0].starts_with("message=Exception on event, unsubscribing! ")) << customKeys[0];
+  EXPECT_EQ(stream->subscriberCount(), 2);
 }
 
 TEST_F(ObservableTest, AThrowerUnsubscribedByItsHandleInTheSamePassIsCountedOnce) {
