@@ -87,14 +87,16 @@ TEST_F(GameInventoryTest, EveryFloorHoldsItsPropsAndCharactersAndThePanelItsFour
        {"Hat1", "Hat2", "Glasses", "Beard", "Shoes", "Necklace", "Cape", "Shirt", "PirateCoat", "ClothesRail",
         "Hanger0", "Hanger4", "ClothesMashine", "Curtains", "ChairDryer", "HairDryer", "Scizors", "Shaver", "Parfume",
         "HairSpray", "BeardShelves", "GiftMashine", "GiftBag", "PhotoBackground", "PhotoCamera"}},
-      {"MusicAndSport", {"Guitar", "Racket", "Box"}},
+      {"MusicAndSport",
+       {"Guitar", "Trumpet", "Clapper", "Violin", "Xylophone", "Drums", "Microphone", "Keyboard", "DiscoBall",
+        "StageLight", "BasketballHoop", "Basketball", "Glove", "JumpRope", "Trampoline", "Skateboard", "Puck"}},
       {"Kitchen",
        {"Apple", "Bread", "Carrot", "Sandwich", "FriesBag", "Cup1", "Plate", "PlateShelf", "Jug", "Cabinet", "Lamp",
         "Conveyor", "JuiceMashine", "CoffeMashine", "LemonadeMashine", "FoodExchanger", "ConeStand", "DoughStand",
         "Fire", "Oven", "Grill", "PotatoBag", "RecyclingBin", "Broom", "CupboardDoors"}}};
   const std::map<std::string, Names> characters{{"Shop", {"Boy", "Mum"}},
                                                 {"Fashion", {"Girl", "Dad", "Grandma"}},
-                                                {"MusicAndSport", {"Dad", "Boy"}},
+                                                {"MusicAndSport", {"Dad", "Boy", "Grandma"}},
                                                 {"Kitchen", {"Mum", "Grandpa", "Dog"}}};
   for (size_t i = 0; i < floors.size(); ++i) {
     SCOPED_TRACE(floors[i]);

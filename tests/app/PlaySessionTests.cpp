@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,9 +11,13 @@
 #include "app/PlaySession.hpp"
 #include "app/ProgramSetup.hpp"
 #include "app/SessionReport.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/SystemInfo.hpp"
+#include "engine/core/World.hpp"
 #include "engine/runner/RunWorld.hpp"
 #include "engine/runner/RunnerOptions.hpp"
+#include "game/MountRefactor.hpp"
 #include "tests/app/AppGoldenFiles.hpp"
 #include "tests/engine/runner/RunnerSamples.hpp"
 
@@ -32,7 +37,26 @@ struct SessionRun {
   Lines trace;
   Lines report;  // the report's lines as printed ("NNNN what")
   SessionReport::Counts counts;
+  // The frames in which floor 2's trumpet and clapper both played, and how far apart their clips were
+  // at most then.
+  int32_t framesPlayedTogether = 0;
+  float mostApart = 0;
 };
+
+// Follows floor 2's trumpet and clapper: while both play, how far apart their clips are.
+void FollowTheBand(Engine::World& world, SessionRun& run) {
+  world.AddFramePoint(Engine::FramePoint::PostLateUpdate, [&run] {
+    Engine::AudioSource* trumpet = nullptr;
+    Engine::AudioSource* clapper = nullptr;
+    for (MountRefactor* held : Engine::Object::FindObjectsOfType<MountRefactor>()) {
+      if (held->name() == "Trumpet") trumpet = held->GetComponent<Engine::AudioSource>();
+      if (held->name() == "Clapper") clapper = held->GetComponent<Engine::AudioSource>();
+    }
+    if (!trumpet || !clapper || !trumpet->isPlaying() || !clapper->isPlaying()) return;
+    ++run.framesPlayedTogether;
+    run.mostApart = std::max(run.mostApart, std::abs(trumpet->time() - clapper->time()));
+  });
+}
 
 // The program's command line without arguments, unpaced, with a trace dumped once at the end and the
 // given further options. The machine has 4 processors, as the JSON reader's set-up line names them.
@@ -55,6 +79,7 @@ SessionRun PlayTheSession(const TempFolder& temp, const std::string& traceName, 
   options.setup = [&](Engine::World& world) {
     Engine::SystemInfo::set_processorCount(4);
     SetUpSession(world, report, [&run](const std::string& line) { run.report.push_back(line); });
+    FollowTheBand(world, run);
   };
   {
     Engine::RunnerSamples::CapturedConsole console;
@@ -128,9 +153,12 @@ TEST(PlaySession, TheReportFollowsTheScreensTheFloorsAndWhatTheCharactersGet) {
 
   for (const char* line : {"Grandma to floor 0", "Grandma eats", "Girl wears Hat1", "Girl wears Glasses",
                            "Girl dresses Shirt (Upper)", "Girl dresses Trousers (Lower)", "gift GiftBox(Clone) opened",
-                           "ride 1: floor 0 -> 1"})
+                           "ride 1: floor 0 -> 1", "Dad wears Trumpet", "Grandma wears Clapper"})
     EXPECT_LT(IndexOf(events, line), events.size()) << line;
   EXPECT_LT(IndexOf(events, "Grandma to floor 0"), IndexOf(events, "Grandma eats"));
+  // Floor 2's pair plays in time: the clapper joined the trumpet where its clip was.
+  EXPECT_GT(run.framesPlayedTogether, 50);
+  EXPECT_LT(run.mostApart, 1e-3f);
 
   // The report's lines are in the trace too, each with its frame; the count line is the last.
   for (const std::string& line : run.report) {
@@ -140,7 +168,7 @@ TEST(PlaySession, TheReportFollowsTheScreensTheFloorsAndWhatTheCharactersGet) {
   const SessionReport::Counts& counts = run.counts;
   ASSERT_FALSE(run.report.empty());
   EXPECT_EQ(run.report.back(), std::string(run.report.back().substr(0, 5)) + "frames " + std::to_string(counts.frames) +
-                                   ", states 6, rides 3, worn 2, dressed 2, eaten 1, gifts 2, console errors " +
+                                   ", states 6, rides 3, worn 4, dressed 2, eaten 1, gifts 2, console errors " +
                                    std::to_string(counts.consoleErrors));
 }
 
