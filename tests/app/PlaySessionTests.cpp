@@ -18,7 +18,7 @@
 #include "engine/runner/RunWorld.hpp"
 #include "engine/runner/RunnerOptions.hpp"
 #include "game/MountRefactor.hpp"
-#include "tests/app/AppGoldenFiles.hpp"
+#include "tests/app/ProgramRuns.hpp"
 #include "tests/engine/runner/RunnerSamples.hpp"
 
 // The play session as the program plays it without arguments. Its trace, with one scene dump at the
@@ -69,12 +69,7 @@ SessionRun PlayTheSession(const TempFolder& temp, const std::string& traceName, 
   const std::string data = words->back();
   words->insert(words->end(), {"--trace", temp / traceName, "--dump-every", "0"});
   words->insert(words->end(), more.begin(), more.end());
-  std::vector<const char*> argv;
-  for (const std::string& word : *words) argv.push_back(word.c_str());
-  Engine::RunnerOptions options;
-  EXPECT_TRUE(Engine::RunnerOptions::Parse(static_cast<int>(argv.size()), argv.data(), options, error)) << error;
-  options.paced = false;
-  options.cache = temp / (traceName + "-cache");
+  Engine::RunnerOptions options = UnpacedOptions(*words, temp / (traceName + "-cache"));
   std::shared_ptr<SessionReport> report;
   options.setup = [&](Engine::World& world) {
     Engine::SystemInfo::set_processorCount(4);

@@ -14,7 +14,7 @@
 #include "engine/core/SystemInfo.hpp"
 #include "engine/runner/RunWorld.hpp"
 #include "engine/runner/RunnerOptions.hpp"
-#include "tests/app/AppGoldenFiles.hpp"
+#include "tests/app/ProgramRuns.hpp"
 #include "tests/engine/runner/RunnerSamples.hpp"
 
 // The shell tour as the program plays it with --tour. Its trace must be the one checked in
@@ -44,12 +44,7 @@ TourRun PlayTheTour(const TempFolder& temp, const std::string& traceName) {
   EXPECT_TRUE(words) << error;
   if (!words) return run;
   words->insert(words->end(), {"--trace", temp / traceName, "--clock", "2026-12-24T10:00:00Z"});
-  std::vector<const char*> argv;
-  for (const std::string& word : *words) argv.push_back(word.c_str());
-  Engine::RunnerOptions options;
-  EXPECT_TRUE(Engine::RunnerOptions::Parse(static_cast<int>(argv.size()), argv.data(), options, error)) << error;
-  options.paced = false;
-  options.cache = temp / (traceName + "-cache");
+  Engine::RunnerOptions options = UnpacedOptions(*words, temp / (traceName + "-cache"));
   options.setup = [](Engine::World& world) {
     Engine::SystemInfo::set_processorCount(4);
     SetUpProgram(world);
