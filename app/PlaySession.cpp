@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "app/FreshDataFolder.hpp"
 #include "app/ProgramSetup.hpp"
@@ -17,6 +18,13 @@ std::optional<std::vector<std::string>> PlaySessionCommandLine(const std::string
   if (!content) return std::nullopt;
   std::optional<std::string> data = FreshDataFolder("playhouse-session", error);
   if (!data) return std::nullopt;
+  std::error_code failed;
+  const std::filesystem::path stored = std::filesystem::path(*content) / kSessionStoredData;
+  std::filesystem::copy(stored, *data, std::filesystem::copy_options::recursive, failed);
+  if (failed) {
+    error = "cannot copy " + stored.string() + " into the run's data folder: " + failed.message();
+    return std::nullopt;
+  }
   const std::filesystem::path remoteConfig = std::filesystem::path(*data) / Engine::Ports::RemoteConfigOverride::kFileName;
   std::ofstream out(remoteConfig, std::ios::binary | std::ios::trunc);
   out << "{\"SpecialEvent\": \"xmas\"}\n";

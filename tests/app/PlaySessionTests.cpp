@@ -97,6 +97,7 @@ TEST(PlaySession, TheSessionGivesTheGoldenTraceTwiceInOneProcessAndWithAnotherPo
   SessionRun second = PlayTheSession(temp, "second.trace");
   SessionRun wider = PlayTheSession(temp, "wider.trace", {"--pool-threads", "3"});
   ASSERT_EQ(first.exitCode, 0);
+  EXPECT_TRUE(first.succeeded) << "the script's end ran and the console got no error";
   ASSERT_FALSE(first.trace.empty());
   std::string rerun = Engine::RunnerSamples::FirstDifference(first.trace, second.trace);
   EXPECT_TRUE(rerun.empty()) << "a second session in the same process differs; " << rerun;
@@ -128,6 +129,8 @@ TEST(PlaySession, TheReportFollowsTheScreensTheFloorsAndWhatTheCharactersGet) {
   TempFolder temp;
   SessionRun run = PlayTheSession(temp, "session.trace");
   ASSERT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.succeeded) << "the script's end ran and the console got no error";
+  EXPECT_EQ(run.counts.consoleErrors, 0);
   const Lines events = Events(run.report);
   Lines states;
   for (const std::string& event : events)
