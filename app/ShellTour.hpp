@@ -5,7 +5,7 @@
 
 namespace PlayHouse {
 
-// The program's run without arguments: the shell tour, the script "Input/ShellTour.txt" of the content
+// The program's run with --tour: the shell tour, the script "Input/ShellTour.txt" of the content
 // folder, on frames of 0.02 s with seed 7 and the internet unreachable, on a fresh data folder made
 // under the temporary folder (kept afterwards, so a later run can start where the tour left off). The
 // command line for it, the program's name first; None with the reason in `error` when there is no

@@ -196,7 +196,9 @@ int RunWorld(const RunnerOptions& options) {
   InputSystem::Current();
   ShootAtTheEnd(*world, options);
   std::unique_ptr<Trace> trace;
-  if (!options.trace.empty() && !(trace = Trace::Open(options.trace, *world))) return 1;
+  if (!options.trace.empty() &&
+      !(trace = Trace::Open(options.trace, *world, options.dumpEvery.value_or(Trace::kDumpEvery))))
+    return 1;
   try {
     Setup(*world, options);
     // The script is read once the setup registered the program's steps; a bad one stops the run

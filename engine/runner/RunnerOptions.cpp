@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::string_view kValueOptions[] = {"--frames", "--fixed-dt",     "--seed",    "--content",
                                               "--data",   "--trace",        "--input",   "--screen",
-                                              "--clock",  "--pool-threads", "--language", "--shots"};
+                                              "--clock",  "--pool-threads", "--language", "--shots",
+                                              "--dump-every"};
 
 constexpr int32_t kMaxScreenSide = 16384;
 constexpr int32_t kMaxPoolThreads = 64;
@@ -62,6 +63,8 @@ bool ReadValue(std::string_view name, std::string_view value, RunnerOptions& opt
   double seconds = 0;
   if (name == "--frames" && Support::TryParseInt32(value, number) && number > 0) {
     options.frames = number;
+  } else if (name == "--dump-every" && Support::TryParseInt32(value, number) && number >= 0) {
+    options.dumpEvery = number;
   } else if (name == "--seed" && Support::TryParseInt32(value, number)) {
     options.seed = number;
   } else if (name == "--fixed-dt" && Support::TryParseDouble(value, seconds) && seconds > 0 && seconds <= 1) {
@@ -123,7 +126,7 @@ std::string RunnerOptions::Usage(std::string_view program) {
   usage += program.empty() ? "playhouse" : program;
   usage +=
       " [--frames N] [--fixed-dt SECONDS] [--seed N] [--content DIR] [--data DIR] [--trace FILE]"
-      " [--input FILE] [--screen WxH] [--clock ISO-8601] [--pool-threads N] [--language NAME]"
+      " [--dump-every N] [--input FILE] [--screen WxH] [--clock ISO-8601] [--pool-threads N] [--language NAME]"
       " [--shots DIR] [--window] [--offline] [--help]\n"
       "  --frames N          quit cleanly at the end of frame N\n"
       "  --fixed-dt SECONDS  advance every frame by SECONDS (above 0, at most 1) instead of the real time\n"
@@ -131,6 +134,7 @@ std::string RunnerOptions::Usage(std::string_view program) {
       "  --content DIR       the content folder; by default the \"content\" folder found above the program\n"
       "  --data DIR          the persistent data folder; by default a per-user folder\n"
       "  --trace FILE        write the run's trace to FILE\n"
+      "  --dump-every N      dump the scenes into the trace every N frames (50 by default; 0: once, at the end)\n"
       "  --input FILE        play a scripted input file (see the README)\n"
       "  --screen WxH        the screen's size in pixels (each side 1 to 16384) instead of 1280x720\n"
       "  --clock ISO-8601    pin the wall clock to a moment (2026-12-24T10:00:00Z, or with +HH:MM) that moves\n"

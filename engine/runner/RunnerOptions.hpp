@@ -20,6 +20,8 @@ struct RunnerOptions {
   std::string content;            // --content DIR; empty: the "content" folder found above the program
   std::string data;               // --data DIR: the persistent data folder; empty: a per-user folder
   std::string trace;              // --trace FILE: writes the run's trace (see Trace) to the file
+  // --dump-every N: the trace dumps the scenes every N frames; 0: once, at the end (Trace::kDumpEvery unset)
+  std::optional<int32_t> dumpEvery;
   bool offline = false;           // --offline: the internet is unreachable; every HTTP request fails at the next frame
   std::string input;              // --input FILE: a scripted input file (engine/input/InputScript.hpp)
   struct ScreenSize {
@@ -47,7 +49,7 @@ struct RunnerOptions {
   std::function<void(World&)> setup;
 
   // Reads "--frames N", "--fixed-dt S", "--seed N", "--content DIR", "--data DIR", "--trace FILE",
-  // "--input FILE", "--screen WxH", "--clock ISO-8601", "--pool-threads N", "--language NAME",
+  // "--dump-every N", "--input FILE", "--screen WxH", "--clock ISO-8601", "--pool-threads N", "--language NAME",
   // "--shots DIR", "--window", "--offline" and "--help" (argv[0] is the program). A value may not start with "--": that is the
   // next option, so the value is missing. On a bad argument returns false with the reason in `error`.
   static bool Parse(int argc, const char* const* argv, RunnerOptions& options, std::string& error);

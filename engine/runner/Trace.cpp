@@ -6,8 +6,9 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/console/Console.hpp"
 #include "engine/audio/AudioLog.hpp"
+#include "engine/console/Console.hpp"
+#include "engine/core/Application.hpp"
 #include "engine/console/IConsoleSink.hpp"
 #include "engine/context/MainThread.hpp"
 #include "engine/context/PerEngine.hpp"
@@ -23,7 +24,8 @@ namespace Engine {
 
 // The open file and the World's hooks that feed it.
 struct Trace::Recording {
-  Recording(std::ofstream file, World& recorded) : out(std::move(file)), world(recorded) {}
+  Recording(std::ofstream file, World& recorded, int32_t every)
+      : out(std::move(file)), world(recorded), dumpEvery(every) {}
 
   // Main thread: written at once.
   void Line(std::string_view text) {
@@ -49,8 +51,18 @@ struct Trace::Recording {
     for (const std::string& text : workerLines) out << frame << ' ' << text << '\n';
     workerLines.clear();
   }
+  // Every dumpEvery-th frame at its end; with 0, once, in the frame the quit is asked in, before its
+  // teardown empties the scenes.
   void Dump() {
-    if (world.clocks().frameCount() % kDumpEvery != 0) return;
+    if (dumpEvery == 0 || world.clocks().frameCount() % dumpEvery != 0) return;
+    WriteDump();
+  }
+  void DumpAtTheEnd() {
+    if (dumpEvery != 0 || dumped || !world.application().quitRequested) return;
+    dumped = true;
+    WriteDump();
+  }
+  void WriteDump() {
     for (const std::string& line : SceneDump::Lines()) Line(line);
   }
 
@@ -59,12 +71,15 @@ struct Trace::Recording {
   int32_t frame = 0;  // main thread only
   std::vector<std::string> workerLines;
   World& world;
+  const int32_t dumpEvery;
+  bool dumped = false;  // with dumpEvery 0: the one dump at the end is written
   std::shared_ptr<IConsoleSink> console;
   Support::Delegate<void(const Scene&, LoadSceneMode)> sceneLoaded;
   Support::Delegate<void(const Scene&)> sceneUnloaded;
   Support::Delegate<void(const AudioLogEntry&)> audio;
   int32_t frameBegin = 0;
   int32_t frameEnd = 0;
+  int32_t lastFrame = 0;
 
   class ConsoleTap;
 };
@@ -89,13 +104,13 @@ Trace::Recording*& Trace::Current() {
   return *recording;
 }
 
-std::unique_ptr<Trace> Trace::Open(const std::string& path, World& world) {
+std::unique_ptr<Trace> Trace::Open(const std::string& path, World& world, int32_t dumpEvery) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) {
     Console::Error("The trace file " + path + " cannot be written.");
     return nullptr;
   }
-  return std::unique_ptr<Trace>(new Trace(std::make_unique<Recording>(std::move(out), world)));
+  return std::unique_ptr<Trace>(new Trace(std::make_unique<Recording>(std::move(out), world, dumpEvery)));
 }
 
 Trace::Trace(std::unique_ptr<Recording> recording) : recording_(std::move(recording)) {
@@ -114,12 +129,14 @@ Trace::Trace(std::unique_ptr<Recording> recording) : recording_(std::move(record
   AudioLog::current().recorded.Add(r.audio);
   r.frameBegin = r.world.AddFramePoint(FramePoint::WaitForWorkers, [&r] { r.BeginFrame(); });
   r.frameEnd = r.world.AddFramePoint(FramePoint::FrameEnd, [&r] { r.Dump(); });
+  r.lastFrame = r.world.AddFramePoint(FramePoint::PostLateUpdate, [&r] { r.DumpAtTheEnd(); });
 }
 
 Trace::~Trace() {
   Recording& r = *recording_;
   r.world.RemoveFramePoint(r.frameBegin);
   r.world.RemoveFramePoint(r.frameEnd);
+  r.world.RemoveFramePoint(r.lastFrame);
   SceneManager::sceneLoaded().Remove(r.sceneLoaded);
   SceneManager::sceneUnloaded().Remove(r.sceneUnloaded);
   AudioLog::current().recorded.Remove(r.audio);

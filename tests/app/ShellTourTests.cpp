@@ -13,11 +13,11 @@
 #include "app/ShellTour.hpp"
 #include "engine/core/SystemInfo.hpp"
 #include "engine/runner/RunWorld.hpp"
-#include "engine/runner/RunnerFolders.hpp"
 #include "engine/runner/RunnerOptions.hpp"
+#include "tests/app/ProgramRuns.hpp"
 #include "tests/engine/runner/RunnerSamples.hpp"
 
-// The shell tour as the program plays it without arguments. Its trace must be the one checked in
+// The shell tour as the program plays it with --tour. Its trace must be the one checked in
 // beside this file (ShellTour.trace); GOLDEN_UPDATE=1 rewrites that file instead.
 namespace PlayHouse {
 namespace {
@@ -34,7 +34,7 @@ struct TourRun {
   std::string data;
 };
 
-// The program's command line without arguments, unpaced, with a trace. The wall clock is pinned, as
+// The program's command line with --tour, unpaced, with a trace. The wall clock is pinned, as
 // the timed scopes' durations read it, and the machine has 4 processors, as the JSON reader's set-up
 // line names them; nothing else in the tour reads either.
 TourRun PlayTheTour(const TempFolder& temp, const std::string& traceName) {
@@ -44,12 +44,7 @@ TourRun PlayTheTour(const TempFolder& temp, const std::string& traceName) {
   EXPECT_TRUE(words) << error;
   if (!words) return run;
   words->insert(words->end(), {"--trace", temp / traceName, "--clock", "2026-12-24T10:00:00Z"});
-  std::vector<const char*> argv;
-  for (const std::string& word : *words) argv.push_back(word.c_str());
-  Engine::RunnerOptions options;
-  EXPECT_TRUE(Engine::RunnerOptions::Parse(static_cast<int>(argv.size()), argv.data(), options, error)) << error;
-  options.paced = false;
-  options.cache = temp / (traceName + "-cache");
+  Engine::RunnerOptions options = UnpacedOptions(*words, temp / (traceName + "-cache"));
   options.setup = [](Engine::World& world) {
     Engine::SystemInfo::set_processorCount(4);
     SetUpProgram(world);
@@ -66,13 +61,6 @@ TourRun PlayTheTour(const TempFolder& temp, const std::string& traceName) {
   return run;
 }
 
-fs::path GoldenFile() {
-  std::string error;
-  auto content = Engine::RunnerFolders::FindContent("", error);
-  EXPECT_TRUE(content) << error;
-  return fs::path(content.value_or(".")).parent_path() / "tests" / "app" / "ShellTour.trace";
-}
-
 TEST(ShellTour, TheTourGivesTheGoldenTraceTwiceInOneProcess) {
   TempFolder temp;
   TourRun first = PlayTheTour(temp, "first.trace");
@@ -85,7 +73,7 @@ TEST(ShellTour, TheTourGivesTheGoldenTraceTwiceInOneProcess) {
   std::string rerun = Engine::RunnerSamples::FirstDifference(first.trace, second.trace);
   EXPECT_TRUE(rerun.empty()) << "a second tour in the same process differs; " << rerun;
 
-  std::string golden = Engine::RunnerSamples::DifferenceFromGolden(first.trace, GoldenFile());
+  std::string golden = Engine::RunnerSamples::DifferenceFromGolden(first.trace, AppGoldenFile("ShellTour.trace"));
   EXPECT_TRUE(golden.empty()) << golden;
 }
 

@@ -37,6 +37,12 @@ TEST(RunnerOptions, ParsesTheCommandLine) {
   EXPECT_EQ(shown.shots, "out/shots");
   EXPECT_FALSE(options.window);
 
+  RunnerOptions dumped;
+  const char* withDumps[] = {"playhouse", "--dump-every", "0"};
+  ASSERT_TRUE(RunnerOptions::Parse(3, withDumps, dumped, error)) << error;
+  EXPECT_EQ(dumped.dumpEvery, 0);
+  EXPECT_FALSE(options.dumpEvery);
+
   RunnerOptions none;
   const char* bare[] = {"playhouse"};
   ASSERT_TRUE(RunnerOptions::Parse(1, bare, none, error));
@@ -51,6 +57,7 @@ TEST(RunnerOptions, ParsesTheCommandLine) {
       {{"p", "--frames"}, "needs a value"},
       {{"p", "--frames", "0"}, "bad value"},
       {{"p", "--frames", "x"}, "bad value"},
+      {{"p", "--dump-every", "-1"}, "bad value"},
       {{"p", "--fixed-dt", "-1"}, "bad value"},
       {{"p", "--fullscreen"}, "unknown option"},
       {{"p", "--shots"}, "--shots needs a value"},

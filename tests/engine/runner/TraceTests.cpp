@@ -64,6 +64,27 @@ TEST_F(TraceTest, DumpsTheScenesAtTheEndOfEvery50thFrame) {
                    "100   " + stone, "100   " + pebble}));
 }
 
+TEST_F(TraceTest, DumpsEveryNthFrameOrWithNoneOnceInTheFrameTheQuitIsAskedInBeforeItsTeardown) {
+  const std::string stone =
+      "\"Stone\" active, layer 0, at (0.000, 0.000, 0.000), turned (0.000, 0.000, 0.000), "
+      "scaled (1.000, 1.000, 1.000)";
+  {
+    auto trace = Trace::Open(path_, world(), 3);
+    GameObject::Create("Stone");
+    StepFrames(7);
+  }
+  EXPECT_EQ(RunnerSamples::ReadLines(path_), (Lines{"3 scene \"Untitled\" (active)", "3   " + stone,
+                                                    "6 scene \"Untitled\" (active)", "6   " + stone}));
+  {
+    auto trace = Trace::Open(path_, world(), 0);
+    StepFrames(120);
+    EXPECT_TRUE(RunnerSamples::ReadLines(path_).empty());
+    world().RequestQuit();
+    Step();
+  }
+  EXPECT_EQ(RunnerSamples::ReadLines(path_), (Lines{"128 scene \"Untitled\" (active)", "128   " + stone}));
+}
+
 TEST_F(TraceTest, LinesLoggedOnWorkersAreWrittenSortedAtTheNextFrameBegin) {
   {
     auto trace = Trace::Open(path_, world());
