@@ -64,7 +64,8 @@ class Continuation final : public IHeapFutureImplBase<B> {
   }
   // Complete, from a listener that owns this result while it runs.
   void CompleteHeld(B value) {
-    if (this->isCompleted()) ThrowAlreadyCompleted(Support::Text(value), Support::Text(this->value().unsafeGet()));
+    if (this->isCompleted()) [[unlikely]]
+      ThrowCompletedTwice(value);
     this->SetObjHeld(std::move(value));
   }
   // A listener that completes this result with the value it is given.
@@ -73,6 +74,11 @@ class Continuation final : public IHeapFutureImplBase<B> {
   }
 
  private:
+  // Out of line and cold: the texts it builds would otherwise give every step a stack frame.
+  [[noreturn, gnu::noinline, gnu::cold]] void ThrowCompletedTwice(const B& offered) const {
+    ThrowAlreadyCompleted(Support::Text(offered), Support::Text(this->value().unsafeGet()));
+  }
+
   std::optional<Step> step_;
 };
 
@@ -83,6 +89,14 @@ Future<B> ContinueWith(const Future<A>& source, Step step, const data::CallerDat
   using Result = Continuation<B, Step>;
   auto result = std::make_shared<Result>(std::move(step));
   Await(source, [result](const A& value) { Result::Run(result, value); }, caller);
+  return Future<B>(std::shared_ptr<IHeapFuture<B>>(std::move(result)));
+}
+// ContinueWith on a source known to be pending, as the operators that looked at it first have it.
+template <class B, class A, class Step>
+Future<B> ContinuePending(IHeapFutureImplBase<A>& source, Step step) {
+  using Result = Continuation<B, Step>;
+  auto result = std::make_shared<Result>(std::move(step));
+  source.AddPendingListener([result](const A& value) { Result::Run(result, value); });
   return Future<B>(std::shared_ptr<IHeapFuture<B>>(std::move(result)));
 }
 

@@ -63,6 +63,12 @@ class IHeapFutureImplBase : public IHeapFuture<A> {
       Store(std::forward<F>(callback));
   }
 
+  // AddListener on a future known to be pending.
+  template <std::invocable<const A&> F>
+  void AddPendingListener(F&& callback) {
+    Store(std::forward<F>(callback));
+  }
+
   // Added, for diagnostics: the waiting callbacks and the length of the array that holds them.
   uint32_t listenersCount() const { return listeners.listenersCount(); }
   uint32_t listenersCapacity() const { return listeners.capacity(); }
