@@ -12,7 +12,6 @@
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureFwd.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureImpl.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureType.hpp"
-#include "support/ToText.hpp"
 
 // How the future operators wait on their sources: callbacks registered without a subscription handle
 // (nothing ever withdraws them), which own the pending result they complete, so a pending source costs
@@ -65,7 +64,7 @@ class Continuation final : public IHeapFutureImplBase<B> {
   // Complete, from a listener that owns this result while it runs.
   void CompleteHeld(B value) {
     if (this->isCompleted()) [[unlikely]]
-      ThrowCompletedTwice(value);
+      this->ThrowCompleted(value);
     this->SetObjHeld(std::move(value));
   }
   // A listener that completes this result with the value it is given.
@@ -74,11 +73,6 @@ class Continuation final : public IHeapFutureImplBase<B> {
   }
 
  private:
-  // Out of line and cold: the texts it builds would otherwise give every step a stack frame.
-  [[noreturn, gnu::noinline, gnu::cold]] void ThrowCompletedTwice(const B& offered) const {
-    ThrowAlreadyCompleted(Support::Text(offered), Support::Text(this->value().unsafeGet()));
-  }
-
   std::optional<Step> step_;
 };
 
