@@ -65,7 +65,7 @@ class IHeapFutureImplBase : public IHeapFuture<A> {
       Store(std::forward<F>(callback));
   }
 
-  // AddListener on a future known to be pending.
+  // AddListener for a future its caller knows to be pending: stores the callback without asking.
   template <std::invocable<const A&> F>
   void AddPendingListener(F&& callback) {
     Store(std::forward<F>(callback));
