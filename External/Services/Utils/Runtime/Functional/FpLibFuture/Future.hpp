@@ -224,12 +224,11 @@ class Future {
       case FutureType::ASync: {
         auto& heap = detail::HeapOf(*this);
         if (heap.isCompleted()) return Future<B>(std::invoke(mapper, heap.value().unsafeGet(), data));
-        return detail::ContinueWith<B>(
-            *this,
+        return detail::ContinuePending<B>(
+            heap,
             [data = std::move(data), mapper = std::move(mapper)](const auto& result, const A& a) {
               result->CompleteHeld(std::invoke(mapper, a, data));
-            },
-            detail::ExtensionsCaller("Map", 51));
+            });
       }
     }
     detail::ThrowUnreachable();
@@ -253,12 +252,11 @@ class Future {
       case FutureType::ASync: {
         auto& heap = detail::HeapOf(*this);
         if (heap.isCompleted()) return std::invoke(mapper, heap.value().unsafeGet());
-        return detail::ContinueWith<B>(
-            *this,
+        return detail::ContinuePending<B>(
+            heap,
             [mapper = std::move(mapper)](const auto& result, const A& a) {
               detail::Await(std::invoke(mapper, a), result->Completer(result), detail::ExtensionsCaller("FlatMap", 63));
-            },
-            detail::ExtensionsCaller("FlatMap", 63));
+            });
       }
     }
     detail::ThrowUnreachable();
@@ -274,15 +272,14 @@ class Future {
       case FutureType::ASync: {
         auto& heap = detail::HeapOf(*this);
         if (heap.isCompleted()) return JoinInner(heap.value().unsafeGet(), mapper, std::move(joiner));
-        return detail::ContinueWith<C>(
-            *this,
+        return detail::ContinuePending<C>(
+            heap,
             [mapper = std::move(mapper), joiner = std::move(joiner)](const auto& result, const A& a) {
               detail::Await(
                   std::invoke(mapper, a),
                   [result, a, joiner](const B& b) { result->CompleteHeld(std::invoke(joiner, a, b)); },
                   detail::ExtensionsCaller("FlatMap", 77));
-            },
-            detail::ExtensionsCaller("FlatMap", 77));
+            });
       }
     }
     detail::ThrowUnreachable();
@@ -303,12 +300,11 @@ class Future {
       case FutureType::ASync: {
         auto& heap = detail::HeapOf(*this);
         if (heap.isCompleted()) return std::invoke(predicate, heap.value().unsafeGet()) ? *this : unfulfilled;
-        return detail::ContinueWith<A>(
-            *this,
+        return detail::ContinuePending<A>(
+            heap,
             [predicate = std::move(predicate)](const auto& result, const A& a) {
               if (std::invoke(predicate, a)) result->CompleteHeld(a);
-            },
-            detail::ExtensionsCaller("Filter", 93));
+            });
       }
     }
     detail::ThrowUnreachable();
@@ -324,13 +320,12 @@ class Future {
       case FutureType::ASync: {
         auto& heap = detail::HeapOf(*this);
         if (heap.isCompleted()) return Collected(std::invoke(collector, heap.value().unsafeGet()));
-        return detail::ContinueWith<B>(
-            *this,
+        return detail::ContinuePending<B>(
+            heap,
             [collector = std::move(collector)](const auto& result, const A& a) {
               OB collected = std::invoke(collector, a);
               if (collected.isSome()) result->CompleteHeld(collected.unsafeGet());
-            },
-            detail::ExtensionsCaller("Collect", 108));
+            });
       }
     }
     detail::ThrowUnreachable();

@@ -5,12 +5,10 @@
 #include <tuple>
 #include <utility>
 
-#include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureErrors.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/IHeapFutureImplBase.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/Promise.hpp"
 #include "support/Format.hpp"
 #include "support/MainThread.hpp"
-#include "support/ToText.hpp"
 
 namespace Fablet::core::concurrent {
 
@@ -25,12 +23,14 @@ class FutureImpl : public IHeapFutureImplBase<A>,
   static constexpr std::string_view typeNamespace = "Fablet.core.concurrent", typeName = "FutureImpl";
   using typeArguments = std::tuple<A>;
 
-  FutureImpl() = default;
+  // User-provided, so that make_shared does not zero the object before constructing it.
+  FutureImpl() {}  // NOLINT(modernize-use-equals-default)
 
   // Throws "Trying to complete future with ..." when already completed; the held value stays.
   void Complete(A v) final {
     SUPPORT_ASSERT_MAIN_THREAD();
-    if (this->isCompleted()) detail::ThrowAlreadyCompleted(Support::Text(v), Support::Text(this->value().unsafeGet()));
+    if (this->isCompleted()) [[unlikely]]
+      this->ThrowCompleted(v);
     SetObj(std::move(v));
   }
   bool TryComplete(A v) final {
@@ -45,8 +45,17 @@ class FutureImpl : public IHeapFutureImplBase<A>,
 
  private:
   void SetObj(A a) {
-    auto self = this->weak_from_this().lock();
+    std::shared_ptr<FutureImpl> self = Owner();
     this->SetObjHeld(std::move(a));
+  }
+  // An owner reference taken straight from the reference to itself, without a weak copy on the way;
+  // none for a future that no shared_ptr owns.
+  std::shared_ptr<FutureImpl> Owner() {
+    try {
+      return this->shared_from_this();
+    } catch (const std::bad_weak_ptr&) {
+      return nullptr;
+    }
   }
 };
 

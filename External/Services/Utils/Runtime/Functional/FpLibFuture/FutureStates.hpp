@@ -12,7 +12,6 @@
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureFwd.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureImpl.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureType.hpp"
-#include "support/ToText.hpp"
 
 // How the future operators wait on their sources: callbacks registered without a subscription handle
 // (nothing ever withdraws them), which own the pending result they complete, so a pending source costs
@@ -64,7 +63,8 @@ class Continuation final : public IHeapFutureImplBase<B> {
   }
   // Complete, from a listener that owns this result while it runs.
   void CompleteHeld(B value) {
-    if (this->isCompleted()) ThrowAlreadyCompleted(Support::Text(value), Support::Text(this->value().unsafeGet()));
+    if (this->isCompleted()) [[unlikely]]
+      this->ThrowCompleted(value);
     this->SetObjHeld(std::move(value));
   }
   // A listener that completes this result with the value it is given.
@@ -83,6 +83,14 @@ Future<B> ContinueWith(const Future<A>& source, Step step, const data::CallerDat
   using Result = Continuation<B, Step>;
   auto result = std::make_shared<Result>(std::move(step));
   Await(source, [result](const A& value) { Result::Run(result, value); }, caller);
+  return Future<B>(std::shared_ptr<IHeapFuture<B>>(std::move(result)));
+}
+// ContinueWith on a source known to be pending, as the operators that looked at it first have it.
+template <class B, class A, class Step>
+Future<B> ContinuePending(IHeapFutureImplBase<A>& source, Step step) {
+  using Result = Continuation<B, Step>;
+  auto result = std::make_shared<Result>(std::move(step));
+  source.AddPendingListener([result](const A& value) { Result::Run(result, value); });
   return Future<B>(std::shared_ptr<IHeapFuture<B>>(std::move(result)));
 }
 

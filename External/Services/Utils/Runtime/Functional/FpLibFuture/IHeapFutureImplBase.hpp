@@ -7,12 +7,14 @@
 #include <type_traits>
 #include <utility>
 
+#include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureErrors.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureLink.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureListeners.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/FutureSub.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/HandleBlocks.hpp"
 #include "External/Services/Utils/Runtime/Functional/FpLibFuture/IHeapFuture.hpp"
 #include "External/Services/Utils/Runtime/Functional/Reactive/Subscription.hpp"
+#include "support/ToText.hpp"
 
 namespace Fablet::core::concurrent {
 
@@ -63,12 +65,24 @@ class IHeapFutureImplBase : public IHeapFuture<A> {
       Store(std::forward<F>(callback));
   }
 
+  // AddListener for a future its caller knows to be pending: stores the callback without asking.
+  template <std::invocable<const A&> F>
+  void AddPendingListener(F&& callback) {
+    Store(std::forward<F>(callback));
+  }
+
   // Added, for diagnostics: the waiting callbacks and the length of the array that holds them.
   uint32_t listenersCount() const { return listeners.listenersCount(); }
   uint32_t listenersCapacity() const { return listeners.capacity(); }
 
  protected:
   IHeapFutureImplBase() = default;
+
+  // Completing again: "Trying to complete future with ..." with the offered and the held value. Out of
+  // line and cold, since the texts it builds would give every completion a stack frame.
+  [[noreturn, gnu::noinline, gnu::cold]] void ThrowCompleted(const A& offered) const {
+    detail::ThrowAlreadyCompleted(Support::Text(offered), Support::Text(obj));
+  }
 
   // Completes a pending future: stores the value, then runs each callback once in slot order. A
   // callback that throws stops the rest, which are dropped; the future stays completed. A callback may

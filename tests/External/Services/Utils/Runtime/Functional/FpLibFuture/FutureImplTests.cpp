@@ -155,6 +155,20 @@ TEST_F(FutureImplTest, ACallbackMayDropTheLastReferenceToItsFuture) {
   EXPECT_EQ(strings, nullptr);
 }
 
+// A future that no shared_ptr owns has no owner to take while its callbacks run, and completes all the
+// same, by Complete and by TryComplete.
+TEST_F(FutureImplTest, AFutureThatNoSharedPtrOwnsCompletesAllTheSame) {
+  FutureImpl<int> completed;
+  completed.OnComplete(Logs("completed"));
+  completed.Complete(3);
+  FutureImpl<int> tried;
+  tried.OnComplete(Logs("tried"));
+  EXPECT_TRUE(tried.TryComplete(4));
+  EXPECT_EQ(completed.value(), Option<int>::Some(3));
+  EXPECT_EQ(tried.value(), Option<int>::Some(4));
+  EXPECT_EQ(log, (std::vector<std::string>{"completed", "tried"}));
+}
+
 TEST_F(FutureImplTest, AHandleKeptByItsOwnCallbackDoesNotKeepTheFutureAlive) {
   auto cell = std::make_shared<std::shared_ptr<ISubscription>>();
   *cell = future->OnComplete([cell](const int&) { (*cell)->Unsubscribe(); });
