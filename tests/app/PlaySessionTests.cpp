@@ -19,6 +19,7 @@
 #include "engine/core/SystemInfo.hpp"
 #include "engine/core/World.hpp"
 #include "engine/runner/RunWorld.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/runner/RunnerOptions.hpp"
 #include "game/MountRefactor.hpp"
 #include "engine/images/Images.hpp"
@@ -46,7 +47,25 @@ struct SessionRun {
   // at most then.
   int32_t framesPlayedTogether = 0;
   float mostApart = 0;
+  // By frame from 1: whether the intro's privacy button and the more-apps banner were on the screen.
+  std::vector<std::pair<bool, bool>> introButtonsShown;
 };
+
+// Whether the UI object is active and some of its rect, whose pivot is on its bottom edge, above the
+// screen's bottom.
+bool OnScreen(const char* path) {
+  Engine::GameObject* object = Engine::GameObject::Find(path);
+  auto* rect = object ? dynamic_cast<Engine::RectTransform*>(object->transform()) : nullptr;
+  return rect && rect->anchoredPosition().y + rect->sizeDelta().y > 0;
+}
+
+// Follows the intro's privacy button and the more-apps banner: on the screen or not, each frame.
+void FollowTheIntroButtons(Engine::World& world, SessionRun& run) {
+  world.AddFramePoint(Engine::FramePoint::PostLateUpdate, [&run] {
+    run.introButtonsShown.emplace_back(OnScreen("IntroPrivacyPolicyButton(Clone)/Button"),
+                                       OnScreen("MoreAppsBanner(Clone)/Button"));
+  });
+}
 
 // Follows floor 2's trumpet and clapper: while both play, how far apart their clips are.
 void FollowTheBand(Engine::World& world, SessionRun& run) {
@@ -80,6 +99,7 @@ SessionRun PlayTheSession(const TempFolder& temp, const std::string& traceName, 
     Engine::SystemInfo::set_processorCount(4);
     SetUpSession(world, report, [&run](const std::string& line) { run.report.push_back(line); });
     FollowTheBand(world, run);
+    FollowTheIntroButtons(world, run);
   };
   {
     Engine::RunnerSamples::CapturedConsole console;
@@ -173,6 +193,28 @@ TEST(PlaySession, TheReportFollowsTheScreensTheFloorsAndWhatTheCharactersGet) {
   EXPECT_EQ(run.report.back(), std::string(run.report.back().substr(0, 5)) + "frames " + std::to_string(counts.frames) +
                                    ", states 6, rides 3, worn 4, dressed 2, eaten 1, gifts 2, console errors " +
                                    std::to_string(counts.consoleErrors));
+}
+
+TEST(PlaySession, ThePrivacyButtonAndTheMoreAppsBannerShowOnTheIntroOnly) {
+  TempFolder temp;
+  SessionRun run = PlayTheSession(temp, "session.trace");
+  ASSERT_EQ(run.exitCode, 0);
+  // The states by the frame they start in, and whether they show the intro.
+  std::vector<std::pair<int32_t, bool>> states;
+  for (const std::string& line : run.report)
+    if (line.substr(5).starts_with("state "))
+      states.emplace_back(std::stoi(line.substr(0, 4)), line.substr(11).starts_with("IntroState"));
+  ASSERT_EQ(states.size(), 6u);
+  const int32_t kSettle = 50;  // a second for the buttons to slide
+  for (size_t i = 0; i < states.size(); ++i) {
+    const auto [start, intro] = states[i];
+    const int32_t end = i + 1 < states.size() ? states[i + 1].first : static_cast<int32_t>(run.introButtonsShown.size());
+    for (int32_t frame = start + kSettle; frame < end; ++frame) {
+      const auto [privacy, banner] = run.introButtonsShown[static_cast<size_t>(frame - 1)];
+      ASSERT_EQ(privacy, intro) << "the privacy button in frame " << frame << " of the state from frame " << start;
+      ASSERT_EQ(banner, intro) << "the more-apps banner in frame " << frame << " of the state from frame " << start;
+    }
+  }
 }
 
 // The files of a folder by name, with their bytes.
