@@ -63,7 +63,8 @@ std::string GarmentName(int32_t id) {
 std::string ShotName(const std::string& state) {
   std::string name;
   for (char c : state) {
-    const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    const bool kept =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
     if (kept)
       name += c;
     else if (!name.empty() && name.back() != '-')

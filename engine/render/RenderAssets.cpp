@@ -147,8 +147,8 @@ std::optional<std::string> Picture(const AssetFile& file) {
   return std::nullopt;
 }
 
-// The picture as a texture sampled as the manifest says, its pixels decoded by the image module; a picture that cannot be decoded
-// (the texture warns) leaves a blank texture covering the sprite's rect.
+// The picture as a texture sampled as the manifest says, its pixels decoded by the image module; a
+// picture that cannot be decoded (the texture warns) leaves a blank texture covering the sprite's rect.
 std::shared_ptr<Texture2D> PictureTexture(const AssetFile& file, const SpriteManifest& manifest,
                                           const std::string& picture) {
   auto texture = std::make_shared<Texture2D>(static_cast<int32_t>(std::ceil(manifest.rect.xMax())),

@@ -18,11 +18,11 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SystemInfo.hpp"
 #include "engine/core/World.hpp"
-#include "engine/runner/RunWorld.hpp"
-#include "engine/ui/RectTransform.hpp"
-#include "engine/runner/RunnerOptions.hpp"
-#include "game/MountRefactor.hpp"
 #include "engine/images/Images.hpp"
+#include "engine/runner/RunWorld.hpp"
+#include "engine/runner/RunnerOptions.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/MountRefactor.hpp"
 #include "tests/app/ProgramRuns.hpp"
 #include "tests/common/GoldenImage.hpp"
 #include "tests/engine/runner/RunnerSamples.hpp"
@@ -208,7 +208,8 @@ TEST(PlaySession, ThePrivacyButtonAndTheMoreAppsBannerShowOnTheIntroOnly) {
   const int32_t kSettle = 50;  // a second for the buttons to slide
   for (size_t i = 0; i < states.size(); ++i) {
     const auto [start, intro] = states[i];
-    const int32_t end = i + 1 < states.size() ? states[i + 1].first : static_cast<int32_t>(run.introButtonsShown.size());
+    const int32_t end =
+        i + 1 < states.size() ? states[i + 1].first : static_cast<int32_t>(run.introButtonsShown.size());
     for (int32_t frame = start + kSettle; frame < end; ++frame) {
       const auto [privacy, banner] = run.introButtonsShown[static_cast<size_t>(frame - 1)];
       ASSERT_EQ(privacy, intro) << "the privacy button in frame " << frame << " of the state from frame " << start;
@@ -244,14 +245,15 @@ TEST(PlaySession, ShotsOfEachStateChangeAndShotLineRepeatByteForByteAndShowTheGo
   const std::map<std::string, std::string> first = shoot("first", {});
   Lines names;
   for (const auto& [name, bytes] : first) names.push_back(name);
-  EXPECT_EQ(names, (Lines{"0001-InitialState.png", "0002-IntroState.png", "0003-intro.png",
-                          "0004-LevelSelectState-from-OnPlayButton.png", "0005-floor-select.png",
-                          "0006-GameState-floor-0-right-False.png", "0007-floor-0.png", "0008-floor-1.png",
-                          "0009-floor-2.png", "0010-LevelSelectState-from-OnBack.png", "0011-IntroState-from-OnBack.png",
-                          "0012-end.png"}))
+  EXPECT_EQ(names,
+            (Lines{"0001-InitialState.png", "0002-IntroState.png", "0003-intro.png",
+                   "0004-LevelSelectState-from-OnPlayButton.png", "0005-floor-select.png",
+                   "0006-GameState-floor-0-right-False.png", "0007-floor-0.png", "0008-floor-1.png", "0009-floor-2.png",
+                   "0010-LevelSelectState-from-OnBack.png", "0011-IntroState-from-OnBack.png", "0012-end.png"}))
       << "a shot per printed state change and per shot line, in order, and the end";
   EXPECT_TRUE(shoot("second", {}) == first) << "a second session in the same process shoots other bytes";
-  EXPECT_TRUE(shoot("wider", {"--pool-threads", "3"}) == first) << "a session on three worker threads shoots other bytes";
+  EXPECT_TRUE(shoot("wider", {"--pool-threads", "3"}) == first)
+      << "a session on three worker threads shoots other bytes";
 
   const TestCommon::GoldenFolders folders{AppGoldenFile("shots").string(), GOLDEN_DIFFERENCE_DIR};
   for (const char* screen : {"0003-intro", "0005-floor-select", "0007-floor-0"}) {

@@ -137,9 +137,9 @@ TEST_F(InputScriptStepTests, ShotsAreHandedOverInTheFrameTheirStepsRunInAndDropp
   StepFrames(8);
   EXPECT_EQ(taken, (std::vector<Lines>{{"first", "floor 0"}, {}, {}, {"last"}, {}, {}, {}}))
       << "a shot is taken in its step's frame, beside the next step, and a frame not taken forgets its own";
-  EXPECT_EQ(scriptLines().values(), (Lines{"0001 > shot first", "0001 > shot \"floor 0\"", "0001 > wait 0.04",
-                                           "0003 > shot dropped", "0003 > wait 0.04", "0005 > shot last",
-                                           "0005 > tap 10 20"}));
+  EXPECT_EQ(scriptLines().values(),
+            (Lines{"0001 > shot first", "0001 > shot \"floor 0\"", "0001 > wait 0.04", "0003 > shot dropped",
+                   "0003 > wait 0.04", "0005 > shot last", "0005 > tap 10 20"}));
   EXPECT_EQ(touches_.size(), 2u) << "the tap after the shot runs in the shot's frame";
 }
 

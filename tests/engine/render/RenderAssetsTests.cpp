@@ -96,7 +96,8 @@ TEST_F(RenderAssetsTest, ASpriteWithoutArtHasNoTextureAndOneWithAPictureGetsOne)
 
 TEST_F(RenderAssetsTest, ASpritesPictureIsDecodedIntoItsTextureAndMustHoldItsRect) {
   // 3 x 2, top row first: red, green, blue over white, black, clear.
-  Images::ImageData image{3, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 0}};
+  Images::ImageData image{
+      3, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 0}};
   std::vector<uint8_t> png = Images::EncodePng(image);
   const std::string bytes(png.begin(), png.end());
   AddFile("Resources/Sprites/Flag.sprite.json",
@@ -108,8 +109,10 @@ TEST_F(RenderAssetsTest, ASpritesPictureIsDecodedIntoItsTextureAndMustHoldItsRec
   EXPECT_EQ(2, picture->height());
   EXPECT_EQ(FilterMode::Point, picture->filterMode());
   // The texture keeps its bottom row first.
-  EXPECT_EQ(picture->pixels(), (std::vector<Color32>{{255, 255, 255, 255}, {0, 0, 0, 255}, {0, 0, 0, 0},
-                                                     {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}}));
+  EXPECT_EQ(
+      picture->pixels(),
+      (std::vector<Color32>{
+          {255, 255, 255, 255}, {0, 0, 0, 255}, {0, 0, 0, 0}, {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}}));
 
   AddFile("Resources/Sprites/Wide.sprite.json", R"({"rect": {"x": 0, "y": 0, "width": 4, "height": 2}})");
   AddFile("Resources/Sprites/Wide.png", bytes);
