@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
+#include "engine/drawing/Drawing.hpp"
 #include "engine/input/InputScript.hpp"
 #include "engine/input/InputSystem.hpp"
 #include "engine/runner/Trace.hpp"
@@ -55,6 +56,22 @@ std::string GarmentName(int32_t id) {
   if (!clothes || id < 0 || id >= static_cast<int32_t>(clothes->m_Clothes.size())) return "#" + std::to_string(id);
   const ClothesParameter& garment = clothes->m_Clothes[static_cast<size_t>(id)];
   return garment.m_Name + " (" + std::string(Support::EnumName(garment.m_BodyPart)) + ")";
+}
+
+// The shot's name of a state's debug name: each run of characters other than letters, digits, '-'
+// and '_' becomes one '-' ("GameState, floor=0" gives "GameState-floor-0").
+std::string ShotName(const std::string& state) {
+  std::string name;
+  for (char c : state) {
+    const bool kept =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    if (kept)
+      name += c;
+    else if (!name.empty() && name.back() != '-')
+      name += '-';
+  }
+  while (name.ends_with('-')) name.pop_back();
+  return name;
 }
 
 bool Opened(const XmasGiftOpen& box) {
@@ -150,6 +167,7 @@ void SessionReport::ReportStates() {
   for (const std::string& name : console_->TakeStates()) {
     ++counts_.states;
     Line("state " + name);
+    if (!Engine::Drawing::shotFolder().empty()) Engine::Drawing::WriteShot(ShotName(name));
   }
 }
 

@@ -19,9 +19,10 @@ namespace PlayHouse {
 // trace (Trace::Event). The lines: "state <debug name>", "popup <name> shown|closed", "ride <n>: floor
 // <a> -> <b>", "<character> to floor <f>|to panel", "<character> wears|takes off <item>", "<character>
 // dresses <garment> (<BodyPart>)", "<character> eats|refuses", "gift <box> opened"; in the frame the
-// World is asked to quit, last, the count line. Objects seen for the first time are taken as they are;
-// only their changes are reported. Main thread only, except for the console, which it reads from any
-// thread.
+// World is asked to quit, last, the count line. With a shot folder (Drawing::SetShotFolder, the
+// runner's --shots) each state line also writes a shot named after the state. Objects seen for the
+// first time are taken as they are; only their changes are reported. Main thread only, except for the
+// console, which it reads from any thread.
 class SessionReport {
  public:
   struct Counts {

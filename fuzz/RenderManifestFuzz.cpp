@@ -1,5 +1,5 @@
-// Feeds one input to the texture, render texture, sprite and material manifest loaders: whatever the bytes, loading
-// gives an asset or a logged error and an absent one.
+// Feeds one input to the texture, render texture, sprite and material manifest loaders, and as the picture beside a
+// sprite's manifest: whatever the bytes, loading gives an asset or a logged error and an absent one.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,9 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   content.AddFile("Resources/Fuzz/Input.rendertexture.json", bytes);
   content.AddFile("Resources/Fuzz/Input.sprite.json", bytes);
   content.AddFile("Resources/Fuzz/Input.mat.json", bytes);
+  content.AddFile("Resources/Fuzz/Drawn.sprite.json", R"({"rect": {"width": 2, "height": 2}, "filterMode": "Point"})");
+  content.AddFile("Resources/Fuzz/Drawn.png", bytes);
   Engine::Resources::Load<Engine::Texture2D>("Fuzz/Input");
   Engine::Resources::Load<Engine::RenderTexture>("Fuzz/Input");
   Engine::Resources::Load<Engine::Sprite>("Fuzz/Input");
   Engine::Resources::Load<Engine::Material>("Fuzz/Input");
+  Engine::Resources::Load<Engine::Sprite>("Fuzz/Drawn");
   return 0;
 }

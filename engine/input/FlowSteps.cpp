@@ -50,6 +50,19 @@ class BackStep final : public ScriptStep {
   }
 };
 
+class ShotStep final : public ScriptStep {
+ public:
+  explicit ShotStep(std::string name) : name_(std::move(name)) {}
+
+  Status Run(StepFrame& frame, std::string&) override {
+    frame.shots.push_back(name_);
+    return Status::Done;
+  }
+
+ private:
+  std::string name_;
+};
+
 class EndStep final : public ScriptStep {
  public:
   Status Run(StepFrame& frame, std::string&) override {
@@ -82,6 +95,16 @@ std::unique_ptr<ScriptStep> MakeWait(const ScriptArgs& args, std::string& error)
   return std::make_unique<WaitStep>(seconds);
 }
 
+std::unique_ptr<ScriptStep> MakeShot(const ScriptArgs& args, std::string& error) {
+  std::string name;
+  if (!args.Count(1, error) || !args.Text(0, name, error)) return nullptr;
+  if (name.empty()) {
+    error = "\"shot\" takes a name that is not empty";
+    return nullptr;
+  }
+  return std::make_unique<ShotStep>(std::move(name));
+}
+
 template <class Step>
 StepFactory WithoutValues() {
   return [](const ScriptArgs& args, std::string& error) -> std::unique_ptr<ScriptStep> {
@@ -96,6 +119,7 @@ void Add(StepFactories& steps) {
   steps["wait-active"] = MakeWaitActive;
   steps["wait"] = MakeWait;
   steps["back"] = WithoutValues<BackStep>();
+  steps["shot"] = MakeShot;
   steps["end"] = WithoutValues<EndStep>();
 }
 

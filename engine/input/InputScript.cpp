@@ -196,6 +196,7 @@ std::shared_ptr<InputScript> InputScript::Load(const std::string& path, std::str
 
 std::vector<InputEvent> InputScript::EventsForFrame(int32_t frame) {
   std::vector<InputEvent> events = frames_.EventsForFrame(frame);
+  shots_.clear();
   ScriptedInput stepInput;
   RunSteps(frame, stepInput);
   std::vector<InputEvent> fromSteps = stepInput.EventsForFrame(frame);
@@ -210,6 +211,7 @@ void InputScript::RunSteps(int32_t frame, ScriptedInput& out) {
     StepFrame context{out, stepFrames_ == 0, fingersDown_};
     std::string note;
     Status status = line.step->Run(context, note);
+    shots_.insert(shots_.end(), context.shots.begin(), context.shots.end());
     ++stepFrames_;
     if (status == Status::Failed) return Fail(line, note);
     if (context.endRun) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/input/IInputSource.hpp"
@@ -50,6 +51,9 @@ class InputScript final : public IInputSource {
   bool ended() const { return ended_; }
   // Every step ran to its end (or `end` ran).
   bool finished() const { return ended_ || next_ == steps_.size(); }
+  // The names the `shot` steps of the current frame asked for, in order, handed over once; the
+  // frame's input phase starts a new list, so a frame nobody takes the shots of drops them.
+  std::vector<std::string> TakeShots() { return std::exchange(shots_, {}); }
 
   std::vector<InputEvent> EventsForFrame(int32_t frame) override;
 
@@ -70,6 +74,7 @@ class InputScript final : public IInputSource {
   size_t next_ = 0;
   int32_t stepFrames_ = 0, waitedFrames_ = 0;
   std::set<int32_t> fingersDown_;
+  std::vector<std::string> shots_;
   std::string failure_;
   bool ended_ = false;
   std::function<void(const std::string&)> printer_;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/input/ScriptedInput.hpp"
 
@@ -22,6 +23,9 @@ struct StepFrame {
   std::set<int32_t>& fingersDown;
   // Set by a step to end the run: the World quits at the end of the frame and no further step runs.
   bool endRun = false;
+  // Names of the pictures of the screen a step asks for, taken at the end of this frame
+  // (InputScript::TakeShots).
+  std::vector<std::string> shots = {};
 };
 
 // One step of an input script. The script runs its steps one at a time, in order: the step's Run is

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,7 @@ struct SpriteManifest {
   Vector2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100;
   Vector4 border;
+  FilterMode filterMode = FilterMode::Bilinear;  // of the picture beside the manifest
 
   void VisitFields(FieldVisitor& v) {
     v("texture", texture);
@@ -132,21 +135,27 @@ struct SpriteManifest {
     v("pivot", pivot);
     v("pixelsPerUnit", pixelsPerUnit);
     v("border", border);
+    v("filterMode", filterMode);
   }
 };
 
-// Whether a picture lies beside the manifest ("Hat.sprite.json" and "Hat.png").
-bool HasPicture(const AssetFile& file) {
+// The bytes of the picture beside the manifest ("Hat.sprite.json" and "Hat.png", else "Hat.jpg").
+std::optional<std::string> Picture(const AssetFile& file) {
   std::string base = file.contentPath.substr(0, file.contentPath.size() - std::string_view(".sprite.json").size());
-  return Content::current().Exists(base + ".png") || Content::current().Exists(base + ".jpg");
+  for (const char* extension : {".png", ".jpg"})
+    if (std::optional<std::string> bytes = Content::current().Read(base + extension)) return bytes;
+  return std::nullopt;
 }
 
-// The picture beside the manifest, as a texture covering the sprite's rect; its pixels are decoded
-// by the image module.
-std::shared_ptr<Texture2D> PictureTexture(const AssetFile& file, const Rect& rect) {
-  auto texture = std::make_shared<Texture2D>(static_cast<int32_t>(std::ceil(rect.xMax())),
-                                             static_cast<int32_t>(std::ceil(rect.yMax())));
+// The picture as a texture sampled as the manifest says, its pixels decoded by the image module; a
+// picture that cannot be decoded (the texture warns) leaves a blank texture covering the sprite's rect.
+std::shared_ptr<Texture2D> PictureTexture(const AssetFile& file, const SpriteManifest& manifest,
+                                          const std::string& picture) {
+  auto texture = std::make_shared<Texture2D>(static_cast<int32_t>(std::ceil(manifest.rect.xMax())),
+                                             static_cast<int32_t>(std::ceil(manifest.rect.yMax())));
   texture->set_name(file.name);
+  texture->set_filterMode(manifest.filterMode);
+  texture->LoadImage(std::span(reinterpret_cast<const uint8_t*>(picture.data()), picture.size()));
   return texture;
 }
 
@@ -167,11 +176,14 @@ Assets LoadSprite(const AssetFile& file) {
     if (!Sprite::Inside(rect, texture->width(), texture->height()))
       return Fail(file, Support::Format("the rect {0} lies outside the {1} x {2} texture '{3}'", rect.ToString(),
                                         texture->width(), texture->height(), manifest.texture));
-  } else if (HasPicture(file)) {
+  } else if (std::optional<std::string> picture = Picture(file)) {
     if (!Sprite::Inside(rect, Texture::kMaxSize, Texture::kMaxSize))
       return Fail(file, Support::Format("the rect {0} lies outside the largest picture ({1} x {1})", rect.ToString(),
                                         Texture::kMaxSize));
-    companion = PictureTexture(file, rect);
+    companion = PictureTexture(file, manifest, *picture);
+    if (!Sprite::Inside(rect, companion->width(), companion->height()))
+      return Fail(file, Support::Format("the rect {0} lies outside its {1} x {2} picture", rect.ToString(),
+                                        companion->width(), companion->height()));
     texture = companion.get();
   }
   auto sprite = std::make_shared<Sprite>(texture, rect, manifest.pivot, manifest.pixelsPerUnit, manifest.border);

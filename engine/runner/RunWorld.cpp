@@ -110,13 +110,16 @@ void PollWindow(World& world, Window& window) {
     world.SetScreenSize(window.width(), window.height());
 }
 
-// With --shots, the shot "end" at the end of the last frame, before the quit tears the scenes down.
-void ShootAtTheEnd(World& world, const RunnerOptions& options) {
+// With --shots, at the end of each frame, after the layout: the shots the script's steps asked for in
+// it, then, in the last frame, "end", before the quit tears the scenes down. Nothing without --shots.
+void TakeShots(World& world, const RunnerOptions& options, std::shared_ptr<InputScript> script) {
   if (options.shots.empty()) return;
-  Drawing::SetShotFolder(options.shots);
-  world.AddFramePoint(FramePoint::PostLateUpdate, [&world, shot = false]() mutable {
-    if (!world.application().quitRequested || shot) return;
-    shot = true;
+  world.AddFramePoint(FramePoint::PostLateUpdate, [&world, script = std::move(script), ended = false]() mutable {
+    if (ended) return;
+    if (script)
+      for (const std::string& name : script->TakeShots()) Drawing::WriteShot(name);
+    if (!world.application().quitRequested) return;
+    ended = true;
     Drawing::WriteShot("end");
   });
 }
@@ -194,7 +197,7 @@ int RunWorld(const RunnerOptions& options) {
   RegisterEngineComponents(*world);
   AudioLog::current().set_capacity(kLiveAudioLogEntries);
   InputSystem::Current();
-  ShootAtTheEnd(*world, options);
+  if (!options.shots.empty()) Drawing::SetShotFolder(options.shots);
   std::unique_ptr<Trace> trace;
   if (!options.trace.empty() &&
       !(trace = Trace::Open(options.trace, *world, options.dumpEvery.value_or(Trace::kDumpEvery))))
@@ -214,6 +217,7 @@ int RunWorld(const RunnerOptions& options) {
       else
         InputSystem::Current().SetSource(script);
     }
+    TakeShots(*world, options, script);
     std::shared_ptr<AsyncOperation> boot = Boot(*world, *content, error);
     if (!boot) return Fail(error);
     int exitCode = Loop(*world, options, std::move(boot), window.get());

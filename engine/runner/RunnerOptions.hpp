@@ -35,8 +35,8 @@ struct RunnerOptions {
   std::optional<IsoMoment> clock;
   std::optional<int32_t> poolThreads;        // --pool-threads N: the World's worker threads (1 to 64)
   std::optional<SystemLanguage> language;    // --language NAME: the device's language (English when unset)
-  // --shots DIR: session shots (Drawing::WriteShot) go into DIR, and one named "end" is taken at the
-  // end of the last frame.
+  // --shots DIR: pictures of the screen (Drawing::WriteShot) go into DIR: one per `shot` step of the
+  // input script at the end of its frame, and one named "end" at the end of the last frame.
   std::string shots;
   bool window = false;            // --window: a desktop window shows the screen and takes mouse and keys
   bool help = false;              // --help or -h: print the usage and run nothing

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,10 +18,13 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SystemInfo.hpp"
 #include "engine/core/World.hpp"
+#include "engine/images/Images.hpp"
 #include "engine/runner/RunWorld.hpp"
 #include "engine/runner/RunnerOptions.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/MountRefactor.hpp"
 #include "tests/app/ProgramRuns.hpp"
+#include "tests/common/GoldenImage.hpp"
 #include "tests/engine/runner/RunnerSamples.hpp"
 
 // The play session as the program plays it without arguments. Its trace, with one scene dump at the
@@ -41,7 +47,25 @@ struct SessionRun {
   // at most then.
   int32_t framesPlayedTogether = 0;
   float mostApart = 0;
+  // By frame from 1: whether the intro's privacy button and the more-apps banner were on the screen.
+  std::vector<std::pair<bool, bool>> introButtonsShown;
 };
+
+// Whether the UI object is active and some of its rect, whose pivot is on its bottom edge, above the
+// screen's bottom.
+bool OnScreen(const char* path) {
+  Engine::GameObject* object = Engine::GameObject::Find(path);
+  auto* rect = object ? dynamic_cast<Engine::RectTransform*>(object->transform()) : nullptr;
+  return rect && rect->anchoredPosition().y + rect->sizeDelta().y > 0;
+}
+
+// Follows the intro's privacy button and the more-apps banner: on the screen or not, each frame.
+void FollowTheIntroButtons(Engine::World& world, SessionRun& run) {
+  world.AddFramePoint(Engine::FramePoint::PostLateUpdate, [&run] {
+    run.introButtonsShown.emplace_back(OnScreen("IntroPrivacyPolicyButton(Clone)/Button"),
+                                       OnScreen("MoreAppsBanner(Clone)/Button"));
+  });
+}
 
 // Follows floor 2's trumpet and clapper: while both play, how far apart their clips are.
 void FollowTheBand(Engine::World& world, SessionRun& run) {
@@ -75,6 +99,7 @@ SessionRun PlayTheSession(const TempFolder& temp, const std::string& traceName, 
     Engine::SystemInfo::set_processorCount(4);
     SetUpSession(world, report, [&run](const std::string& line) { run.report.push_back(line); });
     FollowTheBand(world, run);
+    FollowTheIntroButtons(world, run);
   };
   {
     Engine::RunnerSamples::CapturedConsole console;
@@ -170,6 +195,79 @@ TEST(PlaySession, TheReportFollowsTheScreensTheFloorsAndWhatTheCharactersGet) {
                                    std::to_string(counts.consoleErrors));
 }
 
+TEST(PlaySession, ThePrivacyButtonAndTheMoreAppsBannerShowOnTheIntroOnly) {
+  TempFolder temp;
+  SessionRun run = PlayTheSession(temp, "session.trace");
+  ASSERT_EQ(run.exitCode, 0);
+  // The states by the frame they start in, and whether they show the intro.
+  std::vector<std::pair<int32_t, bool>> states;
+  for (const std::string& line : run.report)
+    if (line.substr(5).starts_with("state "))
+      states.emplace_back(std::stoi(line.substr(0, 4)), line.substr(11).starts_with("IntroState"));
+  ASSERT_EQ(states.size(), 6u);
+  const int32_t kSettle = 50;  // a second for the buttons to slide
+  for (size_t i = 0; i < states.size(); ++i) {
+    const auto [start, intro] = states[i];
+    const int32_t end =
+        i + 1 < states.size() ? states[i + 1].first : static_cast<int32_t>(run.introButtonsShown.size());
+    for (int32_t frame = start + kSettle; frame < end; ++frame) {
+      const auto [privacy, banner] = run.introButtonsShown[static_cast<size_t>(frame - 1)];
+      ASSERT_EQ(privacy, intro) << "the privacy button in frame " << frame << " of the state from frame " << start;
+      ASSERT_EQ(banner, intro) << "the more-apps banner in frame " << frame << " of the state from frame " << start;
+    }
+  }
+}
+
+// The files of a folder by name, with their bytes.
+std::map<std::string, std::string> FilesIn(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+  }
+  return files;
+}
+
+TEST(PlaySession, ShotsOfEachStateChangeAndShotLineRepeatByteForByteAndShowTheGoldenScreens) {
+  TempFolder temp;
+  auto shoot = [&](const std::string& name, const Lines& more) {
+    Lines options{"--shots", temp / name};
+    options.insert(options.end(), more.begin(), more.end());
+    SessionRun run = PlayTheSession(temp, name + ".trace", options);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.succeeded) << "the script's end ran and the console got no error";
+    if (more.empty()) {
+      std::string golden = Engine::RunnerSamples::DifferenceFromGolden(run.trace, AppGoldenFile("FirstVisit.trace"));
+      EXPECT_TRUE(golden.empty()) << "shots change what the session does; " << golden;
+    }
+    return FilesIn(temp / name);
+  };
+  const std::map<std::string, std::string> first = shoot("first", {});
+  Lines names;
+  for (const auto& [name, bytes] : first) names.push_back(name);
+  EXPECT_EQ(names,
+            (Lines{"0001-InitialState.png", "0002-IntroState.png", "0003-intro.png",
+                   "0004-LevelSelectState-from-OnPlayButton.png", "0005-floor-select.png",
+                   "0006-GameState-floor-0-right-False.png", "0007-floor-0.png", "0008-floor-1.png", "0009-floor-2.png",
+                   "0010-LevelSelectState-from-OnBack.png", "0011-IntroState-from-OnBack.png", "0012-end.png"}))
+      << "a shot per printed state change and per shot line, in order, and the end";
+  EXPECT_TRUE(shoot("second", {}) == first) << "a second session in the same process shoots other bytes";
+  EXPECT_TRUE(shoot("wider", {"--pool-threads", "3"}) == first)
+      << "a session on three worker threads shoots other bytes";
+
+  const TestCommon::GoldenFolders folders{AppGoldenFile("shots").string(), GOLDEN_DIFFERENCE_DIR};
+  for (const char* screen : {"0003-intro", "0005-floor-select", "0007-floor-0"}) {
+    SCOPED_TRACE(screen);
+    auto shot = first.find(std::string(screen) + ".png");
+    ASSERT_NE(shot, first.end());
+    std::optional<Engine::Images::ImageData> image =
+        Engine::Images::Decode(std::span(reinterpret_cast<const uint8_t*>(shot->second.data()), shot->second.size()));
+    ASSERT_TRUE(image);
+    std::string difference = TestCommon::CompareWithGolden(*image, std::string(screen).substr(5), folders);
+    EXPECT_TRUE(difference.empty()) << difference;
+  }
+}
+
 TEST(PlaySession, AScriptLineNamingAMissingObjectFailsWithItsLineAndAMalformedOneBeforeAnyFrame) {
   TempFolder temp;
   struct Case {
@@ -180,6 +278,7 @@ TEST(PlaySession, AScriptLineNamingAMissingObjectFailsWithItsLineAndAMalformedOn
   const Case cases[] = {
       {"wait 0.1\ntap @\"App/Game/Nowhere\"\nend\n", 1, "bad.txt:2: no active object \"App/Game/Nowhere\""},
       {"wait 0.1\ndrag 0 10 10 in\n", 2, "bad.txt:2: "},
+      {"wait 0.1\nshot\nend\n", 2, "bad.txt:2: \"shot\" takes 1 value(s), 0 given"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

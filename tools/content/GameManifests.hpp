@@ -6,8 +6,10 @@
 
 class ContentSet;
 
-// The game's asset manifests: one flat sprite that every scene picture tints and scales, the belt's
-// material and one clip per SoundType. Content is data without art: the manifests carry sizes and lengths only.
+// The game's asset manifests: one flat sprite that every scene picture tints and scales (a generated
+// white picture with an outline, so that each kind of object shows in its own colour with its edges),
+// the belt's material and one clip per SoundType. Content is data without art: beside that picture
+// the manifests carry sizes and lengths only.
 namespace GameManifests {
 
 inline constexpr std::string_view kFlatSprite = "Game/Sprites/Flat";

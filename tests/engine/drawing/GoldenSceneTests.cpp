@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "DrawingScenes.hpp"
-#include "GoldenImage.hpp"
 #include "engine/cameras/Camera.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -23,6 +22,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Shadow.hpp"
 #include "engine/ui/Text.hpp"
+#include "tests/common/GoldenImage.hpp"
 
 // The golden scenes: each drawn once and compared with its picture beside this file.
 namespace Engine {
@@ -56,7 +56,7 @@ class GoldenSceneTest : public Testing::WorldTest {
   RenderTexture* Target() { return RenderTexture::New(160, 120); }
 
   void ExpectGolden(const Images::ImageData& image, const std::string& name) {
-    std::string difference = Testing::CompareWithGolden(image, name);
+    std::string difference = TestCommon::CompareWithGolden(image, name, {GOLDEN_IMAGE_DIR, GOLDEN_DIFFERENCE_DIR});
     EXPECT_TRUE(difference.empty()) << difference;
   }
 };

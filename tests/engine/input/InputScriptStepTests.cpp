@@ -120,6 +120,29 @@ TEST_F(InputScriptStepTests, StepsRunInOrderEachPrintedAsItStarts) {
   EXPECT_EQ(script->failure(), "");
 }
 
+TEST_F(InputScriptStepTests, ShotsAreHandedOverInTheFrameTheirStepsRunInAndDroppedWhenNobodyTakesThem) {
+  auto script = PlayScript(
+      "shot first\n"
+      "shot \"floor 0\"\n"
+      "wait 0.04\n"
+      "shot dropped\n"
+      "wait 0.04\n"
+      "shot last\n"
+      "tap 10 20\n");
+  ASSERT_NE(script, nullptr);
+  std::vector<Lines> taken;
+  world().AddFramePoint(FramePoint::PostLateUpdate, [&] {
+    if (Time::frameCount() != 3) taken.push_back(script->TakeShots());
+  });
+  StepFrames(8);
+  EXPECT_EQ(taken, (std::vector<Lines>{{"first", "floor 0"}, {}, {}, {"last"}, {}, {}, {}}))
+      << "a shot is taken in its step's frame, beside the next step, and a frame not taken forgets its own";
+  EXPECT_EQ(scriptLines().values(),
+            (Lines{"0001 > shot first", "0001 > shot \"floor 0\"", "0001 > wait 0.04", "0003 > shot dropped",
+                   "0003 > wait 0.04", "0005 > shot last", "0005 > tap 10 20"}));
+  EXPECT_EQ(touches_.size(), 2u) << "the tap after the shot runs in the shot's frame";
+}
+
 TEST_F(InputScriptStepTests, PointsProjectThroughTheDeepestEnabledCameraShowingTheirLayer) {
   ASSERT_NE(PlayScript("touch 0 @Toys/Toy\n"
                        "move 0 @\"Toys/Toy\"[1]\n"

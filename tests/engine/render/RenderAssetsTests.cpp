@@ -1,3 +1,4 @@
+#include "engine/images/Images.hpp"
 #include "engine/render/RenderAssets.hpp"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,32 @@ TEST_F(RenderAssetsTest, ASpriteWithoutArtHasNoTextureAndOneWithAPictureGetsOne)
   ASSERT_NE(nullptr, picture);
   EXPECT_EQ(picture, Resources::Load<Texture2D>("Sprites/Drawn#Drawn"));
   EXPECT_EQ(20, picture->height());
+}
+
+TEST_F(RenderAssetsTest, ASpritesPictureIsDecodedIntoItsTextureAndMustHoldItsRect) {
+  // 3 x 2, top row first: red, green, blue over white, black, clear.
+  Images::ImageData image{
+      3, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 0}};
+  std::vector<uint8_t> png = Images::EncodePng(image);
+  const std::string bytes(png.begin(), png.end());
+  AddFile("Resources/Sprites/Flag.sprite.json",
+          R"({"rect": {"x": 1, "y": 0, "width": 2, "height": 2}, "filterMode": "Point"})");
+  AddFile("Resources/Sprites/Flag.png", bytes);
+  Texture2D* picture = Resources::Load<Sprite>("Sprites/Flag")->texture();
+  ASSERT_NE(nullptr, picture);
+  EXPECT_EQ(3, picture->width());
+  EXPECT_EQ(2, picture->height());
+  EXPECT_EQ(FilterMode::Point, picture->filterMode());
+  // The texture keeps its bottom row first.
+  EXPECT_EQ(
+      picture->pixels(),
+      (std::vector<Color32>{
+          {255, 255, 255, 255}, {0, 0, 0, 255}, {0, 0, 0, 0}, {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}}));
+
+  AddFile("Resources/Sprites/Wide.sprite.json", R"({"rect": {"x": 0, "y": 0, "width": 4, "height": 2}})");
+  AddFile("Resources/Sprites/Wide.png", bytes);
+  ExpectConsoleError("Sprites/Wide.sprite.json: the rect");
+  EXPECT_EQ(nullptr, Resources::Load<Sprite>("Sprites/Wide")) << "a rect beyond its picture";
 }
 
 TEST_F(RenderAssetsTest, BrokenManifestsAreErrorsNamingTheFileAndLoadAsAbsent) {

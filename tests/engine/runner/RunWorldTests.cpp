@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
@@ -362,6 +363,30 @@ TEST_F(RunWorldTest, ShotsEndTheRunWithAPictureOfTheScreenThatRepeatsWithAnyPool
   EXPECT_FALSE(first.empty());
   EXPECT_EQ(shoot("again", 1), first) << "a second run in the same process";
   EXPECT_EQ(shoot("pooled", 4), first) << "a run with four pool threads";
+}
+
+TEST_F(RunWorldTest, ShotStepsWriteTheirPicturesInOrderWithShotsAndNothingWithout) {
+  temp_.Write("content/Scenes/Boot.scene.json", OneObjectScene("Eye", {"Probe", "Camera"}));
+  temp_.Write("shots.input", "shot first\nwait 0.05\nshot \"second one\"\nend\n");
+  auto run = [&](const std::string& folder) {
+    RunnerOptions options = Run(50);
+    options.input = temp_ / "shots.input";
+    options.shots = folder.empty() ? "" : temp_ / folder;
+    options.screen = RunnerOptions::ScreenSize{32, 24};
+    options.setup = [](World& world) { world.registry().Register<Probe>("Probe"); };
+    console_->Clear();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunWorld(options), 0);
+    testing::internal::GetCapturedStdout();
+    return console_->Count(ConsoleLevel::Error);
+  };
+  EXPECT_EQ(run("shots"), 0);
+  Lines written;
+  for (const auto& entry : std::filesystem::directory_iterator(temp_ / "shots"))
+    written.push_back(entry.path().filename().string());
+  std::sort(written.begin(), written.end());
+  EXPECT_EQ(written, (Lines{"0001-first.png", "0002-second_one.png", "0003-end.png"}));
+  EXPECT_EQ(run(""), 0) << "without --shots a shot step does nothing, and says nothing";
 }
 
 TEST_F(RunWorldTest, TheWindowRunsWithoutADisplayUnderTheDummyDriver) {

@@ -1,4 +1,4 @@
-#include "GoldenImage.hpp"
+#include "tests/common/GoldenImage.hpp"
 
 #include <cstdlib>
 #include <optional>
@@ -7,18 +7,18 @@
 #include "engine/files/Files.hpp"
 #include "engine/images/Images.hpp"
 
-namespace Engine::Testing {
+namespace TestCommon {
+
+using Engine::Images::ImageData;
 
 namespace {
 
 constexpr int32_t kChannelTolerance = 2;
 constexpr double kPixelShareBeyond = 0.001;
 
-std::string GoldenPath(const std::string& name) { return std::string(GOLDEN_IMAGE_DIR) + "/" + name + ".png"; }
-
 // Red where the pixels differ beyond the tolerance, the golden picture dimmed elsewhere.
-Images::ImageData Difference(const Images::ImageData& golden, const Images::ImageData& image) {
-  Images::ImageData difference{golden.width, golden.height, golden.rgba};
+ImageData Difference(const ImageData& golden, const ImageData& image) {
+  ImageData difference{golden.width, golden.height, golden.rgba};
   for (size_t i = 0; i + 3 < difference.rgba.size(); i += 4) {
     bool beyond = false;
     for (size_t c = 0; c < 4; ++c) beyond |= std::abs(golden.rgba[i + c] - image.rgba[i + c]) > kChannelTolerance;
@@ -33,7 +33,7 @@ Images::ImageData Difference(const Images::ImageData& golden, const Images::Imag
   return difference;
 }
 
-std::string Pixel(const Images::ImageData& image, size_t index) {
+std::string Pixel(const ImageData& image, size_t index) {
   std::ostringstream text;
   text << "(" << int(image.rgba[index]) << ", " << int(image.rgba[index + 1]) << ", " << int(image.rgba[index + 2])
        << ", " << int(image.rgba[index + 3]) << ")";
@@ -42,15 +42,15 @@ std::string Pixel(const Images::ImageData& image, size_t index) {
 
 }  // namespace
 
-std::string CompareWithGolden(const Images::ImageData& image, const std::string& name) {
-  std::string path = GoldenPath(name);
+std::string CompareWithGolden(const ImageData& image, const std::string& name, const GoldenFolders& folders) {
+  std::string path = folders.golden + "/" + name + ".png";
   const char* update = std::getenv("GOLDEN_UPDATE");
   if (update && std::string(update) == "1") {
-    Files::WriteAllBytes(path, Images::EncodePng(image));
+    Engine::Files::WriteAllBytes(path, Engine::Images::EncodePng(image));
     return {};
   }
-  std::optional<std::vector<uint8_t>> bytes = Files::ReadAllBytes(path);
-  std::optional<Images::ImageData> golden = bytes ? Images::Decode(*bytes) : std::nullopt;
+  std::optional<std::vector<uint8_t>> bytes = Engine::Files::ReadAllBytes(path);
+  std::optional<ImageData> golden = bytes ? Engine::Images::Decode(*bytes) : std::nullopt;
   if (!golden) return path + " is missing or unreadable; run with GOLDEN_UPDATE=1 to write it";
   if (golden->width != image.width || golden->height != image.height)
     return name + ": the picture is " + std::to_string(image.width) + " x " + std::to_string(image.height) +
@@ -63,8 +63,8 @@ std::string CompareWithGolden(const Images::ImageData& image, const std::string&
   }
   auto pixels = static_cast<double>(image.rgba.size() / 4);
   if (beyond == 0 || static_cast<double>(beyond) <= pixels * kPixelShareBeyond) return {};
-  std::string differencePath = std::string(GOLDEN_DIFFERENCE_DIR) + "/" + name + "-difference.png";
-  Files::WriteAllBytes(differencePath, Images::EncodePng(Difference(*golden, image)));
+  std::string differencePath = folders.difference + "/" + name + "-difference.png";
+  Engine::Files::WriteAllBytes(differencePath, Engine::Images::EncodePng(Difference(*golden, image)));
   auto x = static_cast<int32_t>((first / 4) % static_cast<size_t>(image.width));
   auto y = static_cast<int32_t>((first / 4) / static_cast<size_t>(image.width));
   std::ostringstream text;
@@ -75,4 +75,4 @@ std::string CompareWithGolden(const Images::ImageData& image, const std::string&
   return text.str();
 }
 
-}  // namespace Engine::Testing
+}  // namespace TestCommon
