@@ -176,8 +176,9 @@ void Tweens::remove(const std::shared_ptr<TweenManager>& tm) {
 // moves from was checked when the state was taken, and every step since kept it inside.
 [[gnu::always_inline]] inline bool Tweens::StepHot(TweenHotState& state, float scale, float deltaTime) {
   const float P = state.time, T = P + scale * deltaTime;
-  // NaN fails every comparison.
-  if (!(T > state.above && T < state.below)) return false;
+  // A NaN T fails the first test; past it, T >= below is the negation of T < below, as a live state's
+  // bounds are numbers (so each test reads its bound from memory).
+  if (!(T > state.above) || T >= state.below) return false;
   const bool F = T > P;
   // A step too small to change the time changes nothing.
   if (!F && !(T < P)) [[unlikely]]

@@ -61,7 +61,7 @@ class alignas(64) Tweener final : public TweenTimelineElement, public IApplyStat
       if (tween_.isRelative() || !tween_.lerpsAsFloat()) return false;
       state.duration = tween_.duration();
       state.start = tween_.start();
-      state.end = tween_.end();
+      state.span = tween_.end() - tween_.start();
       state.ease = easeKind_;
       const Plain* plain = changeState_.template target<Plain>();
       if (easeKind_ == EaseKind::custom || !plain || !*plain) {
@@ -137,7 +137,7 @@ class alignas(64) Tweener final : public TweenTimelineElement, public IApplyStat
   template <bool inlineTarget, bool linear>
   static void MovePlain(TweenHotState& state, float progress) {
     const float eased = linear ? progress : BuiltinEases::Evaluate(state.ease, progress);
-    state.value = detail::LerpFloat(state.start, state.end, eased);
+    state.value = state.start + state.span * eased;  // LerpFloat(start, end, eased)
     const auto mutate = reinterpret_cast<Plain>(state.mutator);
     if constexpr (inlineTarget)
       mutate(state.value, Bound<T>(state), false);
