@@ -98,7 +98,7 @@ void Tweens::CheckIn(size_t i) {
 }
 
 void Tweens::CheckInAll() {
-  for (size_t i = 0; i < hot_.size(); ++i) CheckIn(i);
+  for (size_t i = 0; i < objects_.size(); ++i) CheckIn(i);
 }
 
 void Tweens::Insert(const std::shared_ptr<TweenManager>& tm, List list) {
@@ -109,7 +109,8 @@ void Tweens::Insert(const std::shared_ptr<TweenManager>& tm, List list) {
   vector.push_back(tm);
   if (list != List::Current) return;
   objects_.push_back(ObjectsOf(*tm));
-  // Growing moves the states, which their timelines point to.
+  // Growing moves the states, which their timelines point to. The closing state becomes the new
+  // manager's (both are fresh), and a new one closes the array.
   if (hot_.size() == hot_.capacity()) CheckInAll();
   hot_.emplace_back();
 }
@@ -126,15 +127,17 @@ void Tweens::Erase(TweenManager& tm, List list) {
     vector[index] = std::move(vector.back());
     Slot(*vector[index], list) = static_cast<int32_t>(index);
     if (current) {
-      CheckIn(hot_.size() - 1);  // its state moves
+      CheckIn(vector.size() - 1);  // its state moves
       objects_[index] = objects_.back();
-      hot_[index] = hot_.back();
+      hot_[index] = hot_[vector.size() - 1];
     }
   }
   vector.pop_back();
   if (current) {
     objects_.pop_back();
+    // The last manager's state, handed back, closes the array.
     hot_.pop_back();
+    hot_.back() = TweenHotState();
   }
 }
 
@@ -199,7 +202,7 @@ void Tweens::remove(const std::shared_ptr<TweenManager>& tm) {
 
 void Tweens::Advance(size_t i, float deltaTime) {
   constexpr size_t ahead = 8;
-  if (i + ahead < hot_.size() && !hot_[i + ahead].live()) Prefetch(objects_[i + ahead]);
+  if (i + ahead < objects_.size() && !hot_[i + ahead].live()) Prefetch(objects_[i + ahead]);
   const Objects& objects = objects_[i];
   if (!objects.freeTimeline && !MayRun(*objects.manager)) {
     Insert(current_[i], List::ToRemove);
@@ -207,11 +210,11 @@ void Tweens::Advance(size_t i, float deltaTime) {
   }
   TweenHotState& state = hot_[i];
   if (state.status == Status::Stale) Refresh(i);
-  if (state.live()) {
-    if (StepHot(state, state.status == Status::Live ? state.scale : ScaleOf(*objects.manager), deltaTime)) return;
-    objects.timeline->CheckIn();
+  if (!state.live()) {
+    Step(i, deltaTime);
+  } else if (!StepHot(state, state.status == Status::Live ? state.scale : ScaleOf(*objects.manager), deltaTime)) {
+    Restart(i, deltaTime);
   }
-  Step(i, deltaTime);
 }
 
 void Tweens::Step(size_t i, float deltaTime) {
@@ -221,6 +224,19 @@ void Tweens::Step(size_t i, float deltaTime) {
   } catch (...) {
     Failed(i);
   }
+}
+
+// The step's move leaves the effect, so the manager's own path would try the same step inside first,
+// fail, and advance anyhow.
+void Tweens::Restart(size_t i, float deltaTime) {
+  TweenManager& tm = *objects_[i].manager;
+  try {
+    tm.AdvanceHeld(tm.timescale * deltaTime);
+  } catch (...) {
+    Failed(i);
+    return;
+  }
+  if (hot_[i].live()) Settle(i);
 }
 
 void Tweens::Failed(size_t i) {
@@ -237,6 +253,12 @@ void Tweens::Refresh(size_t i) {
     state.scale = NAN;
     return;
   }
+  Settle(i);
+}
+
+void Tweens::Settle(size_t i) {
+  const Objects& objects = objects_[i];
+  TweenHotState& state = hot_[i];
   const TweenManager& tm = *objects.manager;
   const bool forwards = tm.forwards;
   // A step from outside the effect, or from the start edge when a start event may be due there, takes
@@ -265,17 +287,17 @@ void Tweens::runOn(float deltaTime) {
   try {
     // current_ and the arrays beside it do not change while running, so current_ keeps every manager
     // alive during its call.
-    for (TweenHotState *state = hot_.data(), *const end = state + hot_.size(); state != end; ++state) {
-      // Only a Live state's scale is a number, so the step's range test comes first.
+    for (TweenHotState *state = hot_.data(), *const end = &hot_.back();; ++state) {
+      // Only a Live state's scale is a number, so the step's range test comes first, and the closing
+      // state, never live, ends the walk apart from the steps.
       if (StepHot(*state, state->scale, deltaTime)) [[likely]]
         continue;
+      if (state == end) break;
       const size_t i = Index(*state);
-      if (state->status == Status::Live) {
-        objects_[i].timeline->CheckIn();
-        Step(i, deltaTime);
-        continue;
-      }
-      Advance(i, deltaTime);
+      if (state->status == Status::Live)
+        Restart(i, deltaTime);
+      else
+        Advance(i, deltaTime);
     }
   } catch (...) {
     FinishPass();

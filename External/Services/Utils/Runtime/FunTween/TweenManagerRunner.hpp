@@ -29,7 +29,7 @@ class TweenManagerRunner final : public Engine::Behaviour {
   // inside the effect; every other step takes the manager's own path.
   class Tweens {
    public:
-    explicit Tweens(const TweenManagerRunner& runner) : runner_(runner) {}
+    explicit Tweens(const TweenManagerRunner& runner) : runner_(runner), hot_(1) {}
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;
     // Managers that were still in the set are no longer advanced (until resumed with another runner).
@@ -77,11 +77,17 @@ class TweenManagerRunner final : public Engine::Behaviour {
     void Advance(size_t i, float deltaTime);
     // update(deltaTime, false) of the manager at index i, without building its result.
     void Step(size_t i, float deltaTime);
+    // Step, for a manager whose live hot state's step left the effect: a loop's restart is made in the
+    // state (see TweenManager::AdvanceHeld), which is then settled.
+    void Restart(size_t i, float deltaTime);
     // Logs the failure being handled and lets the manager at index i leave.
     void Failed(size_t i);
     // Takes the hot state at index i from its manager, timeline and tweener: Live (or LiveBounded);
     // Stale still when the next step cannot start inside; Cold for good when it is no such timeline.
     void Refresh(size_t i);
+    // Leaves the hot state at index i, which holds its timeline's time, Live (with the manager's
+    // scale) or LiveBounded when the next step may start from there inside, else hands the time back.
+    void Settle(size_t i);
     // Hands the time back to the timeline of the hot state at index i, or of every one.
     void CheckIn(size_t i);
     void CheckInAll();
@@ -94,7 +100,7 @@ class TweenManagerRunner final : public Engine::Behaviour {
 
     const TweenManagerRunner& runner_;
     std::vector<std::shared_ptr<TweenManager>> current_, toAdd_, toRemove_, leaving_;
-    // Beside current_, at the same indices.
+    // Beside current_, at the same indices; hot_ ends with one more state, never live.
     std::vector<Objects> objects_;
     std::vector<TweenHotState> hot_;
     bool running_ = false;
