@@ -222,8 +222,12 @@ void TweenManager::Advance(Timeline& timeline, float delta) {
     if (!moved) timeline.setTimePassed(start + d, true);
     if (timeline.timePassed() != (forwards ? duration : 0)) [[likely]]
       return;
-    delta = FinishIteration(timeline, duration, start, d);
+    delta = FinishIteration(timeline, duration, d + start);
   }
+}
+
+void TweenManager::EndIteration(TweenTimeline& timeline, float duration, float reached) {
+  Advance(timeline, FinishIteration(timeline, duration, reached));
 }
 
 void TweenManager::AdvanceHeld(float delta) {
@@ -232,7 +236,7 @@ void TweenManager::AdvanceHeld(float delta) {
 }
 
 template <class Timeline>
-float TweenManager::FinishIteration(Timeline& timeline, float duration, float start, float d) {
+float TweenManager::FinishIteration(Timeline& timeline, float duration, float reached) {
   if ((!looping.isForever() && currentIteration >= looping.times() - 1) || !(duration > 0.001f)) {
     if (_onEndSubject) _onEndSubject->Push(Event{forwards});
     stop();
@@ -244,7 +248,7 @@ float TweenManager::FinishIteration(Timeline& timeline, float duration, float st
   else
     currentIteration = currentIteration + 1;
   const float edge = forwards ? duration : 0;
-  const float leftover = std::abs(d + start - edge);
+  const float leftover = std::abs(reached - edge);
   switch (looping.mode()) {
     case Loop::Mode::Normal:
       // RewindTime(false), on the timeline as this advance sees it.

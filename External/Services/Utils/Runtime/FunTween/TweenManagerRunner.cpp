@@ -196,8 +196,26 @@ void Tweens::remove(const std::shared_ptr<TweenManager>& tm) {
   if (state.live()) [[likely]]
     state.lastForwards = F;
   else
-    objects_[Index(state)].timeline->SetLastDirection(F);
+    Changed(Index(state), F);
   return true;
+}
+
+void Tweens::Changed(size_t i, bool forwards) {
+  TweenTimeline& timeline = *objects_[i].timeline;
+  timeline.SetLastDirection(forwards);
+  TweenManager& tm = *objects_[i].manager;
+  // What handed the time back left the state as it was: its upper bound is the timeline's duration
+  // before the move (the effect reaches the end), its time where the move reached (the step kept it
+  // inside, so unclamped).
+  const TweenHotState& state = hot_[i];
+  const float duration = state.below;
+  if (timeline.timePassed() != (tm.forwards ? duration : 0)) [[likely]]
+    return;
+  try {
+    tm.EndIteration(timeline, duration, state.time);
+  } catch (...) {
+    Failed(i);
+  }
 }
 
 void Tweens::Advance(size_t i, float deltaTime) {

@@ -68,6 +68,10 @@ class TweenManagerRunner final : public Engine::Behaviour {
     // the move stays inside the effect: true then (the step is done, a failure included). False,
     // changing nothing, when the step must take the manager's own path, or for a NaN scale.
     bool StepHot(TweenHotState& state, float scale, float deltaTime);
+    // The rest of a step inside of the hot state at index i, in that direction, whose move handed the
+    // time back: the timeline's direction, and the end of an iteration when a change during the move
+    // left the timeline at its end edge.
+    void Changed(size_t i, bool forwards);
     // The scale of a step of tm's hot state: its time scale, negated when it plays backwards.
     static float ScaleOf(const TweenManager& tm);
     // The index of a state of hot_.
