@@ -33,9 +33,10 @@ struct alignas(64) TweenHotState {
   // alone tells a pass whether the state may be stepped in place.
   float scale = NAN;
   // above < t < below exactly when t lies within the effect and strictly inside the timeline; both
-  // are numbers once the state has been live. While
-  // Live the time lies there too, or the state was just taken and the time is where a step inside may
-  // start from: within the effect and not at a start edge where a start event may be due.
+  // are numbers once the state has been live, and below is then the timeline's duration (the effect
+  // reaches its end). While Live the time lies there too, or the state was just taken and the time is
+  // where a step inside may start from: within the effect and not at a start edge where a start event
+  // may be due.
   float above = 0, below = 0;
   float startsAt = 0;
   // The tween's duration and start, and its end − start, which a lerp multiplies (the same float the

@@ -26,7 +26,7 @@ class TweenManagerRunner final : public Engine::Behaviour {
   // ends. Each manager keeps its slots in the vectors, so add, remove and membership are O(1) and a
   // pass allocates nothing once the vectors have grown. A manager whose timeline is a TweenTimeline of
   // one absolute float tweener is stepped through its hot state (TweenHotState) while its move stays
-  // inside the effect; every other step takes the manager's own path.
+  // inside the effect, and restarts its loop there; every other step takes the manager's own path.
   class Tweens {
    public:
     explicit Tweens(const TweenManagerRunner& runner) : runner_(runner), hot_(1) {}
@@ -66,7 +66,7 @@ class TweenManagerRunner final : public Engine::Behaviour {
     static void Prefetch(const Objects& objects);
     // The step of a manager through its live hot state at the given scale (a Live state's own), when
     // the move stays inside the effect: true then (the step is done, a failure included). False,
-    // changing nothing, when the step must take the manager's own path, or for a NaN scale.
+    // changing nothing, when the move would leave the effect, or for a NaN scale.
     bool StepHot(TweenHotState& state, float scale, float deltaTime);
     // The rest of a step inside of the hot state at index i, in that direction, whose move handed the
     // time back: the timeline's direction, and the end of an iteration when a change during the move
