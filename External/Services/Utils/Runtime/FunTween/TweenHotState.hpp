@@ -26,6 +26,9 @@ struct alignas(64) TweenHotState {
   using Move = void (*)(TweenHotState& state, float progress);
   using Function = void (*)();
 
+  // The value a move hands its mutator (by reference, so it lives here; first, so that its address
+  // is the state's, which the move is given).
+  float value = 0;
   // The timeline's, while Live.
   float time = 0;
   // While Live, the manager's time scale, negated when it plays backwards. NaN in every other status
@@ -42,8 +45,6 @@ struct alignas(64) TweenHotState {
   // The tween's duration and start, and its end − start, which a lerp multiplies (the same float the
   // lerp works out from the end).
   float duration = 0, start = 0, span = 0;
-  // The value a move hands its mutator (by reference, so it lives here).
-  float value = 0;
   EaseKind ease = EaseKind::custom;
   bool lastForwards = false;  // the timeline's, while Live
   Status status = Status::Stale;
