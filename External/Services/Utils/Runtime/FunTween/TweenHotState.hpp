@@ -26,21 +26,25 @@ struct alignas(64) TweenHotState {
   using Move = void (*)(TweenHotState& state, float progress);
   using Function = void (*)();
 
+  // The value a move hands its mutator (by reference, so it lives here; first, so that its address
+  // is the state's, which the move is given).
+  float value = 0;
   // The timeline's, while Live.
   float time = 0;
   // While Live, the manager's time scale, negated when it plays backwards. NaN in every other status
   // (LiveBounded included, whose scale the runner takes from the manager), so that a step's range test
   // alone tells a pass whether the state may be stepped in place.
   float scale = NAN;
-  // above < t < below exactly when t lies within the effect and strictly inside the timeline. While
-  // Live the time lies there too, or the state was just taken and the time is where a step inside may
-  // start from: within the effect and not at a start edge where a start event may be due.
+  // above < t < below exactly when t lies within the effect and strictly inside the timeline; both
+  // are numbers once the state has been live, and below is then the timeline's duration (the effect
+  // reaches its end). While Live the time lies there too, or the state was just taken and the time is
+  // where a step inside may start from: within the effect and not at a start edge where a start event
+  // may be due.
   float above = 0, below = 0;
   float startsAt = 0;
-  // The tween's.
-  float duration = 0, start = 0, end = 0;
-  // The value a move hands its mutator (by reference, so it lives here).
-  float value = 0;
+  // The tween's duration and start, and its end − start, which a lerp multiplies (the same float the
+  // lerp works out from the end).
+  float duration = 0, start = 0, span = 0;
   EaseKind ease = EaseKind::custom;
   bool lastForwards = false;  // the timeline's, while Live
   Status status = Status::Stale;

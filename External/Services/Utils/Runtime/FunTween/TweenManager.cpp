@@ -218,29 +218,47 @@ void TweenManager::Advance(Timeline& timeline, float delta) {
     const float start = timeline.timePassed();
     // The move after a loop's restart mostly stays inside, which the short path does alike.
     bool moved = false;
-    if constexpr (std::is_same_v<Timeline, TweenTimeline>) moved = timeline.tryStepInside(d);
+    if constexpr (!std::is_same_v<Timeline, ITweenTimeline>) moved = timeline.tryStepInside(d);
     if (!moved) timeline.setTimePassed(start + d, true);
     if (timeline.timePassed() != (forwards ? duration : 0)) [[likely]]
       return;
-    delta = FinishIteration(duration, start, d);
+    delta = FinishIteration(timeline, duration, d + start);
   }
 }
 
-float TweenManager::FinishIteration(float duration, float start, float d) {
+void TweenManager::EndIteration(TweenTimeline& timeline, float duration, float reached) {
+  Advance(timeline, FinishIteration(timeline, duration, reached));
+}
+
+void TweenManager::AdvanceHeld(float delta) {
+  TweenTimeline::Held held(*concreteTimeline_);
+  Advance(held, delta);
+}
+
+template <class Timeline>
+float TweenManager::FinishIteration(Timeline& timeline, float duration, float reached) {
   if ((!looping.isForever() && currentIteration >= looping.times() - 1) || !(duration > 0.001f)) {
     if (_onEndSubject) _onEndSubject->Push(Event{forwards});
     stop();
     return 0;
   }
-  currentIteration = currentIteration + 1;
+  constexpr bool held = std::is_same_v<Timeline, TweenTimeline::Held>;
+  if constexpr (held)
+    currentIteration.SetHeld(currentIteration + 1);
+  else
+    currentIteration = currentIteration + 1;
   const float edge = forwards ? duration : 0;
-  const float leftover = std::abs(d + start - edge);
+  const float leftover = std::abs(reached - edge);
   switch (looping.mode()) {
     case Loop::Mode::Normal:
-      RewindTime(false);
+      // RewindTime(false), on the timeline as this advance sees it.
+      timeline.setTimePassed(forwards ? 0 : timeline.duration(), false);
       break;
     case Loop::Mode::YoYo:
-      forwards = !forwards;
+      if constexpr (held)
+        forwards.SetHeld(!forwards);
+      else
+        forwards = !forwards;
       break;
     default:
       throw Support::ExhaustiveMatchException(std::to_string(static_cast<int32_t>(looping.mode())));

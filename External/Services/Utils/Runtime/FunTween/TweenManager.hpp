@@ -82,6 +82,11 @@ class alignas(64) TweenManager final : public virtual Support::IDisposable,
     std::string ToString() const { return Support::Text(value_); }
 
    private:
+    friend TweenManager;
+    // A write that leaves the hot state be: the manager's own, during a restart inside the state,
+    // which the runner settles afterwards.
+    void SetHeld(T value) { value_ = value; }
+
     TweenManager& owner_;
     T value_;
   };
@@ -179,7 +184,15 @@ class alignas(64) TweenManager final : public virtual Support::IDisposable,
   // updateWithScaledTime; timeline is concreteTimeline_, which the runner keeps at hand so as not to
   // wait for this object.
   void UpdateWithScaledTime(TweenTimeline* timeline, float delta) {
-    if (timeline && !startEventDue(*timeline) && timeline->tryStepInside(forwards ? delta : -delta)) return;
+    if (timeline && !startEventDue(*timeline)) {
+      const float d = forwards ? delta : -delta, start = timeline->timePassed(), duration = timeline->duration();
+      if (timeline->tryStepInside(d)) {
+        // A change made during the move may have left the timeline at its end edge.
+        if (timeline->timePassed() == (forwards ? duration : 0)) [[unlikely]]
+          EndIteration(*timeline, duration, d + start);
+        return;
+      }
+    }
     AdvanceAnyhow(delta);
   }
   // Whether the next move may push onStart: someone listens, iteration 0, at the start edge.
@@ -190,12 +203,22 @@ class alignas(64) TweenManager final : public virtual Support::IDisposable,
   void RewindTime(bool applyEffectsForRelativeTweens);
   // updateWithScaledTime in every case.
   void AdvanceAnyhow(float delta);
-  // One updateWithScaledTime over the timeline's own type.
+  // AdvanceAnyhow, for the runner, when a step from the hot state that holds the time of this
+  // manager's timeline leaves the effect: the moves of a loop's restart are made through the state
+  // as long as it holds the time (see TweenTimeline::Held), with the same floats, events and ends.
+  // The runner settles the state afterwards.
+  void AdvanceHeld(float delta);
+  // One updateWithScaledTime over the timeline's own type (or its Held view).
   template <class Timeline>
   void Advance(Timeline& timeline, float delta);
-  // The end of an iteration that reached its edge: ends the run (giving 0) or starts the next
-  // iteration (giving the time left to advance).
-  float FinishIteration(float duration, float start, float d);
+  // The end of an iteration whose move reached its edge (reached: the time before the move plus its
+  // step, unclamped): ends the run (giving 0) or starts the next iteration (giving the time left to
+  // advance).
+  template <class Timeline>
+  float FinishIteration(Timeline& timeline, float duration, float reached);
+  // The rest of an advance whose move (duration being the timeline's before it) left the timeline at
+  // its end edge: FinishIteration, then the advance by what is left.
+  void EndIteration(TweenTimeline& timeline, float duration, float reached);
   std::shared_ptr<TweenManager> addCallback(
       const std::shared_ptr<Fablet::core::reactive::IRxObservable2<TweenCallback::Event>>& events,
       std::function<void(const TweenCallback::Event&)> act, std::shared_ptr<Fablet::core::reactive::ITracker> customTracker,

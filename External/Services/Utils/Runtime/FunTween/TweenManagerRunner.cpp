@@ -98,7 +98,7 @@ void Tweens::CheckIn(size_t i) {
 }
 
 void Tweens::CheckInAll() {
-  for (size_t i = 0; i < hot_.size(); ++i) CheckIn(i);
+  for (size_t i = 0; i < objects_.size(); ++i) CheckIn(i);
 }
 
 void Tweens::Insert(const std::shared_ptr<TweenManager>& tm, List list) {
@@ -109,7 +109,8 @@ void Tweens::Insert(const std::shared_ptr<TweenManager>& tm, List list) {
   vector.push_back(tm);
   if (list != List::Current) return;
   objects_.push_back(ObjectsOf(*tm));
-  // Growing moves the states, which their timelines point to.
+  // Growing moves the states, which their timelines point to. The closing state becomes the new
+  // manager's (both are fresh), and a new one closes the array.
   if (hot_.size() == hot_.capacity()) CheckInAll();
   hot_.emplace_back();
 }
@@ -126,15 +127,17 @@ void Tweens::Erase(TweenManager& tm, List list) {
     vector[index] = std::move(vector.back());
     Slot(*vector[index], list) = static_cast<int32_t>(index);
     if (current) {
-      CheckIn(hot_.size() - 1);  // its state moves
+      CheckIn(vector.size() - 1);  // its state moves
       objects_[index] = objects_.back();
-      hot_[index] = hot_.back();
+      hot_[index] = hot_[vector.size() - 1];
     }
   }
   vector.pop_back();
   if (current) {
     objects_.pop_back();
+    // The last manager's state, handed back, closes the array.
     hot_.pop_back();
+    hot_.back() = TweenHotState();
   }
 }
 
@@ -176,8 +179,9 @@ void Tweens::remove(const std::shared_ptr<TweenManager>& tm) {
 // moves from was checked when the state was taken, and every step since kept it inside.
 [[gnu::always_inline]] inline bool Tweens::StepHot(TweenHotState& state, float scale, float deltaTime) {
   const float P = state.time, T = P + scale * deltaTime;
-  // NaN fails every comparison.
-  if (!(T > state.above && T < state.below)) return false;
+  // A NaN T fails the first test; past it, T >= below is the negation of T < below, as a live state's
+  // bounds are numbers (so each test reads its bound from memory).
+  if (!(T > state.above) || T >= state.below) return false;
   const bool F = T > P;
   // A step too small to change the time changes nothing.
   if (!F && !(T < P)) [[unlikely]]
@@ -192,13 +196,31 @@ void Tweens::remove(const std::shared_ptr<TweenManager>& tm) {
   if (state.live()) [[likely]]
     state.lastForwards = F;
   else
-    objects_[Index(state)].timeline->SetLastDirection(F);
+    Changed(Index(state), F);
   return true;
+}
+
+void Tweens::Changed(size_t i, bool forwards) {
+  TweenTimeline& timeline = *objects_[i].timeline;
+  timeline.SetLastDirection(forwards);
+  TweenManager& tm = *objects_[i].manager;
+  // What handed the time back left the state as it was: its upper bound is the timeline's duration
+  // before the move (the effect reaches the end), its time where the move reached (the step kept it
+  // inside, so unclamped).
+  const TweenHotState& state = hot_[i];
+  const float duration = state.below;
+  if (timeline.timePassed() != (tm.forwards ? duration : 0)) [[likely]]
+    return;
+  try {
+    tm.EndIteration(timeline, duration, state.time);
+  } catch (...) {
+    Failed(i);
+  }
 }
 
 void Tweens::Advance(size_t i, float deltaTime) {
   constexpr size_t ahead = 8;
-  if (i + ahead < hot_.size() && !hot_[i + ahead].live()) Prefetch(objects_[i + ahead]);
+  if (i + ahead < objects_.size() && !hot_[i + ahead].live()) Prefetch(objects_[i + ahead]);
   const Objects& objects = objects_[i];
   if (!objects.freeTimeline && !MayRun(*objects.manager)) {
     Insert(current_[i], List::ToRemove);
@@ -206,11 +228,11 @@ void Tweens::Advance(size_t i, float deltaTime) {
   }
   TweenHotState& state = hot_[i];
   if (state.status == Status::Stale) Refresh(i);
-  if (state.live()) {
-    if (StepHot(state, state.status == Status::Live ? state.scale : ScaleOf(*objects.manager), deltaTime)) return;
-    objects.timeline->CheckIn();
+  if (!state.live()) {
+    Step(i, deltaTime);
+  } else if (!StepHot(state, state.status == Status::Live ? state.scale : ScaleOf(*objects.manager), deltaTime)) {
+    Restart(i, deltaTime);
   }
-  Step(i, deltaTime);
 }
 
 void Tweens::Step(size_t i, float deltaTime) {
@@ -220,6 +242,19 @@ void Tweens::Step(size_t i, float deltaTime) {
   } catch (...) {
     Failed(i);
   }
+}
+
+// The step's move leaves the effect, so the manager's own path would try the same step inside first,
+// fail, and advance anyhow.
+void Tweens::Restart(size_t i, float deltaTime) {
+  TweenManager& tm = *objects_[i].manager;
+  try {
+    tm.AdvanceHeld(tm.timescale * deltaTime);
+  } catch (...) {
+    Failed(i);
+    return;
+  }
+  if (hot_[i].live()) Settle(i);
 }
 
 void Tweens::Failed(size_t i) {
@@ -236,6 +271,12 @@ void Tweens::Refresh(size_t i) {
     state.scale = NAN;
     return;
   }
+  Settle(i);
+}
+
+void Tweens::Settle(size_t i) {
+  const Objects& objects = objects_[i];
+  TweenHotState& state = hot_[i];
   const TweenManager& tm = *objects.manager;
   const bool forwards = tm.forwards;
   // A step from outside the effect, or from the start edge when a start event may be due there, takes
@@ -264,17 +305,17 @@ void Tweens::runOn(float deltaTime) {
   try {
     // current_ and the arrays beside it do not change while running, so current_ keeps every manager
     // alive during its call.
-    for (TweenHotState *state = hot_.data(), *const end = state + hot_.size(); state != end; ++state) {
-      // Only a Live state's scale is a number, so the step's range test comes first.
+    for (TweenHotState *state = hot_.data(), *const end = &hot_.back();; ++state) {
+      // Only a Live state's scale is a number, so the step's range test comes first, and the closing
+      // state, never live, ends the walk apart from the steps.
       if (StepHot(*state, state->scale, deltaTime)) [[likely]]
         continue;
+      if (state == end) break;
       const size_t i = Index(*state);
-      if (state->status == Status::Live) {
-        objects_[i].timeline->CheckIn();
-        Step(i, deltaTime);
-        continue;
-      }
-      Advance(i, deltaTime);
+      if (state->status == Status::Live)
+        Restart(i, deltaTime);
+      else
+        Advance(i, deltaTime);
     }
   } catch (...) {
     FinishPass();

@@ -26,10 +26,10 @@ class TweenManagerRunner final : public Engine::Behaviour {
   // ends. Each manager keeps its slots in the vectors, so add, remove and membership are O(1) and a
   // pass allocates nothing once the vectors have grown. A manager whose timeline is a TweenTimeline of
   // one absolute float tweener is stepped through its hot state (TweenHotState) while its move stays
-  // inside the effect; every other step takes the manager's own path.
+  // inside the effect, and restarts its loop there; every other step takes the manager's own path.
   class Tweens {
    public:
-    explicit Tweens(const TweenManagerRunner& runner) : runner_(runner) {}
+    explicit Tweens(const TweenManagerRunner& runner) : runner_(runner), hot_(1) {}
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;
     // Managers that were still in the set are no longer advanced (until resumed with another runner).
@@ -66,8 +66,12 @@ class TweenManagerRunner final : public Engine::Behaviour {
     static void Prefetch(const Objects& objects);
     // The step of a manager through its live hot state at the given scale (a Live state's own), when
     // the move stays inside the effect: true then (the step is done, a failure included). False,
-    // changing nothing, when the step must take the manager's own path, or for a NaN scale.
+    // changing nothing, when the move would leave the effect, or for a NaN scale.
     bool StepHot(TweenHotState& state, float scale, float deltaTime);
+    // The rest of a step inside of the hot state at index i, in that direction, whose move handed the
+    // time back: the timeline's direction, and the end of an iteration when a change during the move
+    // left the timeline at its end edge.
+    void Changed(size_t i, bool forwards);
     // The scale of a step of tm's hot state: its time scale, negated when it plays backwards.
     static float ScaleOf(const TweenManager& tm);
     // The index of a state of hot_.
@@ -77,11 +81,17 @@ class TweenManagerRunner final : public Engine::Behaviour {
     void Advance(size_t i, float deltaTime);
     // update(deltaTime, false) of the manager at index i, without building its result.
     void Step(size_t i, float deltaTime);
+    // Step, for a manager whose live hot state's step left the effect: a loop's restart is made in the
+    // state (see TweenManager::AdvanceHeld), which is then settled.
+    void Restart(size_t i, float deltaTime);
     // Logs the failure being handled and lets the manager at index i leave.
     void Failed(size_t i);
     // Takes the hot state at index i from its manager, timeline and tweener: Live (or LiveBounded);
     // Stale still when the next step cannot start inside; Cold for good when it is no such timeline.
     void Refresh(size_t i);
+    // Leaves the hot state at index i, which holds its timeline's time, Live (with the manager's
+    // scale) or LiveBounded when the next step may start from there inside, else hands the time back.
+    void Settle(size_t i);
     // Hands the time back to the timeline of the hot state at index i, or of every one.
     void CheckIn(size_t i);
     void CheckInAll();
@@ -94,7 +104,7 @@ class TweenManagerRunner final : public Engine::Behaviour {
 
     const TweenManagerRunner& runner_;
     std::vector<std::shared_ptr<TweenManager>> current_, toAdd_, toRemove_, leaving_;
-    // Beside current_, at the same indices.
+    // Beside current_, at the same indices; hot_ ends with one more state, never live.
     std::vector<Objects> objects_;
     std::vector<TweenHotState> hot_;
     bool running_ = false;

@@ -203,41 +203,43 @@ void TweenTimeline::setRelativeTimePassed(float previousTimePassed, float timePa
 }
 
 // E is Effect or SoleEffect, which name the same fields.
-template <class E>
-void TweenTimeline::MoveForwards(const E& effect, float P, float T, bool A, bool isReset) const {
+template <class E, class Call>
+void TweenTimeline::MoveForwards(const E& effect, float P, float T, const Call& call) const {
   if (!(effect.startsAt <= T && effect.endsAt >= P)) return;
-  TweenTimelineElement* element = ElementOf(effect);
   const bool exit = effect.endsAt < T;
   if (P == effect.endsAt) {
-    if (lastDirectionWasForwards_) return;
-    element->setRelativeTimePassed(effect.duration, effect.duration, true, A, exit, isReset);
+    if (lastDirectionWasForwards()) return;
+    call(effect, effect.duration, effect.duration, exit);
   } else {
-    element->setRelativeTimePassed(P - effect.startsAt, T <= effect.endsAt ? T - effect.startsAt : effect.duration,
-                                   true, A, exit, isReset);
+    call(effect, P - effect.startsAt, T <= effect.endsAt ? T - effect.startsAt : effect.duration, exit);
   }
 }
 
-template <class E>
-void TweenTimeline::MoveBackwards(const E& effect, float P, float T, bool A, bool isReset) const {
+template <class E, class Call>
+void TweenTimeline::MoveBackwards(const E& effect, float P, float T, const Call& call) const {
   if (!(effect.endsAt >= T && effect.startsAt <= P)) return;
-  TweenTimelineElement* element = ElementOf(effect);
   const bool exit = effect.startsAt > T;
   if (P == effect.startsAt) {
-    if (!lastDirectionWasForwards_) return;
-    element->setRelativeTimePassed(0, 0, false, A, exit, isReset);
+    if (!lastDirectionWasForwards()) return;
+    call(effect, 0, 0, exit);
   } else {
-    element->setRelativeTimePassed(P - effect.startsAt, T >= effect.startsAt ? T - effect.startsAt : 0, false, A, exit,
-                                   isReset);
+    call(effect, P - effect.startsAt, T >= effect.startsAt ? T - effect.startsAt : 0, exit);
   }
+}
+
+auto TweenTimeline::ElementMove(bool F, bool A, bool isReset) {
+  return [F, A, isReset](const auto& effect, float previous, float time, bool exit) {
+    ElementOf(effect)->setRelativeTimePassed(previous, time, F, A, exit, isReset);
+  };
 }
 
 void TweenTimeline::Move(float P, float T, float C, bool F, bool A, bool isReset) {
   _timePassed = C;
   if (sole_.element) {
     if (F)
-      MoveForwards(sole_, P, T, A, isReset);
+      MoveForwards(sole_, P, T, ElementMove(true, A, isReset));
     else
-      MoveBackwards(sole_, P, T, A, isReset);
+      MoveBackwards(sole_, P, T, ElementMove(false, A, isReset));
   } else {
     MoveEach(P, T, F, A, isReset);
   }
@@ -248,10 +250,42 @@ void TweenTimeline::Move(float P, float T, float C, bool F, bool A, bool isReset
 [[gnu::noinline]] void TweenTimeline::MoveEach(float P, float T, bool F, bool A, bool isReset) {
   // The effects never change after construction, so plain pointers into them stay valid during calls.
   if (F) {
-    for (size_t i = 0; i < effects_.size(); ++i) MoveForwards(effects_[i], P, T, A, isReset);
+    const auto call = ElementMove(true, A, isReset);
+    for (size_t i = 0; i < effects_.size(); ++i) MoveForwards(effects_[i], P, T, call);
   } else {
-    for (size_t i = effects_.size(); i-- > 0;) MoveBackwards(effects_[i], P, T, A, isReset);
+    const auto call = ElementMove(false, A, isReset);
+    for (size_t i = effects_.size(); i-- > 0;) MoveBackwards(effects_[i], P, T, call);
   }
+}
+
+// tryStepInside, the element's inside move made by the state's (the same progress, ease and lerp).
+bool TweenTimeline::StepHeld(float step) {
+  TweenHotState& state = *hot_;
+  const float P = state.time, T = P + step;
+  const SoleEffect& effect = sole_;
+  if (!(T > effect.insideAbove && T < effect.insideBelow)) return false;
+  if (!effect.coversTimeline && !(effect.startsAt <= P && P <= effect.endsAt)) return false;
+  if (T == P) [[unlikely]]
+    return true;
+  state.time = T;
+  state.move(state, (T - effect.startsAt) / state.duration);
+  SetLastDirection(T > P);
+  return true;
+}
+
+// setTimePassed and Move, the absolute tweener's evaluation at a time made by the state's move.
+void TweenTimeline::SetTimeHeld(float timePassed) {
+  TweenHotState& state = *hot_;
+  const float P = state.time, C = Clamp(timePassed);
+  if (C == P) return;
+  const bool F = C >= P;
+  state.time = C;
+  const auto call = [&state](const SoleEffect&, float, float time, bool) { state.move(state, time / state.duration); };
+  if (F)
+    MoveForwards(sole_, P, C, call);
+  else
+    MoveBackwards(sole_, P, C, call);
+  SetLastDirection(F);
 }
 
 bool TweenTimeline::asApplyStateAt(IApplyStateAt*& applier) {

@@ -136,6 +136,29 @@ class alignas(64) TweenTimeline final : public ITweenTimeline {
 
   void setRelativeTimePassed(float previousTimePassed, float timePassed, bool playingForwards,
                              bool applyEffectsForRelativeTweens, bool exitTween, bool isReset) override;
+
+  // The timeline as a manager's advance sees it when a step from a runner's hot state leaves the
+  // effect (a loop's restart): while the state holds the time, tryStepInside and setTimePassed make
+  // the same moves with the same floats through the state's move, without handing the time back; once
+  // anything has handed it back, they are the timeline's own.
+  class Held {
+   public:
+    explicit Held(TweenTimeline& timeline) : timeline_(timeline) {}
+    float duration() const { return timeline_.duration_; }
+    float timePassed() const { return timeline_.timePassed(); }
+    bool tryStepInside(float step) { return Holds() ? timeline_.StepHeld(step) : timeline_.tryStepInside(step); }
+    void setTimePassed(float timePassed, bool applyEffectsForRelativeTweens) {
+      if (Holds())
+        timeline_.SetTimeHeld(timePassed);
+      else
+        timeline_.setTimePassed(timePassed, applyEffectsForRelativeTweens);
+    }
+
+   private:
+    // A tween of duration 0 jumps to an end, which its hot form does not evaluate.
+    bool Holds() const { return timeline_.hot_ && timeline_.hot_->duration != 0; }
+    TweenTimeline& timeline_;
+  };
   bool asApplyStateAt(IApplyStateAt*& applier) override;
   // Applies every effect covering time, in array order; changes neither the time nor the direction.
   void applyStateAt(float time) override;
@@ -157,6 +180,10 @@ class alignas(64) TweenTimeline final : public ITweenTimeline {
   bool CheckOut(TweenHotState& state);
   // The last direction, wherever it is kept.
   void SetLastDirection(bool forwards) { (hot_ ? hot_->lastForwards : lastDirectionWasForwards_) = forwards; }
+  // tryStepInside and setTimePassed (whose relative effects a hot form never has) while hot_ holds the
+  // time, for a tween of a non-zero duration.
+  bool StepHeld(float step);
+  void SetTimeHeld(float timePassed);
 
   // What a move reads of the effect of a timeline of one effect, kept inline so that a move does not
   // visit the effects' own memory. Copies and moves of the timeline carry it along with the effects.
@@ -174,6 +201,8 @@ class alignas(64) TweenTimeline final : public ITweenTimeline {
   };
   static TweenTimelineElement* ElementOf(const Effect& effect) { return effect.element.get(); }
   static TweenTimelineElement* ElementOf(const SoleEffect& effect) { return effect.element; }
+  // The call for MoveForwards and MoveBackwards that makes the element's own move in direction F.
+  static auto ElementMove(bool F, bool A, bool isReset);
 
   float Clamp(float time) const {
     if (time != time) return 0;  // NaN
@@ -182,10 +211,12 @@ class alignas(64) TweenTimeline final : public ITweenTimeline {
   // setRelativeTimePassed past its early return: the time becomes C, the effects meet the sweep P..T.
   void Move(float P, float T, float C, bool F, bool A, bool isReset);
   void MoveEach(float P, float T, bool F, bool A, bool isReset);
-  template <class E>
-  void MoveForwards(const E& effect, float P, float T, bool A, bool isReset) const;
-  template <class E>
-  void MoveBackwards(const E& effect, float P, float T, bool A, bool isReset) const;
+  // The element's part of a move from P to T; call(effect, previousTimePassed, timePassed, exitTween)
+  // makes its move.
+  template <class E, class Call>
+  void MoveForwards(const E& effect, float P, float T, const Call& call) const;
+  template <class E, class Call>
+  void MoveBackwards(const E& effect, float P, float T, const Call& call) const;
 
   // What a step inside a timeline of one effect reads fills the first cache line (with the
   // pointers to the tables of virtual functions); the general move's other fields follow.

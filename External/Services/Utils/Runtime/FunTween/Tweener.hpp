@@ -34,7 +34,8 @@ class alignas(64) Tweener final : public TweenTimelineElement, public IApplyStat
       : t_(std::move(t)),
         changeState_(std::move(changeState)),
         tween_(*Support::NotNull(tween)),
-        easeKind_(std::is_same_v<A, float> ? Eases::kindOf(tween_.ease()) : EaseKind::custom) {}
+        easeKind_(std::is_same_v<A, float> ? Eases::kindOf(tween_.ease()) : EaseKind::custom),
+        plain_(PlainOf(changeState_)) {}
 
   // The tweener keeps its own copy of the (immutable) tween, next to its target.
   const fun_tween::Tween<A>& tween() const { return tween_; }
@@ -61,15 +62,14 @@ class alignas(64) Tweener final : public TweenTimelineElement, public IApplyStat
       if (tween_.isRelative() || !tween_.lerpsAsFloat()) return false;
       state.duration = tween_.duration();
       state.start = tween_.start();
-      state.end = tween_.end();
+      state.span = tween_.end() - tween_.start();
       state.ease = easeKind_;
-      const Plain* plain = changeState_.template target<Plain>();
-      if (easeKind_ == EaseKind::custom || !plain || !*plain) {
+      if (easeKind_ == EaseKind::custom || !plain_) {
         ::new (static_cast<void*>(state.bound)) const Tweener*(this);
         state.move = &MoveThroughCallables;
         return true;
       }
-      state.mutator = reinterpret_cast<TweenHotState::Function>(*plain);
+      state.mutator = reinterpret_cast<TweenHotState::Function>(plain_);
       const bool linear = easeKind_ == EaseKind::linear;
       if constexpr (targetFitsState) {
         ::new (static_cast<void*>(state.bound)) T(t_);
@@ -122,6 +122,10 @@ class alignas(64) Tweener final : public TweenTimelineElement, public IApplyStat
 
   // The mutator as the plain function it may have been made from.
   using Plain = void (*)(const A& value, const T& target, bool isRelative);
+  static Plain PlainOf(const TweenMutator<A, T>& mutator) {
+    const Plain* plain = mutator.template target<Plain>();
+    return plain ? *plain : nullptr;
+  }
   // A target kept in the hot state itself.
   static constexpr bool targetFitsState = sizeof(T) <= sizeof(TweenHotState::bound) &&
                                           alignof(T) <= alignof(TweenHotState) && std::is_trivially_copyable_v<T>;
@@ -137,7 +141,7 @@ class alignas(64) Tweener final : public TweenTimelineElement, public IApplyStat
   template <bool inlineTarget, bool linear>
   static void MovePlain(TweenHotState& state, float progress) {
     const float eased = linear ? progress : BuiltinEases::Evaluate(state.ease, progress);
-    state.value = detail::LerpFloat(state.start, state.end, eased);
+    state.value = state.start + state.span * eased;  // LerpFloat(start, end, eased)
     const auto mutate = reinterpret_cast<Plain>(state.mutator);
     if constexpr (inlineTarget)
       mutate(state.value, Bound<T>(state), false);
@@ -156,6 +160,7 @@ class alignas(64) Tweener final : public TweenTimelineElement, public IApplyStat
   TweenMutator<A, T> changeState_;
   fun_tween::Tween<A> tween_;
   EaseKind easeKind_;  // of tween_'s ease
+  Plain plain_;        // changeState_'s plain function, else null
 };
 
 }  // namespace Fablet::engine::Tween::fun_tween

@@ -65,6 +65,7 @@ enum class Change {
   StopSelf,
   Replay,
   MoveTimeline,
+  MoveTimelineToZero,
   ListenToStart,
   ResetIteration,
   StopPartner,
@@ -152,6 +153,7 @@ struct Played {
       case Change::StopSelf: manager->stop(); break;
       case Change::Replay: manager->play(true); break;
       case Change::MoveTimeline: manager->timeline()->setTimePassed(0.2f, true); break;
+      case Change::MoveTimelineToZero: manager->timeline()->setTimePassed(0, true); break;
       case Change::ListenToStart: Listen(); break;
       case Change::ResetIteration: manager->currentIteration = 0; break;
       case Change::StopPartner: partner->stop(); break;
@@ -201,6 +203,19 @@ TEST_F(TweenHotStateTest, HotStepsMatchTheGeneralPath) {
       {Form::PlainInlineTarget, linear, Loop::forever(), 0, true, false, Change::ResumePartner},
       {Form::PlainInlineTarget, linear, Loop::forever(), 0.3f, true, true, Change::Throw},
       {Form::PlainInlineTarget, linear, Loop::forever(), 0, true, true, Change::Forwards},
+      // Changes inside the moves of a loop's restart: in the frame of 1.9, writes 8 to 12 are the
+      // ends, rewinds and last step of a forward loop, 8 to 10 the ends and last step of a yo-yo.
+      {Form::PlainInlineTarget, linear, Loop::forever(), 0, true, true, Change::Reverse, 8},
+      {Form::PlainInlineTarget, linear, Loop::forever(), 0, true, true, Change::Reverse, 12},
+      {Form::PlainInlineTarget, linear, Loop::forever(), 0, true, true, Change::Timescale, 9},
+      {Form::PlainInlineTarget, linear, Loop::foreverYoYo, 0, false, true, Change::StopSelf, 10},
+      {Form::PlainInlineTarget, quad, Loop::forever(), 0, true, true, Change::MoveTimeline, 11},
+      {Form::PlainHeldTarget, linear, Loop::forever(), 0, true, true, Change::ResetIteration, 9},
+      {Form::PlainInlineTarget, linear, Loop::forever(), 0, true, true, Change::Throw, 10},
+      {Form::Callable, linear, Loop::foreverYoYo, 0, true, false, Change::Forwards, 10},
+      {Form::PlainInlineTarget, linear, Loop::withTimes(4), 0, true, false, Change::ListenToStart, 9},
+      // Backwards, left at 0 by the forward step of −0.2: the next step starts at the edge it leaves.
+      {Form::PlainInlineTarget, linear, Loop::forever(), 0, false, false, Change::MoveTimelineToZero, 5},
       // Changes between passes.
       {Form::PlainInlineTarget, linear, Loop::forever(), 0, true, true, Change::Timescale, 2, true},
       {Form::PlainInlineTarget, linear, Loop::foreverYoYo, 0.3f, true, true, Change::Forwards, 4, true},

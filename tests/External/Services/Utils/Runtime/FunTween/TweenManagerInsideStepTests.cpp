@@ -3,6 +3,7 @@
 // iterations, directions and ends.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,18 +25,20 @@ using Event = ft::TweenCallback::Event;
 
 using TweenManagerInsideStepTest = Engine::Testing::WorldTest;
 
-// An element that records every move it is given.
+// An element that records every move it is given, then runs afterMove.
 class RecordingElement final : public ft::TweenTimelineElement {
  public:
   RecordingElement(float duration, std::vector<std::string>& log) : duration_(duration), log_(log) {}
   float duration() const override { return duration_; }
   void setRelativeTimePassed(float previous, float time, bool forwards, bool relative, bool exit, bool reset) override {
     log_.push_back(Support::Format("move {0} {1} {2}{3}{4}{5}", previous, time, forwards, relative, exit, reset));
+    if (afterMove) afterMove();
   }
   bool asApplyStateAt(ft::IApplyStateAt*& applier) override {
     applier = nullptr;
     return false;
   }
+  std::function<void()> afterMove;
 
  private:
   float duration_;
@@ -51,6 +54,9 @@ struct Case {
   float delay;
   bool forwards;
   bool listens;  // subscribes onStart and onEnd
+  // For Recording: the move (counted from 1) during which the element sets the timeline's time to
+  // the end edge of the manager's direction; 0 for none.
+  int jumpsToEndAt = 0;
 };
 
 // One manager and everything it shows, frame by frame.
@@ -59,13 +65,23 @@ struct Played {
   std::vector<std::string> log;
   std::shared_ptr<TweenManager> manager;
   std::shared_ptr<Fablet::core::reactive::DisposableTracker> tracker = Fablet::core::reactive::DisposableTracker::New();
+  int moves = 0;
 
   Played(const Case& c, bool opaque) {
     std::shared_ptr<ft::TweenTimelineElement> element;
     switch (c.kind) {
       case Kind::Absolute: element = FloatTweener(box, 2, 7, 1.5f); break;
       case Kind::Relative: element = FloatTweener(box, 0, 10, 1, true); break;
-      case Kind::Recording: element = std::make_shared<RecordingElement>(1.25f, log); break;
+      case Kind::Recording: {
+        auto recording = std::make_shared<RecordingElement>(1.25f, log);
+        recording->afterMove = [this, c] {
+          if (++moves != c.jumpsToEndAt) return;
+          const auto& timeline = manager->timeline();
+          timeline->setTimePassed(manager->forwards ? timeline->duration() : 0, true);
+        };
+        element = recording;
+        break;
+      }
       case Kind::ZeroLength: element = FloatTweener(box, 3, 4, 0); break;
       case Kind::EndsEarly: element = FloatTweener(box, 2, 7, 0.5f); break;
       case Kind::ZeroLengthEndsEarly: element = FloatTweener(box, 3, 4, 0); break;
@@ -111,6 +127,10 @@ TEST_F(TweenManagerInsideStepTest, InsideStepsMatchTheGeneralPath) {
       {Kind::ZeroLength, Loop::forever(), 0.3f, true, true},
       {Kind::EndsEarly, Loop::forever(), 0, true, false},
       {Kind::EndsEarly, Loop::foreverYoYo, 0.3f, false, true},
+      // A move that leaves the timeline at its end edge ends the iteration in the same update.
+      {Kind::Recording, Loop::forever(), 0, true, false, 2},
+      {Kind::Recording, Loop::foreverYoYo, 0.3f, false, true, 3},
+      {Kind::Recording, Loop::single, 0, true, true, 2},
   };
   // Small, zero, too small to change the time, negative (against the direction), edge-crossing and
   // multi-iteration steps.
