@@ -33,6 +33,18 @@ Bounds SpriteRenderer::bounds() const {
   return ToWorld(localBounds());
 }
 
+const Bounds& SpriteRenderer::keptBounds() const {
+  const Sprite* sprite = sprite_.get();
+  uint64_t pose = transform()->poseStamp();
+  int32_t spriteId = sprite ? sprite->instanceId() : 0;
+  KeptBounds& k = kept_;
+  if (k.poseStamp != pose || k.spriteId != spriteId || k.flipX != flipX_ || k.flipY != flipY_ ||
+      k.drawMode != drawMode_ || k.size.x != size_.x || k.size.y != size_.y) {
+    k = {pose, spriteId, flipX_, flipY_, drawMode_, size_, bounds()};
+  }
+  return k.bounds;
+}
+
 void SpriteRenderer::VisitFields(FieldVisitor& v) {
   Renderer::VisitFields(v);
   v.Field("m_Sprite", sprite_);

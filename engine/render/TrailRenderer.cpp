@@ -53,9 +53,15 @@ void TrailRenderer::Advance() {
     AddPosition(position);
 }
 
-void TrailRenderer::OnEnable() { Trails::current().Add(this, FramePoint::Animation, AdvanceTrails); }
+void TrailRenderer::OnEnable() {
+  PathRenderer::OnEnable();
+  Trails::current().Add(this, FramePoint::Animation, AdvanceTrails);
+}
 
-void TrailRenderer::OnDisable() { Trails::current().Remove(this); }
+void TrailRenderer::OnDisable() {
+  PathRenderer::OnDisable();
+  Trails::current().Remove(this);
+}
 
 void TrailRenderer::VisitFields(FieldVisitor& v) {
   PathRenderer::VisitFields(v);
