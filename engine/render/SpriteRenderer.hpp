@@ -40,8 +40,9 @@ class SpriteRenderer : public Renderer {
   // In the object's local space; empty at the origin without a sprite.
   Bounds localBounds() const;
   Bounds bounds() const override;
-  // bounds(), kept while the transform's pose and everything the bounds come from stay the same
-  // (the drawing culls by it every frame).
+  // A world box around what is drawn, as bounds() up to rounding (the local bounds' centre and
+  // extents through the world matrix), kept while the transform's pose and everything the bounds
+  // come from stay the same (the drawing culls by it every frame).
   const Bounds& keptBounds() const;
 
   void VisitFields(FieldVisitor& v) override;
