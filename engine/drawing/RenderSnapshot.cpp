@@ -83,6 +83,7 @@ struct Placed {
 struct ViewScratch {
   std::vector<SceneData*> scenes;
   std::vector<Renderer*> renderers;
+  std::vector<Renderer*> onObject;
   std::vector<const SpriteMask*> masks;
   std::vector<SortKey> keys;
   std::vector<Placed> placed;
@@ -93,6 +94,7 @@ struct ViewScratch {
   void Clear() {
     scenes.clear();
     renderers.clear();
+    onObject.clear();
     masks.clear();
     keys.clear();
     placed.clear();
@@ -144,9 +146,7 @@ class CameraView {
         paths_((*scratch_).paths) {}
 
   void Collect() {
-    if (projection_.affine() && !gatherByWalk)
-      GatherEnabledRenderers();
-    else
+    if (!projection_.affine() || gatherByWalk || !GatherEnabledRenderers())
       for (SceneData* scene : Scenes())
         for (const auto& root : scene->roots) Walk(*root);
     for (Canvas* canvas : CanvasUpdate::Current().canvases()) AddCanvasIfSeen(*canvas);
@@ -176,24 +176,36 @@ class CameraView {
 
   // What the walk would add, without walking: the enabled renderers whose kept bounds may reach the
   // view, put in the walk's order (scenes, then the hierarchy in pre-order, an object's renderers
-  // before its children's).
-  void GatherEnabledRenderers() {
+  // before its children's). False, with nothing added, when so many may reach it that the walk
+  // orders them faster.
+  bool GatherEnabledRenderers() {
+    constexpr size_t kMostGathered = 64;
+    renderers_.clear();
+    bool few = true;
+    Renderer::ForEachEnabled([&](Renderer* renderer) {
+      if (!few || !renderer->isActiveAndEnabled() || !Sees(*renderer->gameObject()) || SurelyUnseen(*renderer)) return;
+      if (renderers_.size() == kMostGathered)
+        few = false;
+      else
+        renderers_.push_back(renderer);
+    });
+    if (!few) return false;
     const std::vector<SceneData*>& scenes = Scenes();
     placed_.clear();
     paths_.clear();
-    Renderer::ForEachEnabled([&](Renderer* renderer) {
-      if (!renderer->isActiveAndEnabled() || !Sees(*renderer->gameObject()) || SurelyUnseen(*renderer)) return;
+    for (Renderer* renderer : renderers_) {
       auto first = static_cast<uint32_t>(paths_.size());
       if (AppendWalkPath(*renderer, scenes))
         placed_.push_back({renderer, first, static_cast<uint32_t>(paths_.size()) - first});
       else
         paths_.resize(first);
-    });
+    }
     std::sort(placed_.begin(), placed_.end(), [this](const Placed& a, const Placed& b) {
       return std::lexicographical_compare(paths_.begin() + a.first, paths_.begin() + a.first + a.length,
                                           paths_.begin() + b.first, paths_.begin() + b.first + b.length);
     });
     for (const Placed& p : placed_) Add(*p.renderer);
+    return true;
   }
 
   // Whether Add would keep nothing of the renderer: a sprite without a picture or whose bounds lie
@@ -242,11 +254,12 @@ class CameraView {
   // scene of the World holds it.
   bool AppendWalkPath(const Renderer& renderer, const std::vector<SceneData*>& scenes) {
     const GameObject& object = *renderer.gameObject();
-    renderers_.clear();
-    object.GetComponents(renderers_);
-    auto own = std::find(renderers_.begin(), renderers_.end(), &renderer);
+    std::vector<Renderer*>& onObject = (*scratch_).onObject;
+    onObject.clear();
+    object.GetComponents(onObject);
+    auto own = std::find(onObject.begin(), onObject.end(), &renderer);
     auto first = paths_.size();
-    paths_.push_back(std::numeric_limits<int32_t>::min() + static_cast<int32_t>(own - renderers_.begin()));
+    paths_.push_back(std::numeric_limits<int32_t>::min() + static_cast<int32_t>(own - onObject.begin()));
     const Transform* transform = object.transform();
     for (; transform->parent(); transform = transform->parent()) paths_.push_back(transform->GetSiblingIndex());
     const GameObject* root = transform->gameObject();
