@@ -26,7 +26,7 @@ void RenderTargets() {
   auto cameras = renderSnapshots->Take();
   Camera::allCameras(cameras.items());
   for (Camera* camera : cameras.items())
-    if (camera->targetTexture() && !camera->isPendingDestroy()) camera->Render();
+    if (camera->targetTexture() && !camera->isPendingDestroy()) camera->RenderAtFrameEnd();
 }
 
 }  // namespace
@@ -147,11 +147,13 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(S
 
 void Camera::SetDrawFunction(DrawFunction draw) { drawFunction.Get() = std::move(draw); }
 
-void Camera::Render() {
+void Camera::Render() { Render(false); }
+
+void Camera::Render(bool atFrameEnd) {
   ++renderCount_;
   RenderTexture* target = targetTexture_.get();
   if (const DrawFunction& draw = drawFunction.Get(); draw && target) {
-    draw(*this);
+    draw(*this, atFrameEnd);
     return;
   }
   if (!target || (clearFlags_ != CameraClearFlags::Skybox && clearFlags_ != CameraClearFlags::SolidColor)) return;

@@ -91,8 +91,12 @@ class Camera : public Behaviour {
   // Draws the view into the target texture, through the draw function of the current World; without
   // one it only fills the target with the background colour (for clear flags Skybox and SolidColor).
   void Render();
+  // Render as the end of a frame does it: the drawing function may leave the picture owed to the
+  // target (RenderTexture::Owe), drawn when its pixels are first used.
+  void RenderAtFrameEnd() { Render(true); }
   // What Render draws with in the current World (the drawing module installs it); empty: none.
-  using DrawFunction = std::function<void(Camera& camera)>;
+  // atFrameEnd: it may owe the picture instead of drawing it now.
+  using DrawFunction = std::function<void(Camera& camera, bool atFrameEnd)>;
   static void SetDrawFunction(DrawFunction draw);
   // How many times Render ran.
   int32_t renderCount() const { return renderCount_; }
@@ -102,6 +106,7 @@ class Camera : public Behaviour {
   void VisitFields(FieldVisitor& v) override;
 
  private:
+  void Render(bool atFrameEnd);
   // Width and height of the target in pixels.
   Vector2 TargetSize() const;
   // Half the view's height and width at a distance along the forward.

@@ -244,9 +244,14 @@ SceneData& World::persistentScene() {
 
 std::vector<SceneData*> World::AllScenes() const {
   std::vector<SceneData*> all;
-  for (const auto& scene : scenes_) all.push_back(scene.get());
-  if (persistent_) all.push_back(persistent_.get());
+  AllScenes(all);
   return all;
+}
+
+void World::AllScenes(std::vector<SceneData*>& scenes) const {
+  scenes.clear();
+  for (const auto& scene : scenes_) scenes.push_back(scene.get());
+  if (persistent_) scenes.push_back(persistent_.get());
 }
 
 }  // namespace Engine

@@ -103,6 +103,8 @@ class World {
   SceneData& persistentScene();
   // Loaded scenes then the persistent one.
   std::vector<SceneData*> AllScenes() const;
+  // The same into `scenes`, emptied first: no allocation once it has the room.
+  void AllScenes(std::vector<SceneData*>& scenes) const;
   const std::shared_ptr<SceneData>& persistentSceneData() const { return persistent_; }
 
   int32_t NextInstanceId() { return ++lastInstanceId_; }

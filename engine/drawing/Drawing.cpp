@@ -1,6 +1,7 @@
 #include "engine/drawing/Drawing.hpp"
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "engine/cameras/Camera.hpp"
@@ -27,9 +28,48 @@ struct Shots {
 
 PerEngine<Shots> shots;
 
+// Render textures the snapshot samples draw what they owe first, so it reads them as they are now.
+// True when it samples one.
+bool DrawSampledTargets(const Render::RenderSnapshot& snapshot) {
+  bool samples = false;
+  for (const Render::DrawItem& item : snapshot.items)
+    if (const auto* sampled = dynamic_cast<const RenderTexture*>(item.texture)) {
+      sampled->DrawOwedPicture();
+      samples = true;
+    }
+  return samples;
+}
+
 void Draw(const Render::RenderSnapshot& snapshot, std::span<Color32> pixels) {
-  ThreadPool& pool = World::current().threadPool();
-  Render::Rasterise(snapshot, pixels, &pool, pool.minThreads());
+  DrawSampledTargets(snapshot);
+  // Without a World (one going away) the calling thread draws alone: the same bytes.
+  World* world = World::currentOrNull();
+  ThreadPool* pool = world ? &world->threadPool() : nullptr;
+  Render::Rasterise(snapshot, pixels, pool, pool ? pool->minThreads() : 1);
+}
+
+// A camera's view kept at the end of a frame, drawn when its target's pixels are first used.
+class OwedView final : public OwedPicture {
+ public:
+  Render::RenderSnapshot snapshot;
+  void DrawInto(std::span<Color32> pixels) override { Draw(snapshot, pixels); }
+};
+
+// Views whose storage waits to be reused, so warm frames allocate nothing.
+thread_local std::vector<std::unique_ptr<OwedView>> spareViews;
+
+std::unique_ptr<OwedView> TakeSpareView() {
+  if (spareViews.empty()) return std::make_unique<OwedView>();
+  std::unique_ptr<OwedView> view = std::move(spareViews.back());
+  spareViews.pop_back();
+  return view;
+}
+
+void KeepSpare(std::unique_ptr<OwedPicture> picture) {
+  if (auto* view = dynamic_cast<OwedView*>(picture.get())) {
+    picture.release();
+    spareViews.emplace_back(view);
+  }
 }
 
 std::string ShotFileName(std::string_view name, int32_t number) {
@@ -46,13 +86,26 @@ std::string ShotFileName(std::string_view name, int32_t number) {
 
 }  // namespace
 
-void RenderToTarget(Camera& camera) {
+void RenderToTarget(Camera& camera) { RenderToTarget(camera, false); }
+
+void RenderToTarget(Camera& camera, bool atFrameEnd) {
   RenderTexture* target = camera.targetTexture();
   if (!target) return;
   if (!target->IsCreated() ||
-      target->pixels().size() != static_cast<size_t>(target->width()) * static_cast<size_t>(target->height()))
+      target->pixelCount() != static_cast<size_t>(target->width()) * static_cast<size_t>(target->height()))
     target->Create();
-  Draw(Render::BuildSnapshot(camera), target->pixelBuffer());
+  std::unique_ptr<OwedView> view = TakeSpareView();
+  Render::BuildSnapshot(camera, view->snapshot);
+  // Owed only when it depends on nothing a later change could alter behind it: it overwrites every
+  // pixel (so the picture before it need never be drawn) and samples no render texture (whose
+  // pixels may change before it is drawn).
+  if (atFrameEnd && Render::CoversTarget(view->snapshot) && !DrawSampledTargets(view->snapshot)) {
+    KeepSpare(target->TakeOwedPicture());
+    target->Owe(std::move(view));
+    return;
+  }
+  Draw(view->snapshot, target->pixelBuffer());
+  spareViews.push_back(std::move(view));
 }
 
 Images::ImageData CaptureScreen() {

@@ -16,6 +16,10 @@ namespace Engine::Drawing {
 // Draws the camera's view (Render::BuildSnapshot) into its target texture, created at its size
 // first; nothing without a target. What Camera::Render does once RegisterDrawingModule has run.
 void RenderToTarget(Camera& camera);
+// The same; at a frame's end (atFrameEnd) a picture that overwrites the whole target and samples no
+// render texture is owed to the target instead (RenderTexture::Owe): drawn, with the view as it was
+// then, when the target's pixels are first used, and never when a newer picture replaces it unread.
+void RenderToTarget(Camera& camera, bool atFrameEnd);
 // The screen: black, then every enabled camera without a target texture by depth (then instance id),
 // each clearing its viewport as its clear flags ask (the screen is opaque, so its background alpha
 // counts as 1), then the overlay canvases; top row first, every pixel opaque. UI meshes are drawn as

@@ -10,7 +10,7 @@ namespace Engine {
 void RegisterDrawingModule(World& /*world*/) {
   // The UI's end-of-frame step hooks in first, so cameras draw meshes rebuilt in the same frame.
   CanvasUpdate::Current();
-  Camera::SetDrawFunction([](Camera& camera) { Drawing::RenderToTarget(camera); });
+  Camera::SetDrawFunction([](Camera& camera, bool atFrameEnd) { Drawing::RenderToTarget(camera, atFrameEnd); });
 }
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/maths/Bounds.hpp"
 #include "engine/maths/Matrix4x4.hpp"
 #include "engine/maths/Rect.hpp"
 #include "engine/maths/Vector2.hpp"
@@ -24,10 +25,17 @@ class Projection {
   float Depth(Vector3 world) const;
   // Target pixels per world unit across the view at a depth.
   float PixelsPerUnitAt(float depth) const;
+  // Whether everything inside the world box surely maps beyond one edge of the viewport (by more
+  // than a pixel, so rounding cannot bring it back): only an affine (orthographic) view answers
+  // true; false for NaN.
+  bool BoxBeyondView(const Bounds& box) const;
+  // A camera's view that maps the world affinely (orthographic): every clip w is 1.
+  bool affine() const { return affine_; }
 
  private:
   bool identity_ = true;
   bool orthographic_ = true;
+  bool affine_ = false;  // a camera's view whose clip w is 1 everywhere
   Matrix4x4 worldToClip_;
   Vector3 position_;
   Vector3 forward_;

@@ -877,6 +877,11 @@ void DrawTile(const RenderSnapshot& snapshot, const Preparation& prepared, std::
 
 }  // namespace
 
+bool CoversTarget(const RenderSnapshot& snapshot) {
+  PixelBox box = ScissorOf(snapshot);
+  return snapshot.clearColor && box.x0 == 0 && box.y0 == 0 && box.x1 == snapshot.width && box.y1 == snapshot.height;
+}
+
 void Rasterise(const RenderSnapshot& snapshot, std::span<Color32> pixels, ThreadPool* pool, int32_t maxDegree) {
   if (snapshot.width <= 0 || snapshot.height <= 0 ||
       pixels.size() != static_cast<size_t>(snapshot.width) * static_cast<size_t>(snapshot.height))

@@ -24,5 +24,8 @@ namespace Engine::Render {
 // draw nothing.
 void Rasterise(const RenderSnapshot& snapshot, std::span<Color32> pixels, ThreadPool* pool = nullptr,
                int32_t maxDegree = 1);
+// Whether Rasterise writes every pixel of the snapshot's target whatever was there before: its
+// viewport's clear covers the whole target.
+bool CoversTarget(const RenderSnapshot& snapshot);
 
 }  // namespace Engine::Render

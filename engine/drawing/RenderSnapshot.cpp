@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "engine/drawing/SnapshotWriter.hpp"
 #include "engine/drawing/WorldItems.hpp"
 #include "engine/render/LineRenderer.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/SpriteMask.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -49,21 +53,113 @@ bool MaskActsOn(const SpriteMask& mask, const DrawItem& item) {
          !after(mask.frontSortingLayerID(), mask.frontSortingOrder());
 }
 
+// What Add does with a renderer, by its type: found once per type (a component's type is its most
+// derived one), so no cast walks a class chain per renderer and frame.
+enum class RendererKind : uint8_t { Unknown, Sprite, Mask, Mesh, Band, Other };
+
+RendererKind KindOf(const Renderer& renderer) {
+  thread_local std::vector<RendererKind> kinds;  // by ComponentType::ordinal()
+  const size_t ordinal = renderer.componentType().ordinal();
+  if (ordinal < kinds.size() && kinds[ordinal] != RendererKind::Unknown) return kinds[ordinal];
+  RendererKind kind = dynamic_cast<const SpriteMask*>(&renderer)       ? RendererKind::Mask
+                      : dynamic_cast<const SpriteRenderer*>(&renderer) ? RendererKind::Sprite
+                      : dynamic_cast<const MeshRenderer*>(&renderer)   ? RendererKind::Mesh
+                      : dynamic_cast<const PathRenderer*>(&renderer)   ? RendererKind::Band
+                                                                       : RendererKind::Other;
+  if (ordinal >= kinds.size()) kinds.resize(ordinal + 1, RendererKind::Unknown);
+  kinds[ordinal] = kind;
+  return kind;
+}
+
+thread_local bool gatherByWalk = false;
+
+// A view's place of an enabled renderer in the walk: its walk path in the scratch's paths.
+struct Placed {
+  Renderer* renderer;
+  uint32_t first, length;
+};
+
+// The lists a view fills while it collects, kept between views so warm ones allocate nothing.
+struct ViewScratch {
+  std::vector<SceneData*> scenes;
+  std::vector<Renderer*> renderers;
+  std::vector<Renderer*> onObject;
+  std::vector<const SpriteMask*> masks;
+  std::vector<SortKey> keys;
+  std::vector<Placed> placed;
+  std::vector<int32_t> paths;
+  std::vector<uint32_t> order;
+  std::vector<DrawItem> sorted;
+
+  void Clear() {
+    scenes.clear();
+    renderers.clear();
+    onObject.clear();
+    masks.clear();
+    keys.clear();
+    placed.clear();
+    paths.clear();
+    order.clear();
+    sorted.clear();
+  }
+};
+
+// Lends a view a scratch (a nested view gets another) and takes it back emptied.
+class ScratchLease {
+ public:
+  ScratchLease() {
+    if (spares().empty()) {
+      scratch_ = std::make_unique<ViewScratch>();
+    } else {
+      scratch_ = std::move(spares().back());
+      spares().pop_back();
+    }
+  }
+  ScratchLease(const ScratchLease&) = delete;
+  ScratchLease& operator=(const ScratchLease&) = delete;
+  ~ScratchLease() {
+    scratch_->Clear();
+    spares().push_back(std::move(scratch_));
+  }
+  ViewScratch& operator*() const { return *scratch_; }
+
+ private:
+  static std::vector<std::unique_ptr<ViewScratch>>& spares() {
+    thread_local std::vector<std::unique_ptr<ViewScratch>> kept;
+    return kept;
+  }
+  std::unique_ptr<ViewScratch> scratch_;
+};
+
 // Collects what one camera sees, with the keys that put it in draw order.
 class CameraView {
  public:
   CameraView(RenderSnapshot& snapshot, const Camera& camera)
-      : projection_(camera), writer_(snapshot, projection_), camera_(camera), cullingMask_(camera.cullingMask()) {}
+      : projection_(camera),
+        writer_(snapshot, projection_),
+        camera_(camera),
+        cullingMask_(camera.cullingMask()),
+        renderers_((*scratch_).renderers),
+        masks_((*scratch_).masks),
+        keys_((*scratch_).keys),
+        placed_((*scratch_).placed),
+        paths_((*scratch_).paths) {}
 
   void Collect() {
-    for (SceneData* scene : World::current().AllScenes())
-      for (const auto& root : scene->roots) Walk(*root);
+    if (!projection_.affine() || gatherByWalk || !GatherEnabledRenderers())
+      for (SceneData* scene : Scenes())
+        for (const auto& root : scene->roots) Walk(*root);
     for (Canvas* canvas : CanvasUpdate::Current().canvases()) AddCanvasIfSeen(*canvas);
     AddMasks();
     Sort();
   }
 
  private:
+  const std::vector<SceneData*>& Scenes() {
+    World::current().AllScenes((*scratch_).scenes);
+    return (*scratch_).scenes;
+  }
+
   bool Sees(const GameObject& object) const { return (cullingMask_ & (1 << (object.layer() & 31))) != 0; }
 
   void Walk(const GameObject& object) {
@@ -78,19 +174,124 @@ class CameraView {
     for (int32_t i = 0; i < transform->childCount(); ++i) Walk(*transform->GetChild(i)->gameObject());
   }
 
+  // What the walk would add, without walking: the enabled renderers whose kept bounds may reach the
+  // view, put in the walk's order (scenes, then the hierarchy in pre-order, an object's renderers
+  // before its children's). False, with nothing added, when so many may reach it that the walk
+  // orders them faster.
+  bool GatherEnabledRenderers() {
+    constexpr size_t kMostGathered = 64;
+    renderers_.clear();
+    bool few = true;
+    Renderer::ForEachEnabled([&](Renderer* renderer) {
+      if (!few || !renderer->isActiveAndEnabled() || !Sees(*renderer->gameObject()) || SurelyUnseen(*renderer)) return;
+      if (renderers_.size() == kMostGathered)
+        few = false;
+      else
+        renderers_.push_back(renderer);
+    });
+    if (!few) return false;
+    const std::vector<SceneData*>& scenes = Scenes();
+    placed_.clear();
+    paths_.clear();
+    for (Renderer* renderer : renderers_) {
+      auto first = static_cast<uint32_t>(paths_.size());
+      if (AppendWalkPath(*renderer, scenes))
+        placed_.push_back({renderer, first, static_cast<uint32_t>(paths_.size()) - first});
+      else
+        paths_.resize(first);
+    }
+    std::sort(placed_.begin(), placed_.end(), [this](const Placed& a, const Placed& b) {
+      return std::lexicographical_compare(paths_.begin() + a.first, paths_.begin() + a.first + a.length,
+                                          paths_.begin() + b.first, paths_.begin() + b.first + b.length);
+    });
+    for (const Placed& p : placed_) Add(*p.renderer);
+    return true;
+  }
+
+  // Whether Add would keep nothing of the renderer: a sprite without a picture or whose bounds lie
+  // beyond the view, or a kind it does not draw. Meshes, bands and masks are always added.
+  bool SurelyUnseen(const Renderer& renderer) const {
+    switch (KindOf(renderer)) {
+      case RendererKind::Sprite: {
+        const auto& sprite = static_cast<const SpriteRenderer&>(renderer);
+        const Sprite* picture = sprite.sprite();
+        if (!picture) return true;
+        // Sliced and tiled quads stay inside the bounds unless a border is negative.
+        Vector4 border = picture->border();
+        if (sprite.drawMode() != SpriteDrawMode::Simple && !(border.x >= 0 && border.y >= 0 && border.z >= 0 && border.w >= 0))
+          return false;
+        return projection_.BoxBeyondView(sprite.keptBounds());
+      }
+      case RendererKind::Mesh: return MeshSurelyUnseen(static_cast<const MeshRenderer&>(renderer));
+      case RendererKind::Other: return true;
+      default: return false;
+    }
+  }
+
+  // A mesh without triangles, or whose vertices (all finite) lie beyond the view; world texts are
+  // always added.
+  bool MeshSurelyUnseen(const MeshRenderer& renderer) const {
+    if (renderer.GetComponent<Text3D>()) return false;
+    const auto* filter = renderer.GetComponent<MeshFilter>();
+    const Mesh* mesh = filter ? filter->sharedMesh() : nullptr;
+    if (!mesh || mesh->triangles().empty() || mesh->vertices().empty()) return true;
+    Vector3 min = mesh->vertices().front(), max = min;
+    for (const Vector3& v : mesh->vertices()) {
+      if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return false;
+      min = Vector3(std::min(min.x, v.x), std::min(min.y, v.y), std::min(min.z, v.z));
+      max = Vector3(std::max(max.x, v.x), std::max(max.y, v.y), std::max(max.z, v.z));
+    }
+    const Matrix4x4& matrix = renderer.transform()->localToWorldMatrix();
+    Bounds world(matrix.MultiplyPoint3x4(min), Vector3());
+    for (int32_t corner = 1; corner < 8; ++corner)
+      world.Encapsulate(matrix.MultiplyPoint3x4(
+          {(corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y, (corner & 4) ? max.z : min.z}));
+    return projection_.BoxBeyondView(world);
+  }
+
+  // The renderer's place in the walk: its scene's index, its root's, each child index down to its
+  // object, then its index among the object's renderers (below any child index). False when no
+  // scene of the World holds it.
+  bool AppendWalkPath(const Renderer& renderer, const std::vector<SceneData*>& scenes) {
+    const GameObject& object = *renderer.gameObject();
+    std::vector<Renderer*>& onObject = (*scratch_).onObject;
+    onObject.clear();
+    object.GetComponents(onObject);
+    auto own = std::find(onObject.begin(), onObject.end(), &renderer);
+    auto first = paths_.size();
+    paths_.push_back(std::numeric_limits<int32_t>::min() + static_cast<int32_t>(own - onObject.begin()));
+    const Transform* transform = object.transform();
+    for (; transform->parent(); transform = transform->parent()) paths_.push_back(transform->GetSiblingIndex());
+    const GameObject* root = transform->gameObject();
+    bool found = false;
+    for (size_t scene = 0; scene < scenes.size() && !found; ++scene) {
+      const ObjectList& roots = scenes[scene]->roots;
+      for (size_t i = 0; i < roots.size(); ++i)
+        if (roots[i].get() == root) {
+          paths_.push_back(static_cast<int32_t>(i));
+          paths_.push_back(static_cast<int32_t>(scene));
+          found = true;
+          break;
+        }
+    }
+    std::reverse(paths_.begin() + static_cast<std::ptrdiff_t>(first), paths_.end());
+    return found;
+  }
+
   void Add(const Renderer& renderer) {
     bool kept = false;
-    if (const auto* mask = dynamic_cast<const SpriteMask*>(&renderer)) {
-      masks_.push_back(mask);
-      return;
-    }
-    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&renderer)) {
-      kept = AddSprite(writer_, *sprite);
-    } else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(&renderer)) {
-      const auto* text = mesh->GetComponent<Text3D>();
-      kept = text ? AddText3D(writer_, *mesh, *text) : AddMesh(writer_, *mesh);
-    } else if (const auto* band = dynamic_cast<const PathRenderer*>(&renderer)) {
-      kept = AddBand(writer_, *band);
+    switch (KindOf(renderer)) {
+      case RendererKind::Mask: masks_.push_back(static_cast<const SpriteMask*>(&renderer)); return;
+      case RendererKind::Sprite: kept = AddSprite(writer_, static_cast<const SpriteRenderer&>(renderer)); break;
+      case RendererKind::Mesh: {
+        const auto& mesh = static_cast<const MeshRenderer&>(renderer);
+        const auto* text = mesh.GetComponent<Text3D>();
+        kept = text ? AddText3D(writer_, mesh, *text) : AddMesh(writer_, mesh);
+        break;
+      }
+      case RendererKind::Band: kept = AddBand(writer_, static_cast<const PathRenderer&>(renderer)); break;
+      case RendererKind::Unknown:
+      case RendererKind::Other: break;
     }
     if (kept) KeyNewItems(renderer.sortingLayerID(), renderer.sortingOrder(), writer_.snapshot().items.back().depth);
   }
@@ -132,28 +333,41 @@ class CameraView {
 
   void Sort() {
     std::vector<DrawItem>& items = writer_.snapshot().items;
-    std::vector<uint32_t> order(items.size());
+    std::vector<uint32_t>& order = (*scratch_).order;
+    order.resize(items.size());
     std::iota(order.begin(), order.end(), 0u);
     std::sort(order.begin(), order.end(), [this](uint32_t a, uint32_t b) { return DrawsBefore(keys_[a], keys_[b]); });
-    std::vector<DrawItem> sorted;
-    sorted.reserve(items.size());
+    std::vector<DrawItem>& sorted = (*scratch_).sorted;
+    sorted.clear();
     for (uint32_t index : order) sorted.push_back(items[index]);
-    items = std::move(sorted);
+    items.swap(sorted);
   }
 
+  ScratchLease scratch_;
   Projection projection_;
   SnapshotWriter writer_;
   const Camera& camera_;
   int32_t cullingMask_;
-  std::vector<Renderer*> renderers_;
-  std::vector<const SpriteMask*> masks_;
-  std::vector<SortKey> keys_;
+  std::vector<Renderer*>& renderers_;
+  std::vector<const SpriteMask*>& masks_;
+  std::vector<SortKey>& keys_;
+  std::vector<Placed>& placed_;
+  std::vector<int32_t>& paths_;
 };
 
 }  // namespace
 
 RenderSnapshot BuildSnapshot(const Camera& camera) {
   RenderSnapshot snapshot;
+  BuildSnapshot(camera, snapshot);
+  return snapshot;
+}
+
+void BuildSnapshot(const Camera& camera, RenderSnapshot& snapshot) {
+  snapshot.items.clear();
+  snapshot.vertices.clear();
+  snapshot.indices.clear();
+  snapshot.glyphs.clear();
   if (const RenderTexture* target = camera.targetTexture()) {
     snapshot.width = target->width();
     snapshot.height = target->height();
@@ -166,8 +380,9 @@ RenderSnapshot BuildSnapshot(const Camera& camera) {
   snapshot.clearColor = flags == CameraClearFlags::Skybox || flags == CameraClearFlags::SolidColor;
   snapshot.background = camera.backgroundColor();
   CameraView(snapshot, camera).Collect();
-  return snapshot;
 }
+
+void SetGatherByWalk(bool walk) { gatherByWalk = walk; }
 
 RenderSnapshot BuildOverlaySnapshot(int32_t width, int32_t height) {
   RenderSnapshot snapshot;

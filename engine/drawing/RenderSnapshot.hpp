@@ -31,6 +31,13 @@ struct RenderSnapshot {
 // then distance (the farther first), and the canvases it draws (screen-space canvases of this camera
 // and world canvases, each sorted as one item at its plane); particles are not drawn. Main thread only.
 RenderSnapshot BuildSnapshot(const Camera& camera);
+// The same into `snapshot`, whose storage is reused: no allocation once it has the room.
+void BuildSnapshot(const Camera& camera, RenderSnapshot& snapshot);
+// Orthographic views gather their renderers from the enabled ones, leaving out sprites whose bounds
+// lie beyond the view, and order them as a walk of every object of every scene would; true makes
+// them walk (what perspective views do). The same snapshot either way; for tests that compare the
+// two. Per thread.
+void SetGatherByWalk(bool walk);
 // The overlay canvases (and camera canvases without a camera) over a screen of the given size, by
 // sorting order.
 RenderSnapshot BuildOverlaySnapshot(int32_t width, int32_t height);

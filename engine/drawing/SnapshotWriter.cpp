@@ -4,8 +4,17 @@
 
 namespace Engine::Render {
 
+namespace {
+
+SpareVectors<uint8_t>& SpareFlags() {
+  thread_local SpareVectors<uint8_t> spares;
+  return spares;
+}
+
+}  // namespace
+
 SnapshotWriter::SnapshotWriter(RenderSnapshot& snapshot, const Projection& projection)
-    : snapshot_(snapshot), projection_(projection) {}
+    : snapshot_(snapshot), projection_(projection), behindLease_(SpareFlags()), behind_(behindLease_.items()) {}
 
 DrawItem& SnapshotWriter::Begin(DrawItemKind kind, int32_t instanceId, const Matrix4x4& localToWorld) {
   localToWorld_ = localToWorld;

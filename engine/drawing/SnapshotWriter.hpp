@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/core/SpareVectors.hpp"
 #include "engine/drawing/Projection.hpp"
 #include "engine/drawing/RenderSnapshot.hpp"
 
@@ -37,7 +38,8 @@ class SnapshotWriter {
   const Projection& projection_;
   Matrix4x4 localToWorld_;
   uint32_t firstVertex_ = 0;
-  std::vector<uint8_t> behind_;  // per vertex of the item: not projectable
+  SpareVectors<uint8_t>::Lease behindLease_;
+  std::vector<uint8_t>& behind_;  // per vertex of the item: not projectable
   Vector2 min_, max_;
 };
 

@@ -150,8 +150,10 @@ bool AddBandThrough(SnapshotWriter& writer, const PathRenderer& renderer, DrawIt
                     const std::vector<Vector3>& points) {
   if (points.size() < 2) return false;
   const Projection& projection = writer.projection();
-  std::vector<Vector2> pixels(points.size());
-  std::vector<float> lengths(points.size(), 0);
+  thread_local std::vector<Vector2> pixels;
+  thread_local std::vector<float> lengths;
+  pixels.assign(points.size(), Vector2());
+  lengths.assign(points.size(), 0);
   for (size_t i = 0; i < points.size(); ++i) {
     if (!projection.ToPixels(points[i], pixels[i])) return false;
     if (i > 0) lengths[i] = lengths[i - 1] + Vector3::Distance(points[i - 1], points[i]);
@@ -238,8 +240,10 @@ bool AddMesh(SnapshotWriter& writer, const MeshRenderer& renderer) {
 }
 
 bool AddBand(SnapshotWriter& writer, const PathRenderer& renderer) {
+  // Kept between bands, so warm ones allocate nothing.
+  thread_local std::vector<Vector3> points;
   if (const auto* line = dynamic_cast<const LineRenderer*>(&renderer)) {
-    std::vector<Vector3> points = line->GetPositions();
+    points = line->GetPositions();
     if (line->loop() && points.size() > 2) points.push_back(points.front());
     if (!line->useWorldSpace())
       for (Vector3& p : points) p = line->transform()->TransformPoint(p);
@@ -247,7 +251,7 @@ bool AddBand(SnapshotWriter& writer, const PathRenderer& renderer) {
   }
   if (const auto* trail = dynamic_cast<const TrailRenderer*>(&renderer)) {
     // The band starts at the newest point.
-    std::vector<Vector3> points = trail->GetPositions();
+    trail->GetPositions(points);
     std::reverse(points.begin(), points.end());
     return AddBandThrough(writer, renderer, DrawItemKind::Trail, points);
   }

@@ -27,6 +27,8 @@ class EnabledComponents {
     }
     items_.emplace_back(component);
   }
+  // For types without a step of their own.
+  void Add(T* component) { items_.emplace_back(component); }
   void Remove(const T* component) {
     std::erase_if(items_, [component](const Handle<T>& item) { return !item || item.get() == component; });
   }

@@ -16,10 +16,15 @@ Handle<RenderTexture>& ActiveTexture() {
   return *active;
 }
 
+// The textures of this thread that owe a picture.
+thread_local std::vector<const RenderTexture*> owing;
+
 }  // namespace
 
 RenderTexture::RenderTexture(int32_t width, int32_t height, int32_t depth, RenderTextureFormat format)
     : Texture(width, height), depth_(depth), format_(format) {}
+
+RenderTexture::~RenderTexture() { Forget(); }
 
 RenderTexture* RenderTexture::New(int32_t width, int32_t height, int32_t depth, RenderTextureFormat format) {
   auto texture = std::make_shared<RenderTexture>(width, height, depth, format);
@@ -35,6 +40,7 @@ void RenderTexture::set_active(RenderTexture* texture) {
 }
 
 bool RenderTexture::Create() {
+  DrawOwedPicture();
   if (!created_ || createdWidth_ != width() || pixels_.size() != static_cast<size_t>(width()) * static_cast<size_t>(height()))
     pixels_.assign(static_cast<size_t>(width()) * static_cast<size_t>(height()), Color32());
   createdWidth_ = width();
@@ -43,17 +49,20 @@ bool RenderTexture::Create() {
 }
 
 void RenderTexture::Release() {
+  Forget();
   pixels_.clear();
   pixels_.shrink_to_fit();
   created_ = false;
 }
 
 void RenderTexture::Fill(Color32 color) {
+  DrawOwedPicture();
   if (!created_) Create();
   std::fill(pixels_.begin(), pixels_.end(), color);
 }
 
 void RenderTexture::FillRect(int32_t x, int32_t y, int32_t width, int32_t height, Color32 color) {
+  DrawOwedPicture();
   if (!created_) Create();
   int32_t rows = static_cast<int32_t>(pixels_.size()) / std::max(createdWidth_, 1);
   for (int32_t row = std::max(y, 0); row < std::min(y + height, rows); ++row)
@@ -62,14 +71,44 @@ void RenderTexture::FillRect(int32_t x, int32_t y, int32_t width, int32_t height
 }
 
 std::span<Color32> RenderTexture::pixelBuffer() {
+  DrawOwedPicture();
   if (!created_) Create();
   return pixels_;
 }
 
 Color32 RenderTexture::GetPixel32(int32_t x, int32_t y) const {
+  DrawOwedPicture();
   if (!created_ || x < 0 || y < 0 || x >= createdWidth_ || createdWidth_ == 0) return {};
   size_t index = static_cast<size_t>(y) * static_cast<size_t>(createdWidth_) + static_cast<size_t>(x);
   return index < pixels_.size() ? pixels_[index] : Color32();
+}
+
+void RenderTexture::Owe(std::unique_ptr<OwedPicture> picture) {
+  if (!owes_) owing.push_back(this);
+  owed_ = std::move(picture);
+  owes_ = owed_ != nullptr;
+  if (!owes_) Forget();
+}
+
+std::unique_ptr<OwedPicture> RenderTexture::TakeOwedPicture() {
+  Forget();
+  return std::move(owed_);
+}
+
+void RenderTexture::DrawOwedPicture() const {
+  if (!owes_) return;
+  Forget();
+  owed_->DrawInto(pixels_);
+}
+
+void RenderTexture::DrawEveryOwedPicture() {
+  while (!owing.empty()) owing.back()->DrawOwedPicture();
+}
+
+void RenderTexture::Forget() const {
+  if (!owes_) return;
+  owes_ = false;
+  std::erase(owing, this);
 }
 
 const Support::Type& RenderTexture::GetType() const { return Support::TypeOf<RenderTexture>(); }

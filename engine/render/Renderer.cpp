@@ -100,6 +100,10 @@ void Renderer::OnDestroy() {
   copies_.clear();
 }
 
+void Renderer::OnEnable() { EnabledComponents<Renderer>::current().Add(this); }
+
+void Renderer::OnDisable() { EnabledComponents<Renderer>::current().Remove(this); }
+
 Bounds Renderer::ToWorld(const Bounds& local) const {
   Matrix4x4 matrix = transform()->localToWorldMatrix();
   Vector3 min = local.min(), max = local.max();

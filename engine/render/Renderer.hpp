@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Handle.hpp"
 #include "engine/maths/Bounds.hpp"
+#include "engine/render/EnabledComponents.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MaterialPropertyBlock.hpp"
 
@@ -55,6 +56,12 @@ class Renderer : public Behaviour {
   int32_t sortingOrder() const { return sortingOrder_; }
   void set_sortingOrder(int32_t order) { sortingOrder_ = order; }
 
+  // The enabled renderers of the current World, in enable order (what cameras draw from).
+  template <class Visit>
+  static void ForEachEnabled(Visit visit);
+
+  void OnEnable() override;
+  void OnDisable() override;
   void VisitFields(FieldVisitor& v) override;
   void OnDestroy() override;
 
@@ -77,5 +84,10 @@ class Renderer : public Behaviour {
   int32_t sortingLayerID_ = 0;
   int32_t sortingOrder_ = 0;
 };
+
+template <class Visit>
+void Renderer::ForEachEnabled(Visit visit) {
+  EnabledComponents<Renderer>::current().ForEachLive(visit);
+}
 
 }  // namespace Engine

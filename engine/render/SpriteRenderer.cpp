@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 
+#include <cmath>
+
 #include "engine/core/Transform.hpp"
 #include "engine/data/FieldVisitor.hpp"
 
@@ -31,6 +33,24 @@ Bounds SpriteRenderer::localBounds() const {
 Bounds SpriteRenderer::bounds() const {
   if (!sprite_) return Renderer::bounds();
   return ToWorld(localBounds());
+}
+
+const Bounds& SpriteRenderer::keptBounds() const {
+  const Sprite* sprite = sprite_.get();
+  uint64_t pose = transform()->poseStamp();
+  int32_t spriteId = sprite ? sprite->instanceId() : 0;
+  KeptBounds& k = kept_;
+  if (k.poseStamp != pose || k.spriteId != spriteId || k.flipX != flipX_ || k.flipY != flipY_ ||
+      k.drawMode != drawMode_ || k.size.x != size_.x || k.size.y != size_.y) {
+    const Matrix4x4& m = transform()->localToWorldMatrix();
+    Bounds local = sprite ? localBounds() : Bounds();
+    Vector3 c = local.center(), e = local.extents();
+    Vector3 extents(std::abs(m.m00) * e.x + std::abs(m.m01) * e.y + std::abs(m.m02) * e.z,
+                    std::abs(m.m10) * e.x + std::abs(m.m11) * e.y + std::abs(m.m12) * e.z,
+                    std::abs(m.m20) * e.x + std::abs(m.m21) * e.y + std::abs(m.m22) * e.z);
+    k = {pose, spriteId, flipX_, flipY_, drawMode_, size_, Bounds(m.MultiplyPoint3x4(c), extents * 2.0f)};
+  }
+  return k.bounds;
 }
 
 void SpriteRenderer::VisitFields(FieldVisitor& v) {

@@ -40,10 +40,25 @@ class SpriteRenderer : public Renderer {
   // In the object's local space; empty at the origin without a sprite.
   Bounds localBounds() const;
   Bounds bounds() const override;
+  // A world box around what is drawn, as bounds() up to rounding (the local bounds' centre and
+  // extents through the world matrix), kept while the transform's pose and everything the bounds
+  // come from stay the same (the drawing culls by it every frame).
+  const Bounds& keptBounds() const;
 
   void VisitFields(FieldVisitor& v) override;
 
  private:
+  struct KeptBounds {
+    uint64_t poseStamp = 0;  // 0: nothing kept
+    int32_t spriteId = 0;
+    bool flipX = false;
+    bool flipY = false;
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    Vector2 size;
+    Bounds bounds;
+  };
+
+
   Handle<Sprite> sprite_;
   Color color_ = Color(1, 1, 1, 1);
   bool flipX_ = false;
@@ -51,6 +66,7 @@ class SpriteRenderer : public Renderer {
   SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
   Vector2 size_{1, 1};
   SpriteMaskInteraction maskInteraction_ = SpriteMaskInteraction::None;
+  mutable KeptBounds kept_;
 };
 
 }  // namespace Engine

@@ -85,6 +85,7 @@ Color Texture2D::GetPixel(int32_t x, int32_t y) const {
 }
 
 void Texture2D::SetPixel(int32_t x, int32_t y, Color color) {
+  RenderTexture::DrawEveryOwedPicture();
   CheckBlock(x, y, 1, 1);
   if (Readable()) pixels_[IndexOf(x, y)] = Color32(color);
 }
@@ -106,6 +107,7 @@ void Texture2D::SetPixels(const std::vector<Color>& colors) { SetPixels(0, 0, wi
 
 void Texture2D::SetPixels(int32_t x, int32_t y, int32_t blockWidth, int32_t blockHeight,
                           const std::vector<Color>& colors) {
+  RenderTexture::DrawEveryOwedPicture();
   CheckBlock(x, y, blockWidth, blockHeight);
   if (colors.size() != static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight))
     throw ArgumentError(Support::Format("SetPixels needs {0} colours for a {1} x {2} block, not {3}.",
@@ -122,6 +124,7 @@ std::vector<Color32> Texture2D::GetPixels32() const {
 }
 
 void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
+  RenderTexture::DrawEveryOwedPicture();
   if (colors.size() != pixels_.size())
     throw ArgumentError(Support::Format("SetPixels32 needs {0} colours, not {1}.", pixels_.size(), colors.size()),
                         "colors");
@@ -134,6 +137,7 @@ void Texture2D::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
 }
 
 void Texture2D::ReadPixels(Rect source, int32_t destX, int32_t destY, bool /*recalculateMipMaps*/) {
+  RenderTexture::DrawEveryOwedPicture();
   if (!Readable()) return;
   RenderTexture* active = RenderTexture::active();
   int64_t sourceWidth = active ? active->width() : world().screenWidth();
@@ -157,6 +161,7 @@ void Texture2D::ReadPixels(Rect source, int32_t destX, int32_t destY, bool /*rec
 }
 
 bool Texture2D::Reinitialize(int32_t width, int32_t height, TextureFormat format, bool hasMipMap) {
+  RenderTexture::DrawEveryOwedPicture();
   if (width < 0 || height < 0 || width > kMaxSize || height > kMaxSize) return false;
   SetSize(width, height);
   format_ = format;
@@ -164,6 +169,9 @@ bool Texture2D::Reinitialize(int32_t width, int32_t height, TextureFormat format
   pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color32());
   return true;
 }
+
+// A picture owed to a render texture may sample this one: it is drawn while this one is as it saw it.
+Texture2D::~Texture2D() { RenderTexture::DrawEveryOwedPicture(); }
 
 const Support::Type& Texture2D::GetType() const { return Support::TypeOf<Texture2D>(); }
 

@@ -23,6 +23,7 @@ class Texture2D final : public Texture {
 
   // Throws ArgumentError for a negative size or one above kMaxSize.
   Texture2D(int32_t width, int32_t height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
+  ~Texture2D() override;
   // The same, owned by the World's assets (freed when the World goes away).
   static Texture2D* New(int32_t width, int32_t height, TextureFormat format = TextureFormat::RGBA32,
                         bool mipChain = false);

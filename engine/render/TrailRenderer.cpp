@@ -33,8 +33,13 @@ Vector3 TrailRenderer::GetPosition(int32_t index) const {
 std::vector<Vector3> TrailRenderer::GetPositions() const {
   std::vector<Vector3> positions;
   positions.reserve(points_.size());
-  for (const Point& point : points_) positions.push_back(point.position);
+  GetPositions(positions);
   return positions;
+}
+
+void TrailRenderer::GetPositions(std::vector<Vector3>& positions) const {
+  positions.clear();
+  for (const Point& point : points_) positions.push_back(point.position);
 }
 
 void TrailRenderer::AddPosition(Vector3 position) { points_.push_back({position, world().clocks().scaledNs()}); }
@@ -53,9 +58,15 @@ void TrailRenderer::Advance() {
     AddPosition(position);
 }
 
-void TrailRenderer::OnEnable() { Trails::current().Add(this, FramePoint::Animation, AdvanceTrails); }
+void TrailRenderer::OnEnable() {
+  PathRenderer::OnEnable();
+  Trails::current().Add(this, FramePoint::Animation, AdvanceTrails);
+}
 
-void TrailRenderer::OnDisable() { Trails::current().Remove(this); }
+void TrailRenderer::OnDisable() {
+  PathRenderer::OnDisable();
+  Trails::current().Remove(this);
+}
 
 void TrailRenderer::VisitFields(FieldVisitor& v) {
   PathRenderer::VisitFields(v);

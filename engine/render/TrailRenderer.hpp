@@ -31,6 +31,8 @@ class TrailRenderer : public PathRenderer {
   // The zero vector (after a console error) outside 0..positionCount-1.
   Vector3 GetPosition(int32_t index) const;
   std::vector<Vector3> GetPositions() const;
+  // The same into `positions`, emptied first: no allocation once it has the room.
+  void GetPositions(std::vector<Vector3>& positions) const;
   // Adds a point now, as emitting would.
   void AddPosition(Vector3 position);
   // Removes every point.

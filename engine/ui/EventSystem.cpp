@@ -1,7 +1,6 @@
 #include "engine/ui/EventSystem.hpp"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/context/PerEngine.hpp"
 #include "engine/core/SpareVectors.hpp"
@@ -30,6 +29,7 @@ struct EventSystems {
 PerEngine<EventSystems> systems;
 // The raycasters a raycast walks, copied so that a raycaster enabled or disabled meanwhile is safe.
 PerEngine<SpareVectors<BaseRaycaster*>> raycasterSnapshots;
+PerEngine<SpareVectors<Touch>> touchSnapshots;
 
 GameObject* ParentObject(GameObject* g) {
   Transform* parent = g->transform()->parent();
@@ -128,13 +128,14 @@ void EventSystem::Process() {
   InputSystem& input = InputSystem::Current();
   const auto& touches = input.touches();
   hits_.clear();
-  std::set<int32_t> live;
-  for (const Touch& t : touches) live.insert(t.fingerId);
+  auto live = [&touches](int32_t fingerId) {
+    return std::any_of(touches.begin(), touches.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+  };
   // Pointers of touches that are gone leave, and the mouse leaves while fingers are down. A pointer
   // that leaves still pressed is released where it was, over nothing: its press target gets its up
   // and its drag ends, without a click or a drop.
   for (auto it = pointers_.begin(); it != pointers_.end();) {
-    bool gone = it->first == -1 ? !touches.empty() : !live.contains(it->first);
+    bool gone = it->first == -1 ? !touches.empty() : !live(it->first);
     if (gone) {
       it->second.Load();
       Release(it->second, nullptr);
@@ -151,7 +152,10 @@ void EventSystem::Process() {
     mouse.Store();
     return;
   }
-  for (const Touch& touch : std::vector<Touch>(touches)) {
+  // A copy: handlers may change the input's touches.
+  auto snapshot = touchSnapshots->Take();
+  snapshot.items().assign(touches.begin(), touches.end());
+  for (const Touch& touch : snapshot.items()) {
     Pointer& p = PointerFor(touch.fingerId);
     p.data.delta = touch.phase == TouchPhase::Began ? Vector2::zero : touch.position - p.data.position;
     p.data.position = touch.position;

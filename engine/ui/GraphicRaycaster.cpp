@@ -1,9 +1,12 @@
 #include "engine/ui/GraphicRaycaster.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "engine/cameras/Camera.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Transform.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -38,39 +41,63 @@ int32_t GraphicRaycaster::sortOrderPriority() const {
   return own && own->effectiveMode() == RenderMode::ScreenSpaceOverlay ? 0 : 1;
 }
 
+namespace {
+
+// The component as a Graphic, or null; the answer is found once per component type (a component's
+// type is its most derived one), so no cast walks a class chain per component and pointer.
+Graphic* AsGraphic(Component& component) {
+  enum : uint8_t { kUnknown, kGraphic, kOther };
+  thread_local std::vector<uint8_t> kinds;  // by ComponentType::ordinal()
+  const size_t ordinal = component.componentType().ordinal();
+  if (ordinal >= kinds.size()) kinds.resize(ordinal + 1, kUnknown);
+  if (kinds[ordinal] == kUnknown) kinds[ordinal] = dynamic_cast<Graphic*>(&component) ? kGraphic : kOther;
+  return kinds[ordinal] == kGraphic ? static_cast<Graphic*>(&component) : nullptr;
+}
+
+}  // namespace
+
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
   Canvas* own = canvas();
   if (!own || !own->isActiveAndEnabled()) return;
-  Camera* camera = eventCamera();
-  Vector2 point = eventData.position;
+  Camera* camera = own->eventCamera();
   const size_t firstHit = results.size();
   int32_t depth = -1;
-  gameObject()->WalkPreOrder([&](const GameObject& g) {
-    if (!g.activeInHierarchy()) return true;
-    g.GetComponents<Graphic>(graphics_);
-    for (Graphic* graphic : graphics_) {
-      ++depth;
-      if (!graphic->raycastTarget() || !graphic->isActiveAndEnabled() || graphic->isPendingDestroy()) continue;
-      // The cheap rect test first; the walks up the tree only for graphics under the pointer.
-      RectTransform* rect = graphic->rectTransform();
-      if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(rect, point, camera)) continue;
-      if (graphic->canvas() != own) continue;
-      if (!graphic->Raycast(point, camera) || !CanvasGroup::EffectOn(g).blocksRaycasts) continue;
-      if (Clipped(g, point, camera)) continue;
-      RaycastResult hit;
-      hit.gameObject = const_cast<GameObject*>(&g);
-      hit.module = this;
-      hit.depth = depth;
-      hit.sortingOrder = own->sortingOrder();
-      hit.screenPosition = point;
-      RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, point, camera, hit.worldPosition);
-      if (camera) hit.distance = Vector3::Distance(camera->transform()->position(), hit.worldPosition);
-      results.push_back(hit);
-    }
-    return true;
-  });
+  Visit(*gameObject(), *own, camera, eventData.position, depth, results);
   // The walk numbers graphics in drawing order, so the latest drawn comes first once reversed.
   std::reverse(results.begin() + static_cast<std::ptrdiff_t>(firstHit), results.end());
+}
+
+// Pre-order over the active objects (an inactive one's subtree is inactive too, and holds nothing
+// to number), numbering every graphic met.
+void GraphicRaycaster::Visit(const GameObject& g, Canvas& own, Camera* camera, Vector2 point, int32_t& depth,
+                             std::vector<RaycastResult>& results) {
+  if (!g.activeInHierarchy()) return;
+  components_.clear();
+  g.GetComponents<Component>(components_);
+  for (Component* component : components_) {
+    Graphic* graphic = AsGraphic(*component);
+    if (!graphic) continue;
+    ++depth;
+    if (!graphic->raycastTarget() || !graphic->isActiveAndEnabled() || graphic->isPendingDestroy()) continue;
+    // The cheap rect test first; the walks up the tree only for graphics under the pointer.
+    RectTransform* rect = graphic->rectTransform();
+    if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(rect, point, camera)) continue;
+    if (graphic->canvas() != &own) continue;
+    if (!graphic->Raycast(point, camera) || !CanvasGroup::EffectOn(g).blocksRaycasts) continue;
+    if (Clipped(g, point, camera)) continue;
+    RaycastResult hit;
+    hit.gameObject = const_cast<GameObject*>(&g);
+    hit.module = this;
+    hit.depth = depth;
+    hit.sortingOrder = own.sortingOrder();
+    hit.screenPosition = point;
+    RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, point, camera, hit.worldPosition);
+    if (camera) hit.distance = Vector3::Distance(camera->transform()->position(), hit.worldPosition);
+    results.push_back(hit);
+  }
+  const Transform* transform = g.transform();
+  for (int32_t i = 0; i < transform->childCount(); ++i)
+    Visit(*transform->GetChild(i)->gameObject(), own, camera, point, depth, results);
 }
 
 }  // namespace Engine

@@ -23,9 +23,12 @@ class GraphicRaycaster : public BaseRaycaster {
   Canvas* canvas() const;
   // A Mask or RectMask2D on the object or above it (within the canvas) leaves the point outside.
   bool Clipped(const GameObject& object, Vector2 point, const Camera* camera);
+  // Hits the object's graphics and then its children's, numbering each graphic met in depth.
+  void Visit(const GameObject& g, Canvas& own, Camera* camera, Vector2 point, int32_t& depth,
+             std::vector<RaycastResult>& results);
 
   // Reused per call, so that a warm raycast allocates nothing.
-  std::vector<Graphic*> graphics_;
+  std::vector<Component*> components_;
   std::vector<Mask*> masks_;
   std::vector<RectMask2D*> rectMasks_;
 };
