@@ -68,9 +68,12 @@ TriggerPass2D& TriggerPass2D::current() {
 void TriggerPass2D::Run() {
   FindContacts();
   Merge();
-  for (const Pair& pair : exits_) Deliver(pair, &Behaviour::OnTriggerExit2D, true);
-  for (size_t index : enters_) Deliver(pairs_[index], &Behaviour::OnTriggerEnter2D, false);
-  for (size_t index : stays_) Deliver(pairs_[index], &Behaviour::OnTriggerStay2D, false);
+  const Hook exit{&Behaviour::OnTriggerExit2D, HookFlags::TriggerExit2D};
+  const Hook enter{&Behaviour::OnTriggerEnter2D, HookFlags::TriggerEnter2D};
+  const Hook stay{&Behaviour::OnTriggerStay2D, HookFlags::TriggerStay2D};
+  for (const Pair& pair : exits_) Deliver(pair, exit, true);
+  for (size_t index : enters_) Deliver(pairs_[index], enter, false);
+  for (size_t index : stays_) Deliver(pairs_[index], stay, false);
   exits_.clear();
 }
 
@@ -167,14 +170,17 @@ void TriggerPass2D::Deliver(const Pair& pair, Hook hook, bool ending) {
 
 void TriggerPass2D::DeliverTo(GameObject* object, Collider2D* other, Hook hook) {
   if (!object->alive() || !object->activeInHierarchy() || object->isPendingDestroy()) return;
+  // The hook's defaults do nothing: behaviours of types that do not override it need no call.
+  if (!object->AnyComponentDeclares(hook.flag)) return;
   auto lease = receivers_.Take();
   std::vector<Component*>& components = lease.items();
   object->GetComponents(components);
   for (Component* component : components) {
-    // The type says which components are behaviours, without a cross-cast per component.
-    if (!component->componentType().isBehaviour() || !component->alive() || component->isPendingDestroy()) continue;
+    // The type says which components are behaviours with the hook, without a cross-cast.
+    if (!Has(component->componentType().frameHooks(), hook.flag) || !component->alive() || component->isPendingDestroy())
+      continue;
     auto* behaviour = static_cast<Behaviour*>(component);
-    Contain(behaviour, [&] { (behaviour->*hook)(other); });
+    Contain(behaviour, [&] { (behaviour->*hook.call)(other); });
   }
 }
 

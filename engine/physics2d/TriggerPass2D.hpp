@@ -11,6 +11,7 @@ class Behaviour;
 class Collider2D;
 class Component;
 class GameObject;
+enum class HookFlags : uint32_t;
 
 // The trigger pairs of the current World, renewed at every fixed step after the FixedUpdate hooks
 // (FramePoint::FixedPhysics). Two colliders pair while their shapes overlap, at least one is a
@@ -20,7 +21,8 @@ class GameObject;
 // The pairs are kept sorted by (lower, higher) instance id; each pass merges the new set with the
 // last: ended pairs get OnTriggerExit2D, then new ones OnTriggerEnter2D, then continuing ones
 // OnTriggerStay2D. Each callback goes to every behaviour, enabled or not, of the collider's object and
-// of its body's object when that differs, with the other collider: the lower id's side first. A pair
+// of its body's object when that differs, with the other collider: the lower id's side first (only to
+// the types that override it: the defaults do nothing). A pair
 // ends when the shapes part, a collider is disabled, or its object is deactivated, destroyed or moved
 // to another layer; its exit reaches each side still active (the other collider is null once
 // destroyed). Exceptions from callbacks are logged and the pass goes on.
@@ -47,7 +49,11 @@ class TriggerPass2D {
     // The bodies' objects when the pair began, for the exit.
     Handle<GameObject> lowBody, highBody;
   };
-  using Hook = void (Behaviour::*)(Collider2D*);
+  // A callback and its bit in the types' hooks: only types that override it are called.
+  struct Hook {
+    void (Behaviour::*call)(Collider2D*);
+    HookFlags flag;
+  };
 
   void FindContacts();
   void Merge();
