@@ -8,6 +8,7 @@
 namespace Engine {
 
 class Behaviour;
+class BroadPhase2D;
 class Collider2D;
 class Component;
 class GameObject;
@@ -26,8 +27,23 @@ enum class HookFlags : uint32_t;
 // ends when the shapes part, a collider is disabled, or its object is deactivated, destroyed or moved
 // to another layer; its exit reaches each side still active (the other collider is null once
 // destroyed). Exceptions from callbacks are logged and the pass goes on.
+//
+// The pass keeps the overlapping shapes it found (pairs of registered colliders, at least one a
+// trigger) and, while fewer colliders change than there are triggers, looks again only for those of
+// colliders that moved, changed or were registered since (BroadPhase2D::moved); the rest of the rule
+// is asked of every overlap at every pass.
 class TriggerPass2D {
  public:
+  // Two colliders whose shapes overlap, in instance id order.
+  struct Overlap {
+    int32_t lowId;
+    int32_t highId;
+    Collider2D* low;
+    Collider2D* high;
+
+    static Overlap Of(Collider2D& a, Collider2D& b);
+  };
+
   static TriggerPass2D& current();
   void Run();
   // The current pairs, for tests.
@@ -56,12 +72,20 @@ class TriggerPass2D {
   };
 
   void FindContacts();
+  // Brings the overlaps up to date with the broad phase's changes since the last pass.
+  void RenewOverlaps(BroadPhase2D& broadPhase, size_t triggers);
+  void FindEveryOverlap(const BroadPhase2D& broadPhase);
+  // Keeps the overlaps of unchanged colliders and adds those the moved ones take part in.
+  void FindOverlapsOfMoved(const BroadPhase2D& broadPhase);
   void Merge();
   void Deliver(const Pair& pair, Hook hook, bool ending);
   void DeliverTo(GameObject* object, Collider2D* other, Hook hook);
 
+  std::vector<Overlap> overlaps_;  // by ids
+  std::vector<Overlap> found_;
+  std::vector<Overlap> merged_;
+  std::vector<int32_t> removed_;
   std::vector<Contact> contacts_;
-  std::vector<Collider2D*> met_;  // what one trigger meets
   std::vector<Pair> pairs_;
   std::vector<Pair> next_;
   std::vector<Pair> exits_;
