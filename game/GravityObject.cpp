@@ -38,7 +38,10 @@ void GravityObject::EnableGravity(bool value) {
 }
 
 void GravityObject::SetFalling(bool value) {
-  for (GravityObject* gravity : GetComponents<GravityObject>()) gravity->m_IsFalling = value;
+  // Setting flags calls nothing back, so one kept list serves every call.
+  thread_local std::vector<GravityObject*> gravities;
+  gameObject()->GetComponents(gravities);
+  for (GravityObject* gravity : gravities) gravity->m_IsFalling = value;
 }
 
 void GravityObject::ApplyGravity(bool withsound) {

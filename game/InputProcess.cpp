@@ -138,10 +138,13 @@ int32_t InputProcess::GetDraggID(Engine::GameObject* g) const {
   Engine::Camera* camera = Engine::Camera::main();
   if (!camera || !g) return 0;
   const std::vector<Engine::Touch>& touches = Engine::Input::touches();
-  for (size_t i = 0; i < touches.size(); ++i)
-    for (const Engine::RaycastHit2D& hit :
-         Engine::Physics2D::GetRayIntersectionAll(camera->ScreenPointToRay(ScreenPoint(touches[i]))))
-      if (hit.collider()->gameObject() == g) return static_cast<int32_t>(i);
+  // Whether a touch's ray meets one of g's colliders is asked of those colliders alone.
+  g->GetComponents(colliders_);
+  for (size_t i = 0; i < touches.size(); ++i) {
+    Engine::Ray ray = camera->ScreenPointToRay(ScreenPoint(touches[i]));
+    for (const Engine::Collider2D* collider : colliders_)
+      if (Engine::Physics2D::RayIntersects(ray, *collider)) return static_cast<int32_t>(i);
+  }
   return 0;
 }
 

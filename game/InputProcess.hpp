@@ -81,4 +81,7 @@ class InputProcess : public MainComponent {
   // Calls the action on every enabled component the slot holds now.
   template <class Action>
   void CallEnabled(int32_t index, Action action);
+
+  // GetDraggID's list of the object's colliders, kept for its room.
+  mutable std::vector<Engine::Collider2D*> colliders_;
 };

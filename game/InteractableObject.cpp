@@ -100,7 +100,10 @@ void InteractableObject::EnableInteraction(bool value) {
 }
 
 void InteractableObject::SetPressed(bool value) {
-  for (InteractableObject* interactable : GetComponents<InteractableObject>()) interactable->m_Pressed = value;
+  // Setting flags calls nothing back, so one kept list serves every call.
+  thread_local std::vector<InteractableObject*> interactables;
+  gameObject()->GetComponents(interactables);
+  for (InteractableObject* interactable : interactables) interactable->m_Pressed = value;
 }
 
 ActionDelegate InteractableObject::GetClosestEvent(EventMap& dic, bool ignoreDistance, bool useRaycast) {

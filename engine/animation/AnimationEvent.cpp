@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/animation/ManifestReader.hpp"
+#include "engine/context/PerEngine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/SpareVectors.hpp"
 
 namespace Engine {
 
@@ -55,10 +57,15 @@ namespace {
 // Sends the events of one pass over the track whose times lie in (from, to], and those at 0 when the
 // pass starts at 0.
 void SendSpan(const std::vector<AnimationEvent>& events, float from, float to, GameObject& target) {
-  std::vector<const AnimationEvent*> due;
+  // A receiver may advance another animation: each span leases its own list.
+  static PerEngine<SpareVectors<const AnimationEvent*>> spares;
+  auto lease = spares->Take();
+  std::vector<const AnimationEvent*>& due = lease.items();
+  // In time order, events of one time in list order (inserted after their equals: no sort buffer).
+  auto later = [](float time, const AnimationEvent* event) { return time < event->time; };
   for (const AnimationEvent& event : events)
-    if ((event.time > from || (from == 0 && event.time == 0)) && event.time <= to) due.push_back(&event);
-  std::stable_sort(due.begin(), due.end(), [](const auto* a, const auto* b) { return a->time < b->time; });
+    if ((event.time > from || (from == 0 && event.time == 0)) && event.time <= to)
+      due.insert(std::upper_bound(due.begin(), due.end(), event.time, later), &event);
   for (const AnimationEvent* event : due) {
     if (!target.alive() || !target.activeInHierarchy()) return;
     event->SendTo(target);

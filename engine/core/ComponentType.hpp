@@ -13,13 +13,22 @@
 
 namespace Engine {
 
-// The per-frame hooks a type declares, as bits.
-enum class HookFlags : uint32_t { None = 0, FixedUpdate = 1, Update = 2, LateUpdate = 4, OnGUI = 8 };
+// The per-frame hooks and the 2D trigger hooks a type declares, as bits.
+enum class HookFlags : uint32_t {
+  None = 0,
+  FixedUpdate = 1,
+  Update = 2,
+  LateUpdate = 4,
+  OnGUI = 8,
+  TriggerEnter2D = 16,
+  TriggerStay2D = 32,
+  TriggerExit2D = 64,
+};
 constexpr bool Has(uint32_t hooks, HookFlags hook) { return (hooks & static_cast<uint32_t>(hook)) != 0; }
 
 // What the engine knows of one component type, built once per type from the type itself: its names,
 // a factory (none for abstract types), a test for "is this type or derives from it", the per-frame
-// hooks it overrides and its message table. Execution orders and lookup by name live in the registry.
+// and trigger hooks it overrides and its message table. Execution orders and lookup by name live in the registry.
 class ComponentType {
  public:
   template <class T>
@@ -34,6 +43,7 @@ class ComponentType {
   bool isBehaviour() const { return isBehaviour_; }
   // Transform or a kind of it (a type that declares isTransformKind, as Transform does).
   bool isTransform() const { return isTransform_; }
+  // The HookFlags of the hooks the type overrides (none for components that are not behaviours).
   uint32_t frameHooks() const { return frameHooks_; }
   bool canCreate() const { return factory_ != nullptr; }
   std::unique_ptr<Component> Create() const { return factory_(); }
@@ -68,6 +78,8 @@ class ComponentType {
   // (Animator::Update(dt)) after `using Behaviour::Update;`.
   template <class K>
   static K* DeclaringClass(void (K::*)());
+  template <class K>
+  static K* DeclaringClass(void (K::*)(Collider2D*));
   template <class T>
   static constexpr uint32_t DeclaredFrameHooks() {
     using Base = Behaviour*;
@@ -78,6 +90,12 @@ class ComponentType {
     if (!std::is_same_v<decltype(DeclaringClass(&T::LateUpdate)), Base>)
       hooks |= static_cast<uint32_t>(HookFlags::LateUpdate);
     if (!std::is_same_v<decltype(DeclaringClass(&T::OnGUI)), Base>) hooks |= static_cast<uint32_t>(HookFlags::OnGUI);
+    if (!std::is_same_v<decltype(DeclaringClass(&T::OnTriggerEnter2D)), Base>)
+      hooks |= static_cast<uint32_t>(HookFlags::TriggerEnter2D);
+    if (!std::is_same_v<decltype(DeclaringClass(&T::OnTriggerStay2D)), Base>)
+      hooks |= static_cast<uint32_t>(HookFlags::TriggerStay2D);
+    if (!std::is_same_v<decltype(DeclaringClass(&T::OnTriggerExit2D)), Base>)
+      hooks |= static_cast<uint32_t>(HookFlags::TriggerExit2D);
     return hooks;
   }
 

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/console/Console.hpp"
+#include "engine/context/PerEngine.hpp"
 #include "engine/core/Contain.hpp"
 #include "engine/core/Errors.hpp"
 #include "engine/core/SceneData.hpp"
+#include "engine/core/SpareVectors.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 
@@ -143,7 +145,12 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 }
 
 void GameObject::Deliver(std::string_view methodName, const std::any& value, int& receivers) {
-  for (Component* c : GetComponents<Component>()) {
+  // A receiver may send a message in turn: each delivery leases its own list.
+  static PerEngine<SpareVectors<Component*>> spares;
+  auto lease = spares->Take();
+  std::vector<Component*>& components = lease.items();
+  GetComponents(components);
+  for (Component* c : components) {
     if (!c->alive()) continue;
     const MessageTable::Method* method = c->componentType().messages().Find(methodName);
     if (!method) continue;

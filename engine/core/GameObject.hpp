@@ -77,6 +77,12 @@ class GameObject final : public Object {
     results.clear();
     CollectComponents(results);
   }
+  // Whether the type of one of the components overrides the hook (ComponentType::frameHooks).
+  bool AnyComponentDeclares(HookFlags hook) const {
+    for (const auto& c : components_)
+      if (Has(c->componentType().frameHooks(), hook)) return true;
+    return false;
+  }
   // The own object first, then descendants in pre-order; objects inactive in the hierarchy only with
   // includeInactive.
   template <class T>

@@ -12,6 +12,12 @@ class IInputSource {
  public:
   virtual ~IInputSource() = default;
   virtual std::vector<InputEvent> EventsForFrame(int32_t frame) = 0;
+  // The same events appended to `events`; a source that keeps its events overrides it to hand them
+  // over without making a vector each frame.
+  virtual void TakeEventsForFrame(int32_t frame, std::vector<InputEvent>& events) {
+    std::vector<InputEvent> made = EventsForFrame(frame);
+    events.insert(events.end(), made.begin(), made.end());
+  }
 };
 
 }  // namespace Engine

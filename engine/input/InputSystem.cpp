@@ -23,7 +23,9 @@ InputSystem::InputSystem() {
   World& world = World::current();
   source_ = world.config().input;
   world.AddFramePoint(FramePoint::Input, [this] {
-    ApplyFrame(source_ ? source_->EventsForFrame(Time::frameCount()) : std::vector<InputEvent>{});
+    frameEvents_.clear();
+    if (source_) source_->TakeEventsForFrame(Time::frameCount(), frameEvents_);
+    ApplyFrame(frameEvents_);
   });
 }
 

@@ -79,6 +79,7 @@ class InputSystem {
   const Touch* primary() const { return touches_.empty() ? nullptr : &touches_.front(); }
 
   std::shared_ptr<IInputSource> source_;
+  std::vector<InputEvent> frameEvents_;  // this frame's, kept for their room
   std::vector<TouchState> states_;
   std::vector<Touch> touches_;
   struct LastTap {

@@ -49,6 +49,11 @@ void ScriptedInput::At(int32_t frame, const InputEvent& event) { scheduled_[fram
 
 std::vector<InputEvent> ScriptedInput::EventsForFrame(int32_t frame) {
   std::vector<InputEvent> events;
+  TakeEventsForFrame(frame, events);
+  return events;
+}
+
+void ScriptedInput::TakeEventsForFrame(int32_t frame, std::vector<InputEvent>& events) {
   // Frames already passed are delivered late rather than lost.
   while (!scheduled_.empty() && scheduled_.begin()->first <= frame) {
     auto& due = scheduled_.begin()->second;
@@ -57,7 +62,6 @@ std::vector<InputEvent> ScriptedInput::EventsForFrame(int32_t frame) {
   }
   events.insert(events.end(), next_.begin(), next_.end());
   next_.clear();
-  return events;
 }
 
 }  // namespace Engine

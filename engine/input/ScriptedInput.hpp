@@ -28,6 +28,7 @@ class ScriptedInput final : public IInputSource {
   bool empty() const { return next_.empty() && scheduled_.empty(); }
 
   std::vector<InputEvent> EventsForFrame(int32_t frame) override;
+  void TakeEventsForFrame(int32_t frame, std::vector<InputEvent>& events) override;
 
  private:
   std::map<int32_t, std::vector<InputEvent>> scheduled_;

@@ -1,5 +1,7 @@
 #include "engine/physics2d/BroadPhase2D.hpp"
 
+#include <algorithm>
+
 #include "engine/context/PerEngine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
@@ -26,12 +28,18 @@ void BroadPhase2D::Add(Collider2D& collider) {
   shape.layer = collider.gameObject()->layer();
   shape.Update(collider);
   UpdateProxies(collider, shape);
+  MarkMoved(collider, shape);
 }
 
 void BroadPhase2D::Remove(Collider2D& collider) {
   ColliderShape& shape = *collider.shape_;
   if (shape.slot < 0) return;
   DestroyProxies(shape);
+  if (shape.moved) {
+    moved_.erase(std::find(moved_.begin(), moved_.end(), &collider));
+    shape.moved = false;
+  }
+  removed_.push_back(collider.instanceId());
   auto slot = static_cast<size_t>(shape.slot);
   colliders_[slot] = colliders_.back();
   colliders_[slot]->shape_->slot = shape.slot;
@@ -41,7 +49,28 @@ void BroadPhase2D::Remove(Collider2D& collider) {
 
 void BroadPhase2D::Refresh(const Collider2D& collider) {
   ColliderShape& shape = *collider.shape_;
-  if (shape.Update(collider) && shape.slot >= 0) UpdateProxies(collider, shape);
+  if (shape.Update(collider) && shape.slot >= 0) {
+    UpdateProxies(collider, shape);
+    // Registered colliders are the broad phase's to change (the tree hands them out the same way).
+    MarkMoved(const_cast<Collider2D&>(collider), shape);
+  }
+}
+
+void BroadPhase2D::TriggerChanged(Collider2D& collider) {
+  ColliderShape& shape = *collider.shape_;
+  if (shape.slot >= 0) MarkMoved(collider, shape);
+}
+
+void BroadPhase2D::MarkMoved(Collider2D& collider, ColliderShape& shape) {
+  if (shape.moved) return;
+  shape.moved = true;
+  moved_.push_back(&collider);
+}
+
+void BroadPhase2D::ForgetChanges() {
+  for (Collider2D* collider : moved_) collider->shape_->moved = false;
+  moved_.clear();
+  removed_.clear();
 }
 
 void BroadPhase2D::Sync() {

@@ -31,6 +31,8 @@ class BroadPhase2D {
   void Remove(Collider2D& collider);
   // A collider's settings changed.
   void MarkChanged() { changed_ = true; }
+  // A registered collider's trigger flag changed: its trigger pairs need finding again.
+  void TriggerChanged(Collider2D& collider);
   // Brings the collider's shape up to date and, while it is registered, its proxies.
   void Refresh(const Collider2D& collider);
   void Sync();
@@ -42,13 +44,24 @@ class BroadPhase2D {
   const Proxy& proxy(int32_t id) const { return proxies_[static_cast<size_t>(id)]; }
   const b2DynamicTree& tree() const { return tree_; }
 
+  // For the trigger pass, which keeps the overlaps of unchanged colliders from one pass to the next:
+  // the registered colliders whose shape, place or trigger flag changed or that were registered since
+  // the last ForgetChanges (each once, flagged `moved` in its shape), and the instance ids of those
+  // unregistered since (a collider may be among both, and an id may repeat).
+  const std::vector<Collider2D*>& moved() const { return moved_; }
+  const std::vector<int32_t>& removed() const { return removed_; }
+  void ForgetChanges();
+
  private:
   void UpdateProxies(const Collider2D& collider, ColliderShape& shape);
   void DestroyProxies(ColliderShape& shape);
+  void MarkMoved(Collider2D& collider, ColliderShape& shape);
 
   b2DynamicTree tree_;
   std::vector<Collider2D*> colliders_;
   std::vector<Proxy> proxies_;  // by proxy id
+  std::vector<Collider2D*> moved_;
+  std::vector<int32_t> removed_;
   uint64_t syncedPoseChanges_ = 0;
   bool changed_ = true;
 };

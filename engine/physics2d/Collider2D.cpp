@@ -15,6 +15,12 @@ Collider2D::~Collider2D() = default;
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return GetComponentInParent<Rigidbody2D>(true); }
 
+void Collider2D::set_isTrigger(bool value) {
+  if (value == isTrigger_) return;
+  isTrigger_ = value;
+  BroadPhase2D::current().TriggerChanged(*this);
+}
+
 void Collider2D::set_offset(Vector2 offset) {
   offset_ = offset;
   ShapeChanged();

@@ -23,7 +23,7 @@ class Collider2D : public Behaviour {
   ~Collider2D() override;
 
   bool isTrigger() const { return isTrigger_; }
-  void set_isTrigger(bool value) { isTrigger_ = value; }
+  void set_isTrigger(bool value);
   Vector2 offset() const { return offset_; }
   void set_offset(Vector2 offset);
   // The nearest Rigidbody2D on this object or an ancestor, active or not; null when none (the

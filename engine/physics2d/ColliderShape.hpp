@@ -37,6 +37,8 @@ struct ColliderShape {
   // Counts the registrations and layer changes, so a trigger pair of an earlier one ends.
   uint32_t generation = 0;
   int32_t layer = 0;
+  // Listed among the broad phase's moved colliders.
+  bool moved = false;
 
   // Brings the shape up to date with the collider's settings and transform; true when it changed.
   bool Update(const Collider2D& collider);

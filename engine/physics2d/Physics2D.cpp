@@ -303,6 +303,15 @@ struct CrossingRay {
   }
 };
 
+// Notes whether any candidate was offered.
+struct AnyHit {
+  bool hit = false;
+  float Offer(const Candidate& /*candidate*/, float maxFraction) {
+    hit = true;
+    return maxFraction;
+  }
+};
+
 template <class Sink>
 void IntersectRay(const Ray& ray, float distance, const Filter& filter, Sink& sink) {
   Vector3 origin = ray.origin(), direction = ray.direction();
@@ -322,6 +331,31 @@ void IntersectRay(const Ray& ray, float distance, const Filter& filter, Sink& si
     broadPhase.tree().RayCast(&crossing, b2RayCastInput{start, end, 1.0f});
   else
     broadPhase.tree().Query(&crossing, PointBox(start));
+}
+
+// What the walks of IntersectRay would offer of one collider's proxies: the same visits, each with the
+// ray unclipped, as the every-hit sink leaves it.
+bool IntersectsCollider(const Ray& ray, float distance, const Filter& filter, const Collider2D& collider) {
+  Vector3 origin = ray.origin(), direction = ray.direction();
+  float length = Length(distance);
+  BroadPhase2D& broadPhase = BroadPhase2D::current();
+  broadPhase.Refresh(collider);
+  const ColliderShape& shape = BroadPhase2D::ShapeOf(collider);
+  if (length == 0) return false;  // an unregistered collider has no proxies either
+  AnyHit any;
+  if (direction.z == 0) {
+    Filter plane = filter;
+    plane.minDepth = plane.maxDepth = origin.z;
+    b2Vec2 start(origin.x, origin.y), unit(direction.x, direction.y);
+    if (unit.x == 0 && unit.y == 0) return false;  // CastRay's overlap at the origin, without start-inside hits
+    PlaneRay<AnyHit> planeRay{broadPhase, plane, start, unit, false, any};
+    const b2RayCastInput input{start, start + length * unit, 1.0f};
+    for (int32_t id : shape.proxies) planeRay.RayCastCallback(input, id);
+  } else {
+    CrossingRay<AnyHit> crossing{broadPhase, filter, origin, direction, length, any};
+    for (int32_t id : shape.proxies) crossing.Visit(id, 1);
+  }
+  return any.hit;
 }
 
 }  // namespace
@@ -410,6 +444,10 @@ std::vector<RaycastHit2D> GetRayIntersectionAll(const Ray& ray, float distance, 
   Filter filter = MakeFilter(layerMask, -kInfinity, kInfinity);
   auto cast = [&](Every& every) { IntersectRay(ray, distance, filter, every); };
   return AllHits(cast, ray.origin(), ray.direction(), Length(distance));
+}
+
+bool RayIntersects(const Ray& ray, const Collider2D& collider, float distance, int32_t layerMask) {
+  return IntersectsCollider(ray, distance, MakeFilter(layerMask, -kInfinity, kInfinity), collider);
 }
 
 }  // namespace Engine::Physics2D

@@ -68,5 +68,9 @@ std::vector<Collider2D*> OverlapAreaAll(Vector2 pointA, Vector2 pointB, int32_t 
 RaycastHit2D GetRayIntersection(const Ray& ray, float distance = kInfinity, int32_t layerMask = DefaultRaycastLayers);
 std::vector<RaycastHit2D> GetRayIntersectionAll(const Ray& ray, float distance = kInfinity,
                                                 int32_t layerMask = DefaultRaycastLayers);
+// Whether GetRayIntersectionAll with the same arguments would list the collider, tested on that
+// collider alone (no walk over the others, no allocation).
+bool RayIntersects(const Ray& ray, const Collider2D& collider, float distance = kInfinity,
+                   int32_t layerMask = DefaultRaycastLayers);
 
 }  // namespace Engine::Physics2D

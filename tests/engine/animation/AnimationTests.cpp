@@ -135,5 +135,34 @@ TEST_F(AnimationComponentTest, ADisabledComponentDoesNotAdvanceAndPlayAutomatica
   animation->Sample();
 }
 
+TEST_F(AnimationComponentTest, CrossedEventsGoInTimeOrderAndEventsOfOneTimeInListOrder) {
+  auto event = [](std::string text, float time) {
+    AnimationEvent e;
+    e.functionName = "Say";
+    e.time = time;
+    e.argument = AnimationEventArgument::String;
+    e.stringParameter = std::move(text);
+    return e;
+  };
+  const std::vector<AnimationEvent> events = {event("c", 0.3f), event("a", 0.1f), event("b1", 0.2f),
+                                              event("start", 0), event("b2", 0.2f), event("d", 0.5f)};
+  struct Case {
+    float from, to;
+    bool loop;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {0, 0.3f, false, {"Say(start)", "Say(a)", "Say(b1)", "Say(b2)", "Say(c)"}},
+      {0.1f, 0.2f, false, {"Say(b1)", "Say(b2)"}},
+      {0.3f, 0.4f, false, {}},
+      {0.4f, 1.35f, true, {"Say(d)", "Say(start)", "Say(a)", "Say(b1)", "Say(b2)", "Say(c)"}},
+  };
+  auto* probe = GameObject::Create("Probe")->AddComponent<EventProbe>();
+  for (const Case& c : cases) {
+    probe->calls.clear();
+    SendCrossedEvents(events, c.from, c.to, 1, c.loop, *probe->gameObject());
+    EXPECT_EQ(c.calls, probe->calls) << c.from << " to " << c.to;
+  }
+}
+
 }  // namespace
 }  // namespace Engine::Samples

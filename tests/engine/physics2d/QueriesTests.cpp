@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,54 @@ TEST_F(QueriesTest, ASlantedRayCrossesEachPlaneInsideTheShapeOrNotAtAll) {
   EXPECT_EQ("", Names(Physics2D::GetRayIntersectionAll(flat)));
   Ray flatOutside({-3, 0, 2}, {1, 0, 0});
   EXPECT_EQ("High Low", Names(Physics2D::GetRayIntersectionAll(flatOutside)));
+}
+
+TEST_F(QueriesTest, ATestOfOneColliderAgreesWithTheListOfEveryRayIntersection) {
+  // Boxes and circles in several planes and layers, a trigger, a turned box, a body left out of the
+  // simulation, a disabled collider and one pending destroy; rays slanted, along z and in a plane.
+  std::vector<Collider2D*> colliders = {MakeBox("Near", {0, 0, 0}, {2, 2}), MakeBox("Far", {0.5f, 0, 5}, {3, 1}),
+                                        MakeBox("Wide", {-1, 1, 2}, {6, 0.5f}), MakeBox("Flat", {3, 0, 0}, {1, 1})};
+  GameObject* round = GameObject::Create("Round");
+  round->transform()->set_position({1, -1, 3});
+  round->AddComponent<CircleCollider2D>()->set_radius(1);
+  colliders.push_back(round->GetComponent<CircleCollider2D>());
+  colliders[1]->set_isTrigger(true);
+  colliders[2]->gameObject()->set_layer(4);
+  colliders[3]->transform()->Rotate(0, 0, 30);
+  BoxCollider2D* resting = MakeBox("Resting", {0, 0.5f, 1}, {1, 1});
+  resting->gameObject()->AddComponent<Rigidbody2D>()->set_simulated(false);
+  BoxCollider2D* off = MakeBox("Off", {0, 0, 4});
+  off->set_enabled(false);
+  BoxCollider2D* going = MakeBox("Going", {0, 0, 6});
+  Object::Destroy(going->gameObject());
+  colliders.insert(colliders.end(), {resting, off, going});
+
+  const Ray rays[] = {
+      Ray({0, 0, -10}, {0, 0, 1}),        Ray({0.5f, 0.2f, -10}, {0, 0, 1}), Ray({-3, 1, -1}, {0.4f, 0, 1}),
+      Ray({3, 0, 10}, {0, 0, -1}),        Ray({1, -1, 0}, {0, 0, 1}),        Ray({2, 2, -2}, {-0.3f, -0.4f, 1}),
+      Ray({-5, 0, 0}, {1, 0, 0}),         Ray({-5, 0.2f, 0}, {1, 0.1f, 0}),  Ray({0, 0, 0}, {1, 0, 0}),
+      Ray({-5, 1, 2}, {1, 0, 0}),         Ray({0.5f, 3, 5}, {0, -1, 0}),     Ray({9, 9, -9}, {0, 0, 1}),
+  };
+  const float distances[] = {Physics2D::kInfinity, 12, 3, 0};
+  const int32_t masks[] = {Physics2D::DefaultRaycastLayers, ~(1 << 4), 1 << 4};
+  size_t hits = 0;
+  for (bool triggers : {true, false}) {
+    Physics2D::set_queriesHitTriggers(triggers);
+    for (size_t r = 0; r < std::size(rays); ++r)
+      for (float distance : distances)
+        for (int32_t mask : masks) {
+          std::vector<RaycastHit2D> all = Physics2D::GetRayIntersectionAll(rays[r], distance, mask);
+          for (Collider2D* collider : colliders) {
+            bool listed = std::any_of(all.begin(), all.end(), [&](const RaycastHit2D& h) { return h.collider() == collider; });
+            hits += listed ? 1 : 0;
+            EXPECT_EQ(listed, Physics2D::RayIntersects(rays[r], *collider, distance, mask))
+                << collider->name() << ", ray " << r << ", distance " << distance << ", mask " << mask
+                << ", triggers " << triggers;
+          }
+        }
+  }
+  Physics2D::set_queriesHitTriggers(true);
+  EXPECT_GT(hits, 60u) << "the rays should meet the colliders often";
 }
 
 TEST_F(QueriesTest, AnEventTriggerOnASpriteGetsItsPointerDownFromATap) {

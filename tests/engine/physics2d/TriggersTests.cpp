@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentType.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/physics2d/Rigidbody2D.hpp"
@@ -33,6 +34,19 @@ class Faulty : public Behaviour {
  public:
   static constexpr std::string_view typeNamespace = "Tests", typeName = "Faulty";
   void OnTriggerEnter2D(Collider2D*) override { throw std::runtime_error("faulty trigger"); }
+};
+
+// Inherits the recorder's trigger hooks without declaring any.
+class HeirOfRecorder : public TriggerRecorder {
+ public:
+  static constexpr std::string_view typeNamespace = "Tests", typeName = "HeirOfRecorder";
+};
+
+// Declares the stay hook only.
+class StayOnly : public Behaviour {
+ public:
+  static constexpr std::string_view typeNamespace = "Tests", typeName = "StayOnly";
+  void OnTriggerStay2D(Collider2D* other) override { TriggerRecorder::log().push_back("StayOnly(" + other->name() + ")"); }
 };
 
 class TriggersTest : public Testing::WorldTest {
@@ -153,6 +167,31 @@ TEST_F(TriggersTest, CallbacksReachDisabledBehavioursAndAThrowingOneStopsNoOther
   ExpectConsoleError("faulty trigger");
   Place(ball_, 0);
   EXPECT_EQ((Lines{"Slot.Enter(Ball)", "Ball.Enter(Slot)", "Ball.Enter(Slot)"}), StepLog());
+}
+
+TEST_F(TriggersTest, EachCallbackReachesTheTypesThatOverrideItDirectlyOrThroughABase) {
+  struct Case {
+    const ComponentType& type;
+    bool enter, stay, exit;
+  } cases[] = {
+      {ComponentType::Of<TriggerRecorder>(), true, true, true},
+      {ComponentType::Of<HeirOfRecorder>(), true, true, true},
+      {ComponentType::Of<StayOnly>(), false, true, false},
+      {ComponentType::Of<Slider>(), false, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.enter, Has(c.type.frameHooks(), HookFlags::TriggerEnter2D)) << c.type.name();
+    EXPECT_EQ(c.stay, Has(c.type.frameHooks(), HookFlags::TriggerStay2D)) << c.type.name();
+    EXPECT_EQ(c.exit, Has(c.type.frameHooks(), HookFlags::TriggerExit2D)) << c.type.name();
+  }
+  ball_->gameObject()->GetComponent<TriggerRecorder>()->set_enabled(false);
+  ball_->gameObject()->AddComponent<StayOnly>();
+  ball_->gameObject()->AddComponent<HeirOfRecorder>();
+  Place(ball_, 0);
+  EXPECT_EQ((Lines{"Slot.Enter(Ball)", "Ball.Enter(Slot)", "Ball.Enter(Slot)"}), StepLog());
+  EXPECT_EQ((Lines{"Slot.Stay(Ball)", "Ball.Stay(Slot)", "StayOnly(Slot)", "Ball.Stay(Slot)"}), StepLog());
+  Place(ball_, 5);
+  EXPECT_EQ((Lines{"Slot.Exit(Ball)", "Ball.Exit(Slot)", "Ball.Exit(Slot)"}), StepLog());
 }
 
 TEST_F(TriggersTest, TwoTriggersPairOnce) {
