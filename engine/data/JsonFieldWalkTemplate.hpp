@@ -170,9 +170,10 @@ bool BasicJsonFieldWalk<Source>::ReadList(Value value, FieldRef field, const Fie
   const auto& type = static_cast<const ListFieldType&>(*field.type);
   type.Resize(field.value, 0);
   type.Resize(field.value, Source::Size(value));
+  const FieldType& elementType = type.element();
   size_t i = 0;
   for (auto&& item : Source::Elements(value)) {
-    FieldRef element{&type.element(), type.Element(field.value, i)};
+    FieldRef element{&elementType, type.Element(field.value, i)};
     if (!Read(item, element, path.Element(i)) && run_.fault) return false;
     ++i;
   }

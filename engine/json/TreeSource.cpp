@@ -13,14 +13,6 @@ namespace Engine::Json {
 
 using simdjson::dom::element_type;
 
-double TreeSource::GetDouble(Value value) {
-  switch (value.type()) {
-    case element_type::INT64: return static_cast<double>(int64_t(value));
-    case element_type::UINT64: return static_cast<double>(uint64_t(value));
-    default: return double(value);
-  }
-}
-
 std::optional<TreeSource::Member> TreeSource::Find(Value object, std::string_view name) {
   std::optional<Member> found;
   for (simdjson::dom::key_value_pair member : simdjson::dom::object(object))
