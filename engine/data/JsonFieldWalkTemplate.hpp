@@ -93,6 +93,31 @@ bool ReadReal(typename Source::Value value, double& result) {
   return Source::IsString(value) && JsonNumbers::ReadRealText(Source::GetString(value), result);
 }
 
+// The leaf kinds (Bool … String, Enum); false when the value does not fit.
+template <class Source>
+bool ReadLeaf(typename Source::Value value, FieldRef field, JsonReadPolicy::Dialect dialect) {
+  switch (field.kind()) {
+    case FieldKind::Bool:
+      if (!Source::IsBool(value)) return false;
+      field.As<bool>() = Source::GetBool(value);
+      return true;
+    case FieldKind::Int32: return ReadIntegerInto<Source, int32_t>(value, field, dialect);
+    case FieldKind::Int64: return ReadIntegerInto<Source, int64_t>(value, field, dialect);
+    case FieldKind::UInt32: return ReadIntegerInto<Source, uint32_t>(value, field, dialect);
+    case FieldKind::Float: {
+      double number = 0;
+      return ReadReal<Source>(value, number) && JsonNumbers::NarrowToFloat(number, field.As<float>());
+    }
+    case FieldKind::Double: return ReadReal<Source>(value, field.As<double>());
+    case FieldKind::String:
+      if (!Source::IsString(value)) return false;
+      field.As<std::string>() = Source::GetString(value);
+      return true;
+    case FieldKind::Enum: return ReadEnum<Source>(value, field, dialect);
+    default: return false;
+  }
+}
+
 }  // namespace JsonFieldWalkSteps
 
 template <class Source>
@@ -121,31 +146,9 @@ bool BasicJsonFieldWalk<Source>::Read(Value value, FieldRef field, const FieldPa
   }
 }
 
-// The leaf kinds; false when the value does not fit.
 template <class Source>
 bool BasicJsonFieldWalk<Source>::ReadLeaf(Value value, FieldRef field) {
-  using namespace JsonFieldWalkSteps;
-  JsonReadPolicy::Dialect dialect = run_.policy.dialect;
-  switch (field.kind()) {
-    case FieldKind::Bool:
-      if (!Source::IsBool(value)) return false;
-      field.As<bool>() = Source::GetBool(value);
-      return true;
-    case FieldKind::Int32: return ReadIntegerInto<Source, int32_t>(value, field, dialect);
-    case FieldKind::Int64: return ReadIntegerInto<Source, int64_t>(value, field, dialect);
-    case FieldKind::UInt32: return ReadIntegerInto<Source, uint32_t>(value, field, dialect);
-    case FieldKind::Float: {
-      double number = 0;
-      return ReadReal<Source>(value, number) && JsonNumbers::NarrowToFloat(number, field.As<float>());
-    }
-    case FieldKind::Double: return ReadReal<Source>(value, field.As<double>());
-    case FieldKind::String:
-      if (!Source::IsString(value)) return false;
-      field.As<std::string>() = Source::GetString(value);
-      return true;
-    case FieldKind::Enum: return ReadEnum<Source>(value, field, dialect);
-    default: return false;
-  }
+  return JsonFieldWalkSteps::ReadLeaf<Source>(value, field, run_.policy.dialect);
 }
 
 template <class Source>

@@ -24,12 +24,6 @@ namespace {
 
 static_assert(std::is_trivially_copyable_v<simdjson::dom::element>);
 
-// A bit of a name's length and first byte: names with different bits differ.
-uint64_t NameBit(std::string_view name) {
-  unsigned first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
-  return uint64_t{1} << ((name.size() * 7 + first) & 63);
-}
-
 // The node FastParse builds for a scalar; an empty one of the same kind for an object or array.
 nlohmann::json Shape(simdjson::dom::element value) {
   switch (value.type()) {

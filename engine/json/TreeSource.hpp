@@ -80,20 +80,13 @@ struct TreeSource {
     }
     return std::nullopt;
   }
-  static std::optional<std::string_view> FirstMemberNotIn(Value object, std::string_view skipped,
-                                                          const std::vector<std::string_view>& taken);
-  static std::optional<std::string_view> FirstMemberNotIn(const Object& object, std::string_view skipped,
-                                                          const std::vector<std::string_view>& taken) {
-    return FirstMemberNotIn(object.value, skipped, taken);
+  static bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
   }
-  static size_t Size(Value array) { return array.get_array().value_unsafe().size(); }
-  static simdjson::dom::array Elements(Value array) { return array.get_array().value_unsafe(); }
-  static std::string_view KindName(Value value);
-  static std::string NumberText(Value value);
-
- private:
-  static bool Names(const Object::Slot& slot, std::string_view name) {
-    return slot.length == name.size() && SameBytes(slot.name, name.data(), name.size());
+  // A bit of a name's length and first byte: names with different bits differ.
+  static uint64_t NameBit(std::string_view name) {
+    unsigned first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
+    return uint64_t{1} << ((name.size() * 7 + first) & 63);
   }
   // The n bytes at a and b are equal; names are short, so words are compared inline (overlapping
   // at the end) instead of calling memcmp.
@@ -114,6 +107,21 @@ struct TreeSource {
     std::memcpy(&word, bytes, sizeof word);
     return word;
   }
+  static std::optional<std::string_view> FirstMemberNotIn(Value object, std::string_view skipped,
+                                                          const std::vector<std::string_view>& taken);
+  static std::optional<std::string_view> FirstMemberNotIn(const Object& object, std::string_view skipped,
+                                                          const std::vector<std::string_view>& taken) {
+    return FirstMemberNotIn(object.value, skipped, taken);
+  }
+  static size_t Size(Value array) { return array.get_array().value_unsafe().size(); }
+  static simdjson::dom::array Elements(Value array) { return array.get_array().value_unsafe(); }
+  static std::string_view KindName(Value value);
+  static std::string NumberText(Value value);
+
+ private:
+  static bool Names(const Object::Slot& slot, std::string_view name) {
+    return slot.length == name.size() && SameBytes(slot.name, name.data(), name.size());
+  }
   // Reads the members into the table, noting whether a name repeats; once per object.
   static void ReadTable(Object& object);
   // Find among repeated names: the later one.
@@ -121,3 +129,7 @@ struct TreeSource {
 };
 
 }  // namespace Engine::Json
+
+namespace Engine {
+extern template class BasicJsonFieldWalk<Json::TreeSource>;
+}  // namespace Engine

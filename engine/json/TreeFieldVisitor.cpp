@@ -1,0 +1,183 @@
+#include "engine/json/TreeFieldVisitor.hpp"
+
+#include <optional>
+
+#include "engine/data/JsonFieldWalkTemplate.hpp"
+#include "engine/json/TreeSource.hpp"
+#include "engine/json/TypedReader.hpp"
+
+namespace Engine::Json {
+
+namespace {
+
+// The object whose fields are listed now. Members are taken by name, in the members' order from
+// the one after the member taken last; a name taken twice, or a member left over whose name was
+// taken, means a name repeats, which ends the attempt (the walk then takes the later value).
+class ListedObject {
+ public:
+  static constexpr uint32_t kMaxMembers = 64;
+
+  explicit ListedObject(simdjson::dom::object object)
+      : object_(object), cursor_(object.begin()), size_(static_cast<uint32_t>(object.size())) {}
+
+  bool fits() const { return size_ <= kMaxMembers; }
+  // The member of name; none when there is none, and false when a name repeats.
+  bool Take(std::string_view name, std::optional<TreeSource::Member>& member) {
+    if (index_ < size_) {
+      std::string_view key = cursor_.key();
+      if (TreeSource::SameName(key, name)) return TakeAtCursor(key, member);
+    }
+    uint32_t i = 0;
+    for (auto it = object_.begin(); it != object_.end(); ++it, ++i) {
+      std::string_view key = it.key();
+      if (!TreeSource::SameName(key, name)) continue;
+      cursor_ = it;
+      index_ = i;
+      return TakeAtCursor(key, member);
+    }
+    return true;
+  }
+  // After the listing: every member was taken (strict), or no member left over shares a name with
+  // one taken (lenient).
+  bool Finished(bool strict) const {
+    uint64_t all = size_ == kMaxMembers ? ~uint64_t{0} : (uint64_t{1} << size_) - 1;
+    if (taken_ == all) return true;
+    if (strict) return false;
+    uint32_t i = 0;
+    for (auto it = object_.begin(); it != object_.end(); ++it, ++i)
+      if (!(taken_ & (uint64_t{1} << i)) && (names_ & TreeSource::NameBit(it.key())) && WasTaken(it.key()))
+        return false;
+    return true;
+  }
+
+ private:
+  bool TakeAtCursor(std::string_view key, std::optional<TreeSource::Member>& member) {
+    uint64_t bit = TreeSource::NameBit(key);
+    if ((taken_ & (uint64_t{1} << index_)) || ((names_ & bit) && WasTaken(key))) return false;
+    taken_ |= uint64_t{1} << index_;
+    names_ |= bit;
+    member.emplace(TreeSource::Member{key, cursor_.value()});
+    ++cursor_;
+    ++index_;
+    return true;
+  }
+  bool WasTaken(std::string_view key) const {
+    uint32_t i = 0;
+    for (auto it = object_.begin(); it != object_.end(); ++it, ++i)
+      if ((taken_ & (uint64_t{1} << i)) && TreeSource::SameName(it.key(), key)) return true;
+    return false;
+  }
+
+  simdjson::dom::object object_;
+  simdjson::dom::object::iterator cursor_;
+  uint32_t index_ = 0;  // the cursor's member
+  const uint32_t size_;
+  uint64_t taken_ = 0;  // a bit per member
+  uint64_t names_ = 0;  // the NameBits of the names taken
+};
+
+}  // namespace
+
+struct TreeConversion {
+  explicit TreeConversion(ReadMode mode)
+      : run(TypedReader::Policy(mode), {}), strict(mode == ReadMode::Strict) {}
+
+  JsonWalkRun run;  // for the fields read through the walk
+  const bool strict;
+  bool ended = false;
+  ListedObject* object = nullptr;  // whose fields are listed now
+  int32_t depth = 0;               // of that object, as the walk's paths count it
+};
+
+namespace {
+
+using Listing = TreeFieldVisitor::Listing;
+
+// The member of name in the listed object; none when there is none or the attempt has ended.
+std::optional<TreeSource::Member> Take(TreeConversion& conversion, std::string_view name) {
+  std::optional<TreeSource::Member> member;
+  if (!conversion.ended && !conversion.object->Take(name, member)) conversion.ended = true;
+  return member;
+}
+
+// Runs listing over the object value, which sits at depth.
+void Enter(TreeConversion& conversion, simdjson::dom::element value, void* fields, Listing listing, int32_t depth) {
+  ListedObject object(value.get_object().value_unsafe());
+  if (!object.fits()) {
+    conversion.ended = true;
+    return;
+  }
+  ListedObject* outer = conversion.object;
+  int32_t outerDepth = conversion.depth;
+  conversion.object = &object;
+  conversion.depth = depth;
+  listing(fields, conversion);
+  if (!conversion.ended && !object.Finished(conversion.strict)) conversion.ended = true;
+  conversion.object = outer;
+  conversion.depth = outerDepth;
+}
+
+bool TooDeep(const TreeConversion& conversion) { return conversion.depth + 1 > conversion.run.policy.maxDepth; }
+
+}  // namespace
+
+bool TreeFieldVisitor::Convert(const simdjson::dom::element& tree, void* value, ReadMode mode, Listing listing) {
+  if (!TreeSource::IsObject(tree)) return false;
+  TreeConversion conversion(mode);
+  Enter(conversion, tree, value, listing, 0);
+  return !conversion.ended;
+}
+
+void TreeFieldVisitor::ReadLeaf(TreeConversion& conversion, std::string_view name, FieldRef field) {
+  auto member = Take(conversion, name);
+  if (!member) return;
+  if (TooDeep(conversion) ||
+      !JsonFieldWalkSteps::ReadLeaf<TreeSource>(member->value, field, conversion.run.policy.dialect))
+    conversion.ended = true;
+}
+
+void TreeFieldVisitor::ReadStruct(TreeConversion& conversion, std::string_view name, void* value, Listing listing) {
+  auto member = Take(conversion, name);
+  if (!member) return;
+  if (TooDeep(conversion) || !TreeSource::IsObject(member->value)) {
+    conversion.ended = true;
+    return;
+  }
+  Enter(conversion, member->value, value, listing, conversion.depth + 1);
+}
+
+void TreeFieldVisitor::ReadLeafList(TreeConversion& conversion, std::string_view name, FieldRef field) {
+  auto member = Take(conversion, name);
+  if (!member) return;
+  simdjson::dom::array array;
+  if (TooDeep(conversion) || member->value.get(array) != simdjson::SUCCESS) {
+    conversion.ended = true;
+    return;
+  }
+  const auto& type = static_cast<const ListFieldType&>(*field.type);
+  type.Resize(field.value, 0);
+  type.Resize(field.value, array.size());
+  if (array.size() > 0 && conversion.depth + 2 > conversion.run.policy.maxDepth) {
+    conversion.ended = true;
+    return;
+  }
+  const FieldType& elementType = type.element();
+  size_t i = 0;
+  for (simdjson::dom::element item : array) {
+    if (!JsonFieldWalkSteps::ReadLeaf<TreeSource>(item, FieldRef{&elementType, type.Element(field.value, i++)},
+                                                  conversion.run.policy.dialect)) {
+      conversion.ended = true;
+      return;
+    }
+  }
+}
+
+void TreeFieldVisitor::ReadField(TreeConversion& conversion, std::string_view name, FieldRef field) {
+  auto member = Take(conversion, name);
+  if (!member) return;
+  FieldPath path{nullptr, name, FieldPath::kNoIndex, conversion.depth + 1};
+  BasicJsonFieldWalk<TreeSource> walk(member->value, conversion.run, path);
+  if (!walk.Read(member->value, field, path) || conversion.run.fault) conversion.ended = true;
+}
+
+}  // namespace Engine::Json
