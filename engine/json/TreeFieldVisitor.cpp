@@ -21,11 +21,12 @@ class ListedObject {
       : object_(object), cursor_(object.begin()), size_(static_cast<uint32_t>(object.size())) {}
 
   bool fits() const { return size_ <= kMaxMembers; }
-  // The member of name; none when there is none, and false when a name repeats.
-  bool Take(std::string_view name, std::optional<TreeSource::Member>& member) {
+  // Sets found and value to the member of name (found false when there is none); false when a
+  // name repeats.
+  bool Take(std::string_view name, bool& found, simdjson::dom::element& value) {
     if (index_ < size_) {
       std::string_view key = cursor_.key();
-      if (TreeSource::SameName(key, name)) return TakeAtCursor(key, member);
+      if (TreeSource::SameName(key, name)) return TakeAtCursor(key, found, value);
     }
     uint32_t i = 0;
     for (auto it = object_.begin(); it != object_.end(); ++it, ++i) {
@@ -33,7 +34,7 @@ class ListedObject {
       if (!TreeSource::SameName(key, name)) continue;
       cursor_ = it;
       index_ = i;
-      return TakeAtCursor(key, member);
+      return TakeAtCursor(key, found, value);
     }
     return true;
   }
@@ -51,12 +52,13 @@ class ListedObject {
   }
 
  private:
-  bool TakeAtCursor(std::string_view key, std::optional<TreeSource::Member>& member) {
+  bool TakeAtCursor(std::string_view key, bool& found, simdjson::dom::element& value) {
     uint64_t bit = TreeSource::NameBit(key);
     if ((taken_ & (uint64_t{1} << index_)) || ((names_ & bit) && WasTaken(key))) return false;
     taken_ |= uint64_t{1} << index_;
     names_ |= bit;
-    member.emplace(TreeSource::Member{key, cursor_.value()});
+    found = true;
+    value = cursor_.value();
     ++cursor_;
     ++index_;
     return true;
@@ -93,11 +95,12 @@ namespace {
 
 using Listing = TreeFieldVisitor::Listing;
 
-// The member of name in the listed object; none when there is none or the attempt has ended.
-std::optional<TreeSource::Member> Take(TreeConversion& conversion, std::string_view name) {
-  std::optional<TreeSource::Member> member;
-  if (!conversion.ended && !conversion.object->Take(name, member)) conversion.ended = true;
-  return member;
+// The value of name's member in the listed object; false when there is none or the attempt has ended.
+bool Take(TreeConversion& conversion, std::string_view name, simdjson::dom::element& value) {
+  bool found = false;
+  if (conversion.ended) return false;
+  if (!conversion.object->Take(name, found, value)) conversion.ended = true;
+  return found && !conversion.ended;
 }
 
 // Runs listing over the object value, which sits at depth.
@@ -129,28 +132,28 @@ bool TreeFieldVisitor::Convert(const simdjson::dom::element& tree, void* value, 
 }
 
 void TreeFieldVisitor::ReadLeaf(TreeConversion& conversion, std::string_view name, FieldRef field) {
-  auto member = Take(conversion, name);
-  if (!member) return;
+  simdjson::dom::element value;
+  if (!Take(conversion, name, value)) return;
   if (TooDeep(conversion) ||
-      !JsonFieldWalkSteps::ReadLeaf<TreeSource>(member->value, field, conversion.run.policy.dialect))
+      !JsonFieldWalkSteps::ReadLeaf<TreeSource>(value, field, conversion.run.policy.dialect))
     conversion.ended = true;
 }
 
-void TreeFieldVisitor::ReadStruct(TreeConversion& conversion, std::string_view name, void* value, Listing listing) {
-  auto member = Take(conversion, name);
-  if (!member) return;
-  if (TooDeep(conversion) || !TreeSource::IsObject(member->value)) {
+void TreeFieldVisitor::ReadStruct(TreeConversion& conversion, std::string_view name, void* fields, Listing listing) {
+  simdjson::dom::element value;
+  if (!Take(conversion, name, value)) return;
+  if (TooDeep(conversion) || !TreeSource::IsObject(value)) {
     conversion.ended = true;
     return;
   }
-  Enter(conversion, member->value, value, listing, conversion.depth + 1);
+  Enter(conversion, value, fields, listing, conversion.depth + 1);
 }
 
 void TreeFieldVisitor::ReadLeafList(TreeConversion& conversion, std::string_view name, FieldRef field) {
-  auto member = Take(conversion, name);
-  if (!member) return;
+  simdjson::dom::element value;
+  if (!Take(conversion, name, value)) return;
   simdjson::dom::array array;
-  if (TooDeep(conversion) || member->value.get(array) != simdjson::SUCCESS) {
+  if (TooDeep(conversion) || value.get(array) != simdjson::SUCCESS) {
     conversion.ended = true;
     return;
   }
@@ -173,11 +176,11 @@ void TreeFieldVisitor::ReadLeafList(TreeConversion& conversion, std::string_view
 }
 
 void TreeFieldVisitor::ReadField(TreeConversion& conversion, std::string_view name, FieldRef field) {
-  auto member = Take(conversion, name);
-  if (!member) return;
+  simdjson::dom::element value;
+  if (!Take(conversion, name, value)) return;
   FieldPath path{nullptr, name, FieldPath::kNoIndex, conversion.depth + 1};
-  BasicJsonFieldWalk<TreeSource> walk(member->value, conversion.run, path);
-  if (!walk.Read(member->value, field, path) || conversion.run.fault) conversion.ended = true;
+  BasicJsonFieldWalk<TreeSource> walk(value, conversion.run, path);
+  if (!walk.Read(value, field, path) || conversion.run.fault) conversion.ended = true;
 }
 
 }  // namespace Engine::Json

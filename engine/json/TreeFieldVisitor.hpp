@@ -73,7 +73,7 @@ class TreeFieldVisitor final : public FieldVisitor {
   }
   static bool Convert(const simdjson::dom::element& tree, void* value, ReadMode mode, Listing listing);
   static void ReadLeaf(TreeConversion& conversion, std::string_view name, FieldRef field);
-  static void ReadStruct(TreeConversion& conversion, std::string_view name, void* value, Listing listing);
+  static void ReadStruct(TreeConversion& conversion, std::string_view name, void* fields, Listing listing);
   // A std::vector of a leaf kind.
   static void ReadLeafList(TreeConversion& conversion, std::string_view name, FieldRef field);
   static void ReadField(TreeConversion& conversion, std::string_view name, FieldRef field);
