@@ -93,9 +93,10 @@ bool ReadReal(typename Source::Value value, double& result) {
   return Source::IsString(value) && JsonNumbers::ReadRealText(Source::GetString(value), result);
 }
 
-// The leaf kinds (Bool … String, Enum); false when the value does not fit.
+// The leaf kinds (Bool … String, Enum); false when the value does not fit. Inline: the listed
+// conversion reads every leaf through it.
 template <class Source>
-bool ReadLeaf(typename Source::Value value, FieldRef field, JsonReadPolicy::Dialect dialect) {
+[[gnu::always_inline]] inline bool ReadLeaf(typename Source::Value value, FieldRef field, JsonReadPolicy::Dialect dialect) {
   switch (field.kind()) {
     case FieldKind::Bool:
       if (!Source::IsBool(value)) return false;

@@ -1,6 +1,7 @@
 #include "engine/json/TreeFieldVisitor.hpp"
 
 #include <optional>
+#include <string>
 
 #include "engine/data/JsonFieldWalkTemplate.hpp"
 #include "engine/json/TreeSource.hpp"
@@ -22,21 +23,13 @@ class ListedObject {
 
   bool fits() const { return size_ <= kMaxMembers; }
   // Sets found and value to the member of name (found false when there is none); false when a
-  // name repeats.
+  // name repeats. Mostly the member at the cursor.
   bool Take(std::string_view name, bool& found, simdjson::dom::element& value) {
     if (index_ < size_) {
       std::string_view key = cursor_.key();
       if (TreeSource::SameName(key, name)) return TakeAtCursor(key, found, value);
     }
-    uint32_t i = 0;
-    for (auto it = object_.begin(); it != object_.end(); ++it, ++i) {
-      std::string_view key = it.key();
-      if (!TreeSource::SameName(key, name)) continue;
-      cursor_ = it;
-      index_ = i;
-      return TakeAtCursor(key, found, value);
-    }
-    return true;
+    return Search(name, found, value);
   }
   // After the listing: every member was taken (strict), or no member left over shares a name with
   // one taken (lenient).
@@ -52,6 +45,18 @@ class ListedObject {
   }
 
  private:
+  // Take from the first member on.
+  [[gnu::noinline]] bool Search(std::string_view name, bool& found, simdjson::dom::element& value) {
+    uint32_t i = 0;
+    for (auto it = object_.begin(); it != object_.end(); ++it, ++i) {
+      std::string_view key = it.key();
+      if (!TreeSource::SameName(key, name)) continue;
+      cursor_ = it;
+      index_ = i;
+      return TakeAtCursor(key, found, value);
+    }
+    return true;
+  }
   bool TakeAtCursor(std::string_view key, bool& found, simdjson::dom::element& value) {
     uint64_t bit = TreeSource::NameBit(key);
     if ((taken_ & (uint64_t{1} << index_)) || ((names_ & bit) && WasTaken(key))) return false;
@@ -63,7 +68,7 @@ class ListedObject {
     ++index_;
     return true;
   }
-  bool WasTaken(std::string_view key) const {
+  [[gnu::noinline]] bool WasTaken(std::string_view key) const {
     uint32_t i = 0;
     for (auto it = object_.begin(); it != object_.end(); ++it, ++i)
       if ((taken_ & (uint64_t{1} << i)) && TreeSource::SameName(it.key(), key)) return true;
@@ -82,9 +87,10 @@ class ListedObject {
 
 struct TreeConversion {
   explicit TreeConversion(ReadMode mode)
-      : run(TypedReader::Policy(mode), {}), strict(mode == ReadMode::Strict) {}
+      : policy(TypedReader::Policy(mode)), strict(mode == ReadMode::Strict) {}
 
-  JsonWalkRun run;  // for the fields read through the walk
+  const JsonReadPolicy policy;
+  std::optional<JsonWalkRun> run;  // made for the first field read through the walk
   const bool strict;
   bool ended = false;
   ListedObject* object = nullptr;  // whose fields are listed now
@@ -120,7 +126,7 @@ void Enter(TreeConversion& conversion, simdjson::dom::element value, void* field
   conversion.depth = outerDepth;
 }
 
-bool TooDeep(const TreeConversion& conversion) { return conversion.depth + 1 > conversion.run.policy.maxDepth; }
+bool TooDeep(const TreeConversion& conversion) { return conversion.depth + 1 > conversion.policy.maxDepth; }
 
 }  // namespace
 
@@ -135,7 +141,7 @@ void TreeFieldVisitor::ReadLeaf(TreeConversion& conversion, std::string_view nam
   simdjson::dom::element value;
   if (!Take(conversion, name, value)) return;
   if (TooDeep(conversion) ||
-      !JsonFieldWalkSteps::ReadLeaf<TreeSource>(value, field, conversion.run.policy.dialect))
+      !JsonFieldWalkSteps::ReadLeaf<TreeSource>(value, field, conversion.policy.dialect))
     conversion.ended = true;
 }
 
@@ -160,7 +166,7 @@ void TreeFieldVisitor::ReadLeafList(TreeConversion& conversion, std::string_view
   const auto& type = static_cast<const ListFieldType&>(*field.type);
   type.Resize(field.value, 0);
   type.Resize(field.value, array.size());
-  if (array.size() > 0 && conversion.depth + 2 > conversion.run.policy.maxDepth) {
+  if (array.size() > 0 && conversion.depth + 2 > conversion.policy.maxDepth) {
     conversion.ended = true;
     return;
   }
@@ -168,7 +174,7 @@ void TreeFieldVisitor::ReadLeafList(TreeConversion& conversion, std::string_view
   size_t i = 0;
   for (simdjson::dom::element item : array) {
     if (!JsonFieldWalkSteps::ReadLeaf<TreeSource>(item, FieldRef{&elementType, type.Element(field.value, i++)},
-                                                  conversion.run.policy.dialect)) {
+                                                  conversion.policy.dialect)) {
       conversion.ended = true;
       return;
     }
@@ -179,8 +185,9 @@ void TreeFieldVisitor::ReadField(TreeConversion& conversion, std::string_view na
   simdjson::dom::element value;
   if (!Take(conversion, name, value)) return;
   FieldPath path{nullptr, name, FieldPath::kNoIndex, conversion.depth + 1};
-  BasicJsonFieldWalk<TreeSource> walk(value, conversion.run, path);
-  if (!walk.Read(value, field, path) || conversion.run.fault) conversion.ended = true;
+  if (!conversion.run) conversion.run.emplace(conversion.policy, std::string());
+  BasicJsonFieldWalk<TreeSource> walk(value, *conversion.run, path);
+  if (!walk.Read(value, field, path) || conversion.run->fault) conversion.ended = true;
 }
 
 }  // namespace Engine::Json
