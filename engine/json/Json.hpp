@@ -43,13 +43,13 @@ T ToObject(const nlohmann::json& node, ReadMode mode = ReadMode::Lenient) {
 // tree goes through TreeFieldVisitor first. Throws JsonError.
 template <class T>
 T ToObject(const Element& element, ReadMode mode = ReadMode::Lenient) {
+  T value{};  // the one value returned, so that it is made in place
   if constexpr (TreeFieldVisitor::kListed<T>) {
     if (element.tree()) {
-      T value{};
       if (TreeFieldVisitor::Convert(*element.tree(), value, mode)) return value;
+      value = T{};
     }
   }
-  T value{};
   if (auto fault = ReadInto(element, FieldRef{&FieldTypeOf<T>(), &value}, mode)) throw JsonError(std::move(*fault));
   return value;
 }

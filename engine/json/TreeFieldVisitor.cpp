@@ -59,7 +59,7 @@ class ListedObject {
   }
   bool TakeAtCursor(std::string_view key, bool& found, simdjson::dom::element& value) {
     uint64_t bit = TreeSource::NameBit(key);
-    if ((taken_ & (uint64_t{1} << index_)) || ((names_ & bit) && WasTaken(key))) return false;
+    if ((names_ & bit) && WasTaken(key)) return false;  // also a member taken before
     taken_ |= uint64_t{1} << index_;
     names_ |= bit;
     found = true;
