@@ -38,7 +38,8 @@ inline bool WholeFloats(JsonReadPolicy::Dialect dialect) { return dialect == Jso
 
 // Integers inside [min, max], and with wholeFloats floats with an integral value there too.
 template <class Source>
-bool ReadInteger(typename Source::Value value, int64_t min, uint64_t max, bool wholeFloats, int64_t& result) {
+[[gnu::always_inline]] inline bool ReadInteger(typename Source::Value value, int64_t min, uint64_t max, bool wholeFloats,
+                                               int64_t& result) {
   if (Source::IsUnsigned(value)) {
     uint64_t number = Source::GetUnsigned(value);
     if (number > max) return false;
@@ -85,7 +86,7 @@ bool ReadEnum(typename Source::Value value, FieldRef field, JsonReadPolicy::Dial
 
 // Any number, or the texts of the values JSON cannot hold (JsonNumbers::ReadReal).
 template <class Source>
-bool ReadReal(typename Source::Value value, double& result) {
+[[gnu::always_inline]] inline bool ReadReal(typename Source::Value value, double& result) {
   if (Source::IsNumber(value)) {
     result = Source::GetDouble(value);
     return true;
