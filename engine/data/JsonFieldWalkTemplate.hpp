@@ -38,7 +38,8 @@ inline bool WholeFloats(JsonReadPolicy::Dialect dialect) { return dialect == Jso
 
 // Integers inside [min, max], and with wholeFloats floats with an integral value there too.
 template <class Source>
-bool ReadInteger(typename Source::Value value, int64_t min, uint64_t max, bool wholeFloats, int64_t& result) {
+[[gnu::always_inline]] inline bool ReadInteger(typename Source::Value value, int64_t min, uint64_t max, bool wholeFloats,
+                                               int64_t& result) {
   if (Source::IsUnsigned(value)) {
     uint64_t number = Source::GetUnsigned(value);
     if (number > max) return false;
@@ -85,12 +86,38 @@ bool ReadEnum(typename Source::Value value, FieldRef field, JsonReadPolicy::Dial
 
 // Any number, or the texts of the values JSON cannot hold (JsonNumbers::ReadReal).
 template <class Source>
-bool ReadReal(typename Source::Value value, double& result) {
+[[gnu::always_inline]] inline bool ReadReal(typename Source::Value value, double& result) {
   if (Source::IsNumber(value)) {
     result = Source::GetDouble(value);
     return true;
   }
   return Source::IsString(value) && JsonNumbers::ReadRealText(Source::GetString(value), result);
+}
+
+// The leaf kinds (Bool … String, Enum); false when the value does not fit. Inline: the listed
+// conversion reads every leaf through it.
+template <class Source>
+[[gnu::always_inline]] inline bool ReadLeaf(typename Source::Value value, FieldRef field, JsonReadPolicy::Dialect dialect) {
+  switch (field.kind()) {
+    case FieldKind::Bool:
+      if (!Source::IsBool(value)) return false;
+      field.As<bool>() = Source::GetBool(value);
+      return true;
+    case FieldKind::Int32: return ReadIntegerInto<Source, int32_t>(value, field, dialect);
+    case FieldKind::Int64: return ReadIntegerInto<Source, int64_t>(value, field, dialect);
+    case FieldKind::UInt32: return ReadIntegerInto<Source, uint32_t>(value, field, dialect);
+    case FieldKind::Float: {
+      double number = 0;
+      return ReadReal<Source>(value, number) && JsonNumbers::NarrowToFloat(number, field.As<float>());
+    }
+    case FieldKind::Double: return ReadReal<Source>(value, field.As<double>());
+    case FieldKind::String:
+      if (!Source::IsString(value)) return false;
+      field.As<std::string>() = Source::GetString(value);
+      return true;
+    case FieldKind::Enum: return ReadEnum<Source>(value, field, dialect);
+    default: return false;
+  }
 }
 
 }  // namespace JsonFieldWalkSteps
@@ -121,31 +148,9 @@ bool BasicJsonFieldWalk<Source>::Read(Value value, FieldRef field, const FieldPa
   }
 }
 
-// The leaf kinds; false when the value does not fit.
 template <class Source>
 bool BasicJsonFieldWalk<Source>::ReadLeaf(Value value, FieldRef field) {
-  using namespace JsonFieldWalkSteps;
-  JsonReadPolicy::Dialect dialect = run_.policy.dialect;
-  switch (field.kind()) {
-    case FieldKind::Bool:
-      if (!Source::IsBool(value)) return false;
-      field.As<bool>() = Source::GetBool(value);
-      return true;
-    case FieldKind::Int32: return ReadIntegerInto<Source, int32_t>(value, field, dialect);
-    case FieldKind::Int64: return ReadIntegerInto<Source, int64_t>(value, field, dialect);
-    case FieldKind::UInt32: return ReadIntegerInto<Source, uint32_t>(value, field, dialect);
-    case FieldKind::Float: {
-      double number = 0;
-      return ReadReal<Source>(value, number) && JsonNumbers::NarrowToFloat(number, field.As<float>());
-    }
-    case FieldKind::Double: return ReadReal<Source>(value, field.As<double>());
-    case FieldKind::String:
-      if (!Source::IsString(value)) return false;
-      field.As<std::string>() = Source::GetString(value);
-      return true;
-    case FieldKind::Enum: return ReadEnum<Source>(value, field, dialect);
-    default: return false;
-  }
+  return JsonFieldWalkSteps::ReadLeaf<Source>(value, field, run_.policy.dialect);
 }
 
 template <class Source>
@@ -170,9 +175,10 @@ bool BasicJsonFieldWalk<Source>::ReadList(Value value, FieldRef field, const Fie
   const auto& type = static_cast<const ListFieldType&>(*field.type);
   type.Resize(field.value, 0);
   type.Resize(field.value, Source::Size(value));
+  const FieldType& elementType = type.element();
   size_t i = 0;
   for (auto&& item : Source::Elements(value)) {
-    FieldRef element{&type.element(), type.Element(field.value, i)};
+    FieldRef element{&elementType, type.Element(field.value, i)};
     if (!Read(item, element, path.Element(i)) && run_.fault) return false;
     ++i;
   }

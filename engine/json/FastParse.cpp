@@ -101,11 +101,13 @@ void Assign(json& target, simdjson::dom::element element) {
   target = Build(element);
 }
 
+static_assert(kParsePadding == simdjson::SIMDJSON_PADDING);
+
 // Calls use(root) with simdjson's tree of text; false when simdjson refuses the text.
 template <class Use>
-bool WithTree(std::string_view text, const Use& use) {
+bool WithTree(std::string_view text, const Use& use, bool padded = false) {
   auto run = [&](simdjson::dom::parser& parser) {
-    std::optional<simdjson::dom::element> root = ParseTree(parser, text);
+    std::optional<simdjson::dom::element> root = ParseTree(parser, text, padded);
     if (root) use(*root);
     return root.has_value();
   };
@@ -127,11 +129,11 @@ bool WithTree(std::string_view text, const Use& use) {
 }  // namespace
 
 // The depth limit is set with the buffers; parse keeps it when it grows them.
-std::optional<simdjson::dom::element> ParseTree(simdjson::dom::parser& parser, std::string_view text) {
+std::optional<simdjson::dom::element> ParseTree(simdjson::dom::parser& parser, std::string_view text, bool padded) {
   if (parser.max_depth() != kMaxDepth && parser.allocate(text.size(), kMaxDepth) != simdjson::SUCCESS)
     return std::nullopt;
   simdjson::dom::element root;
-  if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
+  if (parser.parse(text.data(), text.size(), !padded).get(root) != simdjson::SUCCESS) return std::nullopt;
   return root;
 }
 
@@ -153,8 +155,8 @@ std::optional<ParseFailure> FastParseInto(std::string_view text, nlohmann::json&
 }
 
 std::optional<ParseFailure> ParseElementThrough(std::string_view text, void (*use)(const void*, const Element&),
-                                                const void* context) {
-  if (WithTree(text, [&](simdjson::dom::element root) { use(context, Element(root)); })) return std::nullopt;
+                                                const void* context, bool padded) {
+  if (WithTree(text, [&](simdjson::dom::element root) { use(context, Element(root)); }, padded)) return std::nullopt;
   ParseResult parsed = Parse(text);
   if (!parsed.ok()) return parsed.failure();
   use(context, Element(parsed.document()));

@@ -11,6 +11,7 @@
 #include "engine/json/JsonError.hpp"
 #include "engine/jsonparse/Parse.hpp"
 #include "engine/json/ReadMode.hpp"
+#include "engine/json/TreeFieldVisitor.hpp"
 
 // Typed reading of JSON through the stored-field listings (VisitFields), for any type the field
 // descriptors cover: records, lists, optionals, numbers, strings, enums.
@@ -38,10 +39,17 @@ T ToObject(const nlohmann::json& node, ReadMode mode = ReadMode::Lenient) {
   return value;
 }
 
-// ToObject for a parsed element, the same way. Throws JsonError.
+// ToObject for a parsed element, the same way; a type with a listing template read from simdjson's
+// tree goes through TreeFieldVisitor first. Throws JsonError.
 template <class T>
 T ToObject(const Element& element, ReadMode mode = ReadMode::Lenient) {
-  T value{};
+  T value{};  // the one value returned, so that it is made in place
+  if constexpr (TreeFieldVisitor::kListed<T>) {
+    if (element.tree()) {
+      if (TreeFieldVisitor::Convert(*element.tree(), value, mode)) return value;
+      value = T{};
+    }
+  }
   if (auto fault = ReadInto(element, FieldRef{&FieldTypeOf<T>(), &value}, mode)) throw JsonError(std::move(*fault));
   return value;
 }

@@ -13,14 +13,6 @@ namespace Engine::Json {
 
 using simdjson::dom::element_type;
 
-double TreeSource::GetDouble(Value value) {
-  switch (value.type()) {
-    case element_type::INT64: return static_cast<double>(int64_t(value));
-    case element_type::UINT64: return static_cast<double>(uint64_t(value));
-    default: return double(value);
-  }
-}
-
 std::optional<TreeSource::Member> TreeSource::Find(Value object, std::string_view name) {
   std::optional<Member> found;
   for (simdjson::dom::key_value_pair member : simdjson::dom::object(object))
@@ -31,12 +23,6 @@ std::optional<TreeSource::Member> TreeSource::Find(Value object, std::string_vie
 namespace {
 
 static_assert(std::is_trivially_copyable_v<simdjson::dom::element>);
-
-// A bit of a name's length and first byte: names with different bits differ.
-uint64_t NameBit(std::string_view name) {
-  unsigned first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
-  return uint64_t{1} << ((name.size() * 7 + first) & 63);
-}
 
 // The node FastParse builds for a scalar; an empty one of the same kind for an object or array.
 nlohmann::json Shape(simdjson::dom::element value) {

@@ -57,12 +57,13 @@ struct TreeSource {
   static bool IsUnsigned(Value value) { return value.type() == simdjson::dom::element_type::UINT64; }
   static bool IsSigned(Value value) { return value.type() == simdjson::dom::element_type::INT64; }
   static bool IsFloat(Value value) { return value.type() == simdjson::dom::element_type::DOUBLE; }
-  static bool GetBool(Value value) { return bool(value); }
-  static uint64_t GetUnsigned(Value value) { return uint64_t(value); }
-  static int64_t GetSigned(Value value) { return int64_t(value); }
+  // The reads below are called only for a value of their kind.
+  static bool GetBool(Value value) { return value.get_bool().value_unsafe(); }
+  static uint64_t GetUnsigned(Value value) { return value.get_uint64().value_unsafe(); }
+  static int64_t GetSigned(Value value) { return value.get_int64().value_unsafe(); }
   // Any number, as nlohmann converts its integers.
-  static double GetDouble(Value value);
-  static std::string_view GetString(Value value) { return std::string_view(value); }
+  static double GetDouble(Value value) { return value.get_double().value_unsafe(); }
+  static std::string_view GetString(Value value) { return value.get_string().value_unsafe(); }
   // The later of repeated names, as the document FastParse builds keeps.
   static std::optional<Member> Find(Value object, std::string_view name);
   static std::optional<Member> Find(Object& object, std::string_view name) {
@@ -79,21 +80,47 @@ struct TreeSource {
     }
     return std::nullopt;
   }
+  static bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
+  }
+  // A bit of a name's length and first byte: names with different bits differ.
+  static uint64_t NameBit(std::string_view name) {
+    unsigned first = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
+    return uint64_t{1} << ((name.size() * 7 + first) & 63);
+  }
+  // The n bytes at a and b are equal; names are short, so words are compared inline (overlapping
+  // at the end) instead of calling memcmp.
+  static bool SameBytes(const char* a, const char* b, size_t n) {
+    if (n >= 8) {
+      for (size_t i = 0; i + 8 < n; i += 8)
+        if (Word<uint64_t>(a + i) != Word<uint64_t>(b + i)) return false;
+      return Word<uint64_t>(a + n - 8) == Word<uint64_t>(b + n - 8);
+    }
+    if (n >= 4) return Word<uint32_t>(a) == Word<uint32_t>(b) && Word<uint32_t>(a + n - 4) == Word<uint32_t>(b + n - 4);
+    for (size_t i = 0; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
+  template <class W>
+  static W Word(const char* bytes) {
+    W word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+  }
   static std::optional<std::string_view> FirstMemberNotIn(Value object, std::string_view skipped,
                                                           const std::vector<std::string_view>& taken);
   static std::optional<std::string_view> FirstMemberNotIn(const Object& object, std::string_view skipped,
                                                           const std::vector<std::string_view>& taken) {
     return FirstMemberNotIn(object.value, skipped, taken);
   }
-  static size_t Size(Value array) { return simdjson::dom::array(array).size(); }
-  static simdjson::dom::array Elements(Value array) { return simdjson::dom::array(array); }
+  static size_t Size(Value array) { return array.get_array().value_unsafe().size(); }
+  static simdjson::dom::array Elements(Value array) { return array.get_array().value_unsafe(); }
   static std::string_view KindName(Value value);
   static std::string NumberText(Value value);
 
  private:
   static bool Names(const Object::Slot& slot, std::string_view name) {
-    return slot.length == name.size() &&
-           (name.empty() || (slot.name[0] == name[0] && std::memcmp(slot.name, name.data(), name.size()) == 0));
+    return slot.length == name.size() && SameBytes(slot.name, name.data(), name.size());
   }
   // Reads the members into the table, noting whether a name repeats; once per object.
   static void ReadTable(Object& object);
@@ -102,3 +129,7 @@ struct TreeSource {
 };
 
 }  // namespace Engine::Json
+
+namespace Engine {
+extern template class BasicJsonFieldWalk<Json::TreeSource>;
+}  // namespace Engine

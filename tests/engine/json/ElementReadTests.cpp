@@ -25,6 +25,40 @@ struct Actions {
   }
 };
 
+// A listing that reaches its fields every way a listing can: by value, by Field, by ByRef, and
+// through a helper that takes the plain FieldVisitor.
+struct Listed {
+  Inner first;
+  std::optional<Inner> maybe;
+  std::vector<Inner> more;
+  std::vector<std::string> words;
+  Case side = Case::Left;
+  std::shared_ptr<IGameAction> action;
+  double weight = 0;
+  template <class Self, class V>
+  static void VisitFields(Self& self, V& v) {
+    v("first", self.first);
+    v.Field("maybe", self.maybe);
+    ListMore(self, v);
+    v("words", self.words);
+    v.ByRef("side", self.side);
+    v.ByRef("action", self.action);
+    v("weight", self.weight);
+  }
+  static void ListMore(Listed& self, FieldVisitor& v) { v("more", self.more); }
+};
+struct Outer {
+  Listed listed;
+  Inner inner;
+  int32_t count = 0;
+  template <class Self, class V>
+  static void VisitFields(Self& self, V& v) {
+    v("listed", self.listed);
+    v("inner", self.inner);
+    v("count", self.count);
+  }
+};
+
 struct Tree {
   std::vector<Tree> children;
   template <class Self, class V>
@@ -132,6 +166,32 @@ TEST_F(ElementReadTest, EveryKindOfValueConvertsAsFromTheNode) {
   EXPECT_GE(trees, static_cast<int32_t>(texts.size()) - 10);
   EXPECT_TRUE(ThroughElement<Everything>(texts[0], Json::ReadMode::Strict).tree);
   EXPECT_FALSE(ThroughElement<Everything>(R"({"big":123456789012345678901234567890})", Json::ReadMode::Strict).tree);
+}
+
+// Listed types read from the tree field by field (TreeFieldVisitor); whatever ends that attempt must
+// leave the walk's own fault, and a failed element must not change how the next one converts.
+TEST_F(ElementReadTest, ListedFieldsConvertAsFromTheNode) {
+  const std::string good =
+      R"({"listed":{"first":{"count":1,"label":"a"},"maybe":{"count":2},"more":[{"count":3},{"label":"m"}],)"
+      R"("words":["x","y"],"side":"Right","action":{"$type":"OpenPage","page":"p"},"weight":2},)"
+      R"("inner":{"count":4,"label":"b"},"count":5})";
+  ExpectSameOutcomes<Outer>({
+      good, R"({})", R"({"listed":{}})", R"({"count":1,"listed":{"weight":1,"first":{"label":"q","count":9}}})",
+      // Values that do not fit, at each level and through each route.
+      R"({"count":"5"})", R"({"inner":{"count":1.5}})", R"({"listed":{"first":{"label":3}}})",
+      R"({"listed":{"maybe":{"count":"x"}}})", R"({"listed":{"more":[{"count":[]}]}})",
+      R"({"listed":{"words":["x",1]}})", R"({"listed":{"side":"Nope"}})", R"({"listed":{"action":{"page":1}}})",
+      R"({"listed":{"weight":"heavy"}})", R"({"listed":[]})", R"({"inner":5})", R"({"listed":{"first":null}})",
+      // Members no field takes (strict faults), repeated names at each level.
+      R"({"listed":{"first":{"count":1,"extra":2}}})", R"({"listed":{"extra":[1],"weight":1}})",
+      R"({"inner":{"count":1},"zeta":0})", R"({"count":1,"count":2})", R"({"inner":{"count":1,"count":"x"}})",
+      R"({"listed":{"first":{"count":1},"first":{"label":"later"}}})", R"({"inner":{"count":"x","count":3}})",
+      R"({"a":1,"b":2,"c":3,"d":4,"e":5,"f":6,"g":7,"h":8,"i":9,"j":10,"k":11,"l":12,"m":13,"n":14,"o":15,)"
+      R"("p":16,"q":17,"count":18})",
+      R"({"a":1,"b":2,"c":3,"d":4,"e":5,"f":6,"g":7,"h":8,"i":9,"j":10,"k":11,"l":12,"m":13,"n":14,"o":15,)"
+      R"("p":16,"count":"x"})",
+      good,
+  });
 }
 
 TEST_F(ElementReadTest, StoredTypesByNameConvertAsFromTheNode) {

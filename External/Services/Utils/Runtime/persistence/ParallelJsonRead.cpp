@@ -241,14 +241,17 @@ void ConvertSliceNode(SlicedRead& read, int32_t index, std::string_view range) {
   read.convert(index, element);
 }
 
-// The element goes to convertElement as simdjson parsed it, with no node built.
+// The element goes to convertElement as simdjson parsed it, with no node built; a slice followed by
+// enough of the text is parsed where it lies.
 void ConvertSlice(SlicedRead& read, int32_t index, std::string_view range) {
   if (!read.convertElement) return ConvertSliceNode(read, index, range);
   auto convert = [&read, index](const Engine::Json::Element& element) {
     if (!element.isObject()) throw Engine::Json::JsonError(kRootNotObject);
     read.convertElement(index, element);
   };
-  if (auto failure = Engine::Json::ParseElement(range, convert))
+  const char* textEnd = read.text.data() + read.text.size();
+  bool padded = static_cast<size_t>(textEnd - (range.data() + range.size())) >= Engine::Json::kParsePadding;
+  if (auto failure = Engine::Json::ParseElement(range, convert, padded))
     throw Engine::Json::JsonError(failure->message, failure->position);
 }
 
