@@ -101,9 +101,11 @@ TEST_F(SteadyFrameAllocationTests, SwitchingObjectsOnAndOffAllocatesNothingOnceW
   EXPECT_EQ(EnableCounter::enables - enablesBefore, 6) << "one picture came on in each frame";
 }
 
-// A held finger moving over a graphic with drag handlers allocates nothing once the drag runs: the
-// handlers of each event are listed into lists the dispatch reuses.
-TEST_F(SteadyFrameAllocationTests, ADragInProgressAllocatesNothing) {
+// A finger dragging a graphic with pointer handlers and lifting allocates nothing from the frame after
+// its touch begins, once a touch like it has run: the handlers of each event are listed into lists the
+// dispatch reuses, and the hovered objects' list keeps its room when the finger lifts. (A begin may
+// allocate: the finger's pointer is made anew.)
+TEST_F(SteadyFrameAllocationTests, ADraggedAndLiftedTouchAllocatesNothingOnceWarm) {
   GameObject::Create("EventSystem")->AddComponent<EventSystem>();
   GameObject* canvasObject = GameObject::Create("Canvas");
   canvasObject->AddComponent<Canvas>();
@@ -111,21 +113,24 @@ TEST_F(SteadyFrameAllocationTests, ADragInProgressAllocatesNothing) {
   GameObject* toy = MakeRect("Toy", canvasObject->transform(), {600, 600})->gameObject();
   toy->AddComponent<Image>();
   auto* counter = toy->AddComponent<DragCounter>();
-  Vector2 finger{640, 360};
-  Touch(0).Begin(finger);
-  for (int i = 0; i < 3; ++i) {
+  // The allocations of a touch's frames after the begin's; the input's own queue is filled outside.
+  auto touch = [&] {
+    Vector2 finger{640, 360};
+    Touch(0).Begin(finger);
     Step();
-    Touch(0).Move(finger += Vector2(20, 0));
-  }
-  Step();
+    int64_t allocations = 0;
+    for (int i = 0; i < 5; ++i) {
+      Touch(0).Move(finger += Vector2(20, 4));
+      allocations += TestCommon::AllocationsDuring([&] { Step(); });
+    }
+    Touch(0).End();
+    allocations += TestCommon::AllocationsDuring([&] { Step(); });
+    return allocations;
+  };
+  touch();
   const int dragsBefore = counter->drags;
 
-  int64_t allocations = 0;
-  for (int i = 0; i < 5; ++i) {
-    Touch(0).Move(finger += Vector2(0, 4));  // the input's own queue is not the frame's
-    allocations += TestCommon::AllocationsDuring([&] { Step(); });
-  }
-  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(touch(), 0);
   EXPECT_EQ(counter->drags - dragsBefore, 5) << "each frame's move reached the handler";
 }
 
