@@ -14,6 +14,7 @@
 #include "game/TweenPositionX.hpp"
 #include "game/TweenPositionY.hpp"
 #include "packages/propertytween/TweenPosition.hpp"
+#include "support/Finally.hpp"
 
 namespace {
 
@@ -103,7 +104,15 @@ void GravityManager::HitGround(GravityObject* go, const Engine::RaycastHit2D& hi
   if (go->GetComponent<Character>())
     if (App* app = App::Instance().get(); app && app->m_Reposition) app->m_Reposition->RepositionCharacters();
   if (useSounds) go->DropSound();
-  for (GravityObject* gravity : go->GetComponents<GravityObject>())
+  std::vector<GravityObject*> nested;
+  std::vector<GravityObject*>& gravities = landing_ ? nested : landingScratch_;
+  const bool outermost = !landing_;
+  landing_ = true;
+  Support::Finally done([&] {
+    if (outermost) landing_ = false;
+  });
+  go->gameObject()->GetComponents<GravityObject>(gravities);
+  for (GravityObject* gravity : gravities)
     if (gravity->m_HitGroundDelegate) {
       ActionDelegate landed = gravity->m_HitGroundDelegate;
       landed();

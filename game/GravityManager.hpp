@@ -56,4 +56,8 @@ class GravityManager : public MainComponent {
 
  private:
   void Land(GravityObject* go, const Engine::RaycastHit2D& hit, bool useSounds);
+
+  // The landing callbacks' objects, reused by the outermost landing (callbacks may land others).
+  std::vector<GravityObject*> landingScratch_;
+  bool landing_ = false;
 };

@@ -19,10 +19,18 @@ namespace Engine {
 namespace {
 
 // "Root/Child/Object".
+// Built in place, root first, in one allocation: a source logs on every sound it makes.
 std::string PathOf(Transform* transform) {
-  std::string path = transform->gameObject()->name();
-  for (Transform* parent = transform->parent(); parent; parent = parent->parent())
-    path = parent->gameObject()->name() + "/" + path;
+  size_t length = 0;
+  for (Transform* t = transform; t; t = t->parent()) length += t->gameObject()->name().size() + 1;
+  std::string path(length - 1, '/');
+  size_t end = path.size();
+  for (Transform* t = transform; t; t = t->parent()) {
+    const std::string& name = t->gameObject()->name();
+    end -= name.size();
+    name.copy(path.data() + end, name.size());
+    if (end > 0) --end;
+  }
   return path;
 }
 

@@ -320,12 +320,17 @@ void Lifecycle::Sweep() {
       return;
     }
     // Hooks that destroy more objects extend the sweep by another round.
-    std::vector<Handle<Object>> batch = std::move(destroyQueue_);
-    destroyQueue_.clear();
+    // The outermost sweep lends the queue a spare list's room, so that queueing allocates nothing once warm.
+    const bool outermost = sweepingRounds_ == 0;
+    std::vector<Handle<Object>> batch;
+    if (outermost) batch.swap(spareDestroyBatch_);
+    batch.swap(destroyQueue_);
     ++sweepingRounds_;
     Support::Finally leave([this] { --sweepingRounds_; });
     for (const Handle<Object>& handle : batch)
       if (Object* object = handle.get()) DestroyNow(*object);
+    batch.clear();
+    if (outermost) spareDestroyBatch_.swap(batch);
   }
 }
 

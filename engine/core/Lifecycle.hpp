@@ -104,6 +104,7 @@ class Lifecycle {
   SpareVectors<Component*> componentSnapshots_;
   std::vector<Behaviour*> startCandidates_;  // woken, not started yet
   std::vector<Handle<Object>> destroyQueue_;
+  std::vector<Handle<Object>> spareDestroyBatch_;  // the last sweep's list, emptied, for the next
   struct DelayedDestroy {
     Handle<Object> object;
     int64_t dueNs;

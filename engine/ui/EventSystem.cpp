@@ -243,9 +243,14 @@ void EventSystem::UpdateHover(Pointer& pointer, GameObject* over) {
   PointerEventData& data = pointer.data;
   GameObject* previous = data.pointerEnter;
   if (!over || !previous) {
-    for (const auto& hovered : std::vector<Handle<GameObject>>(pointer.hovered))
+    // Walked from a list of its own (the handlers run meanwhile), then handed back emptied with its room.
+    std::vector<Handle<GameObject>> leaving;
+    leaving.swap(pointer.hovered);
+    for (const auto& hovered : leaving)
       Execute<IPointerExitHandler>(hovered.get(), data, &IPointerExitHandler::OnPointerExit);
+    leaving.clear();
     pointer.hovered.clear();
+    pointer.hovered.swap(leaving);
     data.pointerEnter = nullptr;
     previous = nullptr;
     if (!over) return;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <vector>
 
 #include "engine/core/Behaviour.hpp"
@@ -9,30 +11,59 @@
 
 namespace Engine::ExecuteEvents {
 
-// The handlers of the kind on the object: enabled behaviours of an active object, not being
-// destroyed, in component order.
+// A list of behaviours lent for one dispatch: per thread and nesting depth (a handler may dispatch
+// again while its list is walked), kept with its room, so a warm dispatch allocates nothing.
+class ScratchBehaviours {
+ public:
+  ScratchBehaviours() : list_(Acquire()) {}
+  ~ScratchBehaviours() {
+    list_.clear();
+    --Depth();
+  }
+  ScratchBehaviours(const ScratchBehaviours&) = delete;
+  ScratchBehaviours& operator=(const ScratchBehaviours&) = delete;
+  std::vector<Behaviour*>& list() { return list_; }
+
+ private:
+  static std::size_t& Depth() {
+    thread_local std::size_t depth = 0;
+    return depth;
+  }
+  static std::vector<Behaviour*>& Acquire() {
+    thread_local std::deque<std::vector<Behaviour*>> lists;  // a deque: lent lists stay in place
+    if (Depth() == lists.size()) lists.emplace_back();
+    return lists[Depth()++];
+  }
+  std::vector<Behaviour*>& list_;
+};
+
+// Fills `found` with the behaviours on the object that handle the kind: enabled behaviours of an
+// active object, not being destroyed, in component order.
 template <class Handler>
-std::vector<Handler*> HandlersOn(const GameObject* target) {
-  std::vector<Handler*> found;
-  if (!target || !target->alive() || !target->activeInHierarchy() || target->isPendingDestroy()) return found;
-  for (Behaviour* b : target->GetComponents<Behaviour>())
-    if (auto* h = dynamic_cast<Handler*>(b); h && b->isActiveAndEnabled() && !b->isPendingDestroy()) found.push_back(h);
-  return found;
+void CollectHandlers(const GameObject* target, std::vector<Behaviour*>& found) {
+  found.clear();
+  if (!target || !target->alive() || !target->activeInHierarchy() || target->isPendingDestroy()) return;
+  target->GetComponents<Behaviour>(found);
+  std::erase_if(found, [](Behaviour* b) { return !dynamic_cast<Handler*>(b) || !b->isActiveAndEnabled() || b->isPendingDestroy(); });
 }
 
 // Calls every handler of the kind on the target; false when it has none.
 template <class Handler>
 bool Execute(GameObject* target, PointerEventData& data, void (Handler::*fn)(PointerEventData&)) {
-  auto handlers = HandlersOn<Handler>(target);
-  for (Handler* h : handlers) Contain(dynamic_cast<Object*>(h), [&] { (h->*fn)(data); });
-  return !handlers.empty();
+  ScratchBehaviours handlers;
+  CollectHandlers<Handler>(target, handlers.list());
+  for (Behaviour* b : handlers.list()) Contain(b, [&] { (dynamic_cast<Handler*>(b)->*fn)(data); });
+  return !handlers.list().empty();
 }
 
 // The object itself or its nearest ancestor with a handler of the kind; null when none has one.
 template <class Handler>
 GameObject* GetEventHandler(GameObject* root) {
-  for (GameObject* g = root; g; g = g->transform()->parent() ? g->transform()->parent()->gameObject() : nullptr)
-    if (!HandlersOn<Handler>(g).empty()) return g;
+  ScratchBehaviours handlers;
+  for (GameObject* g = root; g; g = g->transform()->parent() ? g->transform()->parent()->gameObject() : nullptr) {
+    CollectHandlers<Handler>(g, handlers.list());
+    if (!handlers.list().empty()) return g;
+  }
   return nullptr;
 }
 

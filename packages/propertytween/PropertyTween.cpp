@@ -83,7 +83,8 @@ void PropertyTween::Restart(float newDuration) {
   mFactor = 0;
   mAmountPerDelta = std::fabs(amountPerDelta());
   style = Style::Once;
-  animationCurve = Engine::AnimationCurve();
+  static const Engine::AnimationCurve kDefaultCurve;
+  animationCurve = kDefaultCurve;  // a copy into the curve's own room: a restart allocates no keys
   onFinished.persistentCalls().clear();
   onFinished.RemoveAllListeners();
   set_enabled(true);

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/EventTrigger.hpp"
+#include "engine/ui/ExecuteEvents.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Mask.hpp"
@@ -50,6 +51,17 @@ class Probe : public Behaviour,
 
  private:
   void Note(const std::string& event) { Log().push_back(name() + "." + event); }
+};
+
+// Passes each click on to another object before the handlers after it on its own object get theirs.
+class ClickRelay : public Behaviour, public IPointerClickHandler {
+ public:
+  static constexpr std::string_view typeNamespace = "Tests", typeName = "ClickRelay";
+  void OnPointerClick(PointerEventData& e) override {
+    Log().push_back(name() + ".Relay");
+    ExecuteEvents::Execute<IPointerClickHandler>(onward, e, &IPointerClickHandler::OnPointerClick);
+  }
+  GameObject* onward = nullptr;
 };
 
 class EventSystemTests : public Testing::WorldTest {
@@ -295,6 +307,30 @@ TEST_F(EventSystemTests, PhysicsRaycasterHitsWhatItsQueryReturnsAfterOverlays) {
   Canvas* canvas = MakeCanvas("Overlay");
   MakeImage("Cover", canvas->transform());
   EXPECT_EQ(TopHit(kCentre), "Cover");
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// A handler that dispatches while its own dispatch walks its object's handlers (nested lists are
+// lent per depth): every handler of both objects runs once, in component order.
+TEST_F(EventSystemTests, ADispatchInsideAHandlerLeavesTheOuterHandlersToRun) {
+  GameObject* inner = GameObject::Create("Inner");
+  inner->AddComponent<Probe>();
+  inner->AddComponent<Probe>();
+  GameObject* outer = GameObject::Create("Outer");
+  outer->AddComponent<ClickRelay>()->onward = inner;
+  outer->AddComponent<Probe>();
+  outer->AddComponent<ClickRelay>()->onward = nullptr;
+  PointerEventData data;
+  data.clickCount = 1;
+  EXPECT_TRUE(ExecuteEvents::Execute<IPointerClickHandler>(outer, data, &IPointerClickHandler::OnPointerClick));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Outer.Relay", "Inner.Click1", "Inner.Click1", "Outer.Click1", "Outer.Relay"}));
+  EXPECT_EQ(ExecuteEvents::GetEventHandler<IPointerClickHandler>(outer), outer);
+  EXPECT_FALSE(ExecuteEvents::Execute<IPointerClickHandler>(nullptr, data, &IPointerClickHandler::OnPointerClick));
 }
 
 }  // namespace

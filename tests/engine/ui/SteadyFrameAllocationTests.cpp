@@ -2,6 +2,7 @@
 
 #include "engine/cameras/Camera.hpp"
 #include "engine/core/Transform.hpp"
+#include "engine/ui/EventHandlers.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"
 #include "engine/ui/Image.hpp"
@@ -41,6 +42,17 @@ class EnableCounter : public Behaviour {
   static constexpr std::string_view typeNamespace = "Tests", typeName = "EnableCounter";
   void OnEnable() override { ++enables; }
   static inline int enables = 0;
+};
+
+// Counts the drag events it gets, as a dragged toy follows the finger.
+class DragCounter : public Behaviour, public IPointerDownHandler, public IPointerEnterHandler, public IBeginDragHandler, public IDragHandler {
+ public:
+  static constexpr std::string_view typeNamespace = "Tests", typeName = "DragCounter";
+  void OnPointerDown(PointerEventData&) override {}
+  void OnPointerEnter(PointerEventData&) override {}
+  void OnBeginDrag(PointerEventData&) override {}
+  void OnDrag(PointerEventData&) override { ++drags; }
+  int drags = 0;
 };
 
 class SteadyFrameAllocationTests : public Testing::WorldTest {};
@@ -87,6 +99,39 @@ TEST_F(SteadyFrameAllocationTests, SwitchingObjectsOnAndOffAllocatesNothingOnceW
 
   EXPECT_EQ(TestCommon::AllocationsDuring([&] { StepFrames(6); }), 0);
   EXPECT_EQ(EnableCounter::enables - enablesBefore, 6) << "one picture came on in each frame";
+}
+
+// A finger dragging a graphic with pointer handlers and lifting allocates nothing from the frame after
+// its touch begins, once a touch like it has run: the handlers of each event are listed into lists the
+// dispatch reuses, and the hovered objects' list keeps its room when the finger lifts. (A begin may
+// allocate: the finger's pointer is made anew.)
+TEST_F(SteadyFrameAllocationTests, ADraggedAndLiftedTouchAllocatesNothingOnceWarm) {
+  GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+  GameObject* canvasObject = GameObject::Create("Canvas");
+  canvasObject->AddComponent<Canvas>();
+  canvasObject->AddComponent<GraphicRaycaster>();
+  GameObject* toy = MakeRect("Toy", canvasObject->transform(), {600, 600})->gameObject();
+  toy->AddComponent<Image>();
+  auto* counter = toy->AddComponent<DragCounter>();
+  // The allocations of a touch's frames after the begin's; the input's own queue is filled outside.
+  auto touch = [&] {
+    Vector2 finger{640, 360};
+    Touch(0).Begin(finger);
+    Step();
+    int64_t allocations = 0;
+    for (int i = 0; i < 5; ++i) {
+      Touch(0).Move(finger += Vector2(20, 4));
+      allocations += TestCommon::AllocationsDuring([&] { Step(); });
+    }
+    Touch(0).End();
+    allocations += TestCommon::AllocationsDuring([&] { Step(); });
+    return allocations;
+  };
+  touch();
+  const int dragsBefore = counter->drags;
+
+  EXPECT_EQ(touch(), 0);
+  EXPECT_EQ(counter->drags - dragsBefore, 5) << "each frame's move reached the handler";
 }
 
 }  // namespace
