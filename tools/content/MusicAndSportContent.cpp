@@ -10,13 +10,11 @@
 #include "engine/animation/ParticleSystem.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/physics2d/BoxCollider2D.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/scenes/Resources.hpp"
 #include "game/GravityObject.hpp"
 #include "game/InertableObject.hpp"
-#include "game/ObjectBottom.hpp"
 #include "game/Rotate.hpp"
 #include "game/Snapper.hpp"
 #include "game/props/BacketBall.hpp"
@@ -99,19 +97,6 @@ Engine::ParticleSystem* Sparkles(Workbench& bench, Transform* parent, const std:
   return particles;
 }
 
-// An unscaled object standing at `at` (its bottom its lower edge) with a box collider of `size` and
-// a flat look of that size.
-GameObject* Standing(Workbench& bench, Transform* floor, const std::string& name, Vector3 at, Vector2 size,
-                     Color color) {
-  GameObject* object = bench.Object(name, floor, at + Vector3(0, size.y / 2, 0));
-  object->AddComponent<Engine::BoxCollider2D>()->set_size(size);
-  auto* bottom = object->AddComponent<ObjectBottom>();
-  bottom->m_Center = {0, -size.y / 2, 0};
-  bottom->m_Width = size.x;
-  bench.Flat("Look", object->transform(), {}, size, color);
-  return object;
-}
-
 // A held item: what it is, where it goes and its worn pose from its size.
 template <class T>
 T* Held(Workbench& bench, Transform* floor, const std::string& name, Vector3 at, Vector2 size, Color color,
@@ -158,7 +143,7 @@ void HeldInstruments(Workbench& bench, Transform* floor, float groundTop) {
 template <class T>
 T* Stand(Workbench& bench, Transform* floor, const std::string& name, float x, float groundTop, Vector2 size,
          Color color, Vector3 offset, Engine::AudioClip* music) {
-  GameObject* object = Standing(bench, floor, name, {x, groundTop, 0}, size, color);
+  GameObject* object = PropParts::Box(bench, floor, name, {x, groundTop, 0}, size, color);
   PropParts::KinematicTrigger(object, {size.x + 0.6f, size.y + 1});
   auto* stand = object->AddComponent<T>();
   stand->m_PFloor = kFloor;
@@ -209,7 +194,7 @@ void StandingInstruments(Workbench& bench, Transform* floor, float groundTop) {
 void Keyboard(Workbench& bench, Transform* floor, float groundTop) {
   constexpr Vector2 kKeys{1.6f, 0.4f};
   GameObject* keyboard =
-      Standing(bench, floor, "Keyboard", {-0.5f, groundTop + 2.4f, 0.3f}, kKeys, Color(0.95f, 0.95f, 0.95f, 1));
+      PropParts::Box(bench, floor, "Keyboard", {-0.5f, groundTop + 2.4f, 0.3f}, kKeys, Color(0.95f, 0.95f, 0.95f, 1));
   keyboard->AddComponent<SynthesizerCollider>();
   Source(keyboard, Clip(TunePath("Keyboard")));
   auto* synthesizer = keyboard->AddComponent<Synthesizer>();
@@ -220,8 +205,8 @@ void Keyboard(Workbench& bench, Transform* floor, float groundTop) {
 }
 
 void Lights(Workbench& bench, Transform* floor, float groundTop) {
-  GameObject* disco =
-      Standing(bench, floor, "DiscoBall", {-4, groundTop + 6.5f, 0.5f}, {0.6f, 0.6f}, Color(0.8f, 0.8f, 0.85f, 1));
+  GameObject* disco = PropParts::Box(bench, floor, "DiscoBall", {-4, groundTop + 6.5f, 0.5f}, {0.6f, 0.6f},
+                                     Color(0.8f, 0.8f, 0.85f, 1));
   GameObject* ball = bench.Object("Ball", disco->transform());
   ball->AddComponent<Rotate>()->m_SpeedY = 90;
   ball->AddComponent<Engine::MeshRenderer>()->set_sharedMaterial(
@@ -237,7 +222,7 @@ void Lights(Workbench& bench, Transform* floor, float groundTop) {
   switcher->m_DisabledColor = Color(0.5f, 0.5f, 0.55f, 1);
 
   GameObject* stage =
-      Standing(bench, floor, "StageLight", {-9, groundTop + 7, 0.5f}, {0.5f, 0.4f}, Color(0.2f, 0.2f, 0.2f, 1));
+      PropParts::Box(bench, floor, "StageLight", {-9, groundTop + 7, 0.5f}, {0.5f, 0.4f}, Color(0.2f, 0.2f, 0.2f, 1));
   GameObject* lamp = bench.Object("Lamp", stage->transform());
   // The ray first: the light switches its lamp's first child.
   bench.Flat("Ray", lamp->transform(), {0, -2, 0.1f}, {1.2f, 4}, Color(1, 1, 0.7f, 0.35f));
@@ -306,8 +291,8 @@ void Toys(Workbench& bench, Transform* floor, float groundTop) {
         ->SetActive(false);
   rope->gameObject()->AddComponent<Snapper>()->m_PFloor = kFloor;
 
-  GameObject* hook =
-      Standing(bench, floor, "RopeHook", {13.3f, groundTop + 2.3f, 0.3f}, {0.2f, 0.2f}, Color(0.5f, 0.5f, 0.5f, 1));
+  GameObject* hook = PropParts::Box(bench, floor, "RopeHook", {13.3f, groundTop + 2.3f, 0.3f}, {0.2f, 0.2f},
+                                    Color(0.5f, 0.5f, 0.5f, 1));
   PropParts::KinematicTrigger(hook, {1, 1});
   auto* holder = hook->AddComponent<JumpRopeHolder>();
   holder->m_PFloor = kFloor;
@@ -319,7 +304,7 @@ void Toys(Workbench& bench, Transform* floor, float groundTop) {
 void TrampolineProp(Workbench& bench, Transform* floor, float groundTop) {
   // It stands on the first ledge.
   GameObject* object =
-      Standing(bench, floor, "Trampoline", {0.6f, groundTop + 1.5f, 0}, {1, 0.3f}, Color(0.2f, 0.3f, 0.8f, 1));
+      PropParts::Box(bench, floor, "Trampoline", {0.6f, groundTop + 1.5f, 0}, {1, 0.3f}, Color(0.2f, 0.3f, 0.8f, 1));
   PropParts::KinematicTrigger(object, {1.4f, 1.6f});
   ToysAnimator(object);
   for (const char* name : {Trampoline::kParticle1.data(), Trampoline::kParticle2.data()})

@@ -23,12 +23,11 @@
 #include "game/props/LightsClick.hpp"
 #include "game/props/Microphone2.hpp"
 #include "game/props/PushOutInstrument.hpp"
-#include "game/props/RegisterGameProps.hpp"
 #include "game/props/Synthesizer.hpp"
 #include "game/props/Violin.hpp"
 #include "packages/propertytween/TweenRotation.hpp"
 #include "packages/propertytween/TweenScale.hpp"
-#include "tests/game/CharacterTestScene.hpp"
+#include "tests/game/props/PropsTestScene.hpp"
 
 namespace GameTesting {
 namespace {
@@ -42,14 +41,10 @@ constexpr float kGround = 1;
 
 // Floor 0 with its ground's top at y 1 and three music clips of 4 s; characters whose right hand
 // takes instruments stand on the ground.
-class MusicPropsTest : public CharacterTest {
+class MusicPropsTest : public CharacterPropsTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override {
-    CharacterTest::RegisterComponents(registry);
-    RegisterGamePropsComponents(registry);
-  }
   void SetUp() override {
-    CharacterTest::SetUp();
+    CharacterPropsTest::SetUp();
     MakeGround("Ground", -20, 20, kGround);
     for (const char* name : {"Tune", "Beat", "Voice"})
       music.push_back(std::make_shared<Engine::AudioClip>(name, 4.0f, 44100, 1, 4 * 44100));

@@ -19,14 +19,13 @@
 #include "game/props/BaseBallGlove.hpp"
 #include "game/props/Circle.hpp"
 #include "game/props/JumpRopeHolder.hpp"
-#include "game/props/RegisterGameProps.hpp"
 #include "game/props/RopeJump.hpp"
 #include "game/props/RotateOnGroundHockey.hpp"
 #include "game/props/SelfAnimating.hpp"
 #include "game/props/SkateRide.hpp"
 #include "game/props/Trampoline.hpp"
 #include "packages/propertytween/TweenScale.hpp"
-#include "tests/game/CharacterTestScene.hpp"
+#include "tests/game/props/PropsTestScene.hpp"
 
 namespace GameTesting {
 namespace {
@@ -43,14 +42,10 @@ constexpr std::string_view kToyController = R"({
   "layers": [{"name": "Base Layer", "states": [{"name": "Rest"}]}]})";
 
 // Floor 0 with its ground's top at y 1.
-class SportPropsTest : public CharacterTest {
+class SportPropsTest : public CharacterPropsTest {
  protected:
-  void RegisterComponents(Engine::ComponentRegistry& registry) override {
-    CharacterTest::RegisterComponents(registry);
-    RegisterGamePropsComponents(registry);
-  }
   void SetUp() override {
-    CharacterTest::SetUp();
+    CharacterPropsTest::SetUp();
     ground = MakeGround("Ground", -20, 20, kGround);
     toys = Engine::AnimatorController::Parse(std::string(kToyController), "Toys");
   }
