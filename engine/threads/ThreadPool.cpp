@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <utility>
 
 #include "engine/console/Console.hpp"
 #include "support/Exceptions.hpp"
@@ -198,7 +199,8 @@ void RunLoop(ThreadPool& pool, int32_t begin, int32_t end, int64_t chunkSize, in
   std::unique_lock lock(state->mutex);
   state->closed = true;
   state->helperLeft.wait(lock, [&] { return state->activeHelpers == 0; });
-  if (state->firstError) std::rethrow_exception(state->firstError);
+  // The error leaves the state here: a helper job that never ran may free the state on its thread later.
+  if (state->firstError) std::rethrow_exception(std::exchange(state->firstError, nullptr));
 }
 
 }  // namespace
