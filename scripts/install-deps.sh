@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libbox2d-dev libcurl4-openssl-dev libstb-dev libcpp-httplib-dev
   libturbojpeg0-dev libpng-dev
+  libmimalloc-dev  # every program's malloc
   libsdl2-dev fonts-dejavu-core  # the window front end; the text font of the drawing
   zlib1g-dev  # tests only: they deflate their own hostile pictures
   libsigc++-3.0-dev libboost-dev

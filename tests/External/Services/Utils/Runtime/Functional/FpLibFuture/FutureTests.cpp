@@ -173,9 +173,9 @@ TEST(Future, PendingFuturesAllocateTheirObjectsArrayAndNoHandles) {
 }
 
 // A heap future of a small payload, and the result of a Map with a mapper that captures nothing, take
-// at most 104 bytes: with the 16 bytes of their shared_ptr's counts they fit the allocator's 128-byte
-// blocks, which it keeps in cheap per-size lists once its per-thread cache is full, as when a chain of
-// futures is freed together; larger ones then go the allocator's slow way.
+// at most 104 bytes: with the 16 bytes of their shared_ptr's counts they fit a 128-byte block, a size
+// that mimalloc and the C library's malloc both serve from cheap per-size lists, the latter also once
+// its per-thread cache is full, as when a chain of futures is freed together.
 TEST(Future, SmallHeapFuturesFitTheAllocatorsCheapBlocks) {
   auto mapStep = [](const auto&, const int&) {};
   EXPECT_LE(sizeof(FutureImpl<int>), 104u);
