@@ -14,7 +14,6 @@
 #include "game/TweenPositionX.hpp"
 #include "game/TweenPositionY.hpp"
 #include "packages/propertytween/TweenPosition.hpp"
-#include "support/Finally.hpp"
 
 namespace {
 
@@ -104,13 +103,9 @@ void GravityManager::HitGround(GravityObject* go, const Engine::RaycastHit2D& hi
   if (go->GetComponent<Character>())
     if (App* app = App::Instance().get(); app && app->m_Reposition) app->m_Reposition->RepositionCharacters();
   if (useSounds) go->DropSound();
-  std::vector<GravityObject*> nested;
-  std::vector<GravityObject*>& gravities = landing_ ? nested : landingScratch_;
-  const bool outermost = !landing_;
-  landing_ = true;
-  Support::Finally done([&] {
-    if (outermost) landing_ = false;
-  });
+  // A landing callback may land another object: each landing leases its own list.
+  auto lease = landingLists_.Take();
+  std::vector<GravityObject*>& gravities = lease.items();
   go->gameObject()->GetComponents<GravityObject>(gravities);
   for (GravityObject* gravity : gravities)
     if (gravity->m_HitGroundDelegate) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Handle.hpp"
+#include "engine/core/Spares.hpp"
 #include "engine/maths/Vector3.hpp"
 #include "engine/physics2d/RaycastHit2D.hpp"
 #include "game/MainComponent.hpp"
@@ -57,7 +58,6 @@ class GravityManager : public MainComponent {
  private:
   void Land(GravityObject* go, const Engine::RaycastHit2D& hit, bool useSounds);
 
-  // The landing callbacks' objects, reused by the outermost landing (callbacks may land others).
-  std::vector<GravityObject*> landingScratch_;
-  bool landing_ = false;
+  // The lists of the landing callbacks' objects, kept for their room.
+  Engine::SpareVectors<GravityObject*> landingLists_;
 };

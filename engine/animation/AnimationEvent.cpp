@@ -6,7 +6,7 @@
 #include "engine/animation/ManifestReader.hpp"
 #include "engine/context/PerEngine.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/SpareVectors.hpp"
+#include "engine/core/Spares.hpp"
 
 namespace Engine {
 

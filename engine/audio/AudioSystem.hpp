@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <map>
 
-#include "engine/core/SpareVectors.hpp"
+#include "engine/core/Spares.hpp"
 
 namespace Engine {
 

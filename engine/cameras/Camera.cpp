@@ -5,7 +5,7 @@
 
 #include "engine/context/PerEngine.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/core/SpareVectors.hpp"
+#include "engine/core/Spares.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/data/FieldVisitor.hpp"

@@ -7,7 +7,7 @@
 #include "engine/core/Contain.hpp"
 #include "engine/core/Errors.hpp"
 #include "engine/core/SceneData.hpp"
-#include "engine/core/SpareVectors.hpp"
+#include "engine/core/Spares.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 

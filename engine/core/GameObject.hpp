@@ -120,6 +120,29 @@ class GameObject final : public Object {
     return found;
   }
 
+  // The component as a T, or null. A component's type is its most derived one, so the answer holds
+  // for every component of that type: it is remembered (per thread), and the dynamic_cast, which
+  // walks the whole chain of a deep class, runs once per type; a T that is not a component (an
+  // interface, reached across) is cast again for each "is a T".
+  template <class T>
+  static T* As(Component& component) {
+    enum : uint8_t { kUnknown, kIsT, kNotT };
+    thread_local std::vector<uint8_t> answers;  // by ComponentType::ordinal()
+    const size_t ordinal = component.componentType().ordinal();
+    if (ordinal >= answers.size()) answers.resize(ordinal + 1, kUnknown);
+    uint8_t& answer = answers[ordinal];
+    if (answer == kNotT) return nullptr;
+    if constexpr (std::derived_from<T, Component>)
+      if (answer == kIsT) return static_cast<T*>(&component);
+    T* match = dynamic_cast<T*>(&component);
+    answer = match ? kIsT : kNotT;
+    return match;
+  }
+  template <class T>
+  static const T* As(const Component& component) {
+    return As<T>(const_cast<Component&>(component));
+  }
+
   // An active object by name, or by slash path ("A/B C/D"; a leading "/" anchors at a root), first
   // match in scene order and pre-order.
   static GameObject* Find(std::string_view nameOrPath);
@@ -164,21 +187,6 @@ class GameObject final : public Object {
   void CollectComponents(std::vector<T*>& found) const {
     for (const auto& c : components_)
       if (auto* match = As<T>(*c)) found.push_back(match);
-  }
-  // The component as a T, or null. A component's type is its most derived one, so "not a T" holds
-  // for every component of that type: it is remembered (per thread), and only the other answers pay
-  // for the dynamic_cast, which walks the whole chain of a deep class.
-  template <class T>
-  static T* As(Component& component) {
-    thread_local std::vector<bool> notT;  // by ComponentType::ordinal()
-    const size_t ordinal = component.componentType().ordinal();
-    if (ordinal < notT.size() && notT[ordinal]) return nullptr;
-    T* match = dynamic_cast<T*>(&component);
-    if (!match) {
-      if (ordinal >= notT.size()) notT.resize(ordinal + 1);
-      notT[ordinal] = true;
-    }
-    return match;
   }
   void Deliver(std::string_view methodName, const std::any& value, int& receivers);
 

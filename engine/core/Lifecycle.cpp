@@ -319,18 +319,15 @@ void Lifecycle::Sweep() {
                      " destroys are left for the next frame's sweep.");
       return;
     }
-    // Hooks that destroy more objects extend the sweep by another round.
-    // The outermost sweep lends the queue a spare list's room, so that queueing allocates nothing once warm.
-    const bool outermost = sweepingRounds_ == 0;
-    std::vector<Handle<Object>> batch;
-    if (outermost) batch.swap(spareDestroyBatch_);
+    // Hooks that destroy more objects extend the sweep by another round. The queue swaps with a
+    // spare list, so that both keep their room and queueing allocates nothing once warm.
+    auto lease = destroyBatches_.Take();
+    std::vector<Handle<Object>>& batch = lease.items();
     batch.swap(destroyQueue_);
     ++sweepingRounds_;
     Support::Finally leave([this] { --sweepingRounds_; });
     for (const Handle<Object>& handle : batch)
       if (Object* object = handle.get()) DestroyNow(*object);
-    batch.clear();
-    if (outermost) spareDestroyBatch_.swap(batch);
   }
 }
 

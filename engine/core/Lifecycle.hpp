@@ -7,7 +7,7 @@
 
 #include "engine/core/Handle.hpp"
 #include "engine/core/ReceiverList.hpp"
-#include "engine/core/SpareVectors.hpp"
+#include "engine/core/Spares.hpp"
 
 namespace Engine {
 
@@ -104,7 +104,7 @@ class Lifecycle {
   SpareVectors<Component*> componentSnapshots_;
   std::vector<Behaviour*> startCandidates_;  // woken, not started yet
   std::vector<Handle<Object>> destroyQueue_;
-  std::vector<Handle<Object>> spareDestroyBatch_;  // the last sweep's list, emptied, for the next
+  SpareVectors<Handle<Object>> destroyBatches_;  // the lists a sweep's rounds walk
   struct DelayedDestroy {
     Handle<Object> object;
     int64_t dueNs;

@@ -9,7 +9,7 @@
 
 #include "engine/core/IEnumerator.hpp"
 #include "engine/core/RoutineHandle.hpp"
-#include "engine/core/SpareVectors.hpp"
+#include "engine/core/Spares.hpp"
 
 namespace Engine {
 

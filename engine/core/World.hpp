@@ -13,7 +13,7 @@
 #include "engine/core/FramePoint.hpp"
 #include "engine/core/Lifecycle.hpp"
 #include "engine/core/RoutineScheduler.hpp"
-#include "engine/core/SpareVectors.hpp"
+#include "engine/core/Spares.hpp"
 #include "engine/core/WorldConfig.hpp"
 
 namespace Engine {

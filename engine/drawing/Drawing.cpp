@@ -40,12 +40,17 @@ bool DrawSampledTargets(const Render::RenderSnapshot& snapshot) {
   return samples;
 }
 
-void Draw(const Render::RenderSnapshot& snapshot, std::span<Color32> pixels) {
-  DrawSampledTargets(snapshot);
-  // Without a World (one going away) the calling thread draws alone: the same bytes.
+// Rasterises on the World's pool; without a World (one going away) the calling thread draws alone:
+// the same bytes. The render textures the snapshot samples have drawn what they owe.
+void RasteriseDrawn(const Render::RenderSnapshot& snapshot, std::span<Color32> pixels) {
   World* world = World::currentOrNull();
   ThreadPool* pool = world ? &world->threadPool() : nullptr;
   Render::Rasterise(snapshot, pixels, pool, pool ? pool->minThreads() : 1);
+}
+
+void Draw(const Render::RenderSnapshot& snapshot, std::span<Color32> pixels) {
+  DrawSampledTargets(snapshot);
+  RasteriseDrawn(snapshot, pixels);
 }
 
 // A camera's view kept at the end of a frame, drawn when its target's pixels are first used.
@@ -99,12 +104,13 @@ void RenderToTarget(Camera& camera, bool atFrameEnd) {
   // Owed only when it depends on nothing a later change could alter behind it: it overwrites every
   // pixel (so the picture before it need never be drawn) and samples no render texture (whose
   // pixels may change before it is drawn).
-  if (atFrameEnd && Render::CoversTarget(view->snapshot) && !DrawSampledTargets(view->snapshot)) {
+  const bool samplesTargets = DrawSampledTargets(view->snapshot);
+  if (atFrameEnd && !samplesTargets && Render::CoversTarget(view->snapshot)) {
     KeepSpare(target->TakeOwedPicture());
     target->Owe(std::move(view));
     return;
   }
-  Draw(view->snapshot, target->pixelBuffer());
+  RasteriseDrawn(view->snapshot, target->pixelBuffer());
   spareViews.push_back(std::move(view));
 }
 

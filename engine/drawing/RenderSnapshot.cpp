@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "engine/cameras/CameraClearFlags.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/SceneData.hpp"
+#include "engine/core/Spares.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/drawing/CanvasItems.hpp"
@@ -53,24 +53,6 @@ bool MaskActsOn(const SpriteMask& mask, const DrawItem& item) {
          !after(mask.frontSortingLayerID(), mask.frontSortingOrder());
 }
 
-// What Add does with a renderer, by its type: found once per type (a component's type is its most
-// derived one), so no cast walks a class chain per renderer and frame.
-enum class RendererKind : uint8_t { Unknown, Sprite, Mask, Mesh, Band, Other };
-
-RendererKind KindOf(const Renderer& renderer) {
-  thread_local std::vector<RendererKind> kinds;  // by ComponentType::ordinal()
-  const size_t ordinal = renderer.componentType().ordinal();
-  if (ordinal < kinds.size() && kinds[ordinal] != RendererKind::Unknown) return kinds[ordinal];
-  RendererKind kind = dynamic_cast<const SpriteMask*>(&renderer)       ? RendererKind::Mask
-                      : dynamic_cast<const SpriteRenderer*>(&renderer) ? RendererKind::Sprite
-                      : dynamic_cast<const MeshRenderer*>(&renderer)   ? RendererKind::Mesh
-                      : dynamic_cast<const PathRenderer*>(&renderer)   ? RendererKind::Band
-                                                                       : RendererKind::Other;
-  if (ordinal >= kinds.size()) kinds.resize(ordinal + 1, RendererKind::Unknown);
-  kinds[ordinal] = kind;
-  return kind;
-}
-
 thread_local bool gatherByWalk = false;
 
 // A view's place of an enabled renderer in the walk: its walk path in the scratch's paths.
@@ -91,7 +73,7 @@ struct ViewScratch {
   std::vector<uint32_t> order;
   std::vector<DrawItem> sorted;
 
-  void Clear() {
+  void clear() {
     scenes.clear();
     renderers.clear();
     onObject.clear();
@@ -104,32 +86,11 @@ struct ViewScratch {
   }
 };
 
-// Lends a view a scratch (a nested view gets another) and takes it back emptied.
-class ScratchLease {
- public:
-  ScratchLease() {
-    if (spares().empty()) {
-      scratch_ = std::make_unique<ViewScratch>();
-    } else {
-      scratch_ = std::move(spares().back());
-      spares().pop_back();
-    }
-  }
-  ScratchLease(const ScratchLease&) = delete;
-  ScratchLease& operator=(const ScratchLease&) = delete;
-  ~ScratchLease() {
-    scratch_->Clear();
-    spares().push_back(std::move(scratch_));
-  }
-  ViewScratch& operator*() const { return *scratch_; }
-
- private:
-  static std::vector<std::unique_ptr<ViewScratch>>& spares() {
-    thread_local std::vector<std::unique_ptr<ViewScratch>> kept;
-    return kept;
-  }
-  std::unique_ptr<ViewScratch> scratch_;
-};
+// Each view leases a scratch (a nested view gets another).
+Spares<ViewScratch>& ViewScratches() {
+  thread_local Spares<ViewScratch> spares;
+  return spares;
+}
 
 // Collects what one camera sees, with the keys that put it in draw order.
 class CameraView {
@@ -139,11 +100,11 @@ class CameraView {
         writer_(snapshot, projection_),
         camera_(camera),
         cullingMask_(camera.cullingMask()),
-        renderers_((*scratch_).renderers),
-        masks_((*scratch_).masks),
-        keys_((*scratch_).keys),
-        placed_((*scratch_).placed),
-        paths_((*scratch_).paths) {}
+        renderers_(scratch_.items().renderers),
+        masks_(scratch_.items().masks),
+        keys_(scratch_.items().keys),
+        placed_(scratch_.items().placed),
+        paths_(scratch_.items().paths) {}
 
   void Collect() {
     if (!projection_.affine() || gatherByWalk || !GatherEnabledRenderers())
@@ -156,8 +117,8 @@ class CameraView {
 
  private:
   const std::vector<SceneData*>& Scenes() {
-    World::current().AllScenes((*scratch_).scenes);
-    return (*scratch_).scenes;
+    World::current().AllScenes(scratch_.items().scenes);
+    return scratch_.items().scenes;
   }
 
   bool Sees(const GameObject& object) const { return (cullingMask_ & (1 << (object.layer() & 31))) != 0; }
@@ -211,21 +172,18 @@ class CameraView {
   // Whether Add would keep nothing of the renderer: a sprite without a picture or whose bounds lie
   // beyond the view, or a kind it does not draw. Meshes, bands and masks are always added.
   bool SurelyUnseen(const Renderer& renderer) const {
-    switch (KindOf(renderer)) {
-      case RendererKind::Sprite: {
-        const auto& sprite = static_cast<const SpriteRenderer&>(renderer);
-        const Sprite* picture = sprite.sprite();
-        if (!picture) return true;
-        // Sliced and tiled quads stay inside the bounds unless a border is negative.
-        Vector4 border = picture->border();
-        if (sprite.drawMode() != SpriteDrawMode::Simple && !(border.x >= 0 && border.y >= 0 && border.z >= 0 && border.w >= 0))
-          return false;
-        return projection_.BoxBeyondView(sprite.keptBounds());
-      }
-      case RendererKind::Mesh: return MeshSurelyUnseen(static_cast<const MeshRenderer&>(renderer));
-      case RendererKind::Other: return true;
-      default: return false;
+    if (GameObject::As<SpriteMask>(renderer)) return false;
+    if (const auto* sprite = GameObject::As<SpriteRenderer>(renderer)) {
+      const Sprite* picture = sprite->sprite();
+      if (!picture) return true;
+      // Sliced and tiled quads stay inside the bounds unless a border is negative.
+      Vector4 border = picture->border();
+      if (sprite->drawMode() != SpriteDrawMode::Simple && !(border.x >= 0 && border.y >= 0 && border.z >= 0 && border.w >= 0))
+        return false;
+      return projection_.BoxBeyondView(sprite->keptBounds());
     }
+    if (const auto* mesh = GameObject::As<MeshRenderer>(renderer)) return MeshSurelyUnseen(*mesh);
+    return !GameObject::As<PathRenderer>(renderer);
   }
 
   // A mesh without triangles, or whose vertices (all finite) lie beyond the view; world texts are
@@ -254,7 +212,7 @@ class CameraView {
   // scene of the World holds it.
   bool AppendWalkPath(const Renderer& renderer, const std::vector<SceneData*>& scenes) {
     const GameObject& object = *renderer.gameObject();
-    std::vector<Renderer*>& onObject = (*scratch_).onObject;
+    std::vector<Renderer*>& onObject = scratch_.items().onObject;
     onObject.clear();
     object.GetComponents(onObject);
     auto own = std::find(onObject.begin(), onObject.end(), &renderer);
@@ -280,18 +238,17 @@ class CameraView {
 
   void Add(const Renderer& renderer) {
     bool kept = false;
-    switch (KindOf(renderer)) {
-      case RendererKind::Mask: masks_.push_back(static_cast<const SpriteMask*>(&renderer)); return;
-      case RendererKind::Sprite: kept = AddSprite(writer_, static_cast<const SpriteRenderer&>(renderer)); break;
-      case RendererKind::Mesh: {
-        const auto& mesh = static_cast<const MeshRenderer&>(renderer);
-        const auto* text = mesh.GetComponent<Text3D>();
-        kept = text ? AddText3D(writer_, mesh, *text) : AddMesh(writer_, mesh);
-        break;
-      }
-      case RendererKind::Band: kept = AddBand(writer_, static_cast<const PathRenderer&>(renderer)); break;
-      case RendererKind::Unknown:
-      case RendererKind::Other: break;
+    if (const auto* mask = GameObject::As<SpriteMask>(renderer)) {
+      masks_.push_back(mask);
+      return;
+    }
+    if (const auto* sprite = GameObject::As<SpriteRenderer>(renderer)) {
+      kept = AddSprite(writer_, *sprite);
+    } else if (const auto* mesh = GameObject::As<MeshRenderer>(renderer)) {
+      const auto* text = mesh->GetComponent<Text3D>();
+      kept = text ? AddText3D(writer_, *mesh, *text) : AddMesh(writer_, *mesh);
+    } else if (const auto* band = GameObject::As<PathRenderer>(renderer)) {
+      kept = AddBand(writer_, *band);
     }
     if (kept) KeyNewItems(renderer.sortingLayerID(), renderer.sortingOrder(), writer_.snapshot().items.back().depth);
   }
@@ -333,17 +290,17 @@ class CameraView {
 
   void Sort() {
     std::vector<DrawItem>& items = writer_.snapshot().items;
-    std::vector<uint32_t>& order = (*scratch_).order;
+    std::vector<uint32_t>& order = scratch_.items().order;
     order.resize(items.size());
     std::iota(order.begin(), order.end(), 0u);
     std::sort(order.begin(), order.end(), [this](uint32_t a, uint32_t b) { return DrawsBefore(keys_[a], keys_[b]); });
-    std::vector<DrawItem>& sorted = (*scratch_).sorted;
+    std::vector<DrawItem>& sorted = scratch_.items().sorted;
     sorted.clear();
     for (uint32_t index : order) sorted.push_back(items[index]);
     items.swap(sorted);
   }
 
-  ScratchLease scratch_;
+  Spares<ViewScratch>::Lease scratch_{ViewScratches()};
   Projection projection_;
   SnapshotWriter writer_;
   const Camera& camera_;

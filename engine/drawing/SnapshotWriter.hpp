@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/core/SpareVectors.hpp"
+#include "engine/core/Spares.hpp"
 #include "engine/drawing/Projection.hpp"
 #include "engine/drawing/RenderSnapshot.hpp"
 

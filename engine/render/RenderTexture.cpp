@@ -84,10 +84,14 @@ Color32 RenderTexture::GetPixel32(int32_t x, int32_t y) const {
 }
 
 void RenderTexture::Owe(std::unique_ptr<OwedPicture> picture) {
-  if (!owes_) owing.push_back(this);
   owed_ = std::move(picture);
-  owes_ = owed_ != nullptr;
-  if (!owes_) Forget();
+  if (owes_ == (owed_ != nullptr)) return;
+  if (owed_) {
+    owes_ = true;
+    owing.push_back(this);
+  } else {
+    Forget();
+  }
 }
 
 std::unique_ptr<OwedPicture> RenderTexture::TakeOwedPicture() {

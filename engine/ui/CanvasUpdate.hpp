@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Handle.hpp"
-#include "engine/core/SpareVectors.hpp"
+#include "engine/core/Spares.hpp"
 
 namespace Engine {
 

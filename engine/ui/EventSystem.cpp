@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/context/PerEngine.hpp"
-#include "engine/core/SpareVectors.hpp"
+#include "engine/core/Spares.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/InputSystem.hpp"

@@ -1,7 +1,6 @@
 #include "engine/ui/GraphicRaycaster.hpp"
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
 
 #include "engine/cameras/Camera.hpp"
@@ -41,21 +40,6 @@ int32_t GraphicRaycaster::sortOrderPriority() const {
   return own && own->effectiveMode() == RenderMode::ScreenSpaceOverlay ? 0 : 1;
 }
 
-namespace {
-
-// The component as a Graphic, or null; the answer is found once per component type (a component's
-// type is its most derived one), so no cast walks a class chain per component and pointer.
-Graphic* AsGraphic(Component& component) {
-  enum : uint8_t { kUnknown, kGraphic, kOther };
-  thread_local std::vector<uint8_t> kinds;  // by ComponentType::ordinal()
-  const size_t ordinal = component.componentType().ordinal();
-  if (ordinal >= kinds.size()) kinds.resize(ordinal + 1, kUnknown);
-  if (kinds[ordinal] == kUnknown) kinds[ordinal] = dynamic_cast<Graphic*>(&component) ? kGraphic : kOther;
-  return kinds[ordinal] == kGraphic ? static_cast<Graphic*>(&component) : nullptr;
-}
-
-}  // namespace
-
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
   Canvas* own = canvas();
   if (!own || !own->isActiveAndEnabled()) return;
@@ -72,11 +56,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
 void GraphicRaycaster::Visit(const GameObject& g, Canvas& own, Camera* camera, Vector2 point, int32_t& depth,
                              std::vector<RaycastResult>& results) {
   if (!g.activeInHierarchy()) return;
-  components_.clear();
-  g.GetComponents<Component>(components_);
-  for (Component* component : components_) {
-    Graphic* graphic = AsGraphic(*component);
-    if (!graphic) continue;
+  g.GetComponents<Graphic>(graphics_);
+  for (Graphic* graphic : graphics_) {
     ++depth;
     if (!graphic->raycastTarget() || !graphic->isActiveAndEnabled() || graphic->isPendingDestroy()) continue;
     // The cheap rect test first; the walks up the tree only for graphics under the pointer.

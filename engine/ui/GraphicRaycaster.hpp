@@ -28,7 +28,7 @@ class GraphicRaycaster : public BaseRaycaster {
              std::vector<RaycastResult>& results);
 
   // Reused per call, so that a warm raycast allocates nothing.
-  std::vector<Component*> components_;
+  std::vector<Graphic*> graphics_;
   std::vector<Mask*> masks_;
   std::vector<RectMask2D*> rectMasks_;
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <span>
+
 #include "engine/render/GL.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SortingLayer.hpp"
@@ -61,6 +64,36 @@ TEST_F(RenderStateTest, SortingLayersComeFromTheProjectSettings) {
   renderer->set_sortingLayerName("Nowhere");
   EXPECT_EQ(0, renderer->sortingLayerID());
   EXPECT_EQ("<unknown layer>", SortingLayer::IDToName(7));
+}
+
+// A picture owed and then withdrawn (an empty one owed in its place) leaves nothing to draw behind:
+// a withdrawn texture stayed listed, so drawing every owed picture never ended, and a destroyed one
+// was left behind in the list.
+TEST_F(RenderStateTest, OwingNoPictureWithdrawsTheOneOwed) {
+  struct Red final : OwedPicture {
+    int32_t* draws;
+    explicit Red(int32_t* counter) : draws(counter) {}
+    void DrawInto(std::span<Color32> pixels) override {
+      ++*draws;
+      for (Color32& pixel : pixels) pixel = Color32(255, 0, 0, 255);
+    }
+  };
+  int32_t draws = 0;
+  RenderTexture* withdrawn = RenderTexture::New(2, 2);
+  RenderTexture* kept = RenderTexture::New(2, 2);
+  withdrawn->Create();
+  kept->Create();
+  withdrawn->Owe(nullptr);
+  EXPECT_FALSE(withdrawn->owesPicture());
+  withdrawn->Owe(std::make_unique<Red>(&draws));
+  kept->Owe(std::make_unique<Red>(&draws));
+  withdrawn->Owe(nullptr);
+  EXPECT_FALSE(withdrawn->owesPicture());
+  Object::DestroyImmediate(withdrawn);
+  RenderTexture::DrawEveryOwedPicture();
+  EXPECT_EQ(1, draws);
+  EXPECT_FALSE(kept->owesPicture());
+  EXPECT_EQ(Color32(255, 0, 0, 255), kept->GetPixel32(1, 1));
 }
 
 }  // namespace
